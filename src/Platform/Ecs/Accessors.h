@@ -1,0 +1,77 @@
+#pragma once
+
+// The behaviour every generated accessor shares, written once.
+
+#include "Platform/Ecs/Entity.h"
+#include "Platform/Ecs/Matcher.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+
+// Flag write: nothing when unchanged; true attaches a pooled object of the index,
+// or the entity class's shared one when the pool is empty; false removes.
+inline void SetFlag(Entity& entity, int index, IComponent& shared, bool value)
+{
+    if (value == entity.HasComponent(index)) return;
+    if (!value) {
+        entity.RemoveComponent(index);
+        return;
+    }
+    auto& pool = entity.GetComponentPool(index);
+    IComponent* component = &shared;
+    if (!pool.empty()) {
+        component = pool.back();
+        pool.pop_back();
+    }
+    entity.AddComponent(index, component);
+}
+
+// Appends a listener to the entity's listener list (made when absent) and replaces
+// the list component around the same list object.
+template <class TListComponent, class TListener>
+void AddListener(Entity& entity, int index, TListener* listener)
+{
+    std::shared_ptr<std::vector<TListener*>> list;
+    if (entity.HasComponent(index)) list = static_cast<TListComponent*>(entity.GetComponent(index))->value;
+    if (!list) list = std::make_shared<std::vector<TListener*>>();
+    list->push_back(listener);
+    auto* component = entity.CreateComponent<TListComponent>(index);
+    component->value = std::move(list);
+    entity.ReplaceComponent(index, component);
+}
+
+// Removes the first occurrence of a listener; the list component goes when it is
+// left empty and `removeComponentWhenEmpty`, else it is replaced around the same list.
+template <class TListComponent, class TListener>
+void RemoveListener(Entity& entity, int index, TListener* listener, bool removeComponentWhenEmpty)
+{
+    std::shared_ptr<std::vector<TListener*>> list = static_cast<TListComponent*>(entity.GetComponent(index))->value;
+    if (list) {
+        auto found = std::find(list->begin(), list->end(), listener);
+        if (found != list->end()) list->erase(found);
+    }
+    if (removeComponentWhenEmpty && (!list || list->empty())) {
+        entity.RemoveComponent(index);
+        return;
+    }
+    auto* component = entity.CreateComponent<TListComponent>(index);
+    component->value = std::move(list);
+    entity.ReplaceComponent(index, component);
+}
+
+// The all-of matcher of one index, made on first use and kept in `slot`.
+inline const Matcher& CachedMatcher(std::unique_ptr<Matcher>& slot, int index, std::span<const std::string> names)
+{
+    if (!slot) {
+        slot = std::make_unique<Matcher>(Matcher::AllOf({index}));
+        slot->componentNames(names);
+    }
+    return *slot;
+}
+
+} // namespace Vorek::Platform::Ecs

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Platform/Ecs/Group.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+
+enum class GroupEvent { Added, Removed, AddedOrRemoved };
+
+// A matcher with the group event that triggers on it.
+struct TriggerOnEvent {
+    Matcher matcher;
+    GroupEvent groupEvent;
+};
+
+inline TriggerOnEvent Added(Matcher matcher) { return {std::move(matcher), GroupEvent::Added}; }
+inline TriggerOnEvent Removed(Matcher matcher) { return {std::move(matcher), GroupEvent::Removed}; }
+inline TriggerOnEvent AddedOrRemoved(Matcher matcher) { return {std::move(matcher), GroupEvent::AddedOrRemoved}; }
+
+// Collects the entities that entered (or left) one or more groups, each once, in
+// the order they were first collected, and retains them until cleared. Active from
+// construction. Must not outlive the context of its groups.
+class CollectorBase {
+public:
+    CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents);
+    virtual ~CollectorBase();
+    CollectorBase(const CollectorBase&) = delete;
+    CollectorBase& operator=(const CollectorBase&) = delete;
+
+    void Activate();
+    // Stops collecting and lets go of what was collected.
+    void Deactivate();
+    void ClearCollectedEntities();
+    int count() const { return static_cast<int>(collected_.size()); }
+
+protected:
+    const std::vector<Entity*>& collected() const { return collected_.live(); }
+    std::shared_ptr<const std::vector<Entity*>> snapshot() { return collected_.Snapshot(); }
+
+private:
+    void Collect(Entity& entity);
+
+    std::vector<GroupBase*> groups_;
+    std::vector<GroupEvent> groupEvents_;
+    std::vector<GroupBase::ChangeEvent::Token> addedTokens_;
+    std::vector<GroupBase::ChangeEvent::Token> removedTokens_;
+    EntityList collected_;
+    bool active_ = false;
+};
+
+template <class E>
+class Collector : public CollectorBase {
+public:
+    using CollectorBase::CollectorBase;
+
+    // A copy of the collected entities, in the order they were collected.
+    EntitySnapshot<E> collectedEntities() { return EntitySnapshot<E>(snapshot()); }
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (Entity* entity : collected()) f(static_cast<E&>(*entity));
+    }
+    std::vector<E*>& GetCollectedEntities(std::vector<E*>& buffer) const
+    {
+        buffer.clear();
+        for (Entity* entity : collected()) buffer.push_back(static_cast<E*>(entity));
+        return buffer;
+    }
+};
+
+} // namespace Vorek::Platform::Ecs

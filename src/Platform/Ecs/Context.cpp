@@ -1,0 +1,188 @@
+#include "Platform/Ecs/Context.h"
+
+#include "Platform/Ecs/EcsException.h"
+#include "Platform/Ecs/EntityIndex.h"
+
+namespace Vorek::Platform::Ecs {
+
+ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
+                         EntityFactory entityFactory)
+    : totalComponents_(totalComponents),
+      startCreationIndex_(startCreationIndex),
+      creationIndex_(startCreationIndex),
+      contextInfo_(std::move(contextInfo)),
+      entityFactory_(std::move(entityFactory)),
+      componentPools_(static_cast<std::size_t>(totalComponents)),
+      singleIndexGroups_(static_cast<std::size_t>(totalComponents), nullptr),
+      groupsForIndex_(static_cast<std::size_t>(totalComponents))
+{
+    if (!contextInfo_.componentNames.empty() &&
+        contextInfo_.componentNames.size() != static_cast<std::size_t>(totalComponents))
+        throw EcsException("Invalid ContextInfo for '" + contextInfo_.name + "'!\nExpected " +
+                               std::to_string(totalComponents) + " componentName(s) but got " +
+                               std::to_string(contextInfo_.componentNames.size()) + ".",
+                           "The context info must name every component index.");
+}
+
+ContextBase::~ContextBase()
+{
+    // Indices and collectors unsubscribe from groups: drop them before the groups.
+    entityIndices_.clear();
+    for (auto& [matcher, group] : groups_) group->RemoveAllEventHandlers();
+}
+
+Entity& ContextBase::CreateEntity()
+{
+    Entity* entity = nullptr;
+    if (!reusableEntities_.empty()) {
+        entity = reusableEntities_.back();
+        reusableEntities_.pop_back();
+    } else {
+        auto made = entityFactory_();
+        made->context_ = this;
+        made->pools_ = &componentPools_;
+        made->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
+        made->slot_ = static_cast<int>(entityObjects_.size());
+        entity = made.get();
+        entityObjects_.push_back(std::move(made));
+    }
+    entity->Reactivate(creationIndex_++);
+    entity->Retain(this);
+    entities_.Add(*entity);
+    OnEntityCreated(*this, *entity);
+    return *entity;
+}
+
+void ContextBase::DestroyEntity(Entity& entity)
+{
+    if (!entity.enabled_ || entity.context_ != this)
+        throw EcsException("Cannot destroy " + entity.ToString() + "!",
+                           "The entity was already destroyed or belongs to another context.");
+    entities_.Remove(entity);
+    OnEntityWillBeDestroyed(*this, entity);
+    entity.enabled_ = false;
+    entity.RemoveAllComponents();
+    OnEntityDestroyed(*this, entity);
+    if (entity.retainCount() != 1) {
+        // Another owner still holds it: it is reused once that owner lets go.
+        entity.retainedAfterDestroy_ = true;
+        ++retainedEntitiesCount_;
+    }
+    entity.Release(this);
+}
+
+void ContextBase::DestroyAllEntities()
+{
+    for (Entity* entity : GetEntities()) DestroyEntity(*entity);
+    if (retainedEntitiesCount_ != 0)
+        throw EcsException("'" + contextInfo_.name + "' detected retained entities although all entities got destroyed!",
+                           "Did you release all entities? Deactivate the reactive systems and collectors before "
+                           "destroying all entities.");
+}
+
+void ContextBase::Reset()
+{
+    DestroyAllEntities();
+    ResetCreationIndex();
+}
+
+void ContextBase::ClearComponentPools()
+{
+    for (auto& pool : componentPools_) pool.clear();
+}
+
+GroupBase& ContextBase::GetGroup(const Matcher& matcher)
+{
+    const bool singleIndex =
+        matcher.allOfIndices().size() == 1 && matcher.anyOfIndices().empty() && matcher.noneOfIndices().empty();
+    if (singleIndex) {
+        GroupBase* cached = singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())];
+        if (cached != nullptr) return *cached;
+    }
+    auto found = groups_.find(matcher);
+    if (found != groups_.end()) return *found->second;
+
+    for (int index : matcher.indices())
+        if (index < 0 || index >= totalComponents_)
+            throw EcsException("Cannot make a group of " + matcher.ToString() + " in '" + contextInfo_.name + "'!",
+                               "Every component index of a matcher must be below " +
+                                   std::to_string(totalComponents_) + ".");
+
+    auto made = NewGroup(matcher);
+    GroupBase& group = *made;
+    groups_.emplace(matcher, std::move(made));
+    for (Entity* entity : entities_.live()) group.HandleEntitySilently(*entity);
+    for (int index : matcher.indices()) groupsForIndex_[static_cast<std::size_t>(index)].push_back(&group);
+    if (singleIndex) singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())] = &group;
+    OnGroupCreated(*this, group);
+    return group;
+}
+
+std::unique_ptr<GroupBase> ContextBase::NewGroup(const Matcher& matcher)
+{
+    return std::make_unique<Group<Entity>>(matcher);
+}
+
+void ContextBase::AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityIndex)
+{
+    const std::string name = entityIndex->name();
+    if (entityIndices_.count(name) != 0)
+        throw EcsException("Cannot add EntityIndex '" + name + "' to context '" + contextInfo_.name + "'!\n" +
+                               "An EntityIndex with this name has already been added.",
+                           "Make sure each entity index of a context has a name of its own.");
+    entityIndices_.emplace(name, std::move(entityIndex));
+}
+
+AbstractEntityIndex& ContextBase::GetEntityIndex(const std::string& name) const
+{
+    auto found = entityIndices_.find(name);
+    if (found == entityIndices_.end())
+        throw EcsException("Cannot get EntityIndex '" + name + "' from context '" + contextInfo_.name + "'!\n" +
+                               "No EntityIndex with this name has been added.",
+                           "Register the entity index before reading it.");
+    return *found->second;
+}
+
+void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component)
+{
+    const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    if (groups.empty()) return;
+    // Every group settles its membership before any handler runs; handlers may
+    // change components again, so each nesting level has a buffer of its own.
+    if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
+    auto& changes = changeBuffers_[changeDepth_++];
+    changes.clear();
+    for (GroupBase* group : groups) changes.push_back(group->HandleEntity(entity));
+    const std::size_t count = changes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (changes[i] != GroupBase::Change::None) groups[i]->Raise(changes[i], entity, index, component);
+    }
+    --changeDepth_;
+}
+
+void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+{
+    const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    const std::size_t count = groups.size();
+    for (std::size_t i = 0; i < count; ++i) groups[i]->UpdateEntity(entity, index, previous, replacement);
+}
+
+void ContextBase::EntityReleased(Entity& entity)
+{
+    if (entity.enabled_)
+        throw EcsException("Cannot release " + entity.ToString() + "!",
+                           "An entity that is not destroyed is still held by its context.");
+    if (entity.retainedAfterDestroy_) {
+        entity.retainedAfterDestroy_ = false;
+        --retainedEntitiesCount_;
+    }
+    reusableEntities_.push_back(&entity);
+}
+
+IComponent* ContextBase::Adopt(std::unique_ptr<IComponent> component)
+{
+    ownedComponents_.push_back(std::move(component));
+    return ownedComponents_.back().get();
+}
+
+} // namespace Vorek::Platform::Ecs

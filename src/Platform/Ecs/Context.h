@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Platform/Ecs/Collector.h"
+#include "Platform/Ecs/Entity.h"
+#include "Platform/Ecs/Event.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Matcher.h"
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+
+class AbstractEntityIndex;
+
+// A world of entities of one kind: creates and reuses entities, keeps the groups
+// of every matcher asked for current, owns the component objects and the named
+// entity indices. Main thread only.
+class ContextBase {
+public:
+    using EntityFactory = std::function<std::unique_ptr<Entity>()>;
+    using EntityEvent = Event<ContextBase&, Entity&>;
+    using GroupCreatedEvent = Event<ContextBase&, GroupBase&>;
+
+    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityFactory entityFactory);
+    virtual ~ContextBase();
+    ContextBase(const ContextBase&) = delete;
+    ContextBase& operator=(const ContextBase&) = delete;
+
+    const ContextInfo& contextInfo() const { return contextInfo_; }
+    int totalComponents() const { return totalComponents_; }
+    int count() const { return static_cast<int>(entities_.size()); }
+    int reusableEntitiesCount() const { return static_cast<int>(reusableEntities_.size()); }
+    int retainedEntitiesCount() const { return retainedEntitiesCount_; }
+
+    Entity& CreateEntity();
+    // Removes every component (with their events), then lets the entity go once no
+    // owner holds it any longer.
+    void DestroyEntity(Entity& entity);
+    // Fails when an owner other than the context still holds a destroyed entity.
+    void DestroyAllEntities();
+    bool HasEntity(const Entity& entity) const { return entities_.Contains(entity); }
+    EntitySnapshot<Entity> GetEntities() { return EntitySnapshot<Entity>(entities_.Snapshot()); }
+    std::shared_ptr<const std::vector<Entity*>> EntitiesSnapshot() { return entities_.Snapshot(); }
+
+    // The cached group of a matcher; made and filled on first request.
+    GroupBase& GetGroup(const Matcher& matcher);
+
+    // Entity indices, registered and found by name.
+    void AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityIndex);
+    AbstractEntityIndex& GetEntityIndex(const std::string& name) const;
+    bool HasEntityIndex(const std::string& name) const { return entityIndices_.count(name) != 0; }
+
+    std::vector<IComponent*>& GetComponentPool(int index) { return componentPools_[static_cast<std::size_t>(index)]; }
+    void ClearComponentPools();
+    void ClearComponentPool(int index) { GetComponentPool(index).clear(); }
+    void ResetCreationIndex() { creationIndex_ = startCreationIndex_; }
+    // Destroys every entity and starts the creation index again.
+    void Reset();
+
+    const std::string& ToString() const { return contextInfo_.name; }
+
+    EntityEvent OnEntityCreated;
+    EntityEvent OnEntityWillBeDestroyed;
+    EntityEvent OnEntityDestroyed;
+    GroupCreatedEvent OnGroupCreated;
+
+protected:
+    virtual std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher);
+
+private:
+    friend class Entity;
+
+    void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component);
+    void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+    void EntityReleased(Entity& entity);
+    IComponent* Adopt(std::unique_ptr<IComponent> component);
+
+    const int totalComponents_;
+    const int startCreationIndex_;
+    int creationIndex_;
+    ContextInfo contextInfo_;
+    EntityFactory entityFactory_;
+
+    std::vector<std::unique_ptr<IComponent>> ownedComponents_;
+    std::vector<std::vector<IComponent*>> componentPools_;
+
+    std::vector<std::unique_ptr<Entity>> entityObjects_;
+    EntityList entities_;
+    std::vector<Entity*> reusableEntities_;
+    int retainedEntitiesCount_ = 0;
+
+    std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> groups_;
+    std::vector<GroupBase*> singleIndexGroups_;
+    std::vector<std::vector<GroupBase*>> groupsForIndex_;
+    std::deque<std::vector<GroupBase::Change>> changeBuffers_; // stable under nesting
+    std::size_t changeDepth_ = 0;
+
+    std::unordered_map<std::string, std::unique_ptr<AbstractEntityIndex>> entityIndices_;
+};
+
+// The typed face of a context over its entity class E.
+template <class E>
+class Context : public ContextBase {
+public:
+    Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
+        : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),
+                      [] { return std::unique_ptr<Entity>(new E()); })
+    {
+    }
+
+    E& CreateEntity() { return static_cast<E&>(ContextBase::CreateEntity()); }
+    EntitySnapshot<E> GetEntities() { return EntitySnapshot<E>(EntitiesSnapshot()); }
+    Group<E>& GetGroup(const Matcher& matcher) { return static_cast<Group<E>&>(ContextBase::GetGroup(matcher)); }
+
+    std::unique_ptr<Collector<E>> CreateCollector(const Matcher& matcher, GroupEvent groupEvent = GroupEvent::Added)
+    {
+        return std::make_unique<Collector<E>>(std::vector<GroupBase*>{&GetGroup(matcher)},
+                                              std::vector<GroupEvent>{groupEvent});
+    }
+    std::unique_ptr<Collector<E>> CreateCollector(std::initializer_list<TriggerOnEvent> triggers)
+    {
+        std::vector<GroupBase*> groups;
+        std::vector<GroupEvent> events;
+        for (const auto& trigger : triggers) {
+            groups.push_back(&GetGroup(trigger.matcher));
+            events.push_back(trigger.groupEvent);
+        }
+        return std::make_unique<Collector<E>>(std::move(groups), std::move(events));
+    }
+
+protected:
+    std::unique_ptr<GroupBase> NewGroup(const Matcher& matcher) override { return std::make_unique<Group<E>>(matcher); }
+};
+
+} // namespace Vorek::Platform::Ecs

@@ -1,0 +1,161 @@
+#include "Platform/Ecs/Entity.h"
+
+#include "Platform/Ecs/Context.h"
+#include "Platform/Ecs/EcsException.h"
+
+#include <algorithm>
+
+namespace Vorek::Platform::Ecs {
+
+namespace {
+
+std::string ComponentName(const Entity& entity, int index)
+{
+    const auto& names = entity.contextInfo().componentNames;
+    const auto at = static_cast<std::size_t>(index);
+    return at < names.size() ? names[at] : std::to_string(index);
+}
+
+} // namespace
+
+const ContextInfo& Entity::contextInfo() const { return context_->contextInfo(); }
+
+void Entity::ThrowDestroyed(const char* verb) const
+{
+    throw EcsException(std::string("Cannot ") + verb + " " + ToString() + "!",
+                       "The entity was destroyed: it takes no changes any more.");
+}
+
+void Entity::AddComponent(int index, IComponent* component)
+{
+    if (!enabled_) ThrowDestroyed("add a component to");
+    if (HasComponent(index))
+        throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
+                           "You should check if an entity already has the component before adding it or use "
+                           "entity.ReplaceComponent().");
+    components_[static_cast<std::size_t>(index)] = component;
+    ++componentCount_;
+    context_->ComponentAddedOrRemoved(*this, index, component);
+}
+
+void Entity::RemoveComponent(int index)
+{
+    if (!enabled_) ThrowDestroyed("remove a component from");
+    if (!HasComponent(index))
+        throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
+                           "You should check if an entity has the component before removing it.");
+    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    components_[static_cast<std::size_t>(index)] = nullptr;
+    --componentCount_;
+    context_->ComponentAddedOrRemoved(*this, index, previous);
+    GetComponentPool(index).push_back(previous);
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component)
+{
+    if (!enabled_) ThrowDestroyed("replace a component on");
+    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    if (previous == nullptr) {
+        if (component != nullptr) AddComponent(index, component);
+        return;
+    }
+    if (component == nullptr) {
+        RemoveComponent(index);
+        return;
+    }
+    components_[static_cast<std::size_t>(index)] = component;
+    context_->ComponentReplaced(*this, index, previous, component);
+    if (previous != component) GetComponentPool(index).push_back(previous);
+}
+
+IComponent* Entity::GetComponent(int index) const
+{
+    IComponent* component = components_[static_cast<std::size_t>(index)];
+    if (component == nullptr)
+        throw EcsException("Cannot get component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
+                           "You should check if an entity has the component before getting it.");
+    return component;
+}
+
+bool Entity::HasComponents(std::span<const int> indices) const
+{
+    return std::all_of(indices.begin(), indices.end(), [this](int index) { return HasComponent(index); });
+}
+
+bool Entity::HasAnyComponent(std::span<const int> indices) const
+{
+    return std::any_of(indices.begin(), indices.end(), [this](int index) { return HasComponent(index); });
+}
+
+void Entity::GetComponentIndices(std::vector<int>& out) const
+{
+    out.clear();
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i] != nullptr) out.push_back(static_cast<int>(i));
+}
+
+void Entity::RemoveAllComponents()
+{
+    for (std::size_t i = 0; i < components_.size() && componentCount_ > 0; ++i) {
+        IComponent* previous = components_[i];
+        if (previous == nullptr) continue;
+        components_[i] = nullptr;
+        --componentCount_;
+        context_->ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
+        GetComponentPool(static_cast<int>(i)).push_back(previous);
+    }
+}
+
+std::vector<IComponent*>& Entity::GetComponentPool(int index) const
+{
+    return (*pools_)[static_cast<std::size_t>(index)];
+}
+
+IComponent* Entity::Adopt(std::unique_ptr<IComponent> component) { return context_->Adopt(std::move(component)); }
+
+void Entity::Retain(const void* owner)
+{
+    if (IsRetainedBy(owner))
+        throw EcsException("Entity is already retained by this object: " + ToString() + "!",
+                           "The same object may retain an entity only once.");
+    owners_.push_back(owner);
+}
+
+void Entity::Release(const void* owner)
+{
+    auto found = std::find(owners_.begin(), owners_.end(), owner);
+    if (found == owners_.end())
+        throw EcsException("Entity is not retained by this object: " + ToString() + "!",
+                           "An entity can only be released by an object that retained it.");
+    *found = owners_.back();
+    owners_.pop_back();
+    if (owners_.empty()) context_->EntityReleased(*this);
+}
+
+bool Entity::IsRetainedBy(const void* owner) const
+{
+    return std::find(owners_.begin(), owners_.end(), owner) != owners_.end();
+}
+
+void Entity::Destroy() { context_->DestroyEntity(*this); }
+
+void Entity::Reactivate(int creationIndex)
+{
+    creationIndex_ = creationIndex;
+    enabled_ = true;
+}
+
+std::string Entity::ToString() const
+{
+    std::string out = "Entity_" + std::to_string(creationIndex_) + "(";
+    bool first = true;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i] == nullptr) continue;
+        if (!first) out += ", ";
+        out += ComponentName(*this, static_cast<int>(i));
+        first = false;
+    }
+    return out + ")";
+}
+
+} // namespace Vorek::Platform::Ecs

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+
+// A synchronous multicast event. Handlers run in the order they were added.
+// Handlers may be added or removed while the event is being raised: a removed
+// handler is not called again, an added one is first called on the next raise.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Token = int;
+
+    Token Add(Handler handler)
+    {
+        const Token token = nextToken_++;
+        // While raising, the slot vector must not move under the running handler.
+        (raising_ != 0 ? pending_ : slots_).push_back({token, true, std::move(handler)});
+        return token;
+    }
+
+    void Remove(Token token)
+    {
+        for (auto* list : {&slots_, &pending_}) {
+            for (auto& slot : *list) {
+                if (slot.token == token) {
+                    slot.alive = false; // destroyed in Compact, never while it may be running
+                    dirty_ = true;
+                }
+            }
+        }
+        Compact();
+    }
+
+    void Clear()
+    {
+        for (auto& slot : slots_) slot.alive = false;
+        for (auto& slot : pending_) slot.alive = false;
+        dirty_ = true;
+        Compact();
+    }
+
+    bool empty() const
+    {
+        for (auto* list : {&slots_, &pending_})
+            for (const auto& slot : *list)
+                if (slot.alive) return false;
+        return true;
+    }
+
+    void operator()(Args... args)
+    {
+        ++raising_;
+        const std::size_t count = slots_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (slots_[i].alive) slots_[i].handler(args...);
+        }
+        --raising_;
+        Compact();
+    }
+
+private:
+    struct Slot {
+        Token token;
+        bool alive;
+        Handler handler;
+    };
+
+    void Compact()
+    {
+        if (raising_ != 0) return;
+        if (!pending_.empty()) {
+            for (auto& slot : pending_) slots_.push_back(std::move(slot));
+            pending_.clear();
+        }
+        if (!dirty_) return;
+        std::erase_if(slots_, [](const Slot& slot) { return !slot.alive; });
+        dirty_ = false;
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<Slot> pending_;
+    Token nextToken_ = 1;
+    int raising_ = 0;
+    bool dirty_ = false;
+};
+
+} // namespace Vorek::Platform::Ecs

@@ -1,0 +1,99 @@
+#include "Platform/Ecs/Group.h"
+
+#include "Platform/Ecs/EcsException.h"
+
+namespace Vorek::Platform::Ecs {
+
+bool EntityList::Add(Entity& entity)
+{
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    if (slot >= positions_.size()) positions_.resize(slot + 1 + slot / 2, -1);
+    if (positions_[slot] >= 0) return false;
+    positions_[slot] = static_cast<std::int32_t>(entities_.size());
+    entities_.push_back(&entity);
+    snapshotValid_ = false;
+    return true;
+}
+
+bool EntityList::Remove(Entity& entity)
+{
+    if (!Contains(entity)) return false;
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    const auto at = static_cast<std::size_t>(positions_[slot]);
+    Entity* last = entities_.back();
+    entities_[at] = last;
+    positions_[static_cast<std::size_t>(last->slot())] = static_cast<std::int32_t>(at);
+    entities_.pop_back();
+    positions_[slot] = -1;
+    snapshotValid_ = false;
+    return true;
+}
+
+void EntityList::Clear()
+{
+    for (const Entity* entity : entities_) positions_[static_cast<std::size_t>(entity->slot())] = -1;
+    entities_.clear();
+    snapshotValid_ = false;
+}
+
+std::shared_ptr<const std::vector<Entity*>> EntityList::Snapshot()
+{
+    if (!snapshotValid_) {
+        // Somebody may still be walking the last snapshot: give them their copy.
+        if (!snapshot_ || snapshot_.use_count() > 1) snapshot_ = std::make_shared<std::vector<Entity*>>();
+        snapshot_->assign(entities_.begin(), entities_.end());
+        snapshotValid_ = true;
+    }
+    return snapshot_;
+}
+
+Entity* GroupBase::SingleEntity() const
+{
+    const auto& entities = entities_.live();
+    if (entities.empty()) return nullptr;
+    if (entities.size() == 1) return entities.front();
+    std::string list;
+    for (const Entity* entity : entities) list += "\n" + entity->ToString();
+    throw EcsException("Cannot get the single entity from " + matcher_.ToString() + "!\nGroup contains " +
+                           std::to_string(entities.size()) + " entities:" + list,
+                       "Make sure a matcher selects at most one entity when you read its single entity.");
+}
+
+void GroupBase::HandleEntitySilently(Entity& entity)
+{
+    if (matcher_.Matches(entity))
+        entities_.Add(entity);
+    else
+        entities_.Remove(entity);
+}
+
+GroupBase::Change GroupBase::HandleEntity(Entity& entity)
+{
+    if (matcher_.Matches(entity)) return entities_.Add(entity) ? Change::Added : Change::None;
+    return entities_.Remove(entity) ? Change::Removed : Change::None;
+}
+
+void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* component)
+{
+    if (change == Change::Added)
+        OnEntityAdded(*this, entity, index, component);
+    else if (change == Change::Removed)
+        OnEntityRemoved(*this, entity, index, component);
+}
+
+void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+{
+    if (!entities_.Contains(entity)) return;
+    OnEntityRemoved(*this, entity, index, previous);
+    OnEntityAdded(*this, entity, index, replacement);
+    OnEntityUpdated(*this, entity, index, previous, replacement);
+}
+
+void GroupBase::RemoveAllEventHandlers()
+{
+    OnEntityAdded.Clear();
+    OnEntityRemoved.Clear();
+    OnEntityUpdated.Clear();
+}
+
+} // namespace Vorek::Platform::Ecs

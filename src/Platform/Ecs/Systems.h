@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Platform/Ecs/Collector.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+
+struct ISystem {
+    virtual ~ISystem() = default;
+};
+struct IInitializeSystem : virtual ISystem {
+    virtual void Initialize() = 0;
+};
+struct IExecuteSystem : virtual ISystem {
+    virtual void Execute() = 0;
+};
+struct ICleanupSystem : virtual ISystem {
+    virtual void Cleanup() = 0;
+};
+struct ITearDownSystem : virtual ISystem {
+    virtual void TearDown() = 0;
+};
+struct IReactiveSystem : IExecuteSystem {
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    virtual void Clear() = 0;
+};
+
+// An ordered list of systems; itself a system of every kind, so lists nest. Each
+// phase runs the systems that take part in it, depth first, in order of adding.
+class Systems : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+public:
+    Systems() = default;
+
+    Systems& Add(std::unique_ptr<ISystem> system);
+    template <class T, class... Args>
+    T& Add(Args&&... args)
+    {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *system;
+        Add(std::unique_ptr<ISystem>(std::move(system)));
+        return added;
+    }
+
+    void Initialize() override;
+    void Execute() override;
+    void Cleanup() override;
+    void TearDown() override;
+
+    void ActivateReactiveSystems();
+    void DeactivateReactiveSystems();
+    void ClearReactiveSystems();
+
+private:
+    std::vector<std::unique_ptr<ISystem>> owned_;
+    std::vector<IInitializeSystem*> initializeSystems_;
+    std::vector<IExecuteSystem*> executeSystems_;
+    std::vector<ICleanupSystem*> cleanupSystems_;
+    std::vector<ITearDownSystem*> tearDownSystems_;
+};
+
+// Runs Execute(entities) with what its collector gathered since the last run, each
+// entity once and only when the filter keeps it. Changes made during that run are
+// collected for the next one.
+template <class E>
+class ReactiveSystem : public IReactiveSystem {
+public:
+    explicit ReactiveSystem(std::unique_ptr<Collector<E>> collector) : collector_(std::move(collector)) {}
+    ~ReactiveSystem() override { ReleaseBuffer(); }
+
+    void Activate() override { collector_->Activate(); }
+    void Deactivate() override { collector_->Deactivate(); }
+    void Clear() override { collector_->ClearCollectedEntities(); }
+
+    void Execute() final
+    {
+        if (collector_->count() == 0) return;
+        collector_->ForEach([this](E& entity) {
+            if (Filter(entity)) {
+                entity.Retain(this);
+                buffer_.push_back(&entity);
+            }
+        });
+        collector_->ClearCollectedEntities();
+        if (buffer_.empty()) return;
+        struct Release {
+            ReactiveSystem* system;
+            ~Release() { system->ReleaseBuffer(); }
+        } release{this};
+        Execute(buffer_);
+    }
+
+protected:
+    virtual bool Filter(E& entity) = 0;
+    virtual void Execute(std::vector<E*>& entities) = 0;
+
+    Collector<E>& collector() { return *collector_; }
+
+private:
+    void ReleaseBuffer()
+    {
+        for (E* entity : buffer_) entity->Release(this);
+        buffer_.clear();
+    }
+
+    std::unique_ptr<Collector<E>> collector_;
+    std::vector<E*> buffer_;
+};
+
+} // namespace Vorek::Platform::Ecs

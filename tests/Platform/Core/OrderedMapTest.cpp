@@ -1,0 +1,163 @@
+#include "Platform/Core/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Vorek::Platform::Core {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+template <class Map>
+Entries EntriesOf(const Map& map)
+{
+    Entries out;
+    for (const auto& [key, value] : map) out.emplace_back(key, value);
+    return out;
+}
+
+// Every key must still find its own entry, wherever the entry now sits.
+template <class Map>
+void ExpectLookupsAgreeWithIteration(const Map& map)
+{
+    for (const auto& [key, value] : map) {
+        const auto found = map.find(key);
+        ASSERT_NE(found, map.end()) << key;
+        EXPECT_EQ(found->first, key);
+        EXPECT_EQ(map.at(key), value);
+    }
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderAcrossEraseAndReinsert)
+{
+    OrderedMap<std::string, int> map;
+    for (const char* key : {"delta", "alpha", "charlie", "bravo", "echo"})
+        map.try_emplace(key, static_cast<int>(map.size()));
+
+    EXPECT_EQ(map.erase("alpha"), 1u);
+    EXPECT_EQ(map.erase("alpha"), 0u);
+    EXPECT_EQ(map.erase("delta"), 1u);
+    EXPECT_EQ(EntriesOf(map), (Entries{{"charlie", 2}, {"bravo", 3}, {"echo", 4}}));
+    ExpectLookupsAgreeWithIteration(map);
+    EXPECT_FALSE(map.contains("alpha"));
+    EXPECT_EQ(map.find("delta"), map.end());
+
+    // A returning key goes to the back, not to its old place.
+    map["alpha"] = 9;
+    EXPECT_EQ(EntriesOf(map), (Entries{{"charlie", 2}, {"bravo", 3}, {"echo", 4}, {"alpha", 9}}));
+    ExpectLookupsAgreeWithIteration(map);
+}
+
+TEST(OrderedMapTest, SubscriptInsertsADefaultOnlyWhenAbsent)
+{
+    OrderedMap<std::string, int> map;
+    EXPECT_EQ(map["a"], 0);
+    EXPECT_EQ(map.size(), 1u);
+    map["a"] += 5;
+    map["b"];
+    EXPECT_EQ(EntriesOf(map), (Entries{{"a", 5}, {"b", 0}}));
+}
+
+TEST(OrderedMapTest, AtThrowsForAnAbsentKey)
+{
+    OrderedMap<std::string, int> map;
+    map.try_emplace("present", 1);
+    const auto& constMap = map;
+    EXPECT_THROW(static_cast<void>(map.at("absent")), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(constMap.at("absent")), std::out_of_range);
+    EXPECT_EQ(constMap.at("present"), 1);
+    EXPECT_EQ(map.size(), 1u);
+}
+
+TEST(OrderedMapTest, TryEmplaceKeepsAndInsertOrAssignOverwritesInPlace)
+{
+    OrderedMap<std::string, int> map;
+    map.try_emplace("x", 1);
+    map.try_emplace("y", 2);
+
+    const auto [kept, keptInserted] = map.try_emplace("x", 100);
+    EXPECT_FALSE(keptInserted);
+    EXPECT_EQ(kept->second, 1);
+
+    const auto [assigned, assignedInserted] = map.insert_or_assign("x", 100);
+    EXPECT_FALSE(assignedInserted);
+    EXPECT_EQ(assigned->second, 100);
+    EXPECT_TRUE(map.insert_or_assign("z", 3).second);
+
+    EXPECT_EQ(EntriesOf(map), (Entries{{"x", 100}, {"y", 2}, {"z", 3}}));
+}
+
+TEST(OrderedMapTest, EqualityIsOrderSensitive)
+{
+    OrderedMap<int, int> ab, ba;
+    ab[1] = 10;
+    ab[2] = 20;
+    ba[2] = 20;
+    ba[1] = 10;
+    EXPECT_NE(ab, ba);
+    ba.erase(2);
+    ba[2] = 20;
+    EXPECT_EQ(ab, ba);
+}
+
+TEST(OrderedMapTest, HoldsMoveOnlyValuesThroughErase)
+{
+    OrderedMap<std::string, std::unique_ptr<int>> map;
+    for (int i = 0; i < 4; ++i) map.try_emplace(std::to_string(i), std::make_unique<int>(i));
+    map.erase("1");
+    std::vector<int> values;
+    for (const auto& [key, value] : map) values.push_back(*value);
+    EXPECT_EQ(values, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(*map.at("3"), 3);
+}
+
+TEST(OrderedMapTest, MatchesASimpleModelOverManyOperations)
+{
+    using Model = std::vector<std::pair<int, int>>;
+    OrderedMap<int, int> map;
+    Model model;
+    unsigned state = 12345;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int step = 0; step < 2000; ++step) {
+        const int key = static_cast<int>(next() % 40);
+        auto inModel = std::find_if(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+        if (next() % 3 == 0) {
+            EXPECT_EQ(map.erase(key), inModel == model.end() ? 0u : 1u);
+            if (inModel != model.end()) model.erase(inModel);
+        } else {
+            map.insert_or_assign(key, step);
+            if (inModel == model.end())
+                model.emplace_back(key, step);
+            else
+                inModel->second = step;
+        }
+    }
+    ASSERT_EQ(Model(map.begin(), map.end()), model);
+    for (const auto& [key, value] : model) EXPECT_EQ(map.at(key), value);
+}
+
+TEST(OrderedSetTest, InsertReportsNewValuesAndKeepsOrder)
+{
+    OrderedSet<std::string> set;
+    EXPECT_TRUE(set.insert("b"));
+    EXPECT_TRUE(set.insert("a"));
+    EXPECT_FALSE(set.insert("b"));
+    EXPECT_TRUE(set.insert("c"));
+    EXPECT_EQ(set.size(), 3u);
+
+    EXPECT_EQ(set.erase("b"), 1u);
+    EXPECT_EQ(set.erase("b"), 0u);
+    EXPECT_TRUE(set.insert("b"));
+    EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (std::vector<std::string>{"a", "c", "b"}));
+    for (const auto& value : set) EXPECT_TRUE(set.contains(value)) << value;
+    EXPECT_FALSE(set.contains("d"));
+}
+
+}  // namespace
+}  // namespace Vorek::Platform::Core

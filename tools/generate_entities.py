@@ -1,0 +1,669 @@
+#!/usr/bin/env python3
+"""Writes the entity code of the seven contexts from their member tables.
+
+The tables in src/Components/Tables/ are the single source of truth: one JSON file
+per context (its members in index order with fields and marks) and Types.json (the
+field types declared elsewhere). The generator checks them first and fails with a
+message naming the table and member when an index breaks the sort rule, a count
+differs from the expected one, or a type is unknown. It then writes thin C++ over
+the shared templates of src/Platform/Ecs/ into the output folder, touching only the
+files whose text changed, so one table's change rebuilds only what includes it.
+
+usage: generate_entities.py --tables DIR --out DIR [--list-sources]
+"""
+import argparse
+import json
+import re
+import sys
+from pathlib import Path
+
+CONTEXTS = ["Calculations", "Game", "Input", "LogicConfig", "RoomsConfig", "Services", "UI"]
+# Counts over all tables together.
+TOTALS = {"slots": 596, "classes": 559, "savableClasses": 219, "sharedClasses": 26, "listenerInterfaces": 35}
+
+ECS = "::Vorek::Platform::Ecs"
+SAVABLE_BASE = "::Vorek::Services::SaveLoadService::ISavableComponent"
+PRIMITIVES = {
+    "bool": "bool", "int": "int", "long": "std::int64_t", "ulong": "std::uint64_t", "float": "float",
+    "double": "double", "string": "std::string", "datetime": "::Vorek::Platform::Core::DateTime",
+    "type": "::Vorek::Platform::Core::RuntimeType", "object": "std::any",
+}
+VALUE_TYPES = {
+    "Vector2": "::Vorek::Platform::Engine::Vector2", "Vector3": "::Vorek::Platform::Engine::Vector3",
+    "Vector4": "::Vorek::Platform::Engine::Vector4", "Vector2Int": "::Vorek::Platform::Engine::Vector2Int",
+    "Color": "::Vorek::Platform::Engine::Color", "Rect": "::Vorek::Platform::Engine::Rect",
+}
+COLLECTIONS = {
+    "list": "std::vector", "array": "std::vector", "map": "::Vorek::Platform::Core::OrderedMap",
+    "sortedmap": "std::map", "set": "::Vorek::Platform::Core::OrderedSet", "queue": "std::deque",
+    "stack": "std::vector", "array2d": "::Vorek::Platform::Core::Array2D",
+}
+BY_VALUE = set(PRIMITIVES) - {"string", "datetime", "object"}
+
+
+class TableError(Exception):
+    pass
+
+
+def fail(where, message):
+    raise TableError(f"{where}: {message}")
+
+
+def lower_first(name):
+    return name[:1].lower() + name[1:]
+
+
+def upper_first(name):
+    return name[:1].upper() + name[1:]
+
+
+def parse_type(text):
+    """'map<string,list<int>>' -> ('map', [('string', []), ('list', [('int', [])])])"""
+    pos = 0
+
+    def node():
+        nonlocal pos
+        match = re.compile(r"[A-Za-z_][\w.]*").match(text, pos)
+        if not match:
+            raise ValueError(text)
+        name, pos = match.group(0), match.end()
+        args = []
+        if pos < len(text) and text[pos] == "<":
+            pos += 1
+            args.append(node())
+            while text[pos] == ",":
+                pos += 1
+                args.append(node())
+            if text[pos] != ">":
+                raise ValueError(text)
+            pos += 1
+        return name, args
+
+    parsed = node()
+    if pos != len(text):
+        raise ValueError(text)
+    return parsed
+
+
+class Model:
+    def __init__(self, tables_dir):
+        self.dir = Path(tables_dir)
+        types = json.loads((self.dir / "Types.json").read_text())["types"]
+        self.types = {}
+        for entry in types:
+            if entry["name"] in self.types:
+                fail("Types.json", f"type {entry['name']} is declared twice")
+            self.types[entry["name"]] = entry
+        self.contexts = {}
+        for name in CONTEXTS:
+            path = self.dir / f"{name}.json"
+            if not path.exists():
+                fail(path.name, "missing table")
+            table = json.loads(path.read_text())
+            if table.get("context") != name:
+                fail(path.name, f"names context {table.get('context')!r}, expected {name!r}")
+            self.contexts[name] = table
+        self.listener_interfaces = {}
+        for ctx, table in self.contexts.items():
+            for member in table["members"]:
+                if member["form"] == "listener":
+                    self.listener_interfaces[member["interface"]] = (ctx, member)
+        self.check()
+
+    # ----------------------------------------------------------------- checks
+    def check(self):
+        classes = {}
+        for ctx, table in self.contexts.items():
+            where = f"{ctx}.json"
+            members = table["members"]
+            for position, member in enumerate(members):
+                if member.get("index") != position:
+                    fail(where, f"member {member.get('name')} has index {member.get('index')}, expected {position}")
+                self.check_member(where, ctx, member)
+            by_index = [m["class"] for m in members]
+            sorted_classes = sorted(by_index, key=str.lower)
+            for position, (have, want) in enumerate(zip(by_index, sorted_classes)):
+                if have != want:
+                    fail(where, f"index {position} holds {have}, but the sort rule puts {want} there "
+                                "(class names compared in lower case, a prefix first)")
+            names = [m["name"] for m in members]
+            if len(set(names)) != len(names):
+                fail(where, "a component name appears twice")
+            self.check_counts(where, table)
+            for member in members:
+                classes.setdefault(member["class"], []).append((ctx, member))
+        for cls, holders in classes.items():
+            first = holders[0][1]
+            for ctx, member in holders[1:]:
+                for key in ("fields", "savable", "form", "name", "implements", "customSerialization"):
+                    if member.get(key) != first.get(key):
+                        fail(f"{ctx}.json", f"shared class {cls} differs in '{key}' from {holders[0][0]}.json")
+        self.classes = classes
+        totals = {
+            "slots": sum(len(t["members"]) for t in self.contexts.values()),
+            "classes": len(classes),
+            "savableClasses": sum(1 for h in classes.values() if h[0][1].get("savable")),
+            "sharedClasses": sum(1 for h in classes.values() if len(h) > 1),
+            "listenerInterfaces": sum(1 for _, m in self.listener_interfaces.values() if not m.get("custom")),
+        }
+        for key, want in TOTALS.items():
+            if totals[key] != want:
+                fail("tables", f"{key} is {totals[key]}, expected {want}")
+        used = set()
+        for holders in classes.values():
+            for field in holders[0][1].get("fields", []):
+                used |= self.named_types(field["type"])
+        for entry in self.types.values():
+            for field in entry.get("fields") or []:
+                used |= self.named_types(field["type"])
+        unused = sorted(set(self.types) - used)
+        if unused:
+            fail("Types.json", f"declares types no field uses: {', '.join(unused)}")
+
+    def check_member(self, where, ctx, member):
+        name, cls, form = member.get("name"), member.get("class"), member.get("form")
+        if not name or not cls or form not in ("value", "flag", "listener"):
+            fail(where, f"member {member} needs a name, a class and a form of value, flag or listener")
+        bare = cls[:-len("Component")] if cls.endswith("Component") and cls != "Component" else cls
+        if bare != name:
+            fail(where, f"component {name} does not match its class {cls}")
+        fields = member.get("fields", [])
+        if form == "flag" and fields:
+            fail(where, f"flag {name} has fields")
+        if form != "flag" and not fields:
+            fail(where, f"{form} member {name} has no fields")
+        for field in fields:
+            try:
+                self.resolve(field["type"], ctx)
+            except (TableError, ValueError) as error:
+                fail(where, f"{name}.{field['name']}: bad type {field['type']!r} ({error})")
+        if form == "listener":
+            for key in ("interface", "callback"):
+                if not member.get(key):
+                    fail(where, f"listener list {name} needs '{key}'")
+            watched = member.get("watches")
+            if watched is not None and watched not in {m["name"] for m in self.contexts[ctx]["members"]}:
+                fail(where, f"listener list {name} watches unknown component {watched}")
+        for index in member.get("indices", []):
+            if index["field"] not in {f["name"] for f in fields}:
+                fail(where, f"index {index['name']} is keyed on unknown field {name}.{index['field']}")
+
+    def check_counts(self, where, table):
+        members = table["members"]
+        have = {
+            "total": len(members),
+            "flags": sum(m["form"] == "flag" for m in members),
+            "unique": sum(bool(m.get("unique")) for m in members),
+            "uniqueFlags": sum(bool(m.get("unique")) and m["form"] == "flag" for m in members),
+            "savable": sum(bool(m.get("savable")) for m in members),
+            "listeners": sum(m["form"] == "listener" for m in members),
+        }
+        for key, want in table.get("expect", {}).items():
+            if have.get(key) != want:
+                fail(where, f"{key} is {have.get(key)}, expected {want}")
+
+    def named_types(self, text):
+        def walk(node):
+            name, args = node
+            found = {name} if name in self.types else set()
+            for arg in args:
+                found |= walk(arg)
+            return found
+        return walk(parse_type(text))
+
+    # ------------------------------------------------------------ C++ types
+    def cpp_name(self, name):
+        return "::" + name.replace(".", "")
+
+    def resolve(self, text, ctx=None):
+        return self.cpp_node(parse_type(text))
+
+    def cpp_node(self, node):
+        name, args = node
+        if name in PRIMITIVES and not args:
+            return PRIMITIVES[name]
+        if name in VALUE_TYPES and not args:
+            return VALUE_TYPES[name]
+        if name == "Range" and len(args) == 1:
+            return f"::Vorek::Tools::Math::Range<{self.cpp_node(args[0])}>"
+        if name in COLLECTIONS:
+            want = 2 if name in ("map", "sortedmap") else 1
+            if len(args) != want:
+                raise ValueError(f"{name} takes {want} type argument(s)")
+            inner = ", ".join(self.cpp_node(a) for a in args)
+            return f"std::shared_ptr<{COLLECTIONS[name]}<{inner}>>"
+        if args:
+            raise ValueError(f"unknown generic {name}")
+        if name.endswith("Entity") and name[:-len("Entity")] in CONTEXTS:
+            return f"::{name}*"
+        if name in self.listener_interfaces:
+            return f"::{name}*"
+        entry = self.types.get(name)
+        if entry is None:
+            raise ValueError(f"unknown type {name}")
+        if entry["kind"] in ("enum", "struct"):
+            return self.cpp_name(name)
+        return f"std::shared_ptr<{self.cpp_name(name)}>"
+
+    def param(self, text):
+        cpp = self.resolve(text)
+        name, args = parse_type(text)
+        by_value = (not args and (name in BY_VALUE or (name in self.types and self.types[name]["kind"] == "enum")
+                                  or cpp.endswith("*")))
+        return cpp if by_value else f"const {cpp}&"
+
+    def default(self, field):
+        value = field.get("default")
+        cpp = self.resolve(field["type"])
+        if value is None or value == "empty":
+            return "{}"
+        if value == "new":
+            inner = cpp[len("std::shared_ptr<"):-1]
+            return f"{{std::make_shared<{inner}>()}}"
+        if re.fullmatch(r"-?\d+\.\d*", value):
+            return "{" + value + "f}"
+        return "{" + value + "}"
+
+
+# --------------------------------------------------------------------- writing
+class Writer:
+    def __init__(self, out):
+        self.out = Path(out)
+        self.files = {}
+
+    def add(self, relative, text):
+        self.files[relative] = text
+
+    def sources(self):
+        return sorted(str(self.out / p) for p in self.files if p.endswith(".cpp"))
+
+    def flush(self):
+        for relative, text in self.files.items():
+            path = self.out / relative
+            if path.exists() and path.read_text() == text:
+                continue
+            path.parent.mkdir(parents=True, exist_ok=True)
+            temporary = path.with_suffix(path.suffix + ".tmp")
+            temporary.write_text(text)
+            temporary.replace(path)
+
+
+HEADER = "// Generated from the member tables by tools/generate_entities.py. Do not edit.\n"
+
+
+def fields_block(model, fields, indent="    "):
+    lines = [f"{indent}{model.resolve(f['type'])} {f['name']}{model.default(f)};" for f in fields]
+    names = ", ".join(f'"{f["name"]}"' for f in fields)
+    lines.append(f"{indent}static constexpr std::array<std::string_view, {len(fields)}> fieldNames{{{{{names}}}}};")
+    visits = " ".join(f'visit("{f["name"]}", {f["name"]});' for f in fields)
+    lines.append(f"{indent}template <class Visitor>")
+    lines.append(f"{indent}void VisitFields(Visitor&& visit) {{ {visits} }}" if fields else
+                 f"{indent}void VisitFields(Visitor&&) {{}}")
+    lines.append(f"{indent}template <class Visitor>")
+    const_visits = visits
+    lines.append(f"{indent}void VisitFields(Visitor&& visit) const {{ {const_visits} }}" if fields else
+                 f"{indent}void VisitFields(Visitor&&) const {{}}")
+    return lines
+
+
+def component_class(model, member):
+    cls = member["class"]
+    base = SAVABLE_BASE if member.get("savable") else f"{ECS}::IComponent"
+    lines = [f"struct {cls} final : {base} {{"]
+    lines += fields_block(model, member.get("fields", []))
+    lines.append(f'    static constexpr std::string_view className = "{cls}";')
+    lines.append(f"    static constexpr bool savable = {'true' if member.get('savable') else 'false'};")
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def write_field_types(model, writer):
+    out = [HEADER, "#pragma once\n",
+           '#include "Platform/Core/Collections.h"',
+           '#include "Platform/Core/DateTime.h"',
+           '#include "Platform/Core/OrderedMap.h"',
+           '#include "Platform/Engine/ValueTypes.h"',
+           '#include "Platform/Ecs/IComponent.h"',
+           '#include "Services/SaveLoadService/ISavableComponent.h"',
+           '#include "Tools/Math/Range.h"', "",
+           "#include <any>", "#include <array>", "#include <cstdint>", "#include <deque>", "#include <map>",
+           "#include <memory>", "#include <string>", "#include <string_view>", "#include <vector>", ""]
+    for ctx in CONTEXTS:
+        out.append(f"class {ctx}Entity;")
+    out.append("")
+    headers = sorted({t["header"] for t in model.types.values() if t.get("header")})
+    out += [f'#include "{h}"' for h in headers]
+    opaque = [t for t in model.types.values() if not t.get("header") and (
+        t["kind"] in ("class", "interface") or (t["kind"] == "record" and not t.get("fields")))
+        and t["name"] not in model.listener_interfaces]
+    for entry in sorted(opaque, key=lambda t: t["name"]):
+        out.append(f"class {entry['name'].replace('.', '')};")
+    # Records are held by reference, so they may name one another before their definitions.
+    for entry in sorted(model.types.values(), key=lambda t: t["name"]):
+        if not entry.get("header") and entry["kind"] == "record" and entry.get("fields"):
+            out.append(f"struct {entry['name']};")
+    out.append("")
+    for entry in sorted(model.types.values(), key=lambda t: t["name"]):
+        if entry.get("header") or entry["kind"] != "enum":
+            continue
+        values = ", ".join(f"{n} = {v}" for n, v in entry["values"] or [])
+        out.append(f"enum class {entry['name'].replace('.', '')} : int {{ {values} }};")
+    out.append("")
+    # Records and structs in an order where every field's type is complete.
+    pending = [t for t in model.types.values() if not t.get("header") and t["kind"] in ("struct", "record")
+               and t.get("fields")]
+    done = set()
+    while pending:
+        progressed = False
+        for entry in list(pending):
+            needs = set()
+            for field in entry["fields"]:
+                needs |= {n for n in model.named_types(field["type"])
+                          if model.types[n]["kind"] == "struct" and n != entry["name"]}
+            if needs <= done:
+                out.append(f"struct {entry['name']} {{")
+                out += fields_block(model, entry["fields"])
+                out.append(f'    static constexpr std::string_view className = "{entry["name"]}";')
+                if entry["kind"] == "struct":
+                    out.append(f"    bool operator==(const {entry['name']}&) const = default;")
+                out.append("};\n")
+                done.add(entry["name"])
+                pending.remove(entry)
+                progressed = True
+        if not progressed:
+            fail("Types.json", "value records refer to each other in a cycle")
+    writer.add("Components/FieldTypes.h", "\n".join(out) + "\n")
+
+
+def listener_interface(model, ctx, member):
+    params = [f"{ctx}Entity& entity"]
+    watched = member.get("watches")
+    if watched and not member.get("custom"):
+        target = next(m for m in model.contexts[ctx]["members"] if m["name"] == watched)
+        params += [f"{model.param(f['type'])} {lower_first(f['name'])}" for f in target.get("fields", [])]
+    name = member["interface"]
+    return (f"struct {name} {{\n    virtual ~{name}() = default;\n"
+            f"    virtual void {member['callback']}({', '.join(params)}) = 0;\n}};")
+
+
+def write_components(model, writer):
+    shared = [h[0][1] for h in model.classes.values() if len(h) > 1]
+    out = [HEADER, "#pragma once\n", '#include "Components/FieldTypes.h"\n']
+    out += [component_class(model, m) + "\n" for m in sorted(shared, key=lambda m: m["class"])]
+    writer.add("Components/SharedComponents.h", "\n".join(out))
+    for ctx, table in model.contexts.items():
+        out = [HEADER, "#pragma once\n", '#include "Components/SharedComponents.h"\n']
+        for member in table["members"]:
+            if member["form"] == "listener":
+                out.append(listener_interface(model, ctx, member) + "\n")
+        for member in table["members"]:
+            if len(model.classes[member["class"]]) == 1:
+                out.append(component_class(model, member) + "\n")
+        writer.add(f"{ctx}/{ctx}Components.h", "\n".join(out))
+
+
+def write_lookup(model, writer, ctx, table):
+    members = table["members"]
+    total = len(members)
+    out = [HEADER, "#pragma once\n", '#include "Platform/Ecs/IComponent.h"\n',
+           "#include <array>", "#include <string>", "#include <string_view>\n",
+           f"struct {ctx}ComponentsLookup {{"]
+    out += [f"    static constexpr int {m['name']} = {m['index']};" for m in members]
+    out += [f"    static constexpr int TotalComponents = {total};",
+            f"    static const std::array<std::string, {total}> componentNames;",
+            f"    static const std::array<const {ECS}::ComponentType*, {total}> componentTypes;",
+            "};\n",
+            f"// Marks the classes of the {ctx} context; nothing reads it at run time.",
+            f"struct {ctx}Attribute {{",
+            f'    static constexpr std::string_view contextName = "{ctx}";',
+            "};"]
+    writer.add(f"{ctx}/{ctx}ComponentsLookup.h", "\n".join(out) + "\n")
+    names = ",\n".join(f'    "{m["name"]}"' for m in members)
+    types = ",\n".join(f"    &{ECS}::componentTypeOf<::{m['class']}>" for m in members)
+    cpp = [HEADER, f'#include "{ctx}/{ctx}ComponentsLookup.h"\n', f'#include "{ctx}/{ctx}Components.h"\n',
+           f"const std::array<std::string, {total}> {ctx}ComponentsLookup::componentNames{{{{\n{names}\n}}}};\n",
+           f"const std::array<const {ECS}::ComponentType*, {total}> {ctx}ComponentsLookup::componentTypes{{{{\n"
+           f"{types}\n}}}};"]
+    writer.add(f"{ctx}/{ctx}ComponentsLookup.cpp", "\n".join(cpp) + "\n")
+
+
+def flag_property(member):
+    return member.get("accessor") or "is" + member["name"]
+
+
+def entity_accessor_decls(model, ctx, member, lookup, virtual):
+    """Lines of the entity accessors of one member; `virtual` writes the interface form."""
+    name, cls = member["name"], "::" + member["class"]
+    idx = f"{lookup}::{name}" if lookup else None
+    spec = "override " if (virtual is False and len(model.classes[member["class"]]) > 1) else ""
+    pure = " = 0;" if virtual else None
+    lines = []
+    if member["form"] == "flag":
+        prop = flag_property(member)
+        if virtual:
+            return [f"    virtual bool {prop}() const = 0;", f"    virtual void {prop}(bool value) = 0;"]
+        shared = lower_first(name) + "Component"
+        lines.append(f"    bool {prop}() const {spec}{{ return HasComponent({idx}); }}")
+        lines.append(f"    void {prop}(bool value) {spec}{{ {ECS}::SetFlag(*this, {idx}, {shared}, value); }}")
+        return lines
+    fields = member["fields"]
+    params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
+    assigns = " ".join(f"c->{f['name']} = new{upper_first(f['name'])};" for f in fields)
+    prop = lower_first(name)
+    if virtual:
+        return [f"    virtual {cls}& {prop}() const = 0;", f"    virtual bool has{name}() const = 0;",
+                f"    virtual void Add{name}({params}) = 0;", f"    virtual void Replace{name}({params}) = 0;",
+                f"    virtual void Remove{name}() = 0;"]
+    lines.append(f"    {cls}& {prop}() const {spec}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
+    lines.append(f"    bool has{name}() const {spec}{{ return HasComponent({idx}); }}")
+    for verb, call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+        lines.append(f"    void {verb}{name}({params}) {spec}{{")
+        lines.append(f"        auto* c = CreateComponent<{cls}>({idx}); {assigns}")
+        lines.append(f"        {call}({idx}, c);")
+        lines.append("    }")
+    lines.append(f"    void Remove{name}() {spec}{{ RemoveComponent({idx}); }}")
+    if member["form"] == "listener" and member.get("singleListenerAccessors", True):
+        iface = member["interface"]
+        lines.append(f"    void Add{name}({iface}* value) {{ {ECS}::AddListener<{cls}>(*this, {idx}, value); }}")
+        lines.append(f"    void Remove{name}({iface}* value, bool removeComponentWhenEmpty = true)")
+        lines.append(f"    {{ {ECS}::RemoveListener<{cls}>(*this, {idx}, value, removeComponentWhenEmpty); }}")
+    return lines
+
+
+def write_interfaces(model, writer):
+    for cls, holders in sorted(model.classes.items()):
+        if len(holders) < 2:
+            continue
+        member = holders[0][1]
+        iface = f"I{member['name']}Entity"
+        out = [HEADER, "#pragma once\n", '#include "Components/SharedComponents.h"\n',
+               f"// The accessors of {member['name']} in every context that holds it.",
+               f"class {iface} {{", "public:", f"    virtual ~{iface}() = default;"]
+        out += entity_accessor_decls(model, None, member, None, True)
+        out.append("};")
+        writer.add(f"Components/Interfaces/{iface}.h", "\n".join(out) + "\n")
+
+
+def write_entity(model, writer, ctx, table):
+    lookup = f"{ctx}ComponentsLookup"
+    members = table["members"]
+    shared = [m for m in members if len(model.classes[m["class"]]) > 1]
+    bases = [f"public {ECS}::Entity"] + [f"public I{m['name']}Entity" for m in shared]
+    out = [HEADER, "#pragma once\n", f'#include "{ctx}/{ctx}Components.h"', f'#include "{ctx}/{lookup}.h"',
+           '#include "Platform/Ecs/Accessors.h"']
+    out += [f'#include "Components/Interfaces/I{m["name"]}Entity.h"' for m in shared]
+    out += ["", f"class {ctx}Entity final : {', '.join(bases)} {{", "public:",
+            f"    {ctx}Entity() = default;", ""]
+    flags = [m for m in members if m["form"] == "flag"]
+    if flags:
+        out.append("    // One shared object per flag, attached when the flag's pool is empty.")
+    for member in flags:
+        out.append(f"    static inline ::{member['class']} {lower_first(member['name'])}Component{{}};")
+    for member in members:
+        out.append("")
+        out += entity_accessor_decls(model, ctx, member, lookup, False)
+    out.append("};")
+    writer.add(f"{ctx}/{ctx}Entity.h", "\n".join(out) + "\n")
+
+
+def write_matcher(model, writer, ctx, table):
+    lookup = f"{ctx}ComponentsLookup"
+    members = table["members"]
+    out = [HEADER, "#pragma once\n", '#include "Platform/Ecs/Matcher.h"\n', "#include <initializer_list>",
+           "#include <memory>\n", f"class {ctx}Matcher {{", "public:"]
+    out += [f"    static const {ECS}::Matcher& {m['name']}();" for m in members]
+    out += [f"    static {ECS}::Matcher AllOf(std::initializer_list<int> indices);",
+            f"    static {ECS}::Matcher AllOf(std::initializer_list<const {ECS}::Matcher*> matchers);",
+            f"    static {ECS}::Matcher AnyOf(std::initializer_list<int> indices);",
+            f"    static {ECS}::Matcher AnyOf(std::initializer_list<const {ECS}::Matcher*> matchers);",
+            "", "private:"]
+    out += [f"    static std::unique_ptr<{ECS}::Matcher> _matcher{m['name']};" for m in members]
+    out.append("};")
+    writer.add(f"{ctx}/{ctx}Matcher.h", "\n".join(out) + "\n")
+    cpp = [HEADER, f'#include "{ctx}/{ctx}Matcher.h"\n', f'#include "{ctx}/{lookup}.h"',
+           '#include "Platform/Ecs/Accessors.h"\n', f"using {ECS}::Matcher;\n",
+           "namespace {", f"Matcher Named(Matcher matcher)", "{",
+           f"    matcher.componentNames({lookup}::componentNames);", "    return matcher;", "}",
+           "} // namespace\n"]
+    for m in members:
+        cpp.append(f"std::unique_ptr<Matcher> {ctx}Matcher::_matcher{m['name']};")
+        cpp.append(f"const Matcher& {ctx}Matcher::{m['name']}()")
+        cpp.append(f"{{ return {ECS}::CachedMatcher(_matcher{m['name']}, {lookup}::{m['name']}, "
+                   f"{lookup}::componentNames); }}")
+    cpp += [f"Matcher {ctx}Matcher::AllOf(std::initializer_list<int> indices) "
+            "{ return Named(Matcher::AllOf(indices)); }",
+            f"Matcher {ctx}Matcher::AllOf(std::initializer_list<const Matcher*> matchers) "
+            "{ return Named(Matcher::AllOf(matchers)); }",
+            f"Matcher {ctx}Matcher::AnyOf(std::initializer_list<int> indices) "
+            "{ return Named(Matcher::Any(indices)); }",
+            f"Matcher {ctx}Matcher::AnyOf(std::initializer_list<const Matcher*> matchers) "
+            "{ return Named(Matcher::Any(matchers)); }"]
+    writer.add(f"{ctx}/{ctx}Matcher.cpp", "\n".join(cpp) + "\n")
+
+
+def write_context(model, writer, ctx, table):
+    lookup = f"{ctx}ComponentsLookup"
+    uniques = [m for m in table["members"] if m.get("unique")]
+    out = [HEADER, "#pragma once\n", f'#include "{ctx}/{ctx}Entity.h"', f'#include "{ctx}/{ctx}Matcher.h"',
+           '#include "Platform/Ecs/Context.h"\n',
+           f"class {ctx}Context final : public {ECS}::Context<{ctx}Entity> {{", "public:", f"    {ctx}Context();"]
+    cpp = [HEADER, f'#include "{ctx}/{ctx}Context.h"\n', '#include "Platform/Ecs/EcsException.h"\n', "#include <string>\n",
+           f"{ctx}Context::{ctx}Context()",
+           f'    : Context({lookup}::TotalComponents, 0, {{"{ctx}", {lookup}::componentNames, '
+           f"{lookup}::componentTypes}})", "{", "}"]
+    for member in uniques:
+        name, x, cls = member["name"], lower_first(member["name"]), member["class"]
+        out.append("")
+        out.append(f"    {ctx}Entity* {x}Entity() {{ return GetGroup({ctx}Matcher::{name}()).GetSingleEntity(); }}")
+        if member["form"] == "flag":
+            if member.get("contextFlagWriter") is False:
+                out.append(f"    bool is{name}() {{ return {x}Entity() != nullptr; }}")
+                continue
+            out.append(f"    bool is{name}() {{ return {x}Entity() != nullptr; }}")
+            out.append(f"    void is{name}(bool value);")
+            cpp += ["", f"void {ctx}Context::is{name}(bool value)", "{",
+                    f"    {ctx}Entity* entity = {x}Entity();",
+                    "    if (value == (entity != nullptr)) return;",
+                    f"    if (value) CreateEntity().{flag_property(member)}(true);",
+                    "    else entity->Destroy();", "}"]
+            continue
+        fields = member["fields"]
+        params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
+        args = ", ".join(f"new{upper_first(f['name'])}" for f in fields)
+        out.append(f"    ::{cls}& {x}() {{ return {x}Entity()->{x}(); }}")
+        out.append(f"    bool has{name}() {{ return {x}Entity() != nullptr; }}")
+        out.append(f"    {ctx}Entity& Set{name}({params});")
+        out.append(f"    void Replace{name}({params});")
+        out.append(f"    void Remove{name}() {{ {x}Entity()->Destroy(); }}")
+        cpp += ["", f"{ctx}Entity& {ctx}Context::Set{name}({params})", "{",
+                f"    if (has{name}())",
+                f"        throw {ECS}::EcsException(\"Could not set {name}!\\n\" + contextInfo().name +",
+                f"                                     \" already has an entity with {cls}!\",",
+                f"                                     \"You should check if the context already has a {x}Entity "
+                f"before setting it or use context.Replace{name}().\");",
+                f"    {ctx}Entity& entity = CreateEntity();", f"    entity.Add{name}({args});",
+                "    return entity;", "}", "",
+                f"void {ctx}Context::Replace{name}({params})", "{",
+                f"    {ctx}Entity* entity = {x}Entity();",
+                f"    if (entity == nullptr) Set{name}({args});",
+                f"    else entity->Replace{name}({args});", "}"]
+    out.append("};")
+    writer.add(f"{ctx}/{ctx}Context.h", "\n".join(out) + "\n")
+    writer.add(f"{ctx}/{ctx}Context.cpp", "\n".join(cpp) + "\n")
+
+
+def write_contexts(model, writer):
+    props = [(ctx, lower_first(ctx) if ctx != "UI" else "uI") for ctx in CONTEXTS]
+    out = [HEADER, "#pragma once\n"] + [f'#include "{c}/{c}Context.h"' for c in CONTEXTS]
+    out += ["", "#include <array>", "#include <memory>", "",
+            "// The root of all game state: the seven contexts, made once per process.",
+            "class Contexts {", "public:",
+            "    // The process-wide root, made on first read.",
+            "    static Contexts& sharedInstance();",
+            "    static void sharedInstance(std::unique_ptr<Contexts> contexts);", "",
+            "    Contexts();", "    ~Contexts();", "    Contexts(const Contexts&) = delete;",
+            "    Contexts& operator=(const Contexts&) = delete;", ""]
+    out += [f"    std::unique_ptr<{c}Context> {p};" for c, p in props]
+    out += ["", "    // A new array on each read, in the order the contexts are made.",
+            f"    std::array<{ECS}::ContextBase*, {len(CONTEXTS)}> allContexts() const;",
+            "    // Resets every context in that order. Nothing in the game calls it.",
+            "    void Reset();",
+            "    // Registers the entity indices; run once at the end of construction.",
+            "    void InitializeEntityIndices();",
+            "};"]
+    writer.add("Contexts/Contexts.h", "\n".join(out) + "\n")
+    cpp = [HEADER, '#include "Contexts/Contexts.h"\n', "namespace {",
+           "std::unique_ptr<Contexts>& Stored()", "{", "    static std::unique_ptr<Contexts> stored;",
+           "    return stored;", "}", "} // namespace\n",
+           "Contexts& Contexts::sharedInstance()", "{", "    auto& stored = Stored();",
+           "    if (!stored) stored = std::make_unique<Contexts>();", "    return *stored;", "}", "",
+           "void Contexts::sharedInstance(std::unique_ptr<Contexts> contexts) { Stored() = std::move(contexts); }", "",
+           "Contexts::Contexts()"]
+    cpp += [("    : " if i == 0 else "      ") + f"{p}(std::make_unique<{c}Context>())" +
+            ("," if i < len(props) - 1 else "") for i, (c, p) in enumerate(props)]
+    cpp += ["{", "    InitializeEntityIndices();", "}", "", "Contexts::~Contexts() = default;", "",
+            f"std::array<{ECS}::ContextBase*, {len(CONTEXTS)}> Contexts::allContexts() const",
+            "{", f"    return {{{', '.join(f'{p}.get()' for _, p in props)}}};", "}", "",
+            "void Contexts::Reset()", "{", "    for (auto* context : allContexts()) context->Reset();", "}"]
+    writer.add("Contexts/Contexts.cpp", "\n".join(cpp) + "\n")
+
+
+def write_feature(writer):
+    out = [HEADER, "#pragma once\n", '#include "Platform/Ecs/Systems.h"\n', "#include <string_view>\n",
+           "// Base of every named group of systems. The name documents the group; nothing keeps it.",
+           f"class Feature : public {ECS}::Systems {{", "public:", "    Feature() = default;",
+           "    explicit Feature(std::string_view) {}", "};"]
+    writer.add("Feature.h", "\n".join(out) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tables", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--list-sources", action="store_true")
+    args = parser.parse_args()
+    try:
+        model = Model(args.tables)
+    except TableError as error:
+        print(f"member tables: {error}", file=sys.stderr)
+        return 1
+    writer = Writer(args.out)
+    write_field_types(model, writer)
+    write_components(model, writer)
+    write_interfaces(model, writer)
+    for ctx, table in model.contexts.items():
+        write_lookup(model, writer, ctx, table)
+        write_entity(model, writer, ctx, table)
+        write_matcher(model, writer, ctx, table)
+        write_context(model, writer, ctx, table)
+    write_contexts(model, writer)
+    write_feature(writer)
+    if args.list_sources:
+        print("\n".join(writer.sources()))
+    else:
+        writer.flush()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
