@@ -570,11 +570,12 @@ def write_context(model, writer, ctx, table):
         fields = member["fields"]
         params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
         args = ", ".join(f"new{upper_first(f['name'])}" for f in fields)
-        out.append(f"    ::{cls}& {x}() {{ return {x}Entity()->{x}(); }}")
+        holder = f'{ECS}::UniqueHolder({x}Entity(), "{ctx}", "{name}")'
+        out.append(f"    ::{cls}& {x}() {{ return {holder}.{x}(); }}")
         out.append(f"    bool has{name}() {{ return {x}Entity() != nullptr; }}")
         out.append(f"    {ctx}Entity& Set{name}({params});")
         out.append(f"    void Replace{name}({params});")
-        out.append(f"    void Remove{name}() {{ {x}Entity()->Destroy(); }}")
+        out.append(f"    void Remove{name}() {{ {holder}.Destroy(); }}")
         cpp += ["", f"{ctx}Entity& {ctx}Context::Set{name}({params})", "{",
                 f"    if (has{name}())",
                 f"        throw {ECS}::EcsException(\"Could not set {name}!\\n\" + contextInfo().name +",

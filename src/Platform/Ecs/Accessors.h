@@ -2,6 +2,7 @@
 
 // The behaviour every generated accessor shares, written once.
 
+#include "Platform/Ecs/EcsException.h"
 #include "Platform/Ecs/Entity.h"
 #include "Platform/Ecs/Matcher.h"
 
@@ -62,6 +63,16 @@ void RemoveListener(Entity& entity, int index, TListener* listener, bool removeC
     auto* component = entity.CreateComponent<TListComponent>(index);
     component->value = std::move(list);
     entity.ReplaceComponent(index, component);
+}
+
+// The holder of a unique member, for reads and removal that need one.
+template <class E>
+E& UniqueHolder(E* holder, const char* contextName, const char* member)
+{
+    if (holder == nullptr)
+        throw EcsException(std::string("No entity of ") + contextName + " holds " + member + "!",
+                           std::string("Check has") + member + " before reading or removing it.");
+    return *holder;
 }
 
 // The all-of matcher of one index, made on first use and kept in `slot`.

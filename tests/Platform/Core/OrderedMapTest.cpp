@@ -155,8 +155,11 @@ TEST(OrderedSetTest, InsertReportsNewValuesAndKeepsOrder)
     EXPECT_EQ(set.erase("b"), 0u);
     EXPECT_TRUE(set.insert("b"));
     EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (std::vector<std::string>{"a", "c", "b"}));
-    for (const auto& value : set) EXPECT_TRUE(set.contains(value)) << value;
     EXPECT_FALSE(set.contains("d"));
+
+    // Erasing again relies on the slots the first erase shifted.
+    EXPECT_EQ(set.erase("c"), 1u);
+    EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

@@ -1,0 +1,453 @@
+// Hot paths of the entity layer, measured on the real game context and its
+// generated accessors. Every case reports the time per item (per_item, in
+// seconds: "25n" is 25 ns), items per second, the heap allocations per item
+// made inside the timed region, and a fit of the time against the world size N.
+//
+// Worlds are built before the timing loop; where an operation has to be undone
+// before it can be measured again, either the undo is part of the named cycle or
+// it sits in a paused region that is long compared with the pause itself.
+
+#include "Contexts/Contexts.h"
+#include "Platform/Ecs/Systems.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+// --- Allocation meter -------------------------------------------------------
+// Every plain operator new of the process goes through here; the benchmarks
+// read the count around their timed work. Single threaded, like the layer. Kept
+// out of line so that the compiler pairs each new with its delete, not with the
+// malloc and free behind them.
+
+namespace {
+std::uint64_t allocationCount = 0;
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+namespace Ecs = ::Vorek::Platform::Ecs;
+using ::Vorek::Platform::Engine::Vector3;
+
+// Counts the allocations of the timed stretches only: Begin when timing runs,
+// End before pausing.
+class AllocationMeter {
+public:
+    void Begin() { start_ = allocationCount; }
+    void End() { total_ += allocationCount - start_; }
+    std::uint64_t total() const { return total_; }
+
+private:
+    std::uint64_t start_ = 0;
+    std::uint64_t total_ = 0;
+};
+
+void Report(benchmark::State& state, std::int64_t itemsPerIteration, const AllocationMeter& meter)
+{
+    const std::int64_t items = static_cast<std::int64_t>(state.iterations()) * itemsPerIteration;
+    state.SetItemsProcessed(items);
+    state.SetComplexityN(state.range(0));
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(itemsPerIteration),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+    state.counters["allocs/item"] =
+        items > 0 ? static_cast<double>(meter.total()) / static_cast<double>(items) : 0.0;
+}
+
+Vector3 At(int i) { return {static_cast<float>(i), 1.0f, 2.0f}; }
+
+GameEntity& CreateWith3Components(GameContext& game, int i)
+{
+    GameEntity& entity = game.CreateEntity();
+    entity.AddPosition(At(i));
+    entity.AddRotation(Vector3::zero());
+    entity.AddScale(Vector3::one());
+    return entity;
+}
+
+// A game context holding N entities with Position, Rotation and Scale.
+struct World {
+    explicit World(int n)
+    {
+        entities.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) entities.push_back(&CreateWith3Components(game, i));
+    }
+
+    void DestroyAll()
+    {
+        for (GameEntity* entity : entities) entity->Destroy();
+        entities.clear();
+    }
+    void CreateAll(int n)
+    {
+        for (int i = 0; i < n; ++i) entities.push_back(&CreateWith3Components(game, i));
+    }
+
+    // The three groups the watched cases share: every one contains each entity.
+    void WatchWith3Groups()
+    {
+        game.GetGroup(GameMatcher::Position());
+        game.GetGroup(Ecs::Matcher::AllOf({&GameMatcher::Position(), &GameMatcher::Rotation()}));
+        game.GetGroup(Ecs::Matcher::AllOf({&GameMatcher::Position(), &GameMatcher::Rotation(), &GameMatcher::Scale()}));
+    }
+
+    Contexts contexts;
+    GameContext& game = *contexts.game;
+    std::vector<GameEntity*> entities;
+};
+
+int SizeOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// --- 1. Creation ------------------------------------------------------------
+
+// Steady state: entity objects and components come from the context's pools.
+// The destroy that refills the pools is paused.
+void BM_CreateEntity3Components_Pooled_DestroyUntimed(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.DestroyAll();
+    AllocationMeter meter;
+    for (auto _ : state) {
+        meter.Begin();
+        world.CreateAll(n);
+        benchmark::DoNotOptimize(world.entities.back());
+        meter.End();
+        state.PauseTiming();
+        world.DestroyAll();
+        state.ResumeTiming();
+    }
+    Report(state, n, meter);
+}
+BENCHMARK(BM_CreateEntity3Components_Pooled_DestroyUntimed)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// First creation: a new context every iteration, so every entity object and
+// component is made. Building and dropping the contexts is paused.
+void BM_CreateEntity3Components_FreshContext_TeardownUntimed(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    AllocationMeter meter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto contexts = std::make_unique<Contexts>();
+        GameContext& game = *contexts->game;
+        state.ResumeTiming();
+        meter.Begin();
+        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&CreateWith3Components(game, i));
+        meter.End();
+        state.PauseTiming();
+        contexts.reset();
+        state.ResumeTiming();
+    }
+    Report(state, n, meter);
+}
+BENCHMARK(BM_CreateEntity3Components_FreshContext_TeardownUntimed)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// --- 2. Replace under observation -------------------------------------------
+
+// Baseline: no group names Position.
+void BM_ReplacePosition_Unwatched(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    AllocationMeter meter;
+    int round = 0;
+    meter.Begin();
+    for (auto _ : state) {
+        const Vector3 value = At(++round);
+        for (GameEntity* entity : world.entities) entity->ReplacePosition(value);
+        benchmark::ClobberMemory();
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_ReplacePosition_Unwatched)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// Three groups hold every entity and a collector gathers Position's group; the
+// collector is emptied inside the timed loop, as a frame would.
+void BM_ReplacePosition_3Groups1Collector_ClearEachIteration(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.WatchWith3Groups();
+    auto collector = world.game.CreateCollector(GameMatcher::Position());
+    AllocationMeter meter;
+    int round = 0;
+    meter.Begin();
+    for (auto _ : state) {
+        const Vector3 value = At(++round);
+        for (GameEntity* entity : world.entities) entity->ReplacePosition(value);
+        benchmark::DoNotOptimize(collector->count());
+        collector->ClearCollectedEntities();
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_ReplacePosition_3Groups1Collector_ClearEachIteration)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// The same world, but the collector already holds every entity: each replace
+// only finds it collected.
+void BM_ReplacePosition_3Groups1Collector_AlreadyCollected(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.WatchWith3Groups();
+    auto collector = world.game.CreateCollector(GameMatcher::Position());
+    for (GameEntity* entity : world.entities) entity->ReplacePosition(Vector3::zero());
+    AllocationMeter meter;
+    int round = 0;
+    meter.Begin();
+    for (auto _ : state) {
+        const Vector3 value = At(++round);
+        for (GameEntity* entity : world.entities) entity->ReplacePosition(value);
+        benchmark::DoNotOptimize(collector->count());
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_ReplacePosition_3Groups1Collector_AlreadyCollected)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// --- 3. Group iteration -----------------------------------------------------
+
+// The group is unchanged between iterations, so its snapshot is the cached one.
+void BM_IterateGroupSnapshot_ReadPosition(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    auto& group = world.game.GetGroup(GameMatcher::Position());
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (GameEntity* entity : group.GetEntities()) sum += entity->position().Value.x;
+        benchmark::DoNotOptimize(sum);
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_IterateGroupSnapshot_ReadPosition)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// One entity leaves or rejoins the group before each walk, so every walk takes a
+// fresh snapshot (a copy of the member list).
+void BM_IterateGroupSnapshot_ReadPosition_AfterMembershipChange(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    auto& group = world.game.GetGroup(GameMatcher::Position().NoneOf({&GameMatcher::Destructed()}));
+    GameEntity& toggled = *world.entities.front();
+    bool destructed = false;
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        destructed = !destructed;
+        toggled.isDestructed(destructed);
+        float sum = 0.0f;
+        for (GameEntity* entity : group.GetEntities()) sum += entity->position().Value.x;
+        benchmark::DoNotOptimize(sum);
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_IterateGroupSnapshot_ReadPosition_AfterMembershipChange)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// --- 4. Reactive system -----------------------------------------------------
+
+// Reacts to Position replacements and reads the new values.
+class SumPositionsSystem final : public Ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit SumPositionsSystem(GameContext& game) : ReactiveSystem(game.CreateCollector(GameMatcher::Position())) {}
+    using Ecs::ReactiveSystem<GameEntity>::Execute;
+
+    float sum = 0.0f;
+
+protected:
+    bool Filter(GameEntity& entity) override { return entity.hasPosition(); }
+    void Execute(std::vector<GameEntity*>& entities) override
+    {
+        for (GameEntity* entity : entities) sum += entity->position().Value.x;
+    }
+};
+
+// Marks `count` entities from a window that moves through the world each run.
+void ReplaceWindow(World& world, int count, int& offset, int round)
+{
+    const int n = static_cast<int>(world.entities.size());
+    const Vector3 value = At(round);
+    for (int i = 0; i < count; ++i) world.entities[static_cast<std::size_t>((offset + i) % n)]->ReplacePosition(value);
+    offset = (offset + count) % n;
+}
+
+// 1,000 changes per run in worlds of N entities: the run must not grow with N.
+// Timed: the 1,000 replacements and the run.
+void BM_ReactiveSystem_1000ChangedPerRun_WorldN(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    constexpr int changed = 1000;
+    World world(n);
+    world.WatchWith3Groups();
+    Ecs::Systems systems;
+    auto& system = systems.Add<SumPositionsSystem>(world.game);
+    AllocationMeter meter;
+    int offset = 0;
+    int round = 0;
+    meter.Begin();
+    for (auto _ : state) {
+        ReplaceWindow(world, changed, offset, ++round);
+        systems.Execute();
+        benchmark::DoNotOptimize(system.sum);
+    }
+    meter.End();
+    Report(state, changed, meter);
+}
+BENCHMARK(BM_ReactiveSystem_1000ChangedPerRun_WorldN)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::o1);
+
+// Every entity of the world changes before each run. Timed: replacements and run.
+void BM_ReactiveSystem_NChangedPerRun(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.WatchWith3Groups();
+    Ecs::Systems systems;
+    auto& system = systems.Add<SumPositionsSystem>(world.game);
+    AllocationMeter meter;
+    int offset = 0;
+    int round = 0;
+    meter.Begin();
+    for (auto _ : state) {
+        ReplaceWindow(world, n, offset, ++round);
+        systems.Execute();
+        benchmark::DoNotOptimize(system.sum);
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_ReactiveSystem_NChangedPerRun)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// The run alone over N changed entities: the replacements are paused (one pause
+// per run of at least 1,000 entities).
+void BM_ReactiveSystem_NChangedPerRun_ExecuteOnly(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.WatchWith3Groups();
+    Ecs::Systems systems;
+    auto& system = systems.Add<SumPositionsSystem>(world.game);
+    AllocationMeter meter;
+    int offset = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ReplaceWindow(world, n, offset, ++round);
+        state.ResumeTiming();
+        meter.Begin();
+        systems.Execute();
+        benchmark::DoNotOptimize(system.sum);
+        meter.End();
+    }
+    Report(state, n, meter);
+}
+BENCHMARK(BM_ReactiveSystem_NChangedPerRun_ExecuteOnly)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// --- 5. Destroy and re-create from the pools ----------------------------------
+
+// One item is one destroy plus one creation with three components; after the
+// first round every entity object and component is reused.
+void BM_DestroyAndRecreate3Components_Pooled(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.DestroyAll();
+    if (world.game.reusableEntitiesCount() != n) state.SkipWithError("destroyed entities did not reach the pool");
+    world.CreateAll(n);
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        world.DestroyAll();
+        world.CreateAll(n);
+        benchmark::DoNotOptimize(world.entities.back());
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_DestroyAndRecreate3Components_Pooled)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// The same cycle while three groups follow every entity in and out.
+void BM_DestroyAndRecreate3Components_Pooled_3Groups(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    world.WatchWith3Groups();
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        world.DestroyAll();
+        world.CreateAll(n);
+        benchmark::DoNotOptimize(world.entities.back());
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_DestroyAndRecreate3Components_Pooled_3Groups)
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// --- 6. Flags -------------------------------------------------------------------
+
+// One item is one flag write: every entity is set, then unset.
+void BM_FlagSetUnset_Unwatched(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        for (GameEntity* entity : world.entities) entity->isDestructed(true);
+        for (GameEntity* entity : world.entities) entity->isDestructed(false);
+        benchmark::ClobberMemory();
+    }
+    meter.End();
+    Report(state, 2 * static_cast<std::int64_t>(n), meter);
+}
+BENCHMARK(BM_FlagSetUnset_Unwatched)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// The flag's own group and a group that excludes flagged entities both follow.
+void BM_FlagSetUnset_2Groups(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    World world(n);
+    auto& flagged = world.game.GetGroup(GameMatcher::Destructed());
+    auto& alive = world.game.GetGroup(GameMatcher::Position().NoneOf({&GameMatcher::Destructed()}));
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        for (GameEntity* entity : world.entities) entity->isDestructed(true);
+        benchmark::DoNotOptimize(flagged.count());
+        for (GameEntity* entity : world.entities) entity->isDestructed(false);
+        benchmark::DoNotOptimize(alive.count());
+    }
+    meter.End();
+    Report(state, 2 * static_cast<std::int64_t>(n), meter);
+}
+BENCHMARK(BM_FlagSetUnset_2Groups)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+} // namespace
