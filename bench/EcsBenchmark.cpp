@@ -3,9 +3,12 @@
 // seconds: "25n" is 25 ns), items per second, the heap allocations per item
 // made inside the timed region, and a fit of the time against the world size N.
 //
-// Worlds are built before the timing loop; where an operation has to be undone
-// before it can be measured again, either the undo is part of the named cycle or
-// it sits in a paused region that is long compared with the pause itself.
+// Worlds are built before the timing loop, and each case runs its work once
+// untimed first, so that buffers which grow on first use (owner lists, pools,
+// snapshots, group lists) have grown: the timed loop is the steady state. Where
+// an operation has to be undone before it can be measured again, either the undo
+// is part of the named cycle or it sits in a paused region that is long compared
+// with the pause itself.
 
 #include "Contexts/Contexts.h"
 #include "Platform/Ecs/Systems.h"
@@ -186,6 +189,8 @@ void BM_ReplacePosition_3Groups1Collector_ClearEachIteration(benchmark::State& s
     World world(n);
     world.WatchWith3Groups();
     auto collector = world.game.CreateCollector(GameMatcher::Position());
+    for (GameEntity* entity : world.entities) entity->ReplacePosition(Vector3::zero());
+    collector->ClearCollectedEntities();
     AllocationMeter meter;
     int round = 0;
     meter.Begin();
@@ -232,6 +237,7 @@ void BM_IterateGroupSnapshot_ReadPosition(benchmark::State& state)
     const int n = SizeOf(state);
     World world(n);
     auto& group = world.game.GetGroup(GameMatcher::Position());
+    benchmark::DoNotOptimize(group.GetEntities().size());
     AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
@@ -252,6 +258,9 @@ void BM_IterateGroupSnapshot_ReadPosition_AfterMembershipChange(benchmark::State
     World world(n);
     auto& group = world.game.GetGroup(GameMatcher::Position().NoneOf({&GameMatcher::Destructed()}));
     GameEntity& toggled = *world.entities.front();
+    toggled.isDestructed(true);
+    toggled.isDestructed(false);
+    benchmark::DoNotOptimize(group.GetEntities().size());
     bool destructed = false;
     AllocationMeter meter;
     meter.Begin();
@@ -305,9 +314,11 @@ void BM_ReactiveSystem_1000ChangedPerRun_WorldN(benchmark::State& state)
     world.WatchWith3Groups();
     Ecs::Systems systems;
     auto& system = systems.Add<SumPositionsSystem>(world.game);
-    AllocationMeter meter;
     int offset = 0;
     int round = 0;
+    ReplaceWindow(world, n, offset, ++round);
+    systems.Execute();
+    AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
         ReplaceWindow(world, changed, offset, ++round);
@@ -328,9 +339,11 @@ void BM_ReactiveSystem_NChangedPerRun(benchmark::State& state)
     world.WatchWith3Groups();
     Ecs::Systems systems;
     auto& system = systems.Add<SumPositionsSystem>(world.game);
-    AllocationMeter meter;
     int offset = 0;
     int round = 0;
+    ReplaceWindow(world, n, offset, ++round);
+    systems.Execute();
+    AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
         ReplaceWindow(world, n, offset, ++round);
@@ -351,9 +364,11 @@ void BM_ReactiveSystem_NChangedPerRun_ExecuteOnly(benchmark::State& state)
     world.WatchWith3Groups();
     Ecs::Systems systems;
     auto& system = systems.Add<SumPositionsSystem>(world.game);
-    AllocationMeter meter;
     int offset = 0;
     int round = 0;
+    ReplaceWindow(world, n, offset, ++round);
+    systems.Execute();
+    AllocationMeter meter;
     for (auto _ : state) {
         state.PauseTiming();
         ReplaceWindow(world, n, offset, ++round);
@@ -398,6 +413,8 @@ void BM_DestroyAndRecreate3Components_Pooled_3Groups(benchmark::State& state)
     const int n = SizeOf(state);
     World world(n);
     world.WatchWith3Groups();
+    world.DestroyAll();
+    world.CreateAll(n);
     AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
@@ -418,6 +435,8 @@ void BM_FlagSetUnset_Unwatched(benchmark::State& state)
 {
     const int n = SizeOf(state);
     World world(n);
+    for (GameEntity* entity : world.entities) entity->isDestructed(true);
+    for (GameEntity* entity : world.entities) entity->isDestructed(false);
     AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
@@ -437,6 +456,8 @@ void BM_FlagSetUnset_2Groups(benchmark::State& state)
     World world(n);
     auto& flagged = world.game.GetGroup(GameMatcher::Destructed());
     auto& alive = world.game.GetGroup(GameMatcher::Position().NoneOf({&GameMatcher::Destructed()}));
+    for (GameEntity* entity : world.entities) entity->isDestructed(true);
+    for (GameEntity* entity : world.entities) entity->isDestructed(false);
     AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {

@@ -88,7 +88,10 @@ def parse_type(text):
 class Model:
     def __init__(self, tables_dir):
         self.dir = Path(tables_dir)
-        types = json.loads((self.dir / "Types.json").read_text())["types"]
+        declared = json.loads((self.dir / "Types.json").read_text())
+        types = declared["types"]
+        self.headers = declared.get("headers", [])
+        self.interfaces = {i["name"]: i for i in declared.get("componentInterfaces", [])}
         self.types = {}
         for entry in types:
             if entry["name"] in self.types:
@@ -112,6 +115,7 @@ class Model:
 
     # ----------------------------------------------------------------- checks
     def check(self):
+        self.check_types()
         classes = {}
         for ctx, table in self.contexts.items():
             where = f"{ctx}.json"
@@ -160,6 +164,11 @@ class Model:
         if unused:
             fail("Types.json", f"declares types no field uses: {', '.join(unused)}")
 
+    def check_types(self):
+        for name, entry in self.types.items():
+            if "." in name and not entry.get("header"):
+                fail("Types.json", f"nested type {name} needs the header of its owner")
+
     def check_member(self, where, ctx, member):
         name, cls, form = member.get("name"), member.get("class"), member.get("form")
         if not name or not cls or form not in ("value", "flag", "listener"):
@@ -184,6 +193,19 @@ class Model:
             watched = member.get("watches")
             if watched is not None and watched not in {m["name"] for m in self.contexts[ctx]["members"]}:
                 fail(where, f"listener list {name} watches unknown component {watched}")
+        for iface in member.get("implements", []):
+            if iface not in self.interfaces:
+                fail(where, f"{name} implements unknown interface {iface}")
+        param = member.get("logicParam")
+        if param is not None:
+            if "ILogicParamValue" not in member.get("implements", []):
+                fail(where, f"{name} has a logicParam but does not implement ILogicParamValue")
+            field_names = {f["name"] for f in fields}
+            for field in [param["field"], *param.get("at", {}).values()]:
+                if field not in field_names:
+                    fail(where, f"logicParam of {name} names unknown field {field}")
+        elif "ILogicParamValue" in member.get("implements", []):
+            fail(where, f"{name} implements ILogicParamValue but has no logicParam")
         for index in member.get("indices", []):
             if index["field"] not in {f["name"] for f in fields}:
                 fail(where, f"index {index['name']} is keyed on unknown field {name}.{index['field']}")
@@ -213,7 +235,8 @@ class Model:
 
     # ------------------------------------------------------------ C++ types
     def cpp_name(self, name):
-        return "::" + name.replace(".", "")
+        entry = self.types.get(name, {})
+        return entry.get("cpp") or "::" + name.replace(".", "::")
 
     def resolve(self, text, ctx=None):
         return self.cpp_node(parse_type(text))
@@ -306,11 +329,48 @@ def fields_block(model, fields, indent="    "):
     return lines
 
 
+def logic_param_methods(model, member):
+    """GetValue, ValueType and SetValue of a component read by field index."""
+    param = member["logicParam"]
+    fields = {f["name"]: f for f in member["fields"]}
+    core = "::Vorek::Platform::Core::RuntimeType"
+
+    def reported(field):
+        if param.get("reportsInt"):
+            return "int"
+        return model.resolve(fields[field]["type"])
+
+    def dispatch(make):
+        body = [f"if (fieldIndex == {at}) {make(field)}" for at, field in sorted(param.get("at", {}).items())]
+        return " ".join(body + [make(param["field"])])
+
+    unused = "" if param.get("at") else "(void)fieldIndex; "
+    return [
+        f"    std::any GetValue(int fieldIndex) const override {{ {unused}"
+        f"{dispatch(lambda f: f'return std::any({f});')} }}",
+        f"    {core} ValueType(int fieldIndex) const override {{ {unused}"
+        f"{dispatch(lambda f: f'return {core}::Of<{reported(f)}>();')} }}",
+        f"    bool SetValue(const std::any& value, int fieldIndex) override {{ {unused}"
+        f"{dispatch(lambda f: f'return ::Vorek::Logic::AssignParam({f}, value);')} }}",
+    ]
+
+
 def component_class(model, member):
     cls = member["class"]
-    base = SAVABLE_BASE if member.get("savable") else f"{ECS}::IComponent"
-    lines = [f"struct {cls} final : {base} {{"]
+    bases = [SAVABLE_BASE if member.get("savable") else f"{ECS}::IComponent"]
+    bases += [model.interfaces[i]["cpp"] for i in member.get("implements", [])]
+    lines = [f"struct {cls} final : {', '.join(f'public {b}' for b in bases)} {{"]
     lines += fields_block(model, member.get("fields", []))
+    for iface in member.get("implements", []):
+        lines += [f"    {declaration}" for declaration in model.interfaces[iface].get("declares", [])]
+    if member.get("logicParam"):
+        lines += logic_param_methods(model, member)
+    lines += [f"    {method}" for method in member.get("methods", [])]
+    if member.get("customSerialization"):
+        entry = member["customSerialization"]["entry"]
+        lines.append("    // Written to the save as one entry of its own, not field by field.")
+        lines.append("    static constexpr bool customSerialization = true;")
+        lines.append(f'    static constexpr std::string_view serializationDataEntry = "{entry}";')
     lines.append(f'    static constexpr std::string_view className = "{cls}";')
     lines.append(f"    static constexpr bool savable = {'true' if member.get('savable') else 'false'};")
     lines.append("};")
@@ -331,7 +391,7 @@ def write_field_types(model, writer):
     for ctx in CONTEXTS:
         out.append(f"class {ctx}Entity;")
     out.append("")
-    headers = sorted({t["header"] for t in model.types.values() if t.get("header")})
+    headers = sorted({t["header"] for t in model.types.values() if t.get("header")} | set(model.headers))
     out += [f'#include "{h}"' for h in headers]
     opaque = [t for t in model.types.values() if not t.get("header") and (
         t["kind"] in ("class", "interface") or (t["kind"] == "record" and not t.get("fields")))
@@ -344,10 +404,15 @@ def write_field_types(model, writer):
             out.append(f"struct {entry['name']};")
     out.append("")
     for entry in sorted(model.types.values(), key=lambda t: t["name"]):
-        if entry.get("header") or entry["kind"] != "enum":
+        if entry["kind"] != "enum":
+            continue
+        if entry.get("header"):
+            # Declared by its owner; the table's values still hold.
+            for value_name, number in entry["values"] or []:
+                out.append(f"static_assert(static_cast<int>({model.cpp_name(entry['name'])}::{value_name}) == {number});")
             continue
         values = ", ".join(f"{n} = {v}" for n, v in entry["values"] or [])
-        out.append(f"enum class {entry['name'].replace('.', '')} : int {{ {values} }};")
+        out.append(f"enum class {entry['name']} : int {{ {values} }};")
     out.append("")
     # Records and structs in an order where every field's type is complete.
     pending = [t for t in model.types.values() if not t.get("header") and t["kind"] in ("struct", "record")

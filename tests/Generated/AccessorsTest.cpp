@@ -52,6 +52,17 @@ TEST(UniqueMembers, SetTwiceRaisesTheMessageAndHintAndCreatesNothing)
          "Could not set AdsBanner!\nCalculations already has an entity with AdsBannerComponent!",
          "You should check if the context already has a adsBannerEntity before setting it or use "
          "context.ReplaceAdsBanner()."},
+        {[&] { contexts.services->SetPool(nullptr); },
+         "Could not set Pool!\nServices already has an entity with Pool!",
+         "You should check if the context already has a poolEntity before setting it or use context.ReplacePool()."},
+        {[&] { contexts.services->SetEngineMainCamera(nullptr); },
+         "Could not set EngineMainCamera!\nServices already has an entity with EngineMainCameraComponent!",
+         "You should check if the context already has a engineMainCameraEntity before setting it or use "
+         "context.ReplaceEngineMainCamera()."},
+        {[&] { contexts.roomsConfig->SetGroupIntersections(nullptr); },
+         "Could not set GroupIntersections!\nRoomsConfig already has an entity with GroupIntersectionsComponent!",
+         "You should check if the context already has a groupIntersectionsEntity before setting it or use "
+         "context.ReplaceGroupIntersections()."},
         {[&] { game.SetRoomState("Hall", RoomsType::Red); },
          "Could not set RoomState!\nGame already has an entity with RoomState!",
          "You should check if the context already has a roomStateEntity before setting it or use "
@@ -59,11 +70,16 @@ TEST(UniqueMembers, SetTwiceRaisesTheMessageAndHintAndCreatesNothing)
     };
     for (const auto& c : cases) {
         c.set();
-        const int before = calculations.count() + game.count();
+        auto population = [&] {
+            int total = 0;
+            for (auto* context : contexts.allContexts()) total += context->count();
+            return total;
+        };
+        const int before = population();
         const EcsException error = Raised(c.set);
         EXPECT_EQ(error.message(), c.message);
         EXPECT_EQ(error.hint(), c.hint);
-        EXPECT_EQ(calculations.count() + game.count(), before);
+        EXPECT_EQ(population(), before);
     }
 }
 
@@ -110,6 +126,19 @@ TEST(UniqueMembers, ContextFlagCreatesOneHolderAndDestroysIt)
     EXPECT_EQ(ui.count(), 0);
     ui.isUIRoot(false);
     EXPECT_EQ(ui.count(), 0);
+}
+
+TEST(UniqueMembers, InputFlagsAreUniqueOnTheContext)
+{
+    Contexts contexts;
+    auto& input = *contexts.input;
+    input.isCameraMoveData(true);
+    input.isCameraZoomData(true);
+    EXPECT_EQ(input.count(), 2);
+    EXPECT_NE(input.cameraMoveDataEntity(), input.cameraZoomDataEntity());
+    input.isCameraMoveData(false);
+    EXPECT_FALSE(input.isCameraMoveData());
+    EXPECT_TRUE(input.isCameraZoomData());
 }
 
 TEST(UniqueMembers, TwoHoldersOfAUniqueMemberMakeTheReadFail)

@@ -96,7 +96,10 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
     const bool singleIndex =
         matcher.allOfIndices().size() == 1 && matcher.anyOfIndices().empty() && matcher.noneOfIndices().empty();
     if (singleIndex) {
-        GroupBase* cached = singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())];
+        // An index outside the context is refused below, never looked up here.
+        const int index = matcher.allOfIndices().front();
+        GroupBase* cached =
+            index >= 0 && index < totalComponents_ ? singleIndexGroups_[static_cast<std::size_t>(index)] : nullptr;
         if (cached != nullptr) return *cached;
     }
     auto found = groups_.find(matcher);
@@ -151,13 +154,18 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     // change components again, so each nesting level has a buffer of its own.
     if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
     auto& changes = changeBuffers_[changeDepth_++];
+    // A handler may throw (a primary index refusing a key): the level is left all the same.
+    struct Nesting {
+        std::size_t& depth;
+        ~Nesting() { --depth; }
+    };
+    const Nesting nesting{changeDepth_};
     changes.clear();
     for (GroupBase* group : groups) changes.push_back(group->HandleEntity(entity));
     const std::size_t count = changes.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (changes[i] != GroupBase::Change::None) groups[i]->Raise(changes[i], entity, index, component);
     }
-    --changeDepth_;
 }
 
 void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)

@@ -4,6 +4,7 @@
 #include "Platform/Ecs/EcsException.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Vorek::Platform::Ecs {
 
@@ -34,6 +35,7 @@ void Entity::AddComponent(int index, IComponent* component)
                            "You should check if an entity already has the component before adding it or use "
                            "entity.ReplaceComponent().");
     components_[static_cast<std::size_t>(index)] = component;
+    MarkHeld(static_cast<std::size_t>(index));
     ++componentCount_;
     context_->ComponentAddedOrRemoved(*this, index, component);
 }
@@ -46,6 +48,7 @@ void Entity::RemoveComponent(int index)
                            "You should check if an entity has the component before removing it.");
     IComponent* previous = components_[static_cast<std::size_t>(index)];
     components_[static_cast<std::size_t>(index)] = nullptr;
+    MarkFree(static_cast<std::size_t>(index));
     --componentCount_;
     context_->ComponentAddedOrRemoved(*this, index, previous);
     GetComponentPool(index).push_back(previous);
@@ -96,10 +99,24 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
 
 void Entity::RemoveAllComponents()
 {
-    for (std::size_t i = 0; i < components_.size() && componentCount_ > 0; ++i) {
+    // Ascending index order, each held slot taken as the walk reaches it: a handler
+    // that adds a component above the walk sees it removed too, one below is kept.
+    // The walk reads the held bits, not the slots, so it costs the words of bits
+    // and the held slots only.
+    const std::size_t total = components_.size();
+    std::size_t from = 0;
+    while (from < total && componentCount_ > 0) {
+        const std::size_t word = from / 64;
+        const std::uint64_t bits = held_[word] & (~std::uint64_t{0} << (from % 64));
+        if (bits == 0) {
+            from = (word + 1) * 64;
+            continue;
+        }
+        const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        from = i + 1;
         IComponent* previous = components_[i];
-        if (previous == nullptr) continue;
         components_[i] = nullptr;
+        MarkFree(i);
         --componentCount_;
         context_->ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
         GetComponentPool(static_cast<int>(i)).push_back(previous);

@@ -2,6 +2,7 @@
 
 #include "Platform/Ecs/IComponent.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -68,10 +69,15 @@ private:
 
     void Reactivate(int creationIndex);
     IComponent* Adopt(std::unique_ptr<IComponent> component);
+    void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
+    void MarkFree(std::size_t index) { held_[index / 64] &= ~(std::uint64_t{1} << (index % 64)); }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
 
     ContextBase* context_ = nullptr;
     std::vector<IComponent*> components_;
+    // One bit per component index, set while its slot holds a component: lets
+    // RemoveAllComponents find the held slots without reading every slot.
+    std::array<std::uint64_t, 8> held_{};
     std::vector<std::vector<IComponent*>>* pools_ = nullptr;
     std::vector<const void*> owners_;
     int creationIndex_ = 0;

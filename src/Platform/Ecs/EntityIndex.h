@@ -45,7 +45,13 @@ public:
         removedToken_ =
             group_.OnEntityRemoved.Add([this](GroupBase&, Entity& e, int, IComponent* c) { OnRemoved(e, c); });
         const auto members = group_.Snapshot();
-        for (Entity* entity : *members) OnAdded(*entity, nullptr);
+        try {
+            for (Entity* entity : *members) OnAdded(*entity, nullptr);
+        } catch (...) {
+            // An index that cannot take the present members must not stay subscribed.
+            Deactivate();
+            throw;
+        }
     }
 
     void Deactivate()

@@ -55,13 +55,22 @@ public:
 
     void operator()(Args... args)
     {
+        // The raise ends even when a handler throws, so that handlers added or
+        // removed meanwhile still take effect.
+        struct Raising {
+            Event& event;
+            ~Raising()
+            {
+                --event.raising_;
+                event.Compact();
+            }
+        };
         ++raising_;
+        const Raising raising{*this};
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (slots_[i].alive) slots_[i].handler(args...);
         }
-        --raising_;
-        Compact();
     }
 
 private:

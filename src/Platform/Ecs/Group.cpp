@@ -53,7 +53,10 @@ Entity* GroupBase::SingleEntity() const
     if (entities.empty()) return nullptr;
     if (entities.size() == 1) return entities.front();
     std::string list;
-    for (const Entity* entity : entities) list += "\n" + entity->ToString();
+    for (const Entity* entity : entities) {
+        list += '\n';
+        list += entity->ToString();
+    }
     throw EcsException("Cannot get the single entity from " + matcher_.ToString() + "!\nGroup contains " +
                            std::to_string(entities.size()) + " entities:" + list,
                        "Make sure a matcher selects at most one entity when you read its single entity.");

@@ -1,0 +1,146 @@
+#include "support/EcsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Vorek::Platform::Ecs::Testing {
+namespace {
+
+class CollectorTest : public ::testing::Test {
+protected:
+    TestContext context;
+
+    static std::vector<TestEntity*> Collected(Collector<TestEntity>& collector)
+    {
+        return ToVector(collector.collectedEntities());
+    }
+};
+
+TEST_F(CollectorTest, CollectsByGroupEventEachEntityOnceInFirstCollectedOrder)
+{
+    struct Case {
+        const char* label;
+        GroupEvent groupEvent;
+        std::vector<int> expected; // positions in `entities`
+    };
+    const std::vector<Case> cases{
+        {"added", GroupEvent::Added, {0, 1, 3}},
+        {"removed", GroupEvent::Removed, {1, 0, 3}},
+        {"added or removed", GroupEvent::AddedOrRemoved, {0, 1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        context.Reset();
+        std::vector<TestEntity*> entities;
+        for (int i = 0; i < 4; ++i) entities.push_back(&context.CreateEntity());
+        entities[3]->Add<Position>(0.0f); // in the group before the collector exists
+        auto collector = context.CreateCollector(AllOf<Position>(), c.groupEvent);
+
+        entities[0]->Add<Position>(1.0f);
+        entities[1]->Add<Position>(2.0f);
+        entities[1]->Replace<Position>(3.0f);
+        entities[1]->Remove<Position>();
+        entities[0]->Remove<Position>();
+        entities[0]->Add<Position>(4.0f);
+        entities[2]->Add<Name>("never in the group");
+        entities[3]->Replace<Position>(5.0f); // a replace leaves and enters again
+
+        std::vector<TestEntity*> expected;
+        for (int at : c.expected) expected.push_back(entities[static_cast<std::size_t>(at)]);
+        EXPECT_EQ(Collected(*collector), expected);
+        EXPECT_EQ(collector->count(), static_cast<int>(expected.size()));
+        std::vector<TestEntity*> buffer{entities[2]};
+        EXPECT_EQ(collector->GetCollectedEntities(buffer), expected);
+    }
+}
+
+TEST_F(CollectorTest, CollectsOverTwoGroupsWithAnEventEach)
+{
+    auto& a = context.CreateEntity();
+    auto& b = context.CreateEntity();
+    auto& c = context.CreateEntity();
+    auto& d = context.CreateEntity();
+    a.Add<Name>("a");
+    auto collector = context.CreateCollector({Added(AllOf<Position>()), Removed(AllOf<Name>())});
+
+    b.Add<Position>(1.0f);
+    a.Remove<Name>();
+    d.Add<Name>("d"); // enters the name group: not collected
+    c.Add<Position>(2.0f);
+    c.Add<Name>("c");
+    c.Remove<Name>(); // already collected through the position group
+    b.Destroy();      // leaves the position group: not collected again
+
+    EXPECT_EQ(Collected(*collector), (std::vector<TestEntity*>{&b, &a, &c}));
+}
+
+TEST_F(CollectorTest, IsActiveFromConstructionAndDeactivateClearsAndStops)
+{
+    auto& entity = context.CreateEntity();
+    auto collector = context.CreateCollector(AllOf<Position>());
+
+    entity.Add<Position>(1.0f);
+    EXPECT_EQ(collector->count(), 1);
+    EXPECT_TRUE(entity.IsRetainedBy(collector.get()));
+
+    collector->Deactivate();
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_FALSE(entity.IsRetainedBy(collector.get()));
+    entity.Remove<Position>();
+    entity.Add<Position>(2.0f);
+    auto& other = context.CreateEntity();
+    other.Add<Position>(3.0f);
+    EXPECT_EQ(collector->count(), 0);
+
+    // Activated again, it collects what changes from then on only.
+    collector->Activate();
+    collector->Activate();
+    EXPECT_EQ(collector->count(), 0);
+    other.Replace<Position>(4.0f);
+    EXPECT_EQ(Collected(*collector), (std::vector<TestEntity*>{&other}));
+    EXPECT_EQ(other.retainCount(), 2);
+}
+
+TEST_F(CollectorTest, HoldsADestroyedEntityUntilCleared)
+{
+    auto collector = context.CreateCollector(AllOf<Position>(), GroupEvent::AddedOrRemoved);
+    auto& entity = context.CreateEntity();
+    entity.Add<Position>(1.0f);
+    EXPECT_EQ(entity.retainCount(), 2);
+
+    entity.Destroy();
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    EXPECT_EQ(Collected(*collector), (std::vector<TestEntity*>{&entity}));
+    EXPECT_THROW(context.DestroyAllEntities(), EcsException);
+
+    auto& meanwhile = context.CreateEntity();
+    EXPECT_NE(&meanwhile, &entity);
+
+    collector->ClearCollectedEntities();
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(&context.CreateEntity(), &entity);
+}
+
+TEST_F(CollectorTest, SnapshotOfTheCollectedStaysWhileCollectingGoesOn)
+{
+    auto collector = context.CreateCollector(AllOf<Flag>());
+    auto& a = context.CreateEntity();
+    a.SetFlag(true);
+    const auto earlier = collector->collectedEntities();
+
+    auto& b = context.CreateEntity();
+    b.SetFlag(true);
+    collector->ClearCollectedEntities();
+
+    EXPECT_EQ(ToVector(earlier), (std::vector<TestEntity*>{&a}));
+    EXPECT_TRUE(collector->collectedEntities().empty());
+    int visited = 0;
+    collector->ForEach([&](TestEntity&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs::Testing

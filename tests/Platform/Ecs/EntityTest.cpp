@@ -1,0 +1,316 @@
+#include "support/EcsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Ecs::Testing {
+namespace {
+
+class EntityTest : public ::testing::Test {
+protected:
+    TestContext context;
+
+    std::size_t PoolSize(int index) { return context.GetComponentPool(index).size(); }
+};
+
+// The message of the EcsException `action` throws; fails the test when it throws none.
+std::string EcsMessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EcsException& e) {
+        EXPECT_FALSE(e.hint().empty());
+        EXPECT_NE(std::string(e.what()).find(e.hint()), std::string::npos);
+        return e.message();
+    }
+    ADD_FAILURE() << "no EcsException";
+    return {};
+}
+
+TEST_F(EntityTest, AddFailsWhenPresentAndKeepsTheComponentInPlace)
+{
+    auto& entity = context.CreateEntity();
+    auto& first = entity.Add<Name>("first");
+    auto* second = entity.Create<Name>();
+    second->value = "second";
+
+    const std::string message = EcsMessageOf([&] { entity.AddComponent(Name::index, second); });
+
+    EXPECT_NE(message.find("'Name'"), std::string::npos) << message;
+    EXPECT_EQ(&entity.Get<Name>(), &first);
+    EXPECT_EQ(entity.Get<Name>().value, "first");
+    EXPECT_EQ(entity.componentCount(), 1);
+}
+
+TEST_F(EntityTest, RemoveAndGetFailWhenAbsent)
+{
+    struct Case {
+        const char* label;
+        std::function<void(TestEntity&)> action;
+    };
+    const std::vector<Case> cases{
+        {"remove", [](TestEntity& e) { e.Remove<Name>(); }},
+        {"get", [](TestEntity& e) { e.Get<Name>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto& entity = context.CreateEntity();
+        entity.Add<Position>(1.0f);
+        const std::string message = EcsMessageOf([&] { c.action(entity); });
+        EXPECT_NE(message.find("'Name'"), std::string::npos) << message;
+        EXPECT_TRUE(entity.Has<Position>());
+        EXPECT_FALSE(entity.Has<Name>());
+        EXPECT_EQ(entity.componentCount(), 1);
+        EXPECT_EQ(PoolSize(Name::index), 0u);
+    }
+}
+
+TEST_F(EntityTest, HasFollowsAddReplaceAndRemove)
+{
+    auto& entity = context.CreateEntity();
+    const int positionAndName[] = {Position::index, Name::index};
+    const int nameAndFlag[] = {Name::index, Flag::index};
+    std::vector<int> indices;
+
+    entity.Add<Position>(1.0f);
+    entity.Replace<Name>("n");
+    EXPECT_TRUE(entity.Has<Position>());
+    EXPECT_TRUE(entity.HasComponents(positionAndName));
+    EXPECT_FALSE(entity.HasComponents(nameAndFlag));
+    EXPECT_TRUE(entity.HasAnyComponent(nameAndFlag));
+    entity.GetComponentIndices(indices);
+    EXPECT_EQ(indices, (std::vector<int>{Position::index, Name::index}));
+    EXPECT_EQ(entity.componentCount(), 2);
+
+    entity.Remove<Name>();
+    EXPECT_FALSE(entity.HasAnyComponent(nameAndFlag));
+    entity.GetComponentIndices(indices);
+    EXPECT_EQ(indices, (std::vector<int>{Position::index}));
+    EXPECT_EQ(entity.componentCount(), 1);
+    EXPECT_EQ(entity.ToString(), "Entity_0(Position)");
+}
+
+TEST_F(EntityTest, ReplaceAddsWhenAbsentAndPoolsOnlyAnotherObjectsPredecessor)
+{
+    auto& entity = context.CreateEntity();
+
+    // Absent: the object is added, nothing goes to the pool.
+    auto& first = entity.Replace<Name>("first");
+    EXPECT_EQ(&entity.Get<Name>(), &first);
+    EXPECT_EQ(PoolSize(Name::index), 0u);
+
+    // The identical object: stays in place, stays out of the pool.
+    entity.ReplaceComponent(Name::index, &first);
+    EXPECT_EQ(&entity.Get<Name>(), &first);
+    EXPECT_EQ(PoolSize(Name::index), 0u);
+    auto* fresh = entity.Create<Name>();
+    EXPECT_NE(fresh, &first);
+
+    // Another object: the one it replaces is pooled.
+    fresh->value = "second";
+    entity.ReplaceComponent(Name::index, fresh);
+    EXPECT_EQ(entity.Get<Name>().value, "second");
+    ASSERT_EQ(PoolSize(Name::index), 1u);
+    EXPECT_EQ(context.GetComponentPool(Name::index).back(), &first);
+
+    // Null removes and pools.
+    entity.ReplaceComponent(Name::index, nullptr);
+    EXPECT_FALSE(entity.Has<Name>());
+    EXPECT_EQ(PoolSize(Name::index), 2u);
+    EXPECT_EQ(entity.componentCount(), 0);
+}
+
+TEST_F(EntityTest, CreateComponentReusesPooledObjectsOfItsOwnIndexAcrossEntities)
+{
+    auto& a = context.CreateEntity();
+    auto& b = context.CreateEntity();
+    auto* nameOfA = &a.Add<Name>("a");
+    auto* nameOfB = &b.Add<Name>("b");
+    auto* positionOfA = &a.Add<Position>(1.0f);
+    a.Remove<Name>();
+    b.Remove<Name>();
+    a.Remove<Position>();
+
+    // Last pooled, first handed out; a pool holds only its own index.
+    auto& c = context.CreateEntity();
+    EXPECT_EQ(c.Create<Name>(), nameOfB);
+    EXPECT_EQ(c.Create<Name>(), nameOfA);
+    EXPECT_EQ(PoolSize(Name::index), 0u);
+    auto* newName = c.Create<Name>();
+    EXPECT_NE(newName, nameOfA);
+    EXPECT_NE(newName, nameOfB);
+    EXPECT_EQ(c.Create<Position>(), positionOfA);
+}
+
+TEST_F(EntityTest, DestroyedEntityTakesNoChanges)
+{
+    struct Case {
+        const char* label;
+        std::function<void(TestEntity&, IComponent*)> action;
+    };
+    const std::vector<Case> cases{
+        {"add", [](TestEntity& e, IComponent* c) { e.AddComponent(Name::index, c); }},
+        {"replace", [](TestEntity& e, IComponent* c) { e.ReplaceComponent(Name::index, c); }},
+        {"remove", [](TestEntity& e, IComponent*) { e.RemoveComponent(Name::index); }},
+        {"destroy again", [](TestEntity& e, IComponent*) { e.Destroy(); }},
+    };
+    auto& group = context.GetGroup(AllOf<Name>());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto& entity = context.CreateEntity();
+        int owner = 0;
+        entity.Retain(&owner); // keeps the object from being reused meanwhile
+        entity.Add<Name>("before");
+        entity.Destroy();
+        auto* component = entity.Create<Name>();
+
+        EXPECT_THROW(c.action(entity, component), EcsException);
+        EXPECT_FALSE(entity.isEnabled());
+        EXPECT_FALSE(entity.Has<Name>());
+        EXPECT_EQ(entity.componentCount(), 0);
+        EXPECT_FALSE(group.ContainsEntity(entity));
+        entity.Release(&owner);
+    }
+}
+
+TEST_F(EntityTest, DestroyRemovesEveryComponentWithEventsBeforeTheEntityGoes)
+{
+    auto& entity = context.CreateEntity();
+    auto* position = &entity.Add<Position>(2.0f);
+    auto* name = &entity.Add<Name>("n");
+    entity.SetFlag(true);
+    auto& positions = context.GetGroup(AllOf<Position>());
+    auto& named = context.GetGroup(AllOf<Name>().NoneOf({Level::index}));
+    auto& either = context.GetGroup(AnyOf<Flag, Name>());
+
+    std::vector<std::string> log;
+    auto recordRemoved = [&](GroupBase& group, Entity& e, int index, IComponent* component) {
+        EXPECT_EQ(&e, &entity);
+        log.push_back(group.matcher().ToString() + " lost " + testComponentNames[static_cast<std::size_t>(index)]);
+        if (index == Position::index) {
+            EXPECT_EQ(component, position);
+        } else if (index == Name::index) {
+            EXPECT_EQ(component, name);
+        }
+    };
+    for (GroupBase* group : {static_cast<GroupBase*>(&positions), static_cast<GroupBase*>(&named),
+                             static_cast<GroupBase*>(&either)})
+        group->OnEntityRemoved.Add(recordRemoved);
+    int componentsAtWillBeDestroyed = -1;
+    int componentsAtDestroyed = -1;
+    context.OnEntityWillBeDestroyed.Add([&](ContextBase&, Entity& e) { componentsAtWillBeDestroyed = e.componentCount(); });
+    context.OnEntityDestroyed.Add([&](ContextBase&, Entity& e) { componentsAtDestroyed = e.componentCount(); });
+
+    entity.Destroy();
+
+    // Each group hears once, when the entity loses the first component it needs.
+    EXPECT_EQ(log, (std::vector<std::string>{"AllOf(Position) lost Position", "AllOf(Name).NoneOf(Level) lost Name",
+                                             "AnyOf(Name, Flag) lost Flag"}));
+    EXPECT_EQ(componentsAtWillBeDestroyed, 3);
+    EXPECT_EQ(componentsAtDestroyed, 0);
+    EXPECT_EQ(positions.count() + named.count() + either.count(), 0);
+    EXPECT_FALSE(context.HasEntity(entity));
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(PoolSize(Position::index) + PoolSize(Name::index) + PoolSize(Flag::index), 3u);
+}
+
+TEST_F(EntityTest, EntityObjectIsReusedOnlyAfterEveryOwnerReleasedIt)
+{
+    auto& held = context.CreateEntity();
+    held.Add<Name>("held");
+    int owner = 0;
+    held.Retain(&owner);
+    EXPECT_EQ(held.retainCount(), 2);
+    held.Destroy();
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    EXPECT_EQ(context.reusableEntitiesCount(), 0);
+
+    auto& other = context.CreateEntity();
+    EXPECT_NE(&other, &held);
+
+    held.Release(&owner);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 1);
+
+    auto& reused = context.CreateEntity();
+    EXPECT_EQ(&reused, &held);
+    EXPECT_TRUE(reused.isEnabled());
+    EXPECT_EQ(reused.componentCount(), 0);
+    EXPECT_EQ(reused.retainCount(), 1);
+    EXPECT_EQ(reused.creationIndex(), 2);
+    EXPECT_EQ(reused.slot(), 0);
+
+    // With nobody else holding it, destroy frees the object at once.
+    other.Destroy();
+    EXPECT_EQ(&context.CreateEntity(), &other);
+}
+
+TEST_F(EntityTest, RetainAndReleaseAreCheckedPerOwner)
+{
+    auto& entity = context.CreateEntity();
+    EXPECT_TRUE(entity.IsRetainedBy(&context));
+    int first = 0;
+    int second = 0;
+
+    entity.Retain(&first);
+    EXPECT_THROW(entity.Retain(&first), EcsException);
+    EXPECT_THROW(entity.Release(&second), EcsException);
+    EXPECT_EQ(entity.retainCount(), 2);
+
+    entity.Retain(&second);
+    entity.Release(&first);
+    EXPECT_FALSE(entity.IsRetainedBy(&first));
+    EXPECT_TRUE(entity.IsRetainedBy(&second));
+    EXPECT_THROW(entity.Release(&first), EcsException);
+    EXPECT_EQ(entity.retainCount(), 2);
+}
+
+TEST_F(EntityTest, CreationIndexCountsFromTheStartAndResetRestartsIt)
+{
+    TestContext counted(5);
+    auto& group = counted.GetGroup(AllOf<Position>());
+    std::vector<int> indices;
+    for (int i = 0; i < 3; ++i) {
+        auto& entity = counted.CreateEntity();
+        entity.Add<Position>(static_cast<float>(i));
+        indices.push_back(entity.creationIndex());
+    }
+    // A reused object takes the next index too.
+    counted.GetEntities()[0]->Destroy();
+    indices.push_back(counted.CreateEntity().creationIndex());
+    EXPECT_EQ(indices, (std::vector<int>{5, 6, 7, 8}));
+
+    int destroyed = 0;
+    counted.OnEntityDestroyed.Add([&](ContextBase&, Entity&) { ++destroyed; });
+    counted.Reset();
+
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(counted.count(), 0);
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_EQ(counted.reusableEntitiesCount(), 3);
+    EXPECT_EQ(counted.CreateEntity().creationIndex(), 5);
+    EXPECT_EQ(counted.CreateEntity().creationIndex(), 6);
+}
+
+TEST_F(EntityTest, ResetFailsWhileAnotherOwnerHoldsAnEntityButStillDestroysAll)
+{
+    auto& held = context.CreateEntity();
+    context.CreateEntity();
+    int owner = 0;
+    held.Retain(&owner);
+
+    EXPECT_THROW(context.Reset(), EcsException);
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_FALSE(held.isEnabled());
+
+    held.Release(&owner);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 2);
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs::Testing

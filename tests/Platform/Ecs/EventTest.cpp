@@ -1,0 +1,180 @@
+#include "Platform/Ecs/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Ecs {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(EventTest, RaisesHandlersInOrderOfAddingWithTheArguments)
+{
+    Event<int, const std::string&> event;
+    Log log;
+    event.Add([&](int n, const std::string& s) { log.push_back("a" + std::to_string(n) + s); });
+    event.Add([&](int n, const std::string& s) { log.push_back("b" + std::to_string(n) + s); });
+    event.Add([&](int n, const std::string& s) { log.push_back("c" + std::to_string(n) + s); });
+
+    event(1, "x");
+    event(2, "y");
+
+    EXPECT_EQ(log, (Log{"a1x", "b1x", "c1x", "a2y", "b2y", "c2y"}));
+}
+
+TEST(EventTest, RemovedHandlerIsNotCalledAgainAndEmptyFollowsTheHandlers)
+{
+    Event<> event;
+    Log log;
+    EXPECT_TRUE(event.empty());
+    const auto a = event.Add([&] { log.push_back("a"); });
+    const auto b = event.Add([&] { log.push_back("b"); });
+    EXPECT_FALSE(event.empty());
+
+    event.Remove(a);
+    event();
+    event.Remove(b);
+    event();
+
+    EXPECT_EQ(log, (Log{"b"}));
+    EXPECT_TRUE(event.empty());
+}
+
+TEST(EventTest, HandlerRemovedDuringARaiseIsNotCalledAfterwards)
+{
+    // Each case removes, from inside the first handler, the handlers named.
+    struct Case {
+        const char* label;
+        std::vector<int> removeFromFirst; // positions 0..2 of the handlers
+        Log firstRaise;
+        Log secondRaise;
+    };
+    const std::vector<Case> cases{
+        {"a later handler", {2}, {"h0", "h1"}, {"h0", "h1"}},
+        {"itself", {0}, {"h0", "h1", "h2"}, {"h1", "h2"}},
+        {"itself and the next", {0, 1}, {"h0", "h2"}, {"h2"}},
+        {"every handler", {0, 1, 2}, {"h0"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Event<> event;
+        Log log;
+        std::vector<Event<>::Token> tokens;
+        bool removing = true;
+        tokens.push_back(event.Add([&] {
+            log.push_back("h0");
+            if (!removing) return;
+            removing = false;
+            for (int at : c.removeFromFirst) event.Remove(tokens[static_cast<std::size_t>(at)]);
+        }));
+        tokens.push_back(event.Add([&] { log.push_back("h1"); }));
+        tokens.push_back(event.Add([&] { log.push_back("h2"); }));
+
+        event();
+        EXPECT_EQ(log, c.firstRaise);
+        log.clear();
+        event();
+        EXPECT_EQ(log, c.secondRaise);
+    }
+}
+
+TEST(EventTest, HandlerAddedDuringARaiseFirstRunsOnTheNextRaise)
+{
+    Event<int> event;
+    Log log;
+    bool added = false;
+    event.Add([&](int n) {
+        log.push_back("first" + std::to_string(n));
+        if (added) return;
+        added = true;
+        event.Add([&](int m) { log.push_back("late" + std::to_string(m)); });
+    });
+    event.Add([&](int n) { log.push_back("second" + std::to_string(n)); });
+
+    event(1);
+    event(2);
+
+    // Added handlers go after those present before them.
+    EXPECT_EQ(log, (Log{"first1", "second1", "first2", "second2", "late2"}));
+}
+
+TEST(EventTest, HandlerAddedAndRemovedInTheSameRaiseNeverRuns)
+{
+    Event<> event;
+    Log log;
+    event.Add([&] {
+        log.push_back("adder");
+        const auto token = event.Add([&] { log.push_back("ghost"); });
+        event.Remove(token);
+    });
+
+    event();
+    event();
+
+    EXPECT_EQ(log, (Log{"adder", "adder"}));
+}
+
+TEST(EventTest, ClearDuringARaiseStopsTheRemainingHandlers)
+{
+    Event<> event;
+    Log log;
+    event.Add([&] {
+        log.push_back("a");
+        event.Clear();
+    });
+    event.Add([&] { log.push_back("b"); });
+
+    event();
+    event();
+
+    EXPECT_EQ(log, (Log{"a"}));
+    EXPECT_TRUE(event.empty());
+}
+
+TEST(EventTest, NestedRaiseReachesTheHandlersPresentAtItsStart)
+{
+    Event<int> event;
+    Log log;
+    event.Add([&](int depth) {
+        log.push_back("outer" + std::to_string(depth));
+        if (depth == 0) {
+            event.Add([&](int d) { log.push_back("added" + std::to_string(d)); });
+            event(1);
+        }
+    });
+    event.Add([&](int depth) { log.push_back("inner" + std::to_string(depth)); });
+
+    event(0);
+    EXPECT_EQ(log, (Log{"outer0", "outer1", "inner1", "inner0"}));
+    log.clear();
+    event(2);
+    EXPECT_EQ(log, (Log{"outer2", "inner2", "added2"}));
+}
+
+TEST(EventTest, KeepsWorkingAfterAHandlerThrew)
+{
+    Event<> event;
+    Log log;
+    bool fail = true;
+    const auto thrower = event.Add([&] {
+        log.push_back("thrower");
+        if (fail) throw std::runtime_error("handler failed");
+    });
+
+    EXPECT_THROW(event(), std::runtime_error);
+    fail = false;
+
+    // After the failed raise, adding and removing must take effect as usual.
+    event.Add([&] { log.push_back("added after"); });
+    event.Remove(thrower);
+    log.clear();
+    event();
+
+    EXPECT_EQ(log, (Log{"added after"}));
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs

@@ -1,0 +1,348 @@
+#include "support/EcsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Ecs::Testing {
+namespace {
+
+class GroupTest : public ::testing::Test {
+protected:
+    TestContext context;
+};
+
+// Which of the four components an entity holds.
+struct Held {
+    bool position, name, flag, level;
+};
+
+struct MatcherCase {
+    const char* label;
+    Matcher matcher;
+    std::function<bool(const Held&)> selects;
+};
+
+std::vector<MatcherCase> MatcherCases()
+{
+    return {
+        {"all of one", AllOf<Position>(), [](const Held& h) { return h.position; }},
+        {"all of two", AllOf<Position, Name>(), [](const Held& h) { return h.position && h.name; }},
+        {"any of two", AnyOf<Name, Flag>(), [](const Held& h) { return h.name || h.flag; }},
+        {"all of, none of", AllOf<Position>().NoneOf({Flag::index}),
+         [](const Held& h) { return h.position && !h.flag; }},
+        {"all of, any of, none of", AllOf<Position>().AnyOf({Name::index, Level::index}).NoneOf({Flag::index}),
+         [](const Held& h) { return h.position && (h.name || h.level) && !h.flag; }},
+        {"any of, none of two", AnyOf<Position, Name>().NoneOf({Flag::index, Level::index}),
+         [](const Held& h) { return (h.position || h.name) && !h.flag && !h.level; }},
+    };
+}
+
+Held HeldBy(const TestEntity& e) { return {e.Has<Position>(), e.Has<Name>(), e.Has<Flag>(), e.Has<Level>()}; }
+
+Held FromBits(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+
+void Give(TestEntity& entity, const Held& held)
+{
+    if (held.position) entity.Add<Position>(1.0f);
+    if (held.name) entity.Add<Name>("n");
+    entity.SetFlag(held.flag);
+    if (held.level) entity.Add<Level>(1);
+}
+
+TEST_F(GroupTest, GroupMadeAfterTheEntitiesHoldsExactlyTheMatchingOnes)
+{
+    std::vector<TestEntity*> entities;
+    for (int bits = 0; bits < 16; ++bits) {
+        entities.push_back(&context.CreateEntity());
+        Give(*entities.back(), FromBits(bits));
+    }
+    for (const auto& c : MatcherCases()) {
+        SCOPED_TRACE(c.label);
+        auto& group = context.GetGroup(c.matcher);
+        int expected = 0;
+        for (int bits = 0; bits < 16; ++bits) {
+            const bool selects = c.selects(FromBits(bits));
+            expected += selects ? 1 : 0;
+            EXPECT_EQ(group.ContainsEntity(*entities[static_cast<std::size_t>(bits)]), selects) << "bits " << bits;
+            EXPECT_EQ(c.matcher.Matches(*entities[static_cast<std::size_t>(bits)]), selects) << "bits " << bits;
+        }
+        EXPECT_EQ(group.count(), expected);
+    }
+}
+
+TEST_F(GroupTest, MembershipFollowsEveryAddReplaceRemoveAndDestroy)
+{
+    const auto cases = MatcherCases();
+    std::vector<Group<TestEntity>*> groups;
+    for (const auto& c : cases) groups.push_back(&context.GetGroup(c.matcher));
+    auto expectMembership = [&](TestEntity& entity, const char* step) {
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(groups[i]->ContainsEntity(entity), entity.isEnabled() && cases[i].selects(HeldBy(entity)))
+                << cases[i].label << " after " << step;
+    };
+
+    for (int bits = 0; bits < 16; ++bits) {
+        SCOPED_TRACE("bits " + std::to_string(bits));
+        const Held held = FromBits(bits);
+        auto& entity = context.CreateEntity();
+        // Add one at a time, in an order that differs from the index order.
+        if (held.level) entity.Add<Level>(3);
+        expectMembership(entity, "add level");
+        entity.SetFlag(held.flag);
+        expectMembership(entity, "add flag");
+        if (held.name) entity.Replace<Name>("added by replace");
+        expectMembership(entity, "add name");
+        if (held.position) entity.Add<Position>(1.0f);
+        expectMembership(entity, "add position");
+        entity.Replace<Position>(2.0f); // adds when absent, else keeps membership
+        expectMembership(entity, "replace position");
+        entity.SetFlag(!held.flag);
+        expectMembership(entity, "toggle flag");
+        if (entity.Has<Name>()) entity.Remove<Name>();
+        expectMembership(entity, "remove name");
+        entity.Destroy();
+        expectMembership(entity, "destroy");
+    }
+    for (auto* group : groups) EXPECT_EQ(group->count(), 0);
+}
+
+struct Recorded {
+    std::string what;
+    Entity* entity;
+    int index;
+    IComponent* component;
+    IComponent* replacement;
+    bool operator==(const Recorded&) const = default;
+};
+
+// Records the events of one group while it lives.
+class GroupRecorder {
+public:
+    explicit GroupRecorder(GroupBase& group) : group_(group)
+    {
+        added_ = group.OnEntityAdded.Add([this](GroupBase&, Entity& e, int index, IComponent* c) {
+            log.push_back({"added", &e, index, c, nullptr});
+        });
+        removed_ = group.OnEntityRemoved.Add([this](GroupBase&, Entity& e, int index, IComponent* c) {
+            log.push_back({"removed", &e, index, c, nullptr});
+        });
+        updated_ = group.OnEntityUpdated.Add([this](GroupBase&, Entity& e, int index, IComponent* c, IComponent* r) {
+            log.push_back({"updated", &e, index, c, r});
+        });
+    }
+    ~GroupRecorder()
+    {
+        group_.OnEntityAdded.Remove(added_);
+        group_.OnEntityRemoved.Remove(removed_);
+        group_.OnEntityUpdated.Remove(updated_);
+    }
+    GroupRecorder(const GroupRecorder&) = delete;
+    GroupRecorder& operator=(const GroupRecorder&) = delete;
+
+    std::vector<Recorded> log;
+
+private:
+    GroupBase& group_;
+    int added_;
+    int removed_;
+    int updated_;
+};
+
+TEST_F(GroupTest, EventsCarryTheComponentAndReplaceRaisesRemovedAddedUpdated)
+{
+    auto& group = context.GetGroup(AllOf<Position>().NoneOf({Flag::index}));
+    GroupRecorder recorder(group);
+    auto& entity = context.CreateEntity();
+    const int p = Position::index;
+
+    auto* first = &entity.Add<Position>(1.0f);
+    auto* second = &entity.Replace<Position>(2.0f);
+    entity.ReplaceComponent(p, second); // the identical object
+    entity.Add<Name>("ignored");        // not a component of the matcher
+    entity.Remove<Position>();
+
+    EXPECT_EQ(recorder.log, (std::vector<Recorded>{
+                                {"added", &entity, p, first, nullptr},
+                                {"removed", &entity, p, first, nullptr},
+                                {"added", &entity, p, second, nullptr},
+                                {"updated", &entity, p, first, second},
+                                {"removed", &entity, p, second, nullptr},
+                                {"added", &entity, p, second, nullptr},
+                                {"updated", &entity, p, second, second},
+                                {"removed", &entity, p, second, nullptr},
+                            }));
+}
+
+TEST_F(GroupTest, ReplaceOnANonMemberRaisesNothing)
+{
+    auto& group = context.GetGroup(AllOf<Position>().NoneOf({Flag::index}));
+    GroupRecorder recorder(group);
+    auto& entity = context.CreateEntity();
+    entity.SetFlag(true);
+    entity.Add<Position>(1.0f);
+
+    entity.Replace<Position>(2.0f);
+    entity.ReplaceComponent(Position::index, &entity.Get<Position>());
+
+    EXPECT_TRUE(recorder.log.empty());
+    EXPECT_FALSE(group.ContainsEntity(entity));
+}
+
+TEST_F(GroupTest, EveryGroupIsSettledBeforeAnyHandlerRuns)
+{
+    auto& positions = context.GetGroup(AllOf<Position>());
+    auto& either = context.GetGroup(AnyOf<Position, Name>());
+    auto& without = context.GetGroup(Matcher::Any({Name::index}).NoneOf({Position::index}));
+    auto& entity = context.CreateEntity();
+    entity.Add<Name>("n");
+    std::vector<std::string> seen;
+    auto look = [&](const char* when) {
+        seen.push_back(std::string(when) + ":" + (positions.ContainsEntity(entity) ? "p" : "-") +
+                       (either.ContainsEntity(entity) ? "e" : "-") + (without.ContainsEntity(entity) ? "w" : "-"));
+    };
+    positions.OnEntityAdded.Add([&](GroupBase&, Entity&, int, IComponent*) { look("added"); });
+    positions.OnEntityRemoved.Add([&](GroupBase&, Entity&, int, IComponent*) { look("removed"); });
+
+    entity.Add<Position>(1.0f);
+    entity.Remove<Position>();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"added:pe-", "removed:-ew"}));
+}
+
+TEST_F(GroupTest, EqualMatchersShareOneGroupAndOthersGetTheirOwn)
+{
+    int created = 0;
+    context.OnGroupCreated.Add([&](ContextBase&, GroupBase&) { ++created; });
+    struct Case {
+        const char* label;
+        Matcher first;
+        Matcher second;
+    };
+    const std::vector<Case> same{
+        {"single index, named and not", AllOf<Position>(), Matcher::AllOf({Position::index})},
+        {"order of indices", AllOf<Name, Position>(), AllOf<Position, Name>()},
+        {"repeated index", Matcher::AllOf({Level::index, Name::index, Level::index}), AllOf<Name, Level>()},
+        {"with none-of", AllOf<Position>().NoneOf({Flag::index}), AllOf<Position>().NoneOf({Flag::index})},
+        {"any-of", AnyOf<Flag, Level>(), Matcher::Any({Level::index, Flag::index})},
+    };
+    std::vector<GroupBase*> distinct;
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.label);
+        GroupBase* first = &context.GetGroup(c.first);
+        EXPECT_EQ(&context.GetGroup(c.second), first);
+        EXPECT_EQ(&context.GetGroup(c.first), first);
+        distinct.push_back(first);
+    }
+    for (const Matcher& other : {AnyOf<Position, Name>(), AllOf<Position, Flag>(), AllOf<Position>().AnyOf({Flag::index}),
+                                 AllOf<Name>().NoneOf({Position::index})})
+        distinct.push_back(&context.GetGroup(other));
+
+    EXPECT_EQ(created, 9);
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        for (std::size_t j = i + 1; j < distinct.size(); ++j)
+            EXPECT_NE(distinct[i], distinct[j]) << distinct[i]->matcher().ToString() << " / " << distinct[j]->matcher().ToString();
+}
+
+TEST_F(GroupTest, MatcherWithAnIndexOutsideTheContextIsRefused)
+{
+    const int outside = static_cast<int>(testComponentNames.size());
+    for (const Matcher& matcher : {Matcher::AllOf({outside}), Matcher::AllOf({-1}), AllOf<Position>().NoneOf({-1}),
+                                   AnyOf<Name>().AnyOf({outside})})
+        EXPECT_THROW(context.GetGroup(matcher), EcsException) << matcher.ToString();
+}
+
+TEST_F(GroupTest, SnapshotSurvivesDestroyingItsEntitiesWhileIterating)
+{
+    auto& group = context.GetGroup(AllOf<Position>());
+    std::vector<TestEntity*> made;
+    for (int i = 0; i < 5; ++i) {
+        made.push_back(&context.CreateEntity());
+        made.back()->Add<Position>(static_cast<float>(i));
+    }
+
+    std::vector<TestEntity*> visited;
+    for (TestEntity* entity : group.GetEntities()) {
+        visited.push_back(entity);
+        entity->Destroy();
+    }
+
+    EXPECT_EQ(visited, made);
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_TRUE(group.GetEntities().empty());
+}
+
+TEST_F(GroupTest, SnapshotIgnoresEntitiesAddedWhileIterating)
+{
+    auto& group = context.GetGroup(AllOf<Position>());
+    for (int i = 0; i < 3; ++i) context.CreateEntity().Add<Position>(static_cast<float>(i));
+
+    int visits = 0;
+    for (TestEntity* entity : group.GetEntities()) {
+        ++visits;
+        context.CreateEntity().Add<Position>(entity->Get<Position>().value + 10.0f);
+    }
+
+    EXPECT_EQ(visits, 3);
+    EXPECT_EQ(group.count(), 6);
+}
+
+TEST_F(GroupTest, EarlierSnapshotStaysUnchangedAndAFreeBufferIsReused)
+{
+    auto& group = context.GetGroup(AllOf<Position>());
+    auto& a = context.CreateEntity();
+    auto& b = context.CreateEntity();
+    a.Add<Position>(1.0f);
+    b.Add<Position>(2.0f);
+
+    const auto earlier = group.GetEntities();
+    const auto held = group.Snapshot();
+    EXPECT_EQ(group.Snapshot(), held); // unchanged group: the same copy again
+
+    auto& c = context.CreateEntity();
+    c.Add<Position>(3.0f);
+    a.Remove<Position>();
+
+    EXPECT_EQ(ToVector(earlier), (std::vector<TestEntity*>{&a, &b}));
+    auto now = group.Snapshot();
+    EXPECT_NE(now, held);
+    EXPECT_EQ(*held, (std::vector<Entity*>{&a, &b}));
+    EXPECT_EQ(now->size(), 2u);
+    EXPECT_EQ(ToVector(group.GetEntities()).size(), 2u);
+
+    // Once nobody holds the latest copy, the next change refills it in place.
+    const std::vector<Entity*>* buffer = now.get();
+    now.reset();
+    b.Remove<Position>();
+    const auto refilled = group.Snapshot();
+    EXPECT_EQ(refilled.get(), buffer);
+    EXPECT_EQ(*refilled, (std::vector<Entity*>{&c}));
+}
+
+TEST_F(GroupTest, SingleEntityIsNullOneOrAFailure)
+{
+    auto& group = context.GetGroup(AllOf<Flag>());
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+
+    auto& first = context.CreateEntity();
+    first.SetFlag(true);
+    EXPECT_EQ(group.GetSingleEntity(), &first);
+
+    context.CreateEntity().SetFlag(true);
+    try {
+        group.GetSingleEntity();
+        ADD_FAILURE() << "no EcsException";
+    } catch (const EcsException& e) {
+        EXPECT_NE(e.message().find("AllOf(Flag)"), std::string::npos) << e.message();
+        EXPECT_NE(e.message().find("2 entities"), std::string::npos) << e.message();
+    }
+
+    first.Destroy();
+    EXPECT_NE(group.GetSingleEntity(), nullptr);
+    EXPECT_NE(group.GetSingleEntity(), &first);
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs::Testing

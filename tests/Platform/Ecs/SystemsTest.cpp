@@ -1,0 +1,226 @@
+#include "support/EcsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Ecs::Testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct InitializeOnly : IInitializeSystem {
+    InitializeOnly(std::string name, Log& log) : name(std::move(name)), log(log) {}
+    void Initialize() override { log.push_back(name + ".initialize"); }
+    std::string name;
+    Log& log;
+};
+
+struct ExecuteAndCleanup : IExecuteSystem, ICleanupSystem {
+    ExecuteAndCleanup(std::string name, Log& log) : name(std::move(name)), log(log) {}
+    void Execute() override { log.push_back(name + ".execute"); }
+    void Cleanup() override { log.push_back(name + ".cleanup"); }
+    std::string name;
+    Log& log;
+};
+
+struct EveryPhase : IInitializeSystem, IExecuteSystem, ICleanupSystem, ITearDownSystem {
+    EveryPhase(std::string name, Log& log) : name(std::move(name)), log(log) {}
+    void Initialize() override { log.push_back(name + ".initialize"); }
+    void Execute() override { log.push_back(name + ".execute"); }
+    void Cleanup() override { log.push_back(name + ".cleanup"); }
+    void TearDown() override { log.push_back(name + ".teardown"); }
+    std::string name;
+    Log& log;
+};
+
+struct TearDownOnly : ITearDownSystem {
+    TearDownOnly(std::string name, Log& log) : name(std::move(name)), log(log) {}
+    void TearDown() override { log.push_back(name + ".teardown"); }
+    std::string name;
+    Log& log;
+};
+
+TEST(SystemsTest, PhasesRunDepthFirstInOrderOfAddingOnlyWhereImplemented)
+{
+    Log log;
+    Systems root;
+    root.Add<InitializeOnly>("a", log);
+    auto& feature = root.Add<Systems>();
+    feature.Add<EveryPhase>("b", log);
+    auto& inner = feature.Add<Systems>();
+    inner.Add<ExecuteAndCleanup>("c", log);
+    inner.Add<TearDownOnly>("d", log);
+    feature.Add<InitializeOnly>("e", log);
+    root.Add(std::make_unique<EveryPhase>("f", log));
+    root.Add<Systems>(); // an empty feature takes part harmlessly
+
+    struct Phase {
+        const char* label;
+        std::function<void()> run;
+        Log expected;
+    };
+    const std::vector<Phase> phases{
+        {"initialize", [&] { root.Initialize(); }, {"a.initialize", "b.initialize", "e.initialize", "f.initialize"}},
+        {"execute", [&] { root.Execute(); }, {"b.execute", "c.execute", "f.execute"}},
+        {"cleanup", [&] { root.Cleanup(); }, {"b.cleanup", "c.cleanup", "f.cleanup"}},
+        {"teardown", [&] { root.TearDown(); }, {"b.teardown", "d.teardown", "f.teardown"}},
+    };
+    for (const auto& phase : phases) {
+        SCOPED_TRACE(phase.label);
+        log.clear();
+        phase.run();
+        EXPECT_EQ(log, phase.expected);
+    }
+}
+
+// Records the batches it executes; `during` may change the world from inside a run.
+class RecordingSystem final : public ReactiveSystem<TestEntity> {
+public:
+    RecordingSystem(TestContext& context, std::function<bool(TestEntity&)> filter)
+        : ReactiveSystem(context.CreateCollector(AllOf<Position>())), filter_(std::move(filter))
+    {
+    }
+
+    using ReactiveSystem::Execute;
+
+    std::vector<std::vector<TestEntity*>> batches;
+    std::function<void(std::vector<TestEntity*>&)> during;
+
+protected:
+    bool Filter(TestEntity& entity) override { return filter_(entity); }
+    void Execute(std::vector<TestEntity*>& entities) override
+    {
+        batches.push_back(entities);
+        for (TestEntity* entity : entities) EXPECT_TRUE(entity->IsRetainedBy(this));
+        if (during) during(entities);
+    }
+
+private:
+    std::function<bool(TestEntity&)> filter_;
+};
+
+class ReactiveSystemTest : public ::testing::Test {
+protected:
+    TestContext context;
+
+    static bool HasPosition(TestEntity& e) { return e.Has<Position>(); }
+};
+
+TEST_F(ReactiveSystemTest, RunsOnlyWhenSomethingWasCollectedAndOncePerEntity)
+{
+    RecordingSystem system(context, HasPosition);
+    system.Execute();
+    EXPECT_TRUE(system.batches.empty());
+
+    auto& a = context.CreateEntity();
+    auto& b = context.CreateEntity();
+    b.Add<Position>(1.0f);
+    a.Add<Position>(2.0f);
+    b.Replace<Position>(3.0f);
+    a.Replace<Position>(4.0f);
+    b.Replace<Position>(5.0f);
+    system.Execute();
+    system.Execute();
+
+    ASSERT_EQ(system.batches.size(), 1u);
+    EXPECT_EQ(system.batches[0], (std::vector<TestEntity*>{&b, &a}));
+    EXPECT_EQ(a.retainCount(), 1);
+    EXPECT_EQ(b.retainCount(), 1);
+}
+
+TEST_F(ReactiveSystemTest, FilterIsAppliedWhenTheSystemRuns)
+{
+    RecordingSystem system(context, [](TestEntity& e) { return e.Has<Position>() && e.Get<Position>().value > 0.0f; });
+    auto& kept = context.CreateEntity();
+    auto& lostComponent = context.CreateEntity();
+    auto& lostValue = context.CreateEntity();
+    auto& destroyed = context.CreateEntity();
+    for (TestEntity* e : {&kept, &lostComponent, &lostValue, &destroyed}) e->Add<Position>(1.0f);
+    lostComponent.Remove<Position>();
+    lostValue.Get<Position>().value = -1.0f;
+    destroyed.Destroy();
+
+    system.Execute();
+    ASSERT_EQ(system.batches.size(), 1u);
+    EXPECT_EQ(system.batches[0], (std::vector<TestEntity*>{&kept}));
+    EXPECT_EQ(context.retainedEntitiesCount(), 0); // the destroyed one was let go
+
+    // Nothing passing the filter: no run at all.
+    lostValue.Replace<Position>(-2.0f);
+    system.Execute();
+    EXPECT_EQ(system.batches.size(), 1u);
+}
+
+TEST_F(ReactiveSystemTest, ChangesMadeDuringARunAreSeenOnTheNextRun)
+{
+    RecordingSystem system(context, HasPosition);
+    auto& a = context.CreateEntity();
+    auto& b = context.CreateEntity();
+    system.during = [&](std::vector<TestEntity*>& entities) {
+        for (TestEntity* entity : entities)
+            if (entity == &a) {
+                a.Replace<Position>(a.Get<Position>().value + 1.0f);
+                if (!b.Has<Position>()) b.Add<Position>(1.0f);
+            }
+    };
+    a.Add<Position>(1.0f);
+
+    system.Execute();
+    system.Execute();
+    system.Execute();
+
+    ASSERT_EQ(system.batches.size(), 3u);
+    EXPECT_EQ(system.batches[0], (std::vector<TestEntity*>{&a}));
+    EXPECT_EQ(system.batches[1], (std::vector<TestEntity*>{&a, &b}));
+    EXPECT_EQ(system.batches[2], (std::vector<TestEntity*>{&a}));
+    EXPECT_EQ(a.Get<Position>().value, 4.0f);
+}
+
+TEST_F(ReactiveSystemTest, EntityDestroyedDuringARunIsNotReusedBeforeTheRunEnds)
+{
+    RecordingSystem system(context, HasPosition);
+    auto& doomed = context.CreateEntity();
+    doomed.Add<Position>(1.0f);
+    TestEntity* madeDuring = nullptr;
+    system.during = [&](std::vector<TestEntity*>& entities) {
+        entities[0]->Destroy();
+        madeDuring = &context.CreateEntity();
+    };
+
+    system.Execute();
+
+    EXPECT_NE(madeDuring, &doomed);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(&context.CreateEntity(), &doomed);
+}
+
+TEST_F(ReactiveSystemTest, SystemsSwitchNestedReactiveSystemsOffAndOn)
+{
+    Systems root;
+    auto& feature = root.Add<Systems>();
+    auto& system = feature.Add<RecordingSystem>(context, HasPosition);
+    auto& entity = context.CreateEntity();
+    entity.Add<Position>(1.0f);
+
+    root.ClearReactiveSystems();
+    root.Execute();
+    EXPECT_TRUE(system.batches.empty());
+
+    root.DeactivateReactiveSystems();
+    entity.Replace<Position>(2.0f);
+    root.Execute();
+    EXPECT_TRUE(system.batches.empty());
+
+    root.ActivateReactiveSystems();
+    entity.Replace<Position>(3.0f);
+    root.Execute();
+    ASSERT_EQ(system.batches.size(), 1u);
+    EXPECT_EQ(system.batches[0], (std::vector<TestEntity*>{&entity}));
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs::Testing
