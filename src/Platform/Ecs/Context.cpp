@@ -42,6 +42,11 @@ Entity& ContextBase::CreateEntity()
         made->context_ = this;
         made->pools_ = &componentPools_;
         made->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
+        const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
+        if (heldWords > made->heldInline_.size()) {
+            made->heldOnHeap_ = std::make_unique<std::uint64_t[]>(heldWords); // zeroed
+            made->held_ = made->heldOnHeap_.get();
+        }
         made->slot_ = static_cast<int>(entityObjects_.size());
         entity = made.get();
         entityObjects_.push_back(std::move(made));
@@ -155,11 +160,11 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
     auto& changes = changeBuffers_[changeDepth_++];
     // A handler may throw (a primary index refusing a key): the level is left all the same.
-    struct Nesting {
+    struct Level {
         std::size_t& depth;
-        ~Nesting() { --depth; }
+        ~Level() { --depth; }
     };
-    const Nesting nesting{changeDepth_};
+    const Level level{changeDepth_};
     changes.clear();
     for (GroupBase* group : groups) changes.push_back(group->HandleEntity(entity));
     const std::size_t count = changes.size();

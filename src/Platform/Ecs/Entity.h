@@ -76,8 +76,11 @@ private:
     ContextBase* context_ = nullptr;
     std::vector<IComponent*> components_;
     // One bit per component index, set while its slot holds a component: lets
-    // RemoveAllComponents find the held slots without reading every slot.
-    std::array<std::uint64_t, 8> held_{};
+    // RemoveAllComponents find the held slots without reading every slot. The
+    // bits live in the entity object itself up to 512 indices, on the heap above.
+    std::array<std::uint64_t, 8> heldInline_{};
+    std::unique_ptr<std::uint64_t[]> heldOnHeap_;
+    std::uint64_t* held_ = heldInline_.data();
     std::vector<std::vector<IComponent*>>* pools_ = nullptr;
     std::vector<const void*> owners_;
     int creationIndex_ = 0;
