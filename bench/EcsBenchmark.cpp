@@ -168,6 +168,7 @@ void BM_ReplacePosition_Unwatched(benchmark::State& state)
 {
     const int n = SizeOf(state);
     World world(n);
+    for (GameEntity* entity : world.entities) entity->ReplacePosition(Vector3::zero());
     AllocationMeter meter;
     int round = 0;
     meter.Begin();

@@ -19,7 +19,8 @@ from pathlib import Path
 
 CONTEXTS = ["Calculations", "Game", "Input", "LogicConfig", "RoomsConfig", "Services", "UI"]
 # Counts over all tables together.
-TOTALS = {"slots": 596, "classes": 559, "savableClasses": 219, "sharedClasses": 26, "listenerInterfaces": 35}
+TOTALS = {"slots": 596, "classes": 559, "savableClasses": 219, "sharedClasses": 26, "listenerInterfaces": 35,
+          "indices": 57, "primaryIndices": 24, "indexNames": 50}
 
 ECS = "::Vorek::Platform::Ecs"
 SAVABLE_BASE = "::Vorek::Services::SaveLoadService::ISavableComponent"
@@ -106,6 +107,8 @@ class Model:
             if table.get("context") != name:
                 fail(path.name, f"names context {table.get('context')!r}, expected {name!r}")
             self.contexts[name] = table
+        order = json.loads((self.dir / "EntityIndices.json").read_text())["registrationOrder"]
+        self.index_order = [tuple(entry) for entry in order]
         self.listener_interfaces = {}
         for ctx, table in self.contexts.items():
             for member in table["members"]:
@@ -150,6 +153,10 @@ class Model:
             "sharedClasses": sum(1 for h in classes.values() if len(h) > 1),
             "listenerInterfaces": sum(1 for _, m in self.listener_interfaces.values() if not m.get("custom")),
         }
+        self.indices = self.check_indices()
+        totals["indices"] = len(self.indices)
+        totals["primaryIndices"] = sum(1 for i in self.indices if i["primary"])
+        totals["indexNames"] = len({i["name"] for i in self.indices})
         for key, want in TOTALS.items():
             if totals[key] != want:
                 fail("tables", f"{key} is {totals[key]}, expected {want}")
@@ -209,6 +216,26 @@ class Model:
         for index in member.get("indices", []):
             if index["field"] not in {f["name"] for f in fields}:
                 fail(where, f"index {index['name']} is keyed on unknown field {name}.{index['field']}")
+
+    def check_indices(self):
+        """The entity indices in registration order, each matched to the member that carries it."""
+        marked = {}
+        for ctx, table in self.contexts.items():
+            for member in table["members"]:
+                for index in member.get("indices", []):
+                    key = (index["name"], ctx)
+                    if key in marked:
+                        fail(f"{ctx}.json", f"index {index['name']} is marked twice")
+                    field = next(f for f in member["fields"] if f["name"] == index["field"])
+                    marked[key] = dict(index, context=ctx, member=member, fieldType=field["type"])
+        ordered = []
+        for key in self.index_order:
+            if key not in marked:
+                fail("EntityIndices.json", f"{key[0]} of {key[1]} is not marked on any member")
+            ordered.append(marked.pop(key))
+        if marked:
+            fail("EntityIndices.json", f"no registration place for {', '.join(f'{n} of {c}' for n, c in marked)}")
+        return ordered
 
     def check_counts(self, where, table):
         members = table["members"]
@@ -675,10 +702,16 @@ def write_contexts(model, writer):
             "    // Resets every context in that order. Nothing in the game calls it.",
             "    void Reset();",
             "    // Registers the entity indices; run once at the end of construction.",
-            "    void InitializeEntityIndices();",
-            "};"]
+            "    void InitializeEntityIndices();", "",
+            "    // The names of the entity indices."]
+    names = []
+    for index in model.indices:
+        if index["name"] not in names:
+            names.append(index["name"])
+    out += [f'    static constexpr const char* {n} = "{n}";' for n in names]
+    out.append("};")
     writer.add("Contexts/Contexts.h", "\n".join(out) + "\n")
-    cpp = [HEADER, '#include "Contexts/Contexts.h"\n', "namespace {",
+    cpp = [HEADER, '#include "Contexts/Contexts.h"\n', '#include "Platform/Ecs/EntityIndex.h"\n', "namespace {",
            "std::unique_ptr<Contexts>& Stored()", "{", "    static std::unique_ptr<Contexts> stored;",
            "    return stored;", "}", "} // namespace\n",
            "Contexts& Contexts::sharedInstance()", "{", "    auto& stored = Stored();",
@@ -690,8 +723,53 @@ def write_contexts(model, writer):
     cpp += ["{", "    InitializeEntityIndices();", "}", "", "Contexts::~Contexts() = default;", "",
             f"std::array<{ECS}::ContextBase*, {len(CONTEXTS)}> Contexts::allContexts() const",
             "{", f"    return {{{', '.join(f'{p}.get()' for _, p in props)}}};", "}", "",
-            "void Contexts::Reset()", "{", "    for (auto* context : allContexts()) context->Reset();", "}"]
+            "void Contexts::Reset()", "{", "    for (auto* context : allContexts()) context->Reset();", "}", "",
+            "void Contexts::InitializeEntityIndices()", "{"]
+    prop = dict(props)
+    for index in model.indices:
+        ctx, member = index["context"], index["member"]
+        entity, key = f"{ctx}Entity", index_key_type(model, index)
+        kind = "PrimaryEntityIndex" if index["primary"] else "EntityIndex"
+        cpp += [f"    {prop[ctx]}->AddEntityIndex(std::make_unique<{ECS}::{kind}<{entity}, {key}>>(",
+                f"        {index['name']}, {prop[ctx]}->GetGroup({ctx}Matcher::{member['name']}()),",
+                f"        []({entity}& entity, {ECS}::IComponent* component) {{",
+                f"            const auto& held = component != nullptr ? static_cast<const ::{member['class']}&>(*component)"
+                f" : entity.{lower_first(member['name'])}();",
+                f"            return held.{index['field']};", "        }));"]
+    cpp.append("}")
     writer.add("Contexts/Contexts.cpp", "\n".join(cpp) + "\n")
+    write_contexts_extensions(model, writer)
+
+
+def index_key_type(model, index):
+    return model.resolve(index["fieldType"])
+
+
+def write_contexts_extensions(model, writer):
+    out = [HEADER, "#pragma once\n", '#include "Contexts/Contexts.h"\n', "#include <vector>\n",
+           "// One typed lookup per entity index. A primary lookup returns the entity or null;",
+           "// a multi-valued one returns the index's own live set (walk a copy when changing keys).",
+           "struct ContextsExtensions {"]
+    cpp = [HEADER, '#include "Contexts/ContextsExtensions.h"\n', '#include "Platform/Ecs/EntityIndex.h"\n']
+    for index in model.indices:
+        ctx, name = index["context"], index["name"]
+        entity, key = f"{ctx}Entity", index_key_type(model, index)
+        param = f"{model.param(index['fieldType'])} {lower_first(index['field'])}"
+        if index["primary"]:
+            signature = f"{entity}* GetEntityWith{name}({ctx}Context& context, {param})"
+            body = (f"    return static_cast<{ECS}::PrimaryEntityIndex<{entity}, {key}>&>("
+                    f"context.GetEntityIndex(Contexts::{name})).GetEntity({lower_first(index['field'])});")
+        else:
+            signature = f"const std::vector<{entity}*>& GetEntitiesWith{name}({ctx}Context& context, {param})"
+            body = (f"    return static_cast<{ECS}::EntityIndex<{entity}, {key}>&>("
+                    f"context.GetEntityIndex(Contexts::{name})).GetEntities({lower_first(index['field'])});")
+        out.append(f"    static {signature};")
+        cpp += [f"{signature.split(' ', 1)[0] if index['primary'] else 'const std::vector<' + entity + '*>&'} "
+                f"ContextsExtensions::{signature.split(' ', 1)[1] if index['primary'] else signature.split('& ', 1)[1]}",
+                "{", body, "}", ""]
+    out.append("};")
+    writer.add("Contexts/ContextsExtensions.h", "\n".join(out) + "\n")
+    writer.add("Contexts/ContextsExtensions.cpp", "\n".join(cpp))
 
 
 def write_feature(writer):

@@ -134,18 +134,19 @@ std::unique_ptr<GroupBase> ContextBase::NewGroup(const Matcher& matcher)
 void ContextBase::AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityIndex)
 {
     const std::string name = entityIndex->name();
-    if (entityIndices_.count(name) != 0)
+    if (HasEntityIndex(name))
         throw EcsException("Cannot add EntityIndex '" + name + "' to context '" + contextInfo_.name + "'!\n" +
                                "An EntityIndex with this name has already been added.",
                            "Make sure each entity index of a context has a name of its own.");
     entityIndices_.emplace(name, std::move(entityIndex));
 }
 
-AbstractEntityIndex& ContextBase::GetEntityIndex(const std::string& name) const
+AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
 {
     auto found = entityIndices_.find(name);
     if (found == entityIndices_.end())
-        throw EcsException("Cannot get EntityIndex '" + name + "' from context '" + contextInfo_.name + "'!\n" +
+        throw EcsException("Cannot get EntityIndex '" + std::string(name) + "' from context '" + contextInfo_.name +
+                               "'!\n" +
                                "No EntityIndex with this name has been added.",
                            "Register the entity index before reading it.");
     return *found->second;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,8 +54,8 @@ public:
 
     // Entity indices, registered and found by name.
     void AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityIndex);
-    AbstractEntityIndex& GetEntityIndex(const std::string& name) const;
-    bool HasEntityIndex(const std::string& name) const { return entityIndices_.count(name) != 0; }
+    AbstractEntityIndex& GetEntityIndex(std::string_view name) const;
+    bool HasEntityIndex(std::string_view name) const { return entityIndices_.find(name) != entityIndices_.end(); }
 
     std::vector<IComponent*>& GetComponentPool(int index) { return componentPools_[static_cast<std::size_t>(index)]; }
     void ClearComponentPools();
@@ -101,7 +102,12 @@ private:
     std::deque<std::vector<GroupBase::Change>> changeBuffers_; // stable under nesting
     std::size_t changeDepth_ = 0;
 
-    std::unordered_map<std::string, std::unique_ptr<AbstractEntityIndex>> entityIndices_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // Found by name without building a string.
+    std::unordered_map<std::string, std::unique_ptr<AbstractEntityIndex>, NameHash, std::equal_to<>> entityIndices_;
 };
 
 // The typed face of a context over its entity class E.

@@ -55,6 +55,9 @@ public:
 
     void operator()(Args... args)
     {
+        // No handler: nothing can be pending or dead either, as both only happen
+        // while a raise of this event runs a handler. Most group events have none.
+        if (slots_.empty()) return;
         // The raise ends even when a handler throws, so that handlers added or
         // removed meanwhile still take effect.
         struct Raising {
