@@ -107,6 +107,7 @@ class Model:
             if table.get("context") != name:
                 fail(path.name, f"names context {table.get('context')!r}, expected {name!r}")
             self.contexts[name] = table
+        self.event_order = json.loads((self.dir / "EventSystems.json").read_text())
         order = json.loads((self.dir / "EntityIndices.json").read_text())["registrationOrder"]
         self.index_order = [tuple(entry) for entry in order]
         self.listener_interfaces = {}
@@ -153,6 +154,7 @@ class Model:
             "sharedClasses": sum(1 for h in classes.values() if len(h) > 1),
             "listenerInterfaces": sum(1 for _, m in self.listener_interfaces.values() if not m.get("custom")),
         }
+        self.check_event_order()
         self.indices = self.check_indices()
         totals["indices"] = len(self.indices)
         totals["primaryIndices"] = sum(1 for i in self.indices if i["primary"])
@@ -216,6 +218,15 @@ class Model:
         for index in member.get("indices", []):
             if index["field"] not in {f["name"] for f in fields}:
                 fail(where, f"index {index['name']} is keyed on unknown field {name}.{index['field']}")
+
+    def check_event_order(self):
+        """Every generated listener list has one place in its context's event group."""
+        for ctx, table in self.contexts.items():
+            generated = [m["name"] for m in table["members"] if m["form"] == "listener" and not m.get("custom")]
+            listed = self.event_order.get(ctx, [])
+            if sorted(generated) != sorted(listed) or len(set(listed)) != len(listed):
+                fail("EventSystems.json", f"the {ctx} event systems must list each of "
+                                          f"{', '.join(sorted(generated)) or 'no listener list'} once")
 
     def check_indices(self):
         """The entity indices in registration order, each matched to the member that carries it."""
@@ -417,6 +428,7 @@ def write_field_types(model, writer):
            "#include <memory>", "#include <string>", "#include <string_view>", "#include <vector>", ""]
     for ctx in CONTEXTS:
         out.append(f"class {ctx}Entity;")
+        out.append(f"class {ctx}Context;")
     out.append("")
     headers = sorted({t["header"] for t in model.types.values() if t.get("header")} | set(model.headers))
     out += [f'#include "{h}"' for h in headers]
@@ -456,6 +468,7 @@ def write_field_types(model, writer):
                 out.append(f"struct {entry['name']} {{")
                 out += fields_block(model, entry["fields"])
                 out.append(f'    static constexpr std::string_view className = "{entry["name"]}";')
+                out += [f"    {method}" for method in entry.get("methods", [])]
                 if entry["kind"] == "struct":
                     out.append(f"    bool operator==(const {entry['name']}&) const = default;")
                 out.append("};\n")
@@ -772,6 +785,71 @@ def write_contexts_extensions(model, writer):
     writer.add("Contexts/ContextsExtensions.cpp", "\n".join(cpp))
 
 
+def event_system_name(listener_name):
+    return listener_name[:-len("Listener")] + "EventSystem"
+
+
+def write_events(model, writer):
+    """The view-event systems: tell a view of every watched component added or replaced."""
+    for ctx, names in model.event_order.items():
+        members = {m["name"]: m for m in model.contexts[ctx]["members"]}
+        prop = lower_first(ctx) if ctx != "UI" else "uI"
+        header = [HEADER, "#pragma once\n", '#include "Contexts/Contexts.h"', '#include "Feature.h"',
+                  '#include "Platform/Ecs/Systems.h"\n', "#include <string>", "#include <vector>\n"]
+        cpp = [HEADER, f'#include "Events/{ctx}EventSystems.h"\n']
+        for name in names:
+            listener = members[name]
+            watched = members[listener["watches"]]
+            system = event_system_name(name)
+            entity = f"{ctx}Entity"
+            iface = listener["interface"]
+            fields = watched.get("fields", [])
+            strings = [f for f in fields if f["type"] == "string"]
+            has_watched = (f"entity.{flag_property(watched)}()" if watched["form"] == "flag"
+                           else f"entity.has{watched['name']}()")
+            header += [f"class {system} final : public {ECS}::ReactiveSystem<{entity}> {{", "public:",
+                       f"    explicit {system}(Contexts& contexts);", "", "protected:",
+                       f"    bool Filter({entity}& entity) override {{ return {has_watched} && entity.has{name}(); }}",
+                       f"    void Execute(std::vector<{entity}*>& entities) override;", "", "private:",
+                       f"    std::vector<::{iface}*> _listenerBuffer;"]
+            header += [f"    std::string _{lower_first(f['name'])}Buffer;" for f in strings]
+            header += ["};", ""]
+            cpp += [f"{system}::{system}(Contexts& contexts)",
+                    f"    : ReactiveSystem(contexts.{prop}->CreateCollector({ctx}Matcher::{watched['name']}(), "
+                    f"{ECS}::GroupEvent::Added))", "{", "}", "",
+                    f"void {system}::Execute(std::vector<{entity}*>& entities)", "{",
+                    f"    for ({entity}* entity : entities) {{"]
+            args = []
+            if fields:
+                # The values are read once, so every listener of the dispatch sees the same ones
+                # even if one of them recycles the component.
+                cpp.append(f"        const auto& component = entity->{lower_first(watched['name'])}();")
+                for f in fields:
+                    local = lower_first(f["name"])
+                    if f in strings:
+                        cpp.append(f"        _{local}Buffer = component.{f['name']};")
+                        args.append(f"_{local}Buffer")
+                    else:
+                        cpp.append(f"        const auto {local}Value = component.{f['name']};")
+                        args.append(f"{local}Value")
+            call_args = ", ".join(["*entity"] + args)
+            cpp += [f"        if (const auto& listeners = entity->{lower_first(name)}().value)",
+                    "            _listenerBuffer.assign(listeners->begin(), listeners->end());",
+                    "        else",
+                    "            _listenerBuffer.clear();",
+                    f"        for (auto* listener : _listenerBuffer) listener->{listener['callback']}({call_args});",
+                    "    }", "}", ""]
+        group = f"{ctx}EventSystems"
+        header += [f"// The view-event systems of {ctx}, in their fixed order.",
+                   f"class {group} final : public Feature {{", "public:",
+                   f"    explicit {group}(Contexts& contexts);", "};"]
+        cpp += [f"{group}::{group}(Contexts& contexts)", "{"]
+        cpp += [f"    Add<{event_system_name(n)}>(contexts);" for n in names]
+        cpp.append("}")
+        writer.add(f"Events/{ctx}EventSystems.h", "\n".join(header) + "\n")
+        writer.add(f"Events/{ctx}EventSystems.cpp", "\n".join(cpp) + "\n")
+
+
 def write_feature(writer):
     out = [HEADER, "#pragma once\n", '#include "Platform/Ecs/Systems.h"\n', "#include <string_view>\n",
            "// Base of every named group of systems. The name documents the group; nothing keeps it.",
@@ -801,6 +879,7 @@ def main():
         write_matcher(model, writer, ctx, table)
         write_context(model, writer, ctx, table)
     write_contexts(model, writer)
+    write_events(model, writer)
     write_feature(writer)
     if args.list_sources:
         print("\n".join(writer.sources()))
