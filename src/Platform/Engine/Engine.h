@@ -1,0 +1,194 @@
+#pragma once
+
+// The engine services game code reaches the way it would reach an engine's static
+// API (the log, frame time, preferences, the data folder, the wall clock, chance),
+// through one installed `Engine`. The executable installs a real-time one; tests
+// install a headless one with a fake clock and a seeded generator and step it.
+
+#include "Platform/Core/DateTime.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vorek::Platform::Engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogRecord {
+    LogLevel level;
+    std::string text;
+};
+
+// The engine log. Keeps what was written so tests can read it, and forwards each
+// line to an optional sink (the terminal in the executable).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    void Write(LogLevel level, std::string_view text);
+
+    const std::vector<LogRecord>& records() const { return records_; }
+    bool Contains(std::string_view text, LogLevel level) const;
+    void Clear() { records_.clear(); }
+    void SetSink(Sink sink) { sink_ = std::move(sink); }
+    // Records beyond this many are dropped from the front, so a long run stays bounded.
+    void SetCapacity(std::size_t capacity) { capacity_ = capacity; }
+
+private:
+    std::vector<LogRecord> records_;
+    Sink sink_;
+    std::size_t capacity_ = 10000;
+};
+
+// Frame time as the engine reports it: the scaled and unscaled time of the last
+// frame, the time since start, and the frame count. The loop advances it.
+class FrameTime {
+public:
+    float deltaTime() const { return deltaTime_ * timeScale_; }
+    float unscaledDeltaTime() const { return deltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void timeScale(float scale) { timeScale_ = scale; }
+    double timeSinceStart() const { return timeSinceStart_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // Starts a new frame that lasted `seconds`.
+    void Advance(float seconds);
+
+private:
+    float deltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    double timeSinceStart_ = 0.0;
+    std::uint64_t frameCount_ = 0;
+};
+
+// The local wall clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Core::DateTime Now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    Core::DateTime Now() const override;
+};
+
+// A clock that stands still until moved.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(Core::DateTime now) : now_(now) {}
+    Core::DateTime Now() const override { return now_; }
+    void Set(Core::DateTime now) { now_ = now; }
+    void AdvanceSeconds(double seconds) { now_ = now_.AddSeconds(seconds); }
+
+private:
+    Core::DateTime now_;
+};
+
+// The one uniform generator of the game: floats in [a, b] with both ends possible,
+// integers in [a, b) that never return b.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : engine_(seed) {}
+    float Range(float min, float max);
+    // a when a >= b: an empty range has nothing else to give.
+    int Range(int min, int max);
+    float Value() { return Range(0.0f, 1.0f); }
+    void Seed(std::uint64_t seed) { engine_.seed(seed); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Key-value preferences (ints, floats, strings) kept in one file of the data
+// folder and written whole through a temporary file on Save.
+class Preferences {
+public:
+    explicit Preferences(std::filesystem::path file);
+
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Writes the file; returns false (and keeps the old file) when that fails.
+    bool Save() const;
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Value {
+        enum class Kind { Int, Float, String } kind;
+        std::int64_t number = 0;
+        double real = 0;
+        std::string text;
+    };
+    void Load();
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+};
+
+enum class RuntimePlatform { Editor, Desktop, Android, IPhone };
+
+// The engine's system-language names the game asks about; others read as Unknown.
+enum class SystemLanguage { Unknown, English, Russian, Belarusian, German, Ukrainian };
+
+struct EngineSettings {
+    std::filesystem::path persistentDataPath;
+    RuntimePlatform platform = RuntimePlatform::Desktop;
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    std::uint64_t randomSeed = 0;
+    std::unique_ptr<Clock> clock; // the system clock when empty
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The installed engine; fails loudly when none is.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Log& log() { return log_; }
+    FrameTime& time() { return time_; }
+    const Clock& clock() const { return *clock_; }
+    Random& random() { return random_; }
+    Preferences& preferences() { return *preferences_; }
+    const std::filesystem::path& persistentDataPath() const { return settings_.persistentDataPath; }
+    RuntimePlatform platform() const { return settings_.platform; }
+    SystemLanguage systemLanguage() const { return settings_.systemLanguage; }
+
+private:
+    EngineSettings settings_;
+    std::unique_ptr<Clock> clock_;
+    Log log_;
+    FrameTime time_;
+    Random random_;
+    std::unique_ptr<Preferences> preferences_;
+    Engine* previous_ = nullptr;
+};
+
+// The static face of the engine log, as game code writes to it.
+struct Debug {
+    static void Log(std::string_view text) { Engine::Current().log().Info(text); }
+    static void LogError(std::string_view text) { Engine::Current().log().Error(text); }
+};
+
+} // namespace Vorek::Platform::Engine
