@@ -1,0 +1,104 @@
+#pragma once
+
+// Scenes and the behaviours that live in them, and the loop that calls them: the
+// engine's start, frame, pause, quit and destroy callbacks, driven frame by frame.
+
+#include "Platform/Engine/Routines.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorek::Platform::Engine {
+
+// A scene object's script: the engine calls Start once before its first frame,
+// Update every frame, OnApplicationPause when the application goes to the
+// background or comes back, OnApplicationQuit when it quits, OnDestroy when its
+// scene is unloaded or the engine shuts down.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+};
+
+class Scene {
+public:
+    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args)
+    {
+        auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *behaviour;
+        behaviours_.push_back(std::move(behaviour));
+        return added;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+private:
+    friend class SceneManager;
+    int buildIndex_;
+    std::string name_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::size_t started_ = 0;
+};
+
+// The progress of an asynchronous scene load. The scene becomes active once it has
+// loaded and its activation is allowed.
+struct AsyncOperation {
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+// Builds scenes by build index and drives the active one. A scene's builder fills
+// it with its behaviours (the project's scene data).
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    void Register(int buildIndex, std::string name, Builder builder);
+    // Replaces the active scene at once.
+    void LoadScene(int buildIndex);
+    // Loads over `framesToLoad` frames, then activates when allowed, in place of the active scene.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, int framesToLoad = 1);
+
+    Scene* activeScene() { return active_.get(); }
+    RoutineRunner& routines() { return routines_; }
+
+    // One engine frame: pending loads, Start of new behaviours, Update of all, routines.
+    void Frame(float deltaTime);
+    void Pause(bool paused);
+    // The quit callback, then OnDestroy of the active scene's behaviours.
+    void Quit();
+
+private:
+    struct Entry {
+        std::string name;
+        Builder builder;
+    };
+    struct PendingLoad {
+        int buildIndex;
+        int framesLeft;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    void Activate(int buildIndex);
+    void Unload();
+    void StartNew();
+
+    std::map<int, Entry> scenes_;
+    std::unique_ptr<Scene> active_;
+    std::vector<PendingLoad> pending_;
+    RoutineRunner routines_;
+    bool quit_ = false;
+};
+
+} // namespace Vorek::Platform::Engine
