@@ -11,6 +11,7 @@
 // with the pause itself.
 
 #include "Contexts/Contexts.h"
+#include "Events/GameEventSystems.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <benchmark/benchmark.h>
@@ -471,5 +472,50 @@ void BM_FlagSetUnset_2Groups(benchmark::State& state)
     Report(state, 2 * static_cast<std::int64_t>(n), meter);
 }
 BENCHMARK(BM_FlagSetUnset_2Groups)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// --- 7. View events ---------------------------------------------------------------
+
+// A view that keeps what it is told.
+class PositionView final : public IGamePositionListener {
+public:
+    void OnPosition(GameEntity&, const Vector3& value) override { sum += value.x; }
+    float sum = 0.0f;
+};
+
+// One frame of the view events: every entity's Position is replaced, then the 31
+// event systems run and call the 3 views registered on each entity. One item is
+// one entity; per_frame is the time of one whole frame. A frame that allocates
+// fails the case.
+void BM_ViewEventDispatch_3ListenersPerEntity(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    constexpr int listenersPerEntity = 3;
+    World world(n);
+    GameEventSystems events(world.contexts);
+    std::vector<PositionView> views(static_cast<std::size_t>(n) * listenersPerEntity);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < listenersPerEntity; ++j)
+            world.entities[static_cast<std::size_t>(i)]->AddGamePositionListener(
+                &views[static_cast<std::size_t>(i * listenersPerEntity + j)]);
+    int round = 0;
+    for (GameEntity* entity : world.entities) entity->ReplacePosition(At(++round));
+    events.Execute();
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        const Vector3 value = At(++round);
+        for (GameEntity* entity : world.entities) entity->ReplacePosition(value);
+        events.Execute();
+    }
+    meter.End();
+    float sum = 0.0f;
+    for (const auto& view : views) sum += view.sum;
+    benchmark::DoNotOptimize(sum);
+    Report(state, n, meter);
+    state.counters["per_frame"] =
+        benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (meter.total() != 0) state.SkipWithError("the view-event frame allocated in steady state");
+}
+BENCHMARK(BM_ViewEventDispatch_3ListenersPerEntity)->Arg(1000);
 
 } // namespace

@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+namespace Vorek::Services::SaveLoadService {
 class ISerializationDataContainer;
+}
+// Components name the save service's container without its namespace.
+using ISerializationDataContainer = ::Vorek::Services::SaveLoadService::ISerializationDataContainer;
 
 // A mood parameter (love, shark): a float that never goes below zero.
 struct IMoodParam {

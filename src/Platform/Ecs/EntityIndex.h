@@ -144,19 +144,16 @@ protected:
         auto& typed = static_cast<E&>(entity);
         K key = getKey_(typed, component);
         auto [at, inserted] = index_.try_emplace(key, &typed);
-        if (inserted || at->second == nullptr) {
-            at->second = &typed;
-            return;
-        }
-        if (at->second == &typed) return;
+        if (inserted || at->second == &typed) return;
         throw EcsException("Entity for key '" + KeyToString(key) + "' already exists!",
                            "Only one entity for a primary key is allowed.");
     }
     void OnRemoved(Entity& entity, IComponent* component) override
     {
         auto found = index_.find(getKey_(static_cast<E&>(entity), component));
-        // Only the entity the key belongs to gives it up.
-        if (found != index_.end() && found->second == &entity) found->second = nullptr;
+        // Only the entity the key belongs to gives it up. Keys go with their entity,
+        // so ever-growing identifiers do not grow the index.
+        if (found != index_.end() && found->second == &entity) index_.erase(found);
     }
     void Clear() override { index_.clear(); }
 

@@ -4,6 +4,17 @@
 
 namespace Vorek::Platform::Engine {
 
+std::vector<Behaviour*>& Scene::Behaviours(std::vector<Behaviour*>& out) const
+{
+    out.clear();
+    std::vector<Behaviour*> parts;
+    for (const auto& object : objects_) {
+        object->GetParts(parts);
+        out.insert(out.end(), parts.begin(), parts.end());
+    }
+    return out;
+}
+
 void SceneManager::Register(int buildIndex, std::string name, Builder builder)
 {
     scenes_[buildIndex] = {std::move(name), std::move(builder)};
@@ -23,7 +34,7 @@ void SceneManager::Unload()
 {
     if (!active_) return;
     routines_.StopAll();
-    for (auto& behaviour : active_->behaviours_) behaviour->OnDestroy();
+    for (Behaviour* behaviour : active_->Behaviours(behaviours_)) behaviour->OnDestroy();
     active_.reset();
 }
 
@@ -41,9 +52,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, int
 void SceneManager::StartNew()
 {
     // Behaviours added while starting start in the same pass.
-    while (active_ && active_->started_ < active_->behaviours_.size()) {
-        Behaviour& behaviour = *active_->behaviours_[active_->started_++];
-        behaviour.Start();
+    for (bool again = true; again && active_;) {
+        again = false;
+        for (Behaviour* behaviour : active_->Behaviours(behaviours_)) {
+            if (behaviour->started_ || !behaviour->sceneObject().activeInHierarchy()) continue;
+            behaviour->started_ = true;
+            behaviour->Start();
+            again = true;
+            break;
+        }
     }
 }
 
@@ -66,8 +83,10 @@ void SceneManager::Frame(float deltaTime)
     }
     StartNew();
     if (active_) {
-        const std::size_t count = active_->behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) active_->behaviours_[i]->Update();
+        std::vector<Behaviour*> running;
+        active_->Behaviours(running);
+        for (Behaviour* behaviour : running)
+            if (behaviour->started_ && behaviour->sceneObject().activeInHierarchy()) behaviour->Update();
     }
     routines_.Step(deltaTime);
 }
@@ -75,15 +94,18 @@ void SceneManager::Frame(float deltaTime)
 void SceneManager::Pause(bool paused)
 {
     if (!active_) return;
-    for (auto& behaviour : active_->behaviours_) behaviour->OnApplicationPause(paused);
+    std::vector<Behaviour*> running;
+    for (Behaviour* behaviour : active_->Behaviours(running)) behaviour->OnApplicationPause(paused);
 }
 
 void SceneManager::Quit()
 {
     if (quit_) return;
     quit_ = true;
-    if (active_)
-        for (auto& behaviour : active_->behaviours_) behaviour->OnApplicationQuit();
+    if (active_) {
+        std::vector<Behaviour*> running;
+        for (Behaviour* behaviour : active_->Behaviours(running)) behaviour->OnApplicationQuit();
+    }
     Unload();
 }
 

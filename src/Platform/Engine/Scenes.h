@@ -4,6 +4,7 @@
 // engine's start, frame, pause, quit and destroy callbacks, driven frame by frame.
 
 #include "Platform/Engine/Routines.h"
+#include "Platform/Engine/SceneObject.h"
 
 #include <functional>
 #include <map>
@@ -17,38 +18,40 @@ namespace Vorek::Platform::Engine {
 // Update every frame, OnApplicationPause when the application goes to the
 // background or comes back, OnApplicationQuit when it quits, OnDestroy when its
 // scene is unloaded or the engine shuts down.
-class Behaviour {
+// Behaviours are parts of scene objects; an inactive object's behaviours get no callbacks.
+class Behaviour : public ScenePart {
 public:
-    virtual ~Behaviour() = default;
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
+
+private:
+    friend class SceneManager;
+    bool started_ = false;
 };
 
+// The objects of one loaded scene, in the order they were made.
 class Scene {
 public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
 
-    template <class T, class... Args>
-    T& AddBehaviour(Args&&... args)
+    SceneObject& CreateObject(std::string name)
     {
-        auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
-        T& added = *behaviour;
-        behaviours_.push_back(std::move(behaviour));
-        return added;
+        objects_.push_back(std::make_unique<SceneObject>(std::move(name)));
+        return *objects_.back();
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // The behaviours of the scene's objects, object by object, each in part order.
+    std::vector<Behaviour*>& Behaviours(std::vector<Behaviour*>& out) const;
 
 private:
-    friend class SceneManager;
     int buildIndex_;
     std::string name_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    std::size_t started_ = 0;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
 };
 
 // The progress of an asynchronous scene load. The scene becomes active once it has
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<PendingLoad> pending_;
     RoutineRunner routines_;
+    std::vector<Behaviour*> behaviours_;
     bool quit_ = false;
 };
 

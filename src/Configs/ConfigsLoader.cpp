@@ -1,0 +1,314 @@
+#include "Configs/ConfigsLoader.h"
+
+#include "Configs/Animation/BodyPartsConfig.h"
+#include "Configs/Animation/FaceFlashesConfig.h"
+#include "Configs/Animation/VorekSequencesConfig.h"
+#include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Configs/Notifications/InterstitialNotificationsConfig.h"
+#include "Configs/Notifications/NotificationsConfig.h"
+#include "Configs/Reactions/MoodPointsConfig.h"
+#include "Configs/Reactions/ReactionsConfig.h"
+#include "Configs/Rooms/BlackholeThingsConfig.h"
+#include "Configs/Rooms/ColorMapsConfig.h"
+#include "Configs/Rooms/Graffiti/GraffitiImages.h"
+#include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
+#include "Configs/Rooms/PortalsConfig.h"
+#include "Configs/Rooms/RoomsConfig.h"
+#include "Configs/UI/DiaryConfig.h"
+#include "Configs/UI/GalleryConfig.h"
+#include "Configs/UI/QuestionsConfig.h"
+#include "Configs/UI/TutorialPointerViews.h"
+#include "Configs/Views/CommonViewsConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+namespace Vorek::Configs {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+std::string ReadFile(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::exists(file, error)) throw ContentError(file, "the file is missing");
+    if (!fs::is_regular_file(file, error)) throw ContentError(file, "not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file, "the file cannot be read");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw ContentError(file, "the file cannot be read");
+    return text;
+}
+
+// The line and column (both from 1) of the byte at `offset`.
+ContentError::Where PositionOf(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineBreak = before.rfind('\n');
+    ContentError::Where where;
+    where.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    where.column = static_cast<int>(lineBreak == std::string_view::npos ? offset + 1 : offset - lineBreak);
+    return where;
+}
+
+// The library's explanation without its own prefix and position.
+std::string ParseProblem(const Json::parse_error& error)
+{
+    std::string text = error.what();
+    const std::size_t at = text.find("parse error");
+    if (at != std::string::npos) {
+        const std::size_t colon = text.find(": ", at);
+        if (colon != std::string::npos) text = text.substr(colon + 2);
+    }
+    return "broken JSON: " + text;
+}
+
+// Walks the parse and refuses an object that names a field twice, which the
+// library would otherwise settle silently by keeping the last value.
+class DuplicateFieldCheck {
+public:
+    explicit DuplicateFieldCheck(const fs::path& file) : file_(file) {}
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            levels_.push_back({true, {}, {}});
+            break;
+        case Json::parse_event_t::array_start:
+            levels_.push_back({false, {}, {}});
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            if (!levels_.empty()) levels_.pop_back();
+            break;
+        case Json::parse_event_t::key: {
+            Level& level = levels_.back();
+            level.key = parsed.get<std::string>();
+            if (!level.keys.insert(level.key).second)
+                throw ContentError(file_, "appears twice in its object", {0, 0, Path()});
+            break;
+        }
+        case Json::parse_event_t::value:
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+    };
+
+    std::string Path() const
+    {
+        std::string path;
+        for (const Level& level : levels_) {
+            if (!level.object) {
+                path += "[]";
+                continue;
+            }
+            if (!path.empty()) path += '.';
+            path += level.key;
+        }
+        return path;
+    }
+
+    const fs::path& file_;
+    std::vector<Level> levels_;
+};
+
+Json ReadAssetObject(const fs::path& file)
+{
+    const std::string text = ReadFile(file);
+    Json json;
+    try {
+        json = Json::parse(text, DuplicateFieldCheck(file));
+    } catch (const Json::parse_error& error) {
+        throw ContentError(file, ParseProblem(error), PositionOf(text, error.byte == 0 ? 0 : error.byte - 1));
+    }
+    if (!json.is_object()) {
+        const std::size_t start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+        throw ContentError(file, "the asset must be a JSON object, found " + std::string(json.type_name()),
+                           PositionOf(text, start == std::string::npos ? 0 : start));
+    }
+    return json;
+}
+
+// Reads one asset from `<name>.json`. Each asset reads its own fields here as they arrive.
+template <class Asset>
+std::shared_ptr<Asset> ReadAsset(const fs::path& folder, std::string_view name)
+{
+    [[maybe_unused]] const Json json = ReadAssetObject(folder / (std::string(name) + ".json"));
+    return std::make_shared<Asset>();
+}
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        std::uint32_t code = 0;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if ((byte & 0xE0) == 0xC0) {
+            length = 2;
+            code = byte & 0x1Fu;
+        } else if ((byte & 0xF0) == 0xE0) {
+            length = 3;
+            code = byte & 0x0Fu;
+        } else if ((byte & 0xF8) == 0xF0) {
+            length = 4;
+            code = byte & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(length) > text.size()) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+LocalizationTable ConfigsLoader::ReadLocalizationTable(std::string_view text, const fs::path& file)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
+    LocalizationTable table;
+    std::unordered_map<std::string, int> lineOfKey;
+    bool header = true;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        if (!IsUtf8(line)) throw ContentError(file, "not valid UTF-8 text", {lineNumber, 0, {}});
+        if (line.empty()) {
+            if (header) throw ContentError(file, "the header line is missing", {lineNumber, 0, {}});
+            continue;
+        }
+
+        const std::vector<std::string_view> fields = SplitTabs(line);
+        const int columns = static_cast<int>(fields.size());
+        if (header) {
+            if (columns != LocalizationColumns)
+                throw ContentError(file,
+                                   "the header has " + std::to_string(columns) + " columns, a key column and " +
+                                       std::to_string(LocalizationColumns - 1) + " languages make " +
+                                       std::to_string(LocalizationColumns),
+                                   {lineNumber, 0, {}});
+            for (int i = 1; i < columns; ++i) {
+                const std::string_view name = TrimSpaces(fields[static_cast<std::size_t>(i)]);
+                if (name.empty())
+                    throw ContentError(file, "header column " + std::to_string(i + 1) + " has no language name",
+                                       {lineNumber, 0, {}});
+                table.languages.emplace_back(name);
+            }
+            header = false;
+            continue;
+        }
+
+        if (columns != LocalizationColumns)
+            throw ContentError(file,
+                               std::to_string(columns) + (columns == 1 ? " column" : " columns") + ", the header has " +
+                                   std::to_string(LocalizationColumns),
+                               {lineNumber, 0, {}});
+        const std::string key(TrimSpaces(fields[0]));
+        if (key.empty()) throw ContentError(file, "the row has no key", {lineNumber, 0, {}});
+        if (const auto first = lineOfKey.find(key); first != lineOfKey.end())
+            throw ContentError(file,
+                               "the key '" + key + "' appears twice, first on line " + std::to_string(first->second),
+                               {lineNumber, 0, {}});
+        lineOfKey.emplace(key, lineNumber);
+        std::vector<std::string> texts;
+        texts.reserve(fields.size() - 1);
+        for (std::size_t i = 1; i < fields.size(); ++i) texts.emplace_back(fields[i]);
+        table.texts.insert_or_assign(key, std::move(texts));
+    }
+    return table;
+}
+
+LoadedContent ConfigsLoader::Load() const
+{
+    std::error_code error;
+    if (!fs::is_directory(folder_, error)) throw ContentError(folder_, "the content folder does not exist");
+
+    auto configs = std::make_shared<Configs>();
+    configs->RoomsConfig = ReadAsset<RoomsConfig>(folder_, "RoomsConfig");
+    configs->BodyPartsConfig = ReadAsset<BodyPartsConfig>(folder_, "BodyPartsConfig");
+    configs->ReactionsLogicConfig = ReadAsset<ReactionsLogicConfig>(folder_, "ReactionsLogicConfig");
+    configs->ReactionsConfig = ReadAsset<::ReactionsConfig>(folder_, "ReactionsConfig");
+    configs->GraffitiImages = ReadAsset<Rooms::Graffiti::GraffitiImages>(folder_, "GraffitiImages");
+    configs->GraffitiTextConfig = ReadAsset<Rooms::Graffiti::GraffitiTextConfig>(folder_, "GraffitiTextConfig");
+    configs->TutorialPointerViews = ReadAsset<TutorialPointerViews>(folder_, "TutorialPointerViews");
+    configs->NotificationsConfig = ReadAsset<NotificationsConfig>(folder_, "NotificationsConfig");
+    configs->VorekSequencesConfig = ReadAsset<VorekSequencesConfig>(folder_, "VorekSequencesConfig");
+    configs->PortalsConfig = ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
+    configs->DiaryConfig = ReadAsset<DiaryConfig>(folder_, "DiaryConfig");
+    configs->BlackholeThingsConfig = ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
+    configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
+    configs->CommonViewsConfig = ReadAsset<CommonViewsConfig::CommonViewsConfig>(folder_, "CommonViewsConfig");
+    configs->ColorMapsConfig = ReadAsset<ColorMapsConfig>(folder_, "ColorMapsConfig");
+    configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
+    configs->InterstitialNotificationsConfig =
+        ReadAsset<InterstitialNotificationsConfig>(folder_, "InterstitialNotificationsConfig");
+    configs->MoodPointsConfig = ReadAsset<MoodPointsConfig>(folder_, "MoodPointsConfig");
+    configs->GalleryConfig = ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
+
+    auto localization = ReadAsset<Localization>(folder_, "Localization");
+    const fs::path tableFile = folder_ / std::string(LocalizationTableFile);
+    localization->textAsset = ReadFile(tableFile);
+    localization->table = ReadLocalizationTable(localization->textAsset, tableFile);
+
+    return {std::move(configs), std::move(localization)};
+}
+
+} // namespace Vorek::Configs

@@ -1,0 +1,61 @@
+#pragma once
+
+// Reads the configuration assets from a content folder: one JSON file per asset,
+// named after the asset's class (RoomsConfig.json, ...), and the localization table
+// Localization.tsv. Anything missing or broken fails the whole load with a
+// ContentError naming the file and the line or field: the game does not start on
+// content it cannot trust.
+//
+// The localization table is tab-separated UTF-8 text: a header line naming the key
+// column and the language columns (Russian, then English), then one row per key with
+// exactly as many columns as the header. Blank lines are skipped; a trailing carriage
+// return is dropped; spaces around a key are dropped, texts are kept as written.
+
+#include "Configs/Configs.h"
+#include "Configs/ContentError.h"
+#include "Configs/Localization/Localization.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace Vorek::Configs {
+
+struct LoadedContent {
+    // Every one of its members set.
+    std::shared_ptr<Configs> configs;
+    // Its table read from Localization.tsv.
+    std::shared_ptr<Localization> localization;
+};
+
+class ConfigsLoader {
+public:
+    // The assets, in the order they are read: the members of Configs, then Localization.
+    static constexpr std::array<std::string_view, 20> AssetNames{
+        "RoomsConfig",          "BodyPartsConfig",       "ReactionsLogicConfig",  "ReactionsConfig",
+        "GraffitiImages",       "GraffitiTextConfig",    "TutorialPointerViews",  "NotificationsConfig",
+        "VorekSequencesConfig", "PortalsConfig",         "DiaryConfig",           "BlackholeThingsConfig",
+        "QuestionsConfig",      "CommonViewsConfig",     "ColorMapsConfig",       "FaceFlashesConfig",
+        "InterstitialNotificationsConfig", "MoodPointsConfig", "GalleryConfig",  "Localization",
+    };
+    static constexpr std::string_view LocalizationTableFile = "Localization.tsv";
+    // The key column and the two languages.
+    static constexpr int LocalizationColumns = 3;
+
+    explicit ConfigsLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Throws ContentError at the first file that is missing or broken.
+    LoadedContent Load() const;
+
+    // The table held by `text`; `file` is the name its errors carry.
+    static LocalizationTable ReadLocalizationTable(std::string_view text, const std::filesystem::path& file);
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace Vorek::Configs

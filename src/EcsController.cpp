@@ -1,0 +1,104 @@
+#include "EcsController.h"
+
+#include "Events/GameEventSystems.h"
+#include "Services/SaveLoadService/ISaveLoadService.h"
+#include "Systems/ApplicationPauseSystems/ApplicationPauseSystems.h"
+#include "Systems/ClearDataOnInitSystem.h"
+#include "Systems/InitializeMigrationsSystem.h"
+#include "Systems/InitializeSettingsSystem.h"
+#include "Systems/LoadMainStateSystem.h"
+#include "Systems/PendingEntries.h"
+#include "Systems/PostInitializeSystems/PostInitializeSystems.h"
+#include "Systems/SaveOnTimerSystem.h"
+
+EcsController::EcsController(EcsControllerDependencies dependencies)
+    : contexts(*dependencies.contexts), dependencies_(std::move(dependencies))
+{
+}
+
+std::unique_ptr<Feature> EcsController::BuildMainList()
+{
+    auto main = std::make_unique<Feature>("Main");
+    auto& c = contexts;
+    main->Add<InitializeMetrics>(c);
+    main->Add<Vorek::Systems::ClearDataOnInitSystem>();
+    main->Add<Vorek::Systems::LoadMainStateSystem>(c, *dependencies_.saveLoadService);
+    main->Add<Vorek::Systems::InitializeSettingsSystem>(c);
+    main->Add<Vorek::Systems::InitializeMigrationsSystem>(c);
+    main->Add(dependencies_.servicesRegisterFactory(c));
+    main->Add<WaitForRestartSystemInitialize>(c);
+    main->Add<InitializeContextEventsFeature>(c);
+    main->Add<InitializeMoodShudulerSystem>(c);
+    main->Add<TimersFeature>(c);
+    main->Add<InputFeature>(c);
+    main->Add<StartMessageExecutor>(c);
+    main->Add<ReactionsFeature>(c);
+    main->Add<GraffitiLogicFeature>(c);
+    main->Add<MoveToSystem>(c);
+    main->Add<CloseDiarySystem>(c);
+    main->Add<ZoomFrameInteractSystem>(c);
+    main->Add<ZoomFrameActivator>(c);
+    main->Add<ZoomFrameCompleteSystem>(c);
+    main->Add<GameLogicCommandExecutorSystem>(c);
+    main->Add<GameLogicCommandsChainCleanupSystems>(c);
+    main->Add<PartialGraffitiViewSystem>(c);
+    main->Add<RoomsFeature>(c);
+    main->Add<CameraControlFeature>(c);
+    main->Add<VorekInitializeSystem>(c);
+    main->Add<FaceFlashesFeature>(c);
+    main->Add<VorekSequencesFeature>(c);
+    main->Add<SoundFeature>(c);
+    main->Add<AudioSoundFeature>(c);
+    main->Add<UISystemsFeature>(c);
+    main->Add<LoadPoolObjSampleFromCommonViewsSystem>(c);
+    main->Add<LoadViewSystem>(c);
+    main->Add<PushDestroyedViewsToPoolSystem>(c);
+    main->Add<ChangeViewSystem>(c);
+    main->Add<ChangePupilsPositionSystem>(c);
+    main->Add<AdsFeature>(c);
+    main->Add<CleanupSystems>(c);
+    main->Add<SortingLayerGroupsFeature>(c);
+    main->Add<BindEntityPositionToCameraSystem>(c);
+    main->Add<CalculateScaleSizeAnchorsSystem>(c);
+    main->Add<ColorMapSystem>(c);
+    main->Add<CustomEventListeners>(c);
+    main->Add<GameEventSystems>(c);
+    main->Add<PostGameEventSystems>(c);
+    main->Add<Vorek::Systems::PostInitializeSystems::PostInitializeSystems>(c);
+    main->Add<MetricsSystem>(c);
+    main->Add<SaveOnTimerSystem>(c);
+    return main;
+}
+
+void EcsController::Start()
+{
+    systems_ = BuildMainList();
+    applicationPauseSystems_ = std::make_unique<Feature>("Pause");
+    applicationPauseSystems_->Add<Vorek::Systems::ApplicationPauseSystems::ApplicationPauseSystems>(contexts);
+    systems_->Initialize();
+    applicationPauseSystems_->Initialize();
+    // The game starts as if it had just been resumed.
+    OnApplicationPause(false);
+}
+
+void EcsController::Update()
+{
+    if (!systems_) return;
+    systems_->Execute();
+    systems_->Cleanup();
+}
+
+void EcsController::OnApplicationPause(bool paused)
+{
+    if (!applicationPauseSystems_) return;
+    contexts.game->ReplaceApplicationPauseState(paused);
+    applicationPauseSystems_->Execute();
+    applicationPauseSystems_->Cleanup();
+}
+
+void EcsController::OnApplicationQuit() { OnApplicationPause(true); }
+
+void EcsController::OnDestroy()
+{
+    if (systems_) systems_->TearDown();
+}

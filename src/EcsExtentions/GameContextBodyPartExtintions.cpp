@@ -1,0 +1,85 @@
+#include "EcsExtentions/GameContextBodyPartExtintions.h"
+
+#include "Contexts/ContextsExtensions.h"
+#include "Game/GameContext.h"
+#include "Game/GameEntity.h"
+#include "Services/Idenifier/IIdentifierService.h"
+#include "Services/ServicesContext.h"
+
+#include <stdexcept>
+
+namespace Vorek::EcsExtentions {
+
+namespace {
+
+using Services::Idenifier::Identity;
+
+std::uint64_t NextUnsavableId(ServicesContext& servicesContext)
+{
+    const auto& service = servicesContext.identifier().Value;
+    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
+    return service->Next(Identity::Unsavable);
+}
+
+} // namespace
+
+const std::vector<GameEntity*>& GameContextBodyPartExtintions::GetUnsavableChilds(GameEntity& entity,
+                                                                                  GameContext& context)
+{
+    static const std::vector<GameEntity*> none;
+    if (!entity.hasUnsavableId()) return none;
+    return ContextsExtensions::GetEntitiesWithUnsavableParentId(context, entity.unsavableId().Value);
+}
+
+GameEntity& GameContextBodyPartExtintions::CreateBodyPart(GameContext& context, ServicesContext& servicesContext,
+                                                          const std::string& type)
+{
+    GameEntity& entity = context.CreateEntity();
+    entity.AddBodyPart(type);
+    entity.AddPosition({0.0f, 0.0f, 0.0f});
+    entity.AddRotation({0.0f, 0.0f, 0.0f});
+    entity.AddScale({1.0f, 1.0f, 1.0f});
+    entity.AddDefaultScale({1.0f, 1.0f, 1.0f});
+    entity.AddBodyPartViewId(0);
+    entity.AddFlipSprite(false, false);
+    entity.AddOrderInLayer(0, 0);
+    entity.AddHierarchyLevel(0);
+    entity.isNewBodyPart(true);
+    entity.AddUnsavableId(NextUnsavableId(servicesContext));
+    entity.AddBodyPartSlotIndex(0);
+    entity.isInteractable(true);
+    return entity;
+}
+
+GameEntity& GameContextBodyPartExtintions::CopyAndDestroyBodyPart(GameEntity& target, GameContext& context,
+                                                                  ServicesContext& servicesContext)
+{
+    const std::string type = target.bodyPart().Value;
+    GameEntity& copy = CreateBodyPart(context, servicesContext, type);
+    target.isDestructed(true);
+
+    copy.ReplaceHierarchyLevel(target.hierarchyLevel().Value);
+    copy.ReplaceDefaultScale(target.defaultScale().Value);
+    copy.ReplaceUnsavableId(NextUnsavableId(servicesContext));
+
+    // Repointing a child takes it out of the live set being read.
+    const std::vector<GameEntity*> children = GetUnsavableChilds(target, context);
+    const std::uint64_t copyId = copy.unsavableId().Value;
+    for (GameEntity* child : children) {
+        child->ReplaceUnsavableParentId(copyId);
+        child->isIsCorrectParentId(true);
+        if (child->isAdditionalBodyPart()) child->isRebindAdditionaBodyPart(true);
+    }
+
+    copy.ReplaceBodyPartSlotIndex(target.bodyPartSlotIndex().Value);
+    if (target.hasUnsavableParentId()) copy.ReplaceUnsavableParentId(target.unsavableParentId().Value);
+
+    copy.isAdditionalBodyPart(target.isAdditionalBodyPart());
+    copy.isIsCorrectParentId(target.isIsCorrectParentId());
+    copy.isBodyPartParent(target.isBodyPartParent());
+    copy.isCheckBodyParts(target.isCheckBodyParts());
+    copy.isInteractable(target.isInteractable());
+    return copy;
+}
+
+} // namespace Vorek::EcsExtentions

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class ServicesEntity;
+
+namespace Vorek::EcsExtentions {
+
+// Starting and stopping vibration on the services entity that holds the Vibrator
+// (ServicesContext::vibratorEntity()). Each does nothing for a null entity, an entity
+// without Vibrator, or a Vibrator that holds no vibrator.
+class ServicesExtentions {
+public:
+    // Stops a running vibration, vibrates for `miliseconds` and sets VibratorActive.
+    static void StartVibration(ServicesEntity* vibratorService, std::int64_t miliseconds);
+    // The same along a pattern of durations in milliseconds: vibrate, pause, vibrate, ...
+    static void StartVibration(ServicesEntity* vibratorService, const std::vector<std::int64_t>& pattern);
+    // Cancels the vibration and clears VibratorActive.
+    static void StopVibration(ServicesEntity* vibratorService);
+};
+
+} // namespace Vorek::EcsExtentions

@@ -1,0 +1,100 @@
+#include "Extentions/ReactionExtentions.h"
+
+#include "Contexts/ContextsExtensions.h"
+#include "Game/GameEntity.h"
+#include "Input/InputContext.h"
+#include "Input/InputEntity.h"
+
+#include <array>
+#include <optional>
+
+namespace Extentions {
+
+bool ReactionExtentions::IsPointed(const GameEntity& target)
+{
+    return target.hasPointerUpEventId() || target.hasPointerDownEventId() || target.hasPointerHoldEventId() ||
+           target.hasPointerMoveEventId();
+}
+
+bool ReactionExtentions::HasMultitapProcess(const GameEntity& target)
+{
+    return target.hasMultitapEvent() || target.hasMultitapCount() || target.hasMultitapTimer();
+}
+
+void ReactionExtentions::CleanMultitapProcess(GameEntity& target)
+{
+    if (target.hasMultitapEvent()) target.RemoveMultitapEvent();
+    if (target.hasMultitapCount()) target.RemoveMultitapCount();
+    if (target.hasMultitapTimer()) target.RemoveMultitapTimer();
+    if (target.hasMultitapSpeed()) target.RemoveMultitapSpeed();
+    target.isMultitapComplete(false);
+}
+
+void ReactionExtentions::CleanMultiswipeProcess(GameEntity& target)
+{
+    if (target.hasMultiswipeEvent()) target.RemoveMultiswipeEvent();
+    if (target.hasMultiswipeCount()) target.RemoveMultiswipeCount();
+    if (target.hasMultiswipeTimer()) target.RemoveMultiswipeTimer();
+    if (target.hasMultiswipeSpeed()) target.RemoveMultiswipeSpeed();
+    if (target.hasMultiswipeRubPathData()) target.RemoveMultiswipeRubPathData();
+    target.isMultiswipeComplete(false);
+}
+
+void ReactionExtentions::CleanReactionEvents(GameEntity& target)
+{
+    CleanMultitapProcess(target);
+    CleanMultiswipeProcess(target);
+    if (target.hasSwipeEvent()) target.RemoveSwipeEvent();
+    if (target.hasRubEvent()) target.RemoveRubEvent();
+    if (target.hasTapped()) target.RemoveTapped();
+    if (target.hasGameLogicEvent()) target.RemoveGameLogicEvent();
+    target.isShakedEvent(false);
+}
+
+namespace {
+
+// One pointer id slot of a game entity: reading, and removing, its id.
+struct PointerSlot {
+    bool (GameEntity::*has)() const;
+    std::uint64_t (*value)(const GameEntity&);
+    void (GameEntity::*remove)();
+};
+
+constexpr std::array<PointerSlot, 5> pointerSlots{{
+    {&GameEntity::hasPointerDownEventId, [](const GameEntity& e) { return e.pointerDownEventId().Value; },
+     &GameEntity::RemovePointerDownEventId},
+    {&GameEntity::hasPointerHoldEventId, [](const GameEntity& e) { return e.pointerHoldEventId().Value; },
+     &GameEntity::RemovePointerHoldEventId},
+    {&GameEntity::hasPointerMoveEventId, [](const GameEntity& e) { return e.pointerMoveEventId().Value; },
+     &GameEntity::RemovePointerMoveEventId},
+    {&GameEntity::hasPointerUpEventId, [](const GameEntity& e) { return e.pointerUpEventId().Value; },
+     &GameEntity::RemovePointerUpEventId},
+    {&GameEntity::hasPointerCanceledEventId, [](const GameEntity& e) { return e.pointerCanceledEventId().Value; },
+     &GameEntity::RemovePointerCanceledEventId},
+}};
+
+} // namespace
+
+void ReactionExtentions::CleanPointedObjects(Vorek::Platform::Ecs::Group<GameEntity>& group, InputContext& inputContext,
+                                             InputEntity* endTouch)
+{
+    // Read first: the end touch may be among the stored touches destroyed below.
+    std::optional<int> endEventId;
+    if (endTouch != nullptr && endTouch->hasEventId()) endEventId = endTouch->eventId().Value;
+
+    for (GameEntity* entity : group.GetEntities()) {
+        for (const PointerSlot& slot : pointerSlots) {
+            if (!(entity->*slot.has)()) continue;
+            InputEntity* stored = ContextsExtensions::GetEntityWithStorageTouch(inputContext, slot.value(*entity));
+            if (endTouch != nullptr) {
+                // An end touch without an EventId matches no stored touch.
+                if (stored == nullptr || !endEventId || !stored->hasEventId() || stored->eventId().Value != *endEventId)
+                    continue;
+            }
+            (entity->*slot.remove)();
+            if (stored != nullptr) stored->Destroy();
+        }
+    }
+}
+
+} // namespace Extentions

@@ -1,0 +1,64 @@
+#pragma once
+
+// The composition root: what a dependency-injection container and the scene data
+// would do. It loads the content, makes the engine, the services and the two scenes
+// (boot, index 0; game, index 1) and hands every consumer what it needs.
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Scenes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class Contexts;
+class EcsController;
+
+namespace Vorek {
+
+struct GameOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+    std::optional<std::uint64_t> seed; // from the clock when empty
+    std::unique_ptr<Platform::Engine::Clock> clock; // the system clock when empty
+    Platform::Engine::RuntimePlatform platform = Platform::Engine::RuntimePlatform::Desktop;
+    Platform::Engine::SystemLanguage systemLanguage = Platform::Engine::SystemLanguage::English;
+    // Forward the engine log to the terminal.
+    bool logToTerminal = true;
+};
+
+class GameApplication {
+public:
+    // Fails with Configs::ContentError when the content cannot be trusted.
+    explicit GameApplication(GameOptions options);
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    // One engine frame that lasted `deltaTime` seconds.
+    void Frame(float deltaTime);
+    void Pause(bool paused);
+    // The engine's quit: the pause handling runs as a pause (the state is saved) and
+    // the scene is destroyed; the last save is on the disk when this returns.
+    void Quit();
+
+    Platform::Engine::Engine& engine() { return *engine_; }
+    Platform::Engine::SceneManager& scenes() { return scenes_; }
+    Contexts& contexts();
+    // Null until the game scene is loaded.
+    EcsController* controller() { return controller_; }
+
+private:
+    struct Services;
+    void BuildBootScene(Platform::Engine::Scene& scene);
+    void BuildGameScene(Platform::Engine::Scene& scene);
+
+    std::unique_ptr<Platform::Engine::Engine> engine_;
+    std::unique_ptr<Services> services_;
+    Platform::Engine::SceneManager scenes_;
+    EcsController* controller_ = nullptr;
+    bool quit_ = false;
+};
+
+} // namespace Vorek

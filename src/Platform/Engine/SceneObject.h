@@ -1,0 +1,184 @@
+#pragma once
+
+// Scene objects: named, switchable objects that carry an ordered list of parts. The
+// first part of every object is its Transform, which places it in the scene and
+// under a parent. Parts are owned by their object through shared pointers, so a part
+// can hand out shared ownership of itself (SharedPart) to whatever keeps it, such as
+// a component value; a part that outlives its object no longer has an object.
+
+#include "Platform/Engine/ValueTypes.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Vorek::Platform::Engine {
+
+class SceneObject;
+class Transform;
+
+namespace Detail {
+// A unit rotation, kept inside the transform math.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+};
+} // namespace Detail
+
+// The base of everything a scene object carries.
+class ScenePart : public std::enable_shared_from_this<ScenePart> {
+public:
+    virtual ~ScenePart() = default;
+    ScenePart(const ScenePart&) = delete;
+    ScenePart& operator=(const ScenePart&) = delete;
+
+    // False once the object the part was added to has been destroyed.
+    bool hasSceneObject() const { return owner_ != nullptr; }
+    // Fails with std::logic_error when the part has no object.
+    SceneObject& sceneObject() const;
+    Transform& transform() const;
+
+protected:
+    ScenePart() = default;
+
+private:
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+};
+
+// Where an object sits: local position, rotation (Euler angles in degrees, applied
+// about Z, then X, then Y) and scale, relative to its parent or to the scene root.
+class Transform final : public ScenePart {
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 value) { localPosition_ = value; }
+    Vector3 localEulerAngles() const { return localEulerAngles_; }
+    void localEulerAngles(Vector3 value) { localEulerAngles_ = value; }
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 value) { localScale_ = value; }
+
+    // World space. The world scale is the product of the local scales up the chain,
+    // which is exact unless a rotated parent is scaled unevenly.
+    Vector3 position() const;
+    void position(Vector3 value);
+    Vector3 eulerAngles() const;
+    void eulerAngles(Vector3 value);
+    Vector3 lossyScale() const;
+
+    // A point in this transform's local space, in world space, and back.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+
+    // Null at the scene root.
+    Transform* parent() const { return parent_; }
+    // Null moves the object to the scene root. With worldPositionStays the object
+    // keeps its world position, rotation and scale; otherwise it keeps its local
+    // values. Fails with std::invalid_argument for the transform itself or one of
+    // its descendants.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // In the order the children were parented.
+    Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    Detail::Quaternion localRotation() const;
+    Detail::Quaternion worldRotation() const;
+
+    Vector3 localPosition_{};
+    Vector3 localEulerAngles_{};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string name = "New Game Object");
+    // Children move to the scene root keeping their world placement; the parts lose
+    // their object.
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void name(std::string value) { name_ = std::move(value); }
+
+    bool activeSelf() const { return activeSelf_; }
+    void SetActive(bool value) { activeSelf_ = value; }
+    // Active itself and every parent up to the root active too.
+    bool activeInHierarchy() const;
+
+    Transform& transform() const { return *transform_; }
+
+    // Adds a part built from args at the end of the part list.
+    template <class T, class... Args>
+    T& AddPart(Args&&... args);
+    // The first part that is, or implements, T; null when none does.
+    template <class T>
+    T* GetPart() const;
+    // Every part that is, or implements, T, in the order the parts were added.
+    template <class T>
+    std::vector<T*>& GetParts(std::vector<T*>& out) const;
+    int partCount() const { return static_cast<int>(parts_.size()); }
+
+private:
+    std::string name_;
+    bool activeSelf_ = true;
+    Transform* transform_ = nullptr;
+    std::vector<std::shared_ptr<ScenePart>> parts_;
+};
+
+// Shared ownership of a part, typed as the part's class or as an interface it
+// implements. Fails with std::logic_error when `part` is not a part made by AddPart.
+template <class T>
+std::shared_ptr<T> SharedPart(T& part)
+{
+    ScenePart* base = nullptr;
+    if constexpr (std::is_base_of_v<ScenePart, T>)
+        base = &part;
+    else
+        base = dynamic_cast<ScenePart*>(&part);
+    if (base == nullptr) throw std::logic_error("SharedPart: the object is not a scene part.");
+    std::weak_ptr<ScenePart> self = base->weak_from_this();
+    if (self.expired()) throw std::logic_error("SharedPart: the part was not added to a scene object.");
+    return std::shared_ptr<T>(self.lock(), &part);
+}
+
+template <class T, class... Args>
+T& SceneObject::AddPart(Args&&... args)
+{
+    static_assert(std::is_base_of_v<ScenePart, T>, "a part derives from ScenePart");
+    static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform, made with it");
+    auto part = std::make_shared<T>(std::forward<Args>(args)...);
+    T& added = *part;
+    static_cast<ScenePart&>(added).owner_ = this;
+    parts_.push_back(std::move(part));
+    return added;
+}
+
+template <class T>
+T* SceneObject::GetPart() const
+{
+    for (const auto& part : parts_)
+        if (auto* found = dynamic_cast<T*>(part.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*>& SceneObject::GetParts(std::vector<T*>& out) const
+{
+    out.clear();
+    for (const auto& part : parts_)
+        if (auto* found = dynamic_cast<T*>(part.get())) out.push_back(found);
+    return out;
+}
+
+} // namespace Vorek::Platform::Engine

@@ -1,0 +1,9 @@
+#include "Services/CoroutineManagerService.h"
+
+#include "Platform/Engine/Engine.h"
+
+namespace Vorek::Services {
+
+void CoroutineManagerService::Update() { routines_.Step(Platform::Engine::Engine::Current().time().deltaTime()); }
+
+} // namespace Vorek::Services

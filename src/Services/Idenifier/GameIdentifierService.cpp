@@ -1,0 +1,81 @@
+#include "Services/Idenifier/GameIdentifierService.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Services/SaveLoadService/FieldCodec.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+using Vorek::Services::Idenifier::GameIdentifierSerializationData;
+using Vorek::Services::Idenifier::IdentifierCounters;
+using Vorek::Services::Idenifier::Identity;
+using Vorek::Services::SaveLoadService::ComponentSerializationData;
+
+namespace {
+
+// The name the save file knows the class by; for a class it does not know, the
+// class's own name without its namespaces.
+std::string ClassNameOf(const ComponentSerializationData& data)
+{
+    using Vorek::Services::SaveLoadService::SerializableClasses;
+    namespace Codec = Vorek::Services::SaveLoadService::Codec;
+    const auto [registered, object] = SerializableClasses::Resolve(Codec::TypeKey<ComponentSerializationData>(), &data);
+    if (registered != nullptr && object != nullptr) return registered->name;
+
+    const char* mangled = typeid(data).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+
+    // The last "::" outside template arguments and parentheses ends the qualification.
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ':' && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+
+} // namespace
+
+std::uint64_t GameIdentifierService::Next(Identity identity)
+{
+    const std::uint64_t next = Last(identity) + 1;
+    identifiers_->insert_or_assign(identity, next);
+    return next;
+}
+
+std::uint64_t GameIdentifierService::Last(Identity identity) const
+{
+    const auto found = identifiers_->find(identity);
+    return found == identifiers_->end() ? 1 : found->second;
+}
+
+std::shared_ptr<ComponentSerializationData> GameIdentifierService::GetData()
+{
+    return std::make_shared<GameIdentifierSerializationData>(identifiers_);
+}
+
+void GameIdentifierService::SetData(std::shared_ptr<ComponentSerializationData> data)
+{
+    const auto* record = dynamic_cast<const GameIdentifierSerializationData*>(data.get());
+    if (record == nullptr) {
+        Vorek::Platform::Engine::Debug::LogError(std::string(wrongDataLogText) +
+                                                 (data ? ClassNameOf(*data) : std::string("null")));
+        return;
+    }
+    // Taken before emptying: the record may share this very map (one of our own GetData).
+    std::vector<std::pair<Identity, std::uint64_t>> counters;
+    if (record->Identifiers) counters.assign(record->Identifiers->begin(), record->Identifiers->end());
+    identifiers_->clear();
+    for (const auto& [identity, last] : counters) identifiers_->insert_or_assign(identity, last);
+}

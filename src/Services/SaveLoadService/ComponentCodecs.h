@@ -1,0 +1,42 @@
+#pragma once
+
+// The save file's view of the savable component classes: for each, how to write
+// it, how to read its fields into a fresh object, and how to hand a read object
+// over to an entity.
+
+#include "Platform/Ecs/Entity.h"
+#include "Platform/Ecs/IComponent.h"
+#include "Services/SaveLoadService/Cbor.h"
+#include "Services/SaveLoadService/FieldCodec.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Vorek::Services::SaveLoadService {
+
+struct ComponentCodec {
+    std::string_view className;
+    std::type_index type;
+    // Writes [class name, map of fields].
+    void (*encode)(Cbor::Writer& writer, const Platform::Ecs::IComponent& component, EncodeContext& context);
+    // Reads the map of fields into a component of this class.
+    void (*decodeFields)(Cbor::Reader& reader, Platform::Ecs::IComponent& component, DecodeContext& context);
+    // Moves a read component into an object of the entity's context and adds it at `index`.
+    void (*attach)(Platform::Ecs::Entity& entity, int index, Platform::Ecs::IComponent& read);
+};
+
+class ComponentCodecs {
+public:
+    // Null for a class that is not savable or not known here.
+    static const ComponentCodec* Find(std::type_index type);
+    // For one context, by component index: the codec of each savable class, null for
+    // the others. Made on first use per context name.
+    static std::span<const ComponentCodec* const> ForContext(const Platform::Ecs::ContextInfo& context);
+    // Savable classes of the catalogue that have no codec here ("Context.Class").
+    static std::vector<std::string> SavableClassesWithoutCodec();
+};
+
+} // namespace Vorek::Services::SaveLoadService

@@ -1,0 +1,45 @@
+#pragma once
+
+// Where the states lie and how their files are written and read. A state named N
+// is <persistent data>/saves/N.dat; beside it N.dat.bak holds the save before the
+// last one, and a file that could not be read is kept as N.dat.corrupt-<k>.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vorek::Services::SaveLoadService::SaveFiles {
+
+inline constexpr std::size_t kMaxNameLength = 64;
+// Larger files are not read: no state of the game comes near this.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+
+// A state name that stays inside the saves folder: 1 to 64 ASCII letters, digits,
+// '_' and '-'.
+bool IsPlainName(std::string_view name);
+std::string RefusedNameText(std::string_view name);
+
+std::filesystem::path Folder(const std::filesystem::path& persistentDataPath);
+std::filesystem::path FileOf(const std::filesystem::path& persistentDataPath, std::string_view stateName);
+std::filesystem::path BackupOf(const std::filesystem::path& file);
+
+// Replaces `file` with the bytes so that, whenever the process stops, `file` holds
+// either its previous content or the new one, whole: the bytes go to a temporary
+// file that is flushed to the disk, the previous file is kept as the backup, the
+// temporary file is renamed over the old one and the folder is flushed. Creates the
+// folder when it is missing. On failure returns false with `error` naming the step,
+// and leaves the previous file in place.
+bool WriteAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error);
+
+enum class ReadResult { Read, Missing, Failed };
+ReadResult ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error);
+
+// Renames the file to <file>.corrupt-<k> with the first k not taken, never
+// deleting anything. Returns the new path, or an empty one with `error`.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string& error);
+
+} // namespace Vorek::Services::SaveLoadService::SaveFiles

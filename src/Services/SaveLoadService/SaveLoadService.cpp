@@ -1,0 +1,392 @@
+#include "Services/SaveLoadService/SaveLoadService.h"
+
+#include "Components/Interfaces/ILoadedEntityEntity.h"
+#include "Contexts/Contexts.h"
+#include "EcsExtentions/ComponentIndicesMap.h"
+#include "EcsExtentions/ContextsMatchers.h"
+#include "Game/GameMatcher.h"
+#include "Platform/Engine/Engine.h"
+#include "Services/SaveLoadService/Cbor.h"
+#include "Services/SaveLoadService/ComponentCodecs.h"
+#include "Services/SaveLoadService/SaveFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace Vorek::Services::SaveLoadService {
+
+namespace {
+
+using Platform::Ecs::ContextBase;
+using Platform::Ecs::Entity;
+using Platform::Ecs::IComponent;
+using Platform::Engine::Debug;
+
+constexpr std::string_view kComponentsEntry = "components";
+constexpr std::string_view kContextNameEntry = "contextName";
+
+template <class E, class C>
+void AppendHolders(std::vector<Entity*>& out, C& context, std::string_view contextName, std::type_index componentType)
+{
+    const Platform::Ecs::Matcher* matcher = nullptr;
+    try {
+        matcher = &EcsExtentions::ContextsMatchers<E>::GetMatcherForContext(contextName, componentType);
+    } catch (const EcsExtentions::ComponentIndexException&) {
+        return; // not a component of this context
+    }
+    for (E* entity : context.GetGroup(*matcher).GetEntities()) out.push_back(entity);
+}
+
+void LogAll(const std::string& prefix, const CodecReport& report)
+{
+    for (const std::string& text : report.Texts()) Debug::LogError(prefix + text);
+}
+
+// Savable classes the codecs do not cover are never saved: said once per run.
+void ReportClassesWithoutCodec()
+{
+    static bool reported = false;
+    if (reported || !Platform::Engine::Engine::HasCurrent()) return;
+    reported = true;
+    for (const std::string& name : ComponentCodecs::SavableClassesWithoutCodec())
+        Debug::LogError("The savable class " + name + " has no save codec: it is not saved.");
+}
+
+struct ReadComponent {
+    int index;
+    const ComponentCodec* codec;
+    std::unique_ptr<IComponent> value;
+};
+
+struct ReadRecord {
+    ContextBase* context;
+    std::vector<ReadComponent> components;
+};
+
+ContextBase* ContextNamed(Contexts& contexts, std::string_view name)
+{
+    for (ContextBase* context : contexts.allContexts())
+        if (context->contextInfo().name == name) return context;
+    return nullptr;
+}
+
+void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& record, CodecReport& report)
+{
+    const std::string& contextName = context.contextInfo().name;
+    const EcsExtentions::ComponentsLookupInfo* lookup = EcsExtentions::ComponentIndicesMap::GetLookupForContext(contextName);
+    const std::span<const ComponentCodec* const> codecs = ComponentCodecs::ForContext(context.contextInfo());
+    std::vector<bool> taken(codecs.size(), false);
+
+    const std::uint64_t count = reader.ReadArrayHeader();
+    Cbor::Reader::Nest nest(reader);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (reader.ReadArrayHeader() != 2) throw Cbor::Mismatch("a component is not [class name, fields]");
+        Cbor::Reader::Nest inner(reader);
+        const std::string_view className = reader.ReadText();
+        int index = -1;
+        if (lookup != nullptr) {
+            try {
+                index = EcsExtentions::ComponentIndices::GetComponentIndexByName(*lookup, className);
+            } catch (const EcsExtentions::ComponentIndexException&) {
+            }
+        }
+        std::string problem;
+        if (index < 0)
+            problem = " is not a component of " + contextName + "; it is skipped.";
+        else if (!context.contextInfo().componentTypes[static_cast<std::size_t>(index)]->savable)
+            problem = " is not savable in " + contextName + "; it is skipped.";
+        else if (codecs[static_cast<std::size_t>(index)] == nullptr)
+            problem = " has no save codec in " + contextName + "; it is skipped.";
+        else if (taken[static_cast<std::size_t>(index)])
+            problem = " is listed twice by a record of " + contextName + "; the first is kept.";
+        if (!problem.empty()) {
+            report.Error("'" + std::string(className) + "'" + problem);
+            reader.Skip();
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(index);
+        const ComponentCodec* codec = codecs[at];
+        std::unique_ptr<IComponent> value = context.contextInfo().componentTypes[at]->create();
+        const std::size_t fieldsAt = reader.position();
+        DecodeContext decode{report, {}};
+        try {
+            codec->decodeFields(reader, *value, decode);
+        } catch (const Cbor::Mismatch& mismatch) {
+            reader.Seek(fieldsAt);
+            reader.Skip();
+            report.Error("'" + std::string(className) + "' of " + contextName + ": " + mismatch.what() +
+                         "; it is skipped.");
+            continue;
+        }
+        taken[at] = true;
+        record.components.push_back({index, codec, std::move(value)});
+    }
+}
+
+// Reads the whole file into detached records; changes nothing in the contexts.
+// Throws Cbor::Error or Cbor::Mismatch when the file is not a readable save.
+std::vector<ReadRecord> ReadState(std::span<const std::uint8_t> bytes, Contexts& contexts, CodecReport& report)
+{
+    Cbor::Reader reader(bytes);
+    reader.TryTag(Cbor::kSelfDescribeTag);
+    const std::uint64_t count = reader.ReadArrayHeader();
+    Cbor::Reader::Nest nest(reader);
+    std::vector<ReadRecord> records;
+    records.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, 4096)));
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t pairs = reader.ReadMapHeader();
+        Cbor::Reader::Nest inner(reader);
+        std::optional<std::size_t> componentsAt;
+        std::optional<std::string> contextName;
+        for (std::uint64_t p = 0; p < pairs; ++p) {
+            const std::string_view key = reader.ReadText();
+            if (key == kComponentsEntry && !componentsAt) {
+                // Read once the context is known, which the record names after its components.
+                componentsAt = reader.position();
+                reader.Skip();
+            } else if (key == kContextNameEntry && !contextName) {
+                contextName = std::string(reader.ReadText());
+            } else {
+                report.Error("a record entry '" + std::string(key) + "' is skipped.");
+                reader.Skip();
+            }
+        }
+        if (!contextName) {
+            report.Error("a record without a context name is skipped.");
+            continue;
+        }
+        ContextBase* context = ContextNamed(contexts, *contextName);
+        if (context == nullptr) {
+            report.Error("a record of the unknown context '" + *contextName + "' is skipped.");
+            continue;
+        }
+        ReadRecord record{context, {}};
+        if (componentsAt) {
+            const std::size_t end = reader.position();
+            reader.Seek(*componentsAt);
+            ReadComponents(reader, *context, record, report);
+            reader.Seek(end);
+        }
+        records.push_back(std::move(record));
+    }
+    if (!reader.AtEnd()) throw Cbor::Error("bytes follow the list of records at byte " + std::to_string(reader.position()));
+    return records;
+}
+
+void Apply(std::vector<ReadRecord>& records)
+{
+    for (ReadRecord& record : records) {
+        Entity& entity = record.context->CreateEntity();
+        if (auto* loaded = dynamic_cast<ILoadedEntityEntity*>(&entity)) loaded->isLoadedEntity(true);
+        for (ReadComponent& component : record.components)
+            component.codec->attach(entity, component.index, *component.value);
+    }
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+} // namespace
+
+SaveLoadService::SaveLoadService(SaveWriter::WriteStartHook onWriteStart) : writer_(std::move(onWriteStart))
+{
+    ReportClassesWithoutCodec();
+}
+
+SaveLoadService::~SaveLoadService()
+{
+    writer_.Flush();
+    LogWriterReports();
+}
+
+void SaveLoadService::LogWriterReports()
+{
+    for (const std::string& text : writer_.TakeReports()) {
+        if (Platform::Engine::Engine::HasCurrent()) Debug::LogError(text);
+    }
+}
+
+void SaveLoadService::WaitUntilWritten()
+{
+    writer_.Flush();
+    LogWriterReports();
+}
+
+void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName)
+{
+    LogWriterReports();
+    if (!SaveFiles::IsPlainName(stateName)) {
+        Debug::LogError(SaveFiles::RefusedNameText(stateName));
+        return;
+    }
+    std::vector<std::uint8_t> bytes = Encode(CollectState(contexts), stateName, lastSize_ + lastSize_ / 8);
+    lastSize_ = bytes.size();
+    writer_.Submit(SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName), stateName,
+                   std::move(bytes));
+}
+
+std::vector<std::uint8_t> SaveLoadService::GetDebugSaves(Contexts& contexts) const
+{
+    return Encode(CollectState(contexts), MainState);
+}
+
+std::vector<EntityData> SaveLoadService::CollectState(Contexts& contexts)
+{
+    const std::vector<Entity*> entities = GetEntitiesForComponent(contexts, typeid(SavableEntityComponent));
+    std::vector<EntityData> records;
+    records.reserve(entities.size());
+    const Platform::Ecs::ContextInfo* info = nullptr;
+    std::span<const ComponentCodec* const> codecs;
+    for (Entity* entity : entities) {
+        if (&entity->contextInfo() != info) {
+            info = &entity->contextInfo();
+            codecs = ComponentCodecs::ForContext(*info);
+        }
+        std::vector<const IComponent*> components;
+        const int total = std::min(entity->totalComponents(), static_cast<int>(codecs.size()));
+        for (int i = 0; i < total; ++i)
+            if (codecs[static_cast<std::size_t>(i)] != nullptr && entity->HasComponent(i))
+                components.push_back(entity->GetComponent(i));
+        records.emplace_back(info->name, std::move(components));
+    }
+    return records;
+}
+
+std::vector<std::uint8_t> SaveLoadService::Encode(const std::vector<EntityData>& records, const std::string& stateName,
+                                                  std::size_t expectedSize)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(expectedSize);
+    Cbor::Writer writer(bytes);
+    CodecReport report;
+    EncodeContext context{report, {}};
+    // The codec of each run-time class, found once per save by the address of its type.
+    std::unordered_map<const std::type_info*, const ComponentCodec*> codecs;
+
+    std::vector<std::pair<const ComponentCodec*, const IComponent*>> coded;
+
+    writer.Tag(Cbor::kSelfDescribeTag);
+    writer.ArrayHeader(records.size());
+    for (const EntityData& record : records) {
+        coded.clear();
+        for (const IComponent* component : record.components) {
+            const std::type_info& type = typeid(*component);
+            auto [at, added] = codecs.try_emplace(&type, nullptr);
+            if (added) at->second = ComponentCodecs::Find(type);
+            if (at->second != nullptr)
+                coded.emplace_back(at->second, component);
+            else
+                report.Error("a component of a class without a save codec is left out.");
+        }
+        writer.MapHeader(2);
+        writer.Text(kComponentsEntry);
+        writer.ArrayHeader(coded.size());
+        for (const auto& [codec, component] : coded) codec->encode(writer, *component, context);
+        writer.Text(kContextNameEntry);
+        writer.Text(record.contextName);
+    }
+    LogAll("Saving '" + stateName + "': ", report);
+    return bytes;
+}
+
+std::vector<Entity*> SaveLoadService::GetEntitiesForComponent(Contexts& contexts, std::type_index componentType)
+{
+    std::vector<Entity*> entities;
+    AppendHolders<GameEntity>(entities, *contexts.game, "Game", componentType);
+    AppendHolders<CalculationsEntity>(entities, *contexts.calculations, "Calculations", componentType);
+    AppendHolders<InputEntity>(entities, *contexts.input, "Input", componentType);
+    AppendHolders<ServicesEntity>(entities, *contexts.services, "Services", componentType);
+    AppendHolders<LogicConfigEntity>(entities, *contexts.logicConfig, "LogicConfig", componentType);
+    AppendHolders<RoomsConfigEntity>(entities, *contexts.roomsConfig, "RoomsConfig", componentType);
+    AppendHolders<UIEntity>(entities, *contexts.uI, "UI", componentType);
+    return entities;
+}
+
+void SaveLoadService::MarkViewedEntities(Contexts& contexts)
+{
+    for (GameEntity* entity : contexts.game->GetGroup(GameMatcher::View()).GetEntities()) {
+        entity->isInNeedView(true);
+        entity->isUpdateViewEvent(true);
+    }
+}
+
+void SaveLoadService::Save(const std::string& saveId, Contexts& contexts)
+{
+    MarkViewedEntities(contexts);
+    ServicesContext& services = *contexts.services;
+    if (!services.hasSaveLoadService() || !services.saveLoadService().Value) {
+        Debug::LogError("No save service is registered: '" + saveId + "' is not saved.");
+        return;
+    }
+    services.saveLoadService().Value->SaveState(contexts, saveId);
+}
+
+SaveLoadService::ReadOutcome SaveLoadService::TryLoad(Contexts& contexts, const std::string& stateName,
+                                                      const std::filesystem::path& file)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    switch (SaveFiles::ReadWhole(file, bytes, reason)) {
+    case SaveFiles::ReadResult::Missing:
+        return ReadOutcome::Missing;
+    case SaveFiles::ReadResult::Failed:
+        break;
+    case SaveFiles::ReadResult::Read: {
+        CodecReport report;
+        try {
+            std::vector<ReadRecord> records = ReadState(bytes, contexts, report);
+            Apply(records);
+            LogAll("Loading '" + stateName + "': ", report);
+            return ReadOutcome::Loaded;
+        } catch (const Cbor::Error& error) {
+            reason = error.what();
+        } catch (const Cbor::Mismatch& mismatch) {
+            reason = std::string("it is not a list of entity records (") + mismatch.what() + ")";
+        }
+        break;
+    }
+    }
+    std::string asideError;
+    const std::filesystem::path aside = SaveFiles::KeepAside(file, asideError);
+    Debug::LogError("The save file " + Quoted(file) + " cannot be read: " + reason + ". " +
+                    (aside.empty() ? "It could not be kept aside: " + asideError + "."
+                                   : "It is kept as " + Quoted(aside) + "."));
+    return ReadOutcome::Unreadable;
+}
+
+Contexts& SaveLoadService::LoadState(Contexts& contexts, const std::string& stateName)
+{
+    LogWriterReports();
+    if (!SaveFiles::IsPlainName(stateName)) {
+        Debug::LogError(SaveFiles::RefusedNameText(stateName));
+        return contexts;
+    }
+    // A save of this state still on its way to the disk lands first.
+    writer_.Flush();
+    LogWriterReports();
+
+    const std::filesystem::path file =
+        SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName);
+    const std::filesystem::path backup = SaveFiles::BackupOf(file);
+    const ReadOutcome main = TryLoad(contexts, stateName, file);
+    if (main == ReadOutcome::Loaded) return contexts;
+
+    std::error_code code;
+    const bool hasBackup = std::filesystem::exists(backup, code);
+    // No file and no backup: a first start, which says nothing.
+    if (main == ReadOutcome::Missing && !hasBackup) return contexts;
+    if (main == ReadOutcome::Missing)
+        Debug::LogError("The save file " + Quoted(file) + " is missing; its backup is read instead.");
+    if (hasBackup && TryLoad(contexts, stateName, backup) == ReadOutcome::Loaded) {
+        Debug::Log("Loaded the previous save " + Quoted(backup) + ".");
+        return contexts;
+    }
+    Debug::LogError("No readable save of '" + stateName + "': the game starts from its initial state.");
+    return contexts;
+}
+
+} // namespace Vorek::Services::SaveLoadService

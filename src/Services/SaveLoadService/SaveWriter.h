@@ -1,0 +1,59 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Vorek::Services::SaveLoadService {
+
+// Writes save files on a thread of its own, so a frame only hands the bytes over.
+// A save handed over while an earlier one of the same file still waits replaces
+// the waiting bytes; the file being written is finished first. Failures are kept
+// as texts for the main thread to log. The destructor writes what still waits.
+class SaveWriter {
+public:
+    // Called on the writer thread as each write starts; lets tests hold the writer.
+    using WriteStartHook = std::function<void(const std::filesystem::path& file)>;
+
+    explicit SaveWriter(WriteStartHook onWriteStart = {});
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    // `stateName` names the save in failure texts.
+    void Submit(std::filesystem::path file, std::string stateName, std::vector<std::uint8_t> bytes);
+    // Returns once everything handed over so far is written or has failed.
+    void Flush();
+    // The failure texts since the last call.
+    std::vector<std::string> TakeReports();
+    // Files written whole since the start.
+    std::size_t writesCompleted() const;
+
+private:
+    struct Job {
+        std::filesystem::path file;
+        std::string stateName;
+        std::vector<std::uint8_t> bytes;
+    };
+    void Run();
+
+    WriteStartHook onWriteStart_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::vector<Job> waiting_; // at most one per file, in the order first handed over
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::size_t writesCompleted_ = 0;
+    std::vector<std::string> reports_;
+    std::thread thread_;
+};
+
+} // namespace Vorek::Services::SaveLoadService

@@ -1,0 +1,285 @@
+#include "Configs/ConfigsLoader.h"
+
+#include "Configs/Rooms/RoomsConfig.h"
+#include "Constants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Vorek::Configs::ConfigsLoader;
+using Vorek::Configs::ContentError;
+using Vorek::Configs::LoadedContent;
+
+namespace {
+
+const fs::path sampleFolder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sample";
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const fs::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// 1 + the number of line breaks before `marker`, which the text holds once.
+int LineOf(const std::string& text, const std::string& marker)
+{
+    const std::size_t at = text.find(marker);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// A copy of the sample content that a test may break.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(::testing::TempDir()) / (std::string("vorek-content-") + test->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy(sampleFolder, folder, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Loads, and returns the failure it must give.
+    ContentError LoadFailure() const
+    {
+        try {
+            ConfigsLoader(folder).Load();
+        } catch (const ContentError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the content loaded";
+        return ContentError(folder, "loaded");
+    }
+
+    ContentError TableFailure(const std::string& table) const
+    {
+        WriteText(folder / "Localization.tsv", table);
+        return LoadFailure();
+    }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST(ConfigsLoader, TheSampleContentLoads)
+{
+    const LoadedContent content = ConfigsLoader(sampleFolder).Load();
+    const Vorek::Configs::Configs& configs = *content.configs;
+    const std::vector<bool> held{
+        configs.RoomsConfig != nullptr,          configs.BodyPartsConfig != nullptr,
+        configs.ReactionsLogicConfig != nullptr, configs.ReactionsConfig != nullptr,
+        configs.GraffitiImages != nullptr,       configs.GraffitiTextConfig != nullptr,
+        configs.TutorialPointerViews != nullptr, configs.NotificationsConfig != nullptr,
+        configs.VorekSequencesConfig != nullptr, configs.PortalsConfig != nullptr,
+        configs.DiaryConfig != nullptr,          configs.BlackholeThingsConfig != nullptr,
+        configs.QuestionsConfig != nullptr,      configs.CommonViewsConfig != nullptr,
+        configs.ColorMapsConfig != nullptr,      configs.FaceFlashesConfig != nullptr,
+        configs.InterstitialNotificationsConfig != nullptr, configs.MoodPointsConfig != nullptr,
+        configs.GalleryConfig != nullptr,
+    };
+    for (std::size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i]) << ConfigsLoader::AssetNames[i];
+
+    ASSERT_NE(content.localization, nullptr);
+    const auto& table = content.localization->table;
+    EXPECT_EQ(table.languages, (std::vector<std::string>{"Russian", "English"}));
+    EXPECT_EQ(content.localization->textAsset, ReadText(sampleFolder / "Localization.tsv"));
+    EXPECT_FALSE(table.texts.empty());
+    for (const auto& [key, texts] : table.texts) {
+        EXPECT_EQ(texts.size(), 2u) << key;
+        for (const std::string& text : texts) EXPECT_FALSE(text.empty()) << key;
+    }
+    // The fixed texts the game asks for by key are there.
+    for (const std::string_view key : {Vorek::Constants::Notifications::DefaultNotificationTitleKey,
+                                       Vorek::Constants::Notifications::DefaultNotificationBodyKey,
+                                       Vorek::Constants::Localization::DefaultQuestionYes,
+                                       Vorek::Constants::Localization::DefaultQuestionNo})
+        EXPECT_NE(table.Find(std::string(key), 1), nullptr) << key;
+    EXPECT_EQ(*table.Find("question_yes", 0), "Да");
+    EXPECT_EQ(*table.Find("question_yes", 1), "Yes");
+    EXPECT_EQ(table.Find("question_yes", 2), nullptr);
+    EXPECT_EQ(table.Find("no_such_key", 0), nullptr);
+}
+
+TEST(ConfigsLoader, TheSampleHasOneFilePerAssetAndTheTable)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(sampleFolder)) files.push_back(entry.path().filename().string());
+    std::vector<std::string> expected;
+    for (const std::string_view name : ConfigsLoader::AssetNames) expected.push_back(std::string(name) + ".json");
+    expected.emplace_back(ConfigsLoader::LocalizationTableFile);
+    std::sort(files.begin(), files.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(ContentFolder, AMissingAssetFileIsNamed)
+{
+    for (const std::string_view name : ConfigsLoader::AssetNames) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder / (std::string(name) + ".json");
+        const std::string text = ReadText(file);
+        fs::remove(file);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(error.problem(), "the file is missing");
+        EXPECT_EQ(std::string(error.what()), file.string() + ": the file is missing");
+        WriteText(file, text);
+    }
+    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+}
+
+TEST_F(ContentFolder, AMissingTableOrFolderIsNamed)
+{
+    fs::remove(folder / "Localization.tsv");
+    EXPECT_EQ(LoadFailure().file(), folder / "Localization.tsv");
+
+    const fs::path nowhere = folder / "nowhere";
+    try {
+        ConfigsLoader(nowhere).Load();
+        ADD_FAILURE() << "a missing folder loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), nowhere);
+    }
+}
+
+TEST_F(ContentFolder, BrokenJsonIsNamedWithItsLine)
+{
+    // Each text is broken at the marker "@".
+    const std::string cases[] = {
+        "{\n  \"Rooms\": @\n}\n",
+        "{\n  \"Rooms\": {},\n  \"Places\": [1, 2,,@]\n}\n",
+        "{\n  \"Rooms\": [1,\n   2@",
+        "@",
+        "{\"a\": 1}\n@garbage\n",
+    };
+    const fs::path file = folder / "PortalsConfig.json";
+    for (const std::string& broken : cases) {
+        SCOPED_TRACE(broken);
+        WriteText(file, broken);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(error.line(), LineOf(broken, "@"));
+        EXPECT_NE(error.problem().find("broken JSON"), std::string::npos) << error.problem();
+        EXPECT_EQ(std::string(error.what()).rfind(file.string() + ":" + std::to_string(error.line()) + ":", 0), 0u)
+            << error.what();
+    }
+}
+
+TEST_F(ContentFolder, AnAssetMustBeAnObject)
+{
+    const fs::path file = folder / "DiaryConfig.json";
+    for (const std::string value : {"[]", "\"diary\"", "42", "null", "true"}) {
+        SCOPED_TRACE(value);
+        const std::string text = "\n\n  " + value + "\n";
+        WriteText(file, text);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_NE(error.problem().find("must be a JSON object"), std::string::npos) << error.problem();
+    }
+}
+
+TEST_F(ContentFolder, AFieldGivenTwiceIsNamed)
+{
+    const fs::path file = folder / "GalleryConfig.json";
+    struct Case {
+        std::string text, field;
+    };
+    const Case cases[] = {
+        {R"({"Folders": [], "Folders": []})", "Folders"},
+        {R"({"Folders": {"Art": 1, "Art": 2}})", "Folders.Art"},
+        {R"({"Folders": [{"Name": "a"}, {"Name": "b", "Name": "c"}]})", "Folders[].Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteText(file, c.text);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(error.field(), c.field);
+        EXPECT_EQ(std::string(error.what()), file.string() + ": field '" + c.field + "': " + error.problem());
+    }
+    // The same name in sibling objects is fine.
+    WriteText(file, R"({"A": {"Name": 1}, "B": {"Name": 2}})");
+    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+}
+
+TEST_F(ContentFolder, ATableRowWithTheWrongColumnCountIsNamedWithItsLine)
+{
+    const std::string header = "Key\tRussian\tEnglish\n";
+    const std::string cases[] = {
+        header + "question_yes\tДа\tYes\n@only_russian\tДа\n",
+        header + "@four\tодин\tone\textra\n",
+        header + "question_yes\tДа\tYes\n\n@lonely\n",
+    };
+    for (const std::string& table : cases) {
+        SCOPED_TRACE(table);
+        const ContentError error = TableFailure(table);
+        EXPECT_EQ(error.file(), folder / "Localization.tsv");
+        EXPECT_EQ(error.line(), LineOf(table, "@"));
+        EXPECT_NE(error.problem().find("the header has 3"), std::string::npos) << error.problem();
+    }
+}
+
+TEST_F(ContentFolder, AKeyGivenTwiceIsNamedWithBothLines)
+{
+    const std::string table = "Key\tRussian\tEnglish\nquestion_yes\tДа\tYes\nquestion_no\tНет\tNo\n"
+                              "question_yes\tАга\tYep\n";
+    const ContentError error = TableFailure(table);
+    EXPECT_EQ(error.line(), 4);
+    EXPECT_EQ(error.problem(), "the key 'question_yes' appears twice, first on line 2");
+    EXPECT_EQ(std::string(error.what()), (folder / "Localization.tsv").string() + ":4: " + error.problem());
+}
+
+TEST_F(ContentFolder, ABrokenTableHeaderOrRowIsNamed)
+{
+    struct Case {
+        const char* name;
+        std::string table;
+        int line;
+    };
+    const Case cases[] = {
+        {"empty file", "", 1},
+        {"blank first line", "\nKey\tRussian\tEnglish\n", 1},
+        {"one language", "Key\tRussian\nyes\tДа\n", 1},
+        {"unnamed language", "Key\t\tEnglish\n", 1},
+        {"no key", "Key\tRussian\tEnglish\n  \tДа\tYes\n", 2},
+        {"not UTF-8", "Key\tRussian\tEnglish\nyes\t\xC3\x28\tYes\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ContentError error = TableFailure(c.table);
+        EXPECT_EQ(error.file(), folder / "Localization.tsv");
+        EXPECT_EQ(error.line(), c.line);
+    }
+}
+
+TEST(ConfigsLoader, TheTableToleratesWindowsLineEndsAMarkAndBlankLines)
+{
+    const std::string table = "\xEF\xBB\xBFKey\tRussian\tEnglish\r\n"
+                              " question_yes \tДа\tYes\r\n"
+                              "\r\n"
+                              "question_no\tНет\t\r\n";
+    const auto read = ConfigsLoader::ReadLocalizationTable(table, "Localization.tsv");
+    EXPECT_EQ(read.languages, (std::vector<std::string>{"Russian", "English"}));
+    ASSERT_EQ(read.texts.size(), 2u);
+    EXPECT_EQ(read.texts.at("question_yes"), (std::vector<std::string>{"Да", "Yes"}));
+    // An empty text is kept as written.
+    EXPECT_EQ(read.texts.at("question_no"), (std::vector<std::string>{"Нет", ""}));
+    // Rows stay in table order.
+    EXPECT_EQ(read.texts.begin()->first, "question_yes");
+}

@@ -1,0 +1,255 @@
+// Every savable class of every context goes through the file and comes back equal,
+// field by field. The classes are taken from the catalogue, not listed here.
+
+#include "Services/SaveLoadService/SaveTestSupport.h"
+
+#include "EcsExtentions/ComponentIndicesMap.h"
+#include "Services/SaveLoadService/ComponentCodecs.h"
+#include "Services/SaveLoadService/SavableComponentTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <typeindex>
+
+namespace Vorek::Testing {
+namespace {
+
+using Platform::Ecs::ComponentType;
+using Platform::Ecs::ContextBase;
+using Platform::Ecs::IComponent;
+using Services::SaveLoadService::ComponentCodecs;
+
+// What the test does with one class: fill a component with values unlike its
+// starting ones, check every field changed, compare two components.
+struct ClassHelpers {
+    std::vector<std::string> (*fill)(IComponent& component, int seed);
+    std::string (*unchangedField)(const IComponent& fresh, const IComponent& filled,
+                                  const std::vector<std::string>& unfilled);
+    std::string (*difference)(const IComponent& expected, const IComponent& actual);
+};
+
+template <class T>
+ClassHelpers HelpersOf()
+{
+    return {
+        [](IComponent& component, int seed) {
+            ValueMaker maker{seed, {}, {}};
+            maker.path.Push(T::className);
+            maker.Fill(static_cast<T&>(component));
+            return maker.unfilled;
+        },
+        [](const IComponent& fresh, const IComponent& filled, const std::vector<std::string>& unfilled) {
+            std::string unchanged;
+            std::size_t at = 0;
+            std::vector<const void*> filledFields;
+            static_cast<const T&>(filled).VisitFields([&](std::string_view, const auto& field) { filledFields.push_back(&field); });
+            static_cast<const T&>(fresh).VisitFields([&](std::string_view name, const auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                SameValues same;
+                const std::string path = std::string(T::className) + "." + std::string(name);
+                const bool expectedEmpty = std::find(unfilled.begin(), unfilled.end(), path) != unfilled.end();
+                if (same(field, *static_cast<const F*>(filledFields[at++])) && !expectedEmpty && unchanged.empty())
+                    unchanged = path;
+            });
+            return unchanged;
+        },
+        [](const IComponent& expected, const IComponent& actual) {
+            SameValues same;
+            same.path.Push(T::className);
+            if constexpr (Services::SaveLoadService::Codec::CustomSerialized<T>) {
+                // Only the data container travels; the service itself comes back empty.
+                const auto& loaded = static_cast<const T&>(actual);
+                if (loaded.Value) return std::string(T::className) + ".Value";
+                same.path.Push("DataContainerValue");
+                same(static_cast<const T&>(expected).DataContainerValue, loaded.DataContainerValue);
+                return same.where;
+            } else {
+                same(static_cast<const T&>(expected), static_cast<const T&>(actual));
+                return same.where;
+            }
+        },
+    };
+}
+
+template <class... T>
+std::map<std::type_index, ClassHelpers> HelpersFor(Services::SaveLoadService::ComponentTypeList<T...>)
+{
+    return {{std::type_index(typeid(T)), HelpersOf<T>()}...};
+}
+
+const std::map<std::type_index, ClassHelpers>& Helpers()
+{
+    static const auto helpers = HelpersFor(Services::SaveLoadService::SavableComponentTypes{});
+    return helpers;
+}
+
+struct Expected {
+    int index;
+    const ComponentType* type;
+    std::unique_ptr<IComponent> value;
+};
+
+TEST(SaveRoundTrip, EverySavableClassOfEveryContextComesBackFieldByField)
+{
+    SaveWorld world;
+    ASSERT_TRUE(ComponentCodecs::SavableClassesWithoutCodec().empty())
+        << "savable classes without a codec: " << ::testing::PrintToString(ComponentCodecs::SavableClassesWithoutCodec());
+
+    // One entity per context holds every savable class of that context.
+    std::map<std::string, std::vector<Expected>> expected;
+    std::set<std::string> unfilled;
+    std::size_t classes = 0;
+    int seed = 0;
+    for (ContextBase* context : world.contexts->allContexts()) {
+        const auto& info = context->contextInfo();
+        Platform::Ecs::Entity& entity = context->CreateEntity();
+        for (std::size_t index = 0; index < info.componentTypes.size(); ++index) {
+            const ComponentType& type = *info.componentTypes[index];
+            if (!type.savable) continue;
+            const auto helpers = Helpers().find(type.type);
+            ASSERT_NE(helpers, Helpers().end()) << info.name << "." << type.className;
+            ++seed;
+            auto fresh = type.create();
+            auto filled = type.create();
+            auto attached = type.create();
+            const auto notFilled = helpers->second.fill(*filled, seed);
+            helpers->second.fill(*attached, seed);
+            unfilled.insert(notFilled.begin(), notFilled.end());
+            EXPECT_EQ(helpers->second.unchangedField(*fresh, *filled, notFilled), "")
+                << "the value maker left a field at its starting value";
+            ComponentCodecs::Find(type.type)->attach(entity, static_cast<int>(index), *attached);
+            expected[info.name].push_back({static_cast<int>(index), &type, std::move(filled)});
+            ++classes;
+        }
+    }
+    ASSERT_GT(classes, 0u);
+
+    world.Save("RoundTrip");
+    Contexts& loaded = world.LoadFresh("RoundTrip");
+    EXPECT_TRUE(world.Errors().empty()) << ::testing::PrintToString(world.Errors());
+
+    for (ContextBase* context : loaded.allContexts()) {
+        const auto& info = context->contextInfo();
+        SCOPED_TRACE(info.name);
+        ASSERT_EQ(context->count(), 1);
+        Platform::Ecs::Entity* entity = (*context->EntitiesSnapshot())[0];
+        for (const Expected& component : expected[info.name]) {
+            ASSERT_TRUE(entity->HasComponent(component.index)) << component.type->className;
+            const auto& helpers = Helpers().at(component.type->type);
+            EXPECT_EQ(helpers.difference(*component.value, *entity->GetComponent(component.index)), "");
+        }
+    }
+    // Fields held through classes that are only declared so far stay empty (and come back empty).
+    RecordProperty("UnfillableFields", ::testing::PrintToString(unfilled));
+}
+
+TEST(SaveRoundTrip, TheFileIsCborOfRecordsNamingClassesAndFields)
+{
+    SaveWorld world;
+    GameEntity& entity = world.AddTagged("tagged");
+    entity.AddPosition({1.5f, -2.0f, 0.25f});
+    entity.AddView(nullptr); // not savable
+    world.contexts->calculations->CreateEntity().isSavableEntity(true);
+    world.Save();
+
+    // Read by an independent CBOR decoder.
+    const auto document = nlohmann::json::from_cbor(ReadBytes(world.mainFile()), true, true,
+                                                    nlohmann::json::cbor_tag_handler_t::ignore);
+    ASSERT_TRUE(document.is_array());
+    ASSERT_EQ(document.size(), 2u);
+    // Context by context: Game before Calculations.
+    EXPECT_EQ(document[0]["contextName"], "Game");
+    EXPECT_EQ(document[1]["contextName"], "Calculations");
+    // Each record names its components first, then its context.
+    const auto bytes = ReadBytes(world.mainFile());
+    Services::SaveLoadService::Cbor::Reader reader(bytes);
+    EXPECT_TRUE(reader.TryTag(Services::SaveLoadService::Cbor::kSelfDescribeTag));
+    EXPECT_EQ(reader.ReadArrayHeader(), 2u);
+    EXPECT_EQ(reader.ReadMapHeader(), 2u);
+    EXPECT_EQ(reader.ReadText(), "components");
+
+    std::vector<std::string> classes;
+    for (const auto& component : document[0]["components"]) {
+        ASSERT_TRUE(component.is_array());
+        ASSERT_EQ(component.size(), 2u);
+        classes.push_back(component[0]);
+    }
+    // Ascending component index; the view is left out.
+    std::vector<std::string> byIndex;
+    for (int index : {GameComponentsLookup::Position, GameComponentsLookup::SavableEntity, GameComponentsLookup::Tag})
+        byIndex.emplace_back(GameComponentsLookup::componentTypes[static_cast<std::size_t>(index)]->className);
+    EXPECT_EQ(classes, byIndex);
+    const auto& position = document[0]["components"][0][1];
+    EXPECT_EQ(position["Value"]["x"], 1.5);
+    EXPECT_EQ(position["Value"]["z"], 0.25);
+    EXPECT_EQ(document[0]["components"][2][1]["Value"], "tagged");
+}
+
+TEST(SaveRoundTrip, IdentifierWritesOnlyItsDataContainersState)
+{
+    struct Case {
+        const char* name;
+        bool withContainer;
+    };
+    for (const Case& test : {Case{"with a container", true}, Case{"without one", false}}) {
+        SCOPED_TRACE(test.name);
+        SaveWorld world;
+        std::shared_ptr<Services::SaveLoadService::ISerializationDataContainer> container;
+        if (test.withContainer) container = MakeTestData(41, "counters");
+        ServicesEntity& holder = world.contexts->services->SetIdentifier(nullptr, container);
+        holder.isSavableEntity(true);
+        world.Save();
+
+        const auto document = nlohmann::json::from_cbor(ReadBytes(world.mainFile()), true, true,
+                                                        nlohmann::json::cbor_tag_handler_t::ignore);
+        const auto& components = document[0]["components"];
+        const auto identifier = std::find_if(components.begin(), components.end(),
+                                             [](const auto& component) { return component[0] == "Identifier"; });
+        ASSERT_NE(identifier, components.end());
+        const auto& entries = (*identifier)[1];
+        if (test.withContainer) {
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries["serializationData"][0], "TestSerializationData");
+            EXPECT_EQ(entries["serializationData"][1]["Note"], "counters");
+        } else {
+            EXPECT_TRUE(entries.empty());
+        }
+
+        Contexts& loaded = world.LoadFresh();
+        ASSERT_TRUE(loaded.services->hasIdentifier());
+        const Identifier& restored = loaded.services->identifier();
+        EXPECT_EQ(restored.Value, nullptr);
+        if (!test.withContainer) {
+            EXPECT_EQ(restored.DataContainerValue, nullptr);
+            continue;
+        }
+        const auto* data = dynamic_cast<const TestSerializationData*>(restored.DataContainerValue.get());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->Note, "counters");
+        EXPECT_EQ(data->Counters->at(Services::Idenifier::Identity::Unsavable), 41u);
+        EXPECT_EQ(data->Counters->at(Services::Idenifier::Identity::Common), 124u);
+        EXPECT_TRUE(world.Errors().empty()) << ::testing::PrintToString(world.Errors());
+    }
+}
+
+TEST(SaveRoundTrip, AnObjectOfAnUnregisteredClassIsSavedAsNullWithAnError)
+{
+    SaveWorld world;
+    world.contexts->services->SetIdentifier(nullptr, std::make_shared<UnregisteredSerializationData>())
+        .isSavableEntity(true);
+    world.Save();
+    EXPECT_TRUE(world.HasErrorContaining(
+        "Saving 'MainState': Identifier.serializationData: an object of an unregistered class is saved as null."));
+
+    Contexts& loaded = world.LoadFresh();
+    ASSERT_TRUE(loaded.services->hasIdentifier());
+    EXPECT_EQ(loaded.services->identifier().DataContainerValue, nullptr);
+}
+
+} // namespace
+} // namespace Vorek::Testing
