@@ -63,7 +63,8 @@ public:
         static constexpr std::string_view HiddenInscriptionAppear = "event:/Inscriptions/Hidden_Inscription_Appear";
         static constexpr std::string_view HiddenInscriptionTap = "event:/Inscriptions/Hidden_Inscription_Tap";
         static constexpr std::string_view HiddenInscriptionReveal = "event:/Inscriptions/Hidden_Inscription_Reveal";
-        static constexpr std::string_view HiddenInscriptionDissapear = "event:/Inscriptions/Hidden_Inscription_Disappear";
+        static constexpr std::string_view HiddenInscriptionDissapear =
+            "event:/Inscriptions/Hidden_Inscription_Disappear";
         static constexpr std::string_view HiddenInscriptionTimer = "event:/Inscriptions/Hidden_Inscription_Timer";
         static constexpr std::string_view LetterAssemble = "event:/Inscriptions/Letter_Assembling";
         static constexpr std::string_view LetterRotate = "event:/Inscriptions/Letter_Rotate";

@@ -29,7 +29,8 @@ TEST(Constants, SyllableFailSoundHasOneSoundPerAttemptAndTheFinalOneForEveryOthe
         {4, finalFail},
         {INT_MAX, finalFail},
     };
-    for (const auto& [index, sound] : cases) EXPECT_EQ(Constants::SoundEventsMap::SyllableFailSound(index), sound) << index;
+    for (const auto& [index, sound] : cases)
+        EXPECT_EQ(Constants::SoundEventsMap::SyllableFailSound(index), sound) << index;
 }
 
 TEST(Constants, TheBlackoutAndTheBlockDrawAtOneOrderBelowTheMaximum)
@@ -37,16 +38,26 @@ TEST(Constants, TheBlackoutAndTheBlockDrawAtOneOrderBelowTheMaximum)
     using Order = Constants::SortingOrder;
     EXPECT_EQ(Order::Blackout, Order::Block);
     EXPECT_EQ(Order::Blackout, 178);
-    const std::array orders{Order::CameraWebBack,    Order::BlackholeThings,
-                            Order::FogAnimation,     Order::SceneGraffiti,
-                            Order::Portals,          Order::VorekDefaultSortingGroup,
-                            Order::FaceFlashes,      Order::TutorialPointers,
-                            Order::SessionEndMarkerGroup, Order::SomethingIndicatorDefaultSortingGroup,
-                            Order::Chorea,           Order::Question,
-                            Order::Feedback,         Order::FullScreenImage,
-                            Order::Diary,            Order::PortalTransition,
-                            Order::Blackout,         Order::Block,
-                            Order::Settings,         Order::StartMessage};
+    const std::array orders{Order::CameraWebBack,
+                            Order::BlackholeThings,
+                            Order::FogAnimation,
+                            Order::SceneGraffiti,
+                            Order::Portals,
+                            Order::VorekDefaultSortingGroup,
+                            Order::FaceFlashes,
+                            Order::TutorialPointers,
+                            Order::SessionEndMarkerGroup,
+                            Order::SomethingIndicatorDefaultSortingGroup,
+                            Order::Chorea,
+                            Order::Question,
+                            Order::Feedback,
+                            Order::FullScreenImage,
+                            Order::Diary,
+                            Order::PortalTransition,
+                            Order::Blackout,
+                            Order::Block,
+                            Order::Settings,
+                            Order::StartMessage};
     int highest = INT_MIN;
     for (const int order : orders) highest = std::max(highest, order);
     EXPECT_EQ(highest, Order::StartMessage);
@@ -99,7 +110,8 @@ TEST(Constants, APriorityOutsideItsTableIsRefused)
 TEST(Constants, DerivedValuesFollowFromTheirParts)
 {
     using Shake = Constants::ShakeDetectorValues;
-    EXPECT_FLOAT_EQ(Shake::LowPassFilterFactor, Shake::AccelerometerUpdateInterval / Shake::LowPassKernelWidthInSeconds);
+    EXPECT_FLOAT_EQ(Shake::LowPassFilterFactor,
+                    Shake::AccelerometerUpdateInterval / Shake::LowPassKernelWidthInSeconds);
     EXPECT_FLOAT_EQ(Shake::AccelerometerUpdateInterval * 60.0f, 1.0f);
     using Reaction = Constants::ReactionPriority;
     EXPECT_EQ(Reaction::NumberRange, Reaction::MaxPriority - Reaction::MinPriority);

@@ -84,12 +84,8 @@ public:
     bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
     {
         switch (event) {
-        case Json::parse_event_t::object_start:
-            levels_.push_back({true, {}, {}});
-            break;
-        case Json::parse_event_t::array_start:
-            levels_.push_back({false, {}, {}});
-            break;
+        case Json::parse_event_t::object_start: levels_.push_back({true, {}, {}}); break;
+        case Json::parse_event_t::array_start: levels_.push_back({false, {}, {}}); break;
         case Json::parse_event_t::object_end:
         case Json::parse_event_t::array_end:
             if (!levels_.empty()) levels_.pop_back();
@@ -101,8 +97,7 @@ public:
                 throw ContentError(file_, "appears twice in its object", {0, 0, Path()});
             break;
         }
-        case Json::parse_event_t::value:
-            break;
+        case Json::parse_event_t::value: break;
         }
         return true;
     }

@@ -34,11 +34,26 @@ class ConfigsLoader {
 public:
     // The assets, in the order they are read: the members of Configs, then Localization.
     static constexpr std::array<std::string_view, 20> AssetNames{
-        "RoomsConfig",          "BodyPartsConfig",       "ReactionsLogicConfig",  "ReactionsConfig",
-        "GraffitiImages",       "GraffitiTextConfig",    "TutorialPointerViews",  "NotificationsConfig",
-        "VorekSequencesConfig", "PortalsConfig",         "DiaryConfig",           "BlackholeThingsConfig",
-        "QuestionsConfig",      "CommonViewsConfig",     "ColorMapsConfig",       "FaceFlashesConfig",
-        "InterstitialNotificationsConfig", "MoodPointsConfig", "GalleryConfig",  "Localization",
+        "RoomsConfig",
+        "BodyPartsConfig",
+        "ReactionsLogicConfig",
+        "ReactionsConfig",
+        "GraffitiImages",
+        "GraffitiTextConfig",
+        "TutorialPointerViews",
+        "NotificationsConfig",
+        "VorekSequencesConfig",
+        "PortalsConfig",
+        "DiaryConfig",
+        "BlackholeThingsConfig",
+        "QuestionsConfig",
+        "CommonViewsConfig",
+        "ColorMapsConfig",
+        "FaceFlashesConfig",
+        "InterstitialNotificationsConfig",
+        "MoodPointsConfig",
+        "GalleryConfig",
+        "Localization",
     };
     static constexpr std::string_view LocalizationTableFile = "Localization.tsv";
     // The key column and the two languages.

@@ -10,8 +10,8 @@ using Platform::Engine::Vector2;
 Rect CameraTools::GetCameraViewPortRect(float orthographicSize, Vector2 position)
 {
     const float height = 2.0f * orthographicSize;
-    const float width = height * static_cast<float>(ScreenResolution::Width()) /
-                        static_cast<float>(ScreenResolution::Height());
+    const float width =
+        height * static_cast<float>(ScreenResolution::Width()) / static_cast<float>(ScreenResolution::Height());
     return {position.x - width / 2.0f, position.y - height / 2.0f, width, height};
 }
 

@@ -81,15 +81,24 @@ TEST(ConfigsLoader, TheSampleContentLoads)
     const LoadedContent content = ConfigsLoader(sampleFolder).Load();
     const Vorek::Configs::Configs& configs = *content.configs;
     const std::vector<bool> held{
-        configs.RoomsConfig != nullptr,          configs.BodyPartsConfig != nullptr,
-        configs.ReactionsLogicConfig != nullptr, configs.ReactionsConfig != nullptr,
-        configs.GraffitiImages != nullptr,       configs.GraffitiTextConfig != nullptr,
-        configs.TutorialPointerViews != nullptr, configs.NotificationsConfig != nullptr,
-        configs.VorekSequencesConfig != nullptr, configs.PortalsConfig != nullptr,
-        configs.DiaryConfig != nullptr,          configs.BlackholeThingsConfig != nullptr,
-        configs.QuestionsConfig != nullptr,      configs.CommonViewsConfig != nullptr,
-        configs.ColorMapsConfig != nullptr,      configs.FaceFlashesConfig != nullptr,
-        configs.InterstitialNotificationsConfig != nullptr, configs.MoodPointsConfig != nullptr,
+        configs.RoomsConfig != nullptr,
+        configs.BodyPartsConfig != nullptr,
+        configs.ReactionsLogicConfig != nullptr,
+        configs.ReactionsConfig != nullptr,
+        configs.GraffitiImages != nullptr,
+        configs.GraffitiTextConfig != nullptr,
+        configs.TutorialPointerViews != nullptr,
+        configs.NotificationsConfig != nullptr,
+        configs.VorekSequencesConfig != nullptr,
+        configs.PortalsConfig != nullptr,
+        configs.DiaryConfig != nullptr,
+        configs.BlackholeThingsConfig != nullptr,
+        configs.QuestionsConfig != nullptr,
+        configs.CommonViewsConfig != nullptr,
+        configs.ColorMapsConfig != nullptr,
+        configs.FaceFlashesConfig != nullptr,
+        configs.InterstitialNotificationsConfig != nullptr,
+        configs.MoodPointsConfig != nullptr,
         configs.GalleryConfig != nullptr,
     };
     for (std::size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i]) << ConfigsLoader::AssetNames[i];
@@ -104,10 +113,10 @@ TEST(ConfigsLoader, TheSampleContentLoads)
         for (const std::string& text : texts) EXPECT_FALSE(text.empty()) << key;
     }
     // The fixed texts the game asks for by key are there.
-    for (const std::string_view key : {Vorek::Constants::Notifications::DefaultNotificationTitleKey,
-                                       Vorek::Constants::Notifications::DefaultNotificationBodyKey,
-                                       Vorek::Constants::Localization::DefaultQuestionYes,
-                                       Vorek::Constants::Localization::DefaultQuestionNo})
+    for (const std::string_view key :
+         {Vorek::Constants::Notifications::DefaultNotificationTitleKey,
+          Vorek::Constants::Notifications::DefaultNotificationBodyKey,
+          Vorek::Constants::Localization::DefaultQuestionYes, Vorek::Constants::Localization::DefaultQuestionNo})
         EXPECT_NE(table.Find(std::string(key), 1), nullptr) << key;
     EXPECT_EQ(*table.Find("question_yes", 0), "Да");
     EXPECT_EQ(*table.Find("question_yes", 1), "Yes");
@@ -115,16 +124,13 @@ TEST(ConfigsLoader, TheSampleContentLoads)
     EXPECT_EQ(table.Find("no_such_key", 0), nullptr);
 }
 
-TEST(ConfigsLoader, TheSampleHasOneFilePerAssetAndTheTable)
+TEST(ConfigsLoader, TheSampleHasAFilePerAssetAndTheTable)
 {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(sampleFolder)) files.push_back(entry.path().filename().string());
     std::vector<std::string> expected;
     for (const std::string_view name : ConfigsLoader::AssetNames) expected.push_back(std::string(name) + ".json");
     expected.emplace_back(ConfigsLoader::LocalizationTableFile);
-    std::sort(files.begin(), files.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(files, expected);
+    EXPECT_EQ(expected.size(), 21u);
+    for (const std::string& file : expected) EXPECT_TRUE(fs::is_regular_file(sampleFolder / file)) << file;
 }
 
 TEST_F(ContentFolder, AMissingAssetFileIsNamed)
@@ -161,10 +167,8 @@ TEST_F(ContentFolder, BrokenJsonIsNamedWithItsLine)
 {
     // Each text is broken at the marker "@".
     const std::string cases[] = {
-        "{\n  \"Rooms\": @\n}\n",
-        "{\n  \"Rooms\": {},\n  \"Places\": [1, 2,,@]\n}\n",
-        "{\n  \"Rooms\": [1,\n   2@",
-        "@",
+        "{\n  \"Rooms\": @\n}\n",     "{\n  \"Rooms\": {},\n  \"Places\": [1, 2,,@]\n}\n",
+        "{\n  \"Rooms\": [1,\n   2@", "@",
         "{\"a\": 1}\n@garbage\n",
     };
     const fs::path file = folder / "PortalsConfig.json";

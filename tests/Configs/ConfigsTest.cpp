@@ -44,12 +44,18 @@ constexpr bool asset = std::is_base_of_v<Configs::SerializedAsset, Asset>;
 TEST(Configs, ThirteenAssetsHaveAPreparationStepAndEveryAssetIsAnAsset)
 {
     const bool prepared[] = {
-        configurable<Configs::VorekSequencesConfig>, configurable<Configs::Localization>,
-        configurable<Configs::RoomsConfig>,          configurable<Configs::BlackholeThingsConfig>,
-        configurable<Configs::FaceFlashesConfig>,    configurable<Configs::GalleryConfig>,
-        configurable<Configs::QuestionsConfig>,      configurable<Configs::NotificationsConfig>,
-        configurable<Configs::PortalsConfig>,        configurable<Configs::Rooms::Graffiti::GraffitiImages>,
-        configurable<Configs::Rooms::Graffiti::GraffitiTextConfig>, configurable<Configs::ReactionsLogicConfig>,
+        configurable<Configs::VorekSequencesConfig>,
+        configurable<Configs::Localization>,
+        configurable<Configs::RoomsConfig>,
+        configurable<Configs::BlackholeThingsConfig>,
+        configurable<Configs::FaceFlashesConfig>,
+        configurable<Configs::GalleryConfig>,
+        configurable<Configs::QuestionsConfig>,
+        configurable<Configs::NotificationsConfig>,
+        configurable<Configs::PortalsConfig>,
+        configurable<Configs::Rooms::Graffiti::GraffitiImages>,
+        configurable<Configs::Rooms::Graffiti::GraffitiTextConfig>,
+        configurable<Configs::ReactionsLogicConfig>,
         configurable<Configs::CommonViewsConfig::CommonViewsConfig>,
     };
     for (const bool each : prepared) EXPECT_TRUE(each);
@@ -78,7 +84,8 @@ TEST(Configs, ANewConfigsHoldsNothing)
 
 TEST(Configs, TheServicesContextHoldsTheVeryConfigsItIsGiven)
 {
-    const auto sample = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sample";
+    const auto sample =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sample";
     const std::shared_ptr<Configs::Configs> configs = Configs::ConfigsLoader(sample).Load().configs;
     Contexts contexts;
     contexts.services->SetConfigsService(configs);

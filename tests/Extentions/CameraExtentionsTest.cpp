@@ -20,7 +20,10 @@ namespace {
 
 const ScreenSettings screens[] = {{1080, 1920, 420.0f}, {1920, 1080, 160.0f}, {800, 800, 96.0f}};
 
-float AspectOf(const ScreenSettings& screen) { return static_cast<float>(screen.width) / static_cast<float>(screen.height); }
+float AspectOf(const ScreenSettings& screen)
+{
+    return static_cast<float>(screen.width) / static_cast<float>(screen.height);
+}
 
 } // namespace
 
@@ -39,8 +42,8 @@ TEST(CameraExtentions, TheViewportRectIsTheViewOfTheCameraAtItsPosition)
         EXPECT_FLOAT_EQ(rect.y, camera.position.y - rect.height / 2.0f);
 
         // The same rectangle the tools give for that size and place.
-        const Rect tools = CameraTools::GetCameraViewPortRect(camera.orthographicSize,
-                                                              VectorExtentions::ToVector2(camera.position));
+        const Rect tools =
+            CameraTools::GetCameraViewPortRect(camera.orthographicSize, VectorExtentions::ToVector2(camera.position));
         EXPECT_FLOAT_EQ(rect.x, tools.x);
         EXPECT_FLOAT_EQ(rect.y, tools.y);
         EXPECT_FLOAT_EQ(rect.width, tools.width);

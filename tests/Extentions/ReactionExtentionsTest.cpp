@@ -22,9 +22,12 @@ struct Part {
 const std::vector<Part>& MultitapParts()
 {
     static const std::vector<Part> parts{
-        {"MultitapEvent", [](GameEntity& e) { e.AddMultitapEvent(2); }, [](const GameEntity& e) { return e.hasMultitapEvent(); }},
-        {"MultitapCount", [](GameEntity& e) { e.AddMultitapCount(1); }, [](const GameEntity& e) { return e.hasMultitapCount(); }},
-        {"MultitapTimer", [](GameEntity& e) { e.AddMultitapTimer(0.3f); }, [](const GameEntity& e) { return e.hasMultitapTimer(); }},
+        {"MultitapEvent", [](GameEntity& e) { e.AddMultitapEvent(2); },
+         [](const GameEntity& e) { return e.hasMultitapEvent(); }},
+        {"MultitapCount", [](GameEntity& e) { e.AddMultitapCount(1); },
+         [](const GameEntity& e) { return e.hasMultitapCount(); }},
+        {"MultitapTimer", [](GameEntity& e) { e.AddMultitapTimer(0.3f); },
+         [](const GameEntity& e) { return e.hasMultitapTimer(); }},
         {"MultitapSpeed", [](GameEntity& e) { e.AddMultitapSpeed(1, 0.2f, 5.0f, 0.1f); },
          [](const GameEntity& e) { return e.hasMultitapSpeed(); }},
         {"MultitapComplete", [](GameEntity& e) { e.isMultitapComplete(true); },
@@ -38,8 +41,10 @@ const std::vector<Part>& MultiswipeParts()
     static const std::vector<Part> parts{
         {"MultiswipeEvent", [](GameEntity& e) { e.AddMultiswipeEvent(2, SwipeDirection::Left); },
          [](const GameEntity& e) { return e.hasMultiswipeEvent(); }},
-        {"MultiswipeCount", [](GameEntity& e) { e.AddMultiswipeCount(3); }, [](const GameEntity& e) { return e.hasMultiswipeCount(); }},
-        {"MultiswipeTimer", [](GameEntity& e) { e.AddMultiswipeTimer(0.5f); }, [](const GameEntity& e) { return e.hasMultiswipeTimer(); }},
+        {"MultiswipeCount", [](GameEntity& e) { e.AddMultiswipeCount(3); },
+         [](const GameEntity& e) { return e.hasMultiswipeCount(); }},
+        {"MultiswipeTimer", [](GameEntity& e) { e.AddMultiswipeTimer(0.5f); },
+         [](const GameEntity& e) { return e.hasMultiswipeTimer(); }},
         {"MultiswipeSpeed", [](GameEntity& e) { e.AddMultiswipeSpeed(2.0f, 4.0f, 2.0f); },
          [](const GameEntity& e) { return e.hasMultiswipeSpeed(); }},
         {"MultiswipeRubPathData", [](GameEntity& e) { e.AddMultiswipeRubPathData(1, 2); },
@@ -53,12 +58,14 @@ const std::vector<Part>& MultiswipeParts()
 const std::vector<Part>& EventParts()
 {
     static const std::vector<Part> parts{
-        {"SwipeEvent", [](GameEntity& e) { e.AddSwipeEvent(SwipeDirection::Up); }, [](const GameEntity& e) { return e.hasSwipeEvent(); }},
+        {"SwipeEvent", [](GameEntity& e) { e.AddSwipeEvent(SwipeDirection::Up); },
+         [](const GameEntity& e) { return e.hasSwipeEvent(); }},
         {"RubEvent", [](GameEntity& e) { e.AddRubEvent(4); }, [](const GameEntity& e) { return e.hasRubEvent(); }},
         {"Tapped", [](GameEntity& e) { e.AddTapped(0.0f); }, [](const GameEntity& e) { return e.hasTapped(); }},
         {"GameLogicEvent", [](GameEntity& e) { e.AddGameLogicEvent(GameLogicEvent::SimpleTap, 8); },
          [](const GameEntity& e) { return e.hasGameLogicEvent(); }},
-        {"ShakedEvent", [](GameEntity& e) { e.isShakedEvent(true); }, [](const GameEntity& e) { return e.isShakedEvent(); }},
+        {"ShakedEvent", [](GameEntity& e) { e.isShakedEvent(true); },
+         [](const GameEntity& e) { return e.isShakedEvent(); }},
     };
     return parts;
 }
@@ -219,7 +226,10 @@ struct PointedWorld {
              GameComponentsLookup::PointerCanceledEventId}));
     }
 
-    bool Stored(std::uint64_t storage) { return ContextsExtensions::GetEntityWithStorageTouch(*contexts.input, storage) != nullptr; }
+    bool Stored(std::uint64_t storage)
+    {
+        return ContextsExtensions::GetEntityWithStorageTouch(*contexts.input, storage) != nullptr;
+    }
 };
 
 } // namespace

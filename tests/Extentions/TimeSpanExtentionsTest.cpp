@@ -36,6 +36,7 @@ TEST(TimeSpanExtentions, MultiplyRefusesAProductNoSpanHolds)
 {
     const TimeSpan longest = TimeSpan::max();
     EXPECT_THROW(TimeSpanExtentions::Multiply(longest, 2.0), std::overflow_error);
-    EXPECT_THROW(TimeSpanExtentions::Multiply(TimeSpan(1), std::numeric_limits<double>::infinity()), std::overflow_error);
+    EXPECT_THROW(TimeSpanExtentions::Multiply(TimeSpan(1), std::numeric_limits<double>::infinity()),
+                 std::overflow_error);
     EXPECT_THROW(TimeSpanExtentions::Multiply(TimeSpan(1), std::nan("")), std::overflow_error);
 }

@@ -14,7 +14,10 @@ namespace {
 
 const ScreenSettings screens[] = {{1080, 1920, 420.0f}, {1920, 1080, 160.0f}, {800, 800, 96.0f}};
 
-float AspectOf(const ScreenSettings& screen) { return static_cast<float>(screen.width) / static_cast<float>(screen.height); }
+float AspectOf(const ScreenSettings& screen)
+{
+    return static_cast<float>(screen.width) / static_cast<float>(screen.height);
+}
 
 } // namespace
 

@@ -31,12 +31,12 @@ TEST(IListEx, GetValidRangeFromListStopsAtTheEnd)
         std::vector<int> range;
     };
     const Case cases[] = {
-        {3, 4, {3, 4}},    // clipped to the two elements left
+        {3, 4, {3, 4}}, // clipped to the two elements left
         {0, 5, {0, 1, 2, 3, 4}},
         {0, 9, {0, 1, 2, 3, 4}},
         {1, 2, {1, 2}},
         {2, 0, {}},
-        {5, 2, {}},        // from the end: nothing left
+        {5, 2, {}}, // from the end: nothing left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + ", " + std::to_string(c.count));

@@ -26,9 +26,12 @@ TEST(WeightValueCalculator, ADrawPicksTheFirstIndexWhoseRunningSumExceedsIt)
         int chosen;
     };
     const Case cases[] = {
-        {0.0f, 0}, {0.5f, 0}, {0.999f, 0},
+        {0.0f, 0},
+        {0.5f, 0},
+        {0.999f, 0},
         // The zero weight adds nothing, so a draw at its running sum passes it by.
-        {1.0f, 2}, {1.5f, 2},
+        {1.0f, 2},
+        {1.5f, 2},
         // A draw equal to the total passes every index and falls back to the first.
         {total, 0},
     };
@@ -44,7 +47,8 @@ TEST(WeightValueCalculator, AZeroWeightIsNeverChosenAndTheOthersShareTheDraws)
     const std::vector<float> weights{1.0f, 0.0f, 1.0f};
     std::array<int, 3> counts{};
     constexpr int draws = 4000;
-    for (int i = 0; i < draws; ++i) ++counts.at(static_cast<std::size_t>(WeightValueCalculator::GetWeighedValue(weights)));
+    for (int i = 0; i < draws; ++i)
+        ++counts.at(static_cast<std::size_t>(WeightValueCalculator::GetWeighedValue(weights)));
 
     EXPECT_EQ(counts[1], 0);
     EXPECT_GT(counts[0], draws / 3);
@@ -82,7 +86,10 @@ TEST(WeightValueCalculator, ADictionaryIsWalkedInInsertionOrder)
         Effect chosen;
     };
     const Case cases[] = {
-        {0.0f, Effect::Blink}, {0.99f, Effect::Blink}, {1.0f, Effect::Fade}, {3.9f, Effect::Fade},
+        {0.0f, Effect::Blink},
+        {0.99f, Effect::Blink},
+        {1.0f, Effect::Fade},
+        {3.9f, Effect::Fade},
         // Past every entry: the first inserted key.
         {4.0f, Effect::Blink},
     };

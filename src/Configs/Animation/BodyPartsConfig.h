@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are Vorek's body parts, read by the body part systems; they come with that
-// code.
+// Fields to come: Vorek's body parts, from the body part systems.
 class BodyPartsConfig : public SerializedAsset {};
 
 } // namespace Vorek::Configs

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the face flashes and the chorea, read by the face flash systems; they
-// come with that code.
+// Fields to come: the face flashes and the chorea, from the face flash systems.
 class FaceFlashesConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are Vorek's animation sequences, read by the sequence systems; they come
-// with that code.
+// Fields to come: Vorek's animation sequences, from the sequence systems.
 class VorekSequencesConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

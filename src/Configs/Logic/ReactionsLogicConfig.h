@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the story graphs (scripts, triggers, conditions and reaction pools),
-// read by the story logic; they come with that code.
+// Fields to come: the story graphs, scripts and reaction pools, from the story logic.
 class ReactionsLogicConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

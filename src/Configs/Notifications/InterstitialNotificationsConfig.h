@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the interstitial notifications, read by the notification scheduling;
-// they come with that code.
+// Fields to come: the interstitial notifications, from notification scheduling.
 class InterstitialNotificationsConfig : public SerializedAsset {};
 
 } // namespace Vorek::Configs

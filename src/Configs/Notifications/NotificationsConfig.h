@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the mood notifications and their schedule, read by the notification
-// scheduling; they come with that code.
+// Fields to come: the mood notifications and their schedule, from notification scheduling.
 class NotificationsConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the mood points each event gives, read by the mood systems; they come
-// with that code.
+// Fields to come: the mood points each event gives, from the mood systems.
 class MoodPointsConfig : public SerializedAsset {};
 
 } // namespace Vorek::Configs

@@ -2,6 +2,5 @@
 
 #include "Configs/SerializedAsset.h"
 
-// Its fields are the gesture thresholds and feedback of touch recognition, read by the
-// reaction systems; they come with that code.
+// Fields to come: the gesture thresholds and feedback, from the reaction systems.
 class ReactionsConfig : public ::Vorek::Configs::SerializedAsset {};

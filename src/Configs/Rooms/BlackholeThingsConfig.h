@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the black-hole things and their spawn layers, read by the black-hole
-// systems; they come with that code.
+// Fields to come: the black-hole things and their spawn layers, from the black-hole systems.
 class BlackholeThingsConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the colour maps of the rooms, read by the room colouring; they come
-// with that code.
+// Fields to come: the colour maps of the rooms, from the room colouring.
 class ColorMapsConfig : public SerializedAsset {};
 
 } // namespace Vorek::Configs

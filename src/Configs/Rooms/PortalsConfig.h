@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the portals between rooms, read by the portal systems; they come with
-// that code.
+// Fields to come: the portals between rooms, from the portal systems.
 class PortalsConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the rooms: camera areas, walls, root points and inscription places,
-// read by the rooms and inscriptions code; they come with that code.
+// Fields to come: the rooms (camera areas, walls, root points, inscription places), from the rooms code.
 class RoomsConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

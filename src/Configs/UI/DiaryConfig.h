@@ -4,7 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the diary notes, read by the diary; they come with that code.
+// Fields to come: the diary notes, from the diary.
 class DiaryConfig : public SerializedAsset {};
 
 } // namespace Vorek::Configs

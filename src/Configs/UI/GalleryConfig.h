@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the gallery's art folders and their items, read by the gallery; they
-// come with that code.
+// Fields to come: the gallery's art folders and items, from the gallery.
 class GalleryConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

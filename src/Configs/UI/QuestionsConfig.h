@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the story questions and their answers, read by the question actions
-// and views; they come with that code.
+// Fields to come: the story questions and answers, from the question actions and views.
 class QuestionsConfig : public ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

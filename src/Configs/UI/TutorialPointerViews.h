@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs {
 
-// Its fields are the tutorial pointer and gesture feedback view templates, read by the
-// tutorial pointers; they come with that code.
+// Fields to come: the tutorial pointer and feedback view templates, from the tutorial pointers.
 class TutorialPointerViews : public SerializedAsset {};
 
 } // namespace Vorek::Configs

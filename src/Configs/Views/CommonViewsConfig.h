@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs::CommonViewsConfig {
 
-// Its fields are the view templates loaded by name, read by the view loading systems;
-// they come with that code.
+// Fields to come: the view templates loaded by name, from the view loading systems.
 class CommonViewsConfig : public ::Vorek::Configs::ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

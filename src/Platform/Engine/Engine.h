@@ -148,11 +148,11 @@ enum class RuntimePlatform { Editor, Desktop, Android, IPhone };
 enum class SystemLanguage { Unknown, English, Russian, Belarusian, German, Ukrainian };
 
 struct EngineSettings {
-    std::filesystem::path persistentDataPath;
+    std::filesystem::path persistentDataPath{};
     RuntimePlatform platform = RuntimePlatform::Desktop;
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::uint64_t randomSeed = 0;
-    std::unique_ptr<Clock> clock; // the system clock when empty
+    std::unique_ptr<Clock> clock{}; // the system clock when empty
 };
 
 class Engine {

@@ -352,16 +352,8 @@ void Encode(Cbor::Writer& writer, const T& value, EncodeContext& context)
 template <class Target, class Number>
 Target Narrow(Number number)
 {
-    if constexpr (std::is_signed_v<Number> == std::is_signed_v<Target>) {
-        if (number < std::numeric_limits<Target>::min() || number > std::numeric_limits<Target>::max())
-            throw Cbor::Mismatch("the number " + std::to_string(number) + " is out of the field's range");
-    } else if constexpr (std::is_signed_v<Number>) {
-        if (number < 0 || static_cast<std::make_unsigned_t<Number>>(number) > std::numeric_limits<Target>::max())
-            throw Cbor::Mismatch("the number " + std::to_string(number) + " is out of the field's range");
-    } else {
-        if (number > static_cast<std::make_unsigned_t<Target>>(std::numeric_limits<Target>::max()))
-            throw Cbor::Mismatch("the number " + std::to_string(number) + " is out of the field's range");
-    }
+    if (!std::in_range<Target>(number))
+        throw Cbor::Mismatch("the number " + std::to_string(number) + " is out of the field's range");
     return static_cast<Target>(number);
 }
 

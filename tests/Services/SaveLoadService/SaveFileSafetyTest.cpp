@@ -19,6 +19,7 @@ namespace Vorek::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+namespace SaveFiles = Services::SaveLoadService::SaveFiles;
 using Services::SaveLoadService::Cbor::Writer;
 using Services::SaveLoadService::SaveFiles::RefusedNameText;
 
@@ -51,7 +52,14 @@ TEST(SaveFileSafety, AnUnreadableSaveIsKeptAsideAndTheBackupIsLoaded)
         {"not CBOR at all", [](const auto&) { const std::string text = "{\"not\": \"a save\"}"; return std::vector<std::uint8_t>(text.begin(), text.end()); }},
         {"a map, not a list", [](const auto&) { std::vector<std::uint8_t> bytes; Writer(bytes).MapHeader(0); return bytes; }},
         {"a list claiming 2^40 records", [](const auto&) { std::vector<std::uint8_t> bytes; Writer(bytes).ArrayHeader(std::uint64_t{1} << 40); return bytes; }},
-        {"a string claiming 4 GB", [](auto good) { good.resize(12); good[8] = 0x7a; good[9] = good[10] = good[11] = 0xff; return good; }},
+        {"a string claiming 4 GB", [](const auto&) {
+             std::vector<std::uint8_t> bytes;
+             Writer writer(bytes);
+             writer.ArrayHeader(1);
+             writer.MapHeader(2);
+             bytes.insert(bytes.end(), {0x7a, 0xff, 0xff, 0xff, 0xff});
+             return bytes;
+         }},
         {"arrays nested 10000 deep", [](const auto&) { std::vector<std::uint8_t> bytes(10000, 0x81); bytes.push_back(0x00); return bytes; }},
         {"indefinite lengths", [](const auto&) { return std::vector<std::uint8_t>{0x9f, 0xff}; }},
     };
@@ -59,7 +67,7 @@ TEST(SaveFileSafety, AnUnreadableSaveIsKeptAsideAndTheBackupIsLoaded)
         SCOPED_TRACE(test.name);
         SaveWorld world;
         SaveTwice(world);
-        const auto backupBytes = ReadBytes(world.service ? SaveFiles::BackupOf(world.mainFile()) : fs::path{});
+        const auto backupBytes = ReadBytes(SaveFiles::BackupOf(world.mainFile()));
         const auto spoiled = test.spoil(ReadBytes(world.mainFile()));
         WriteBytes(world.mainFile(), spoiled);
 

@@ -190,6 +190,57 @@ TEST(SaveRoundTrip, TheFileIsCborOfRecordsNamingClassesAndFields)
     EXPECT_EQ(document[0]["components"][2][1]["Value"], "tagged");
 }
 
+struct IdentifierEntries {
+    bool found = false;
+    std::uint64_t entries = 0;
+    std::string key;
+    std::string dataClass;
+    std::string note;
+};
+
+// What the file holds for the Identifier component: its entries, the first one's
+// name, and the class and Note of the state it holds.
+IdentifierEntries ReadIdentifierEntries(const std::vector<std::uint8_t>& bytes)
+{
+    namespace Cbor = Services::SaveLoadService::Cbor;
+    IdentifierEntries result;
+    Cbor::Reader reader(bytes);
+    reader.TryTag(Cbor::kSelfDescribeTag);
+    const std::uint64_t records = reader.ReadArrayHeader();
+    for (std::uint64_t r = 0; r < records; ++r) {
+        const std::uint64_t pairs = reader.ReadMapHeader();
+        for (std::uint64_t p = 0; p < pairs; ++p) {
+            if (reader.ReadText() != "components") {
+                reader.Skip();
+                continue;
+            }
+            const std::uint64_t components = reader.ReadArrayHeader();
+            for (std::uint64_t c = 0; c < components; ++c) {
+                reader.ReadArrayHeader();
+                if (reader.ReadText() != "Identifier") {
+                    reader.Skip();
+                    continue;
+                }
+                result.found = true;
+                result.entries = reader.ReadMapHeader();
+                for (std::uint64_t e = 0; e < result.entries; ++e) {
+                    result.key = reader.ReadText();
+                    reader.ReadArrayHeader();
+                    result.dataClass = reader.ReadText();
+                    const std::uint64_t fields = reader.ReadMapHeader();
+                    for (std::uint64_t f = 0; f < fields; ++f) {
+                        if (reader.ReadText() == "Note")
+                            result.note = reader.ReadText();
+                        else
+                            reader.Skip();
+                    }
+                }
+            }
+        }
+    }
+    return result;
+}
+
 TEST(SaveRoundTrip, IdentifierWritesOnlyItsDataContainersState)
 {
     struct Case {
@@ -205,19 +256,16 @@ TEST(SaveRoundTrip, IdentifierWritesOnlyItsDataContainersState)
         holder.isSavableEntity(true);
         world.Save();
 
-        const auto document = nlohmann::json::from_cbor(ReadBytes(world.mainFile()), true, true,
-                                                        nlohmann::json::cbor_tag_handler_t::ignore);
-        const auto& components = document[0]["components"];
-        const auto identifier = std::find_if(components.begin(), components.end(),
-                                             [](const auto& component) { return component[0] == "Identifier"; });
-        ASSERT_NE(identifier, components.end());
-        const auto& entries = (*identifier)[1];
+        // The counters map has number keys, which a JSON-minded decoder refuses: walked here.
+        const IdentifierEntries written = ReadIdentifierEntries(ReadBytes(world.mainFile()));
+        ASSERT_TRUE(written.found);
         if (test.withContainer) {
-            ASSERT_EQ(entries.size(), 1u);
-            EXPECT_EQ(entries["serializationData"][0], "TestSerializationData");
-            EXPECT_EQ(entries["serializationData"][1]["Note"], "counters");
+            EXPECT_EQ(written.entries, 1u);
+            EXPECT_EQ(written.key, "serializationData");
+            EXPECT_EQ(written.dataClass, "TestSerializationData");
+            EXPECT_EQ(written.note, "counters");
         } else {
-            EXPECT_TRUE(entries.empty());
+            EXPECT_EQ(written.entries, 0u);
         }
 
         Contexts& loaded = world.LoadFresh();

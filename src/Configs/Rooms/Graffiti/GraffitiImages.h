@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs::Rooms::Graffiti {
 
-// Its fields are the image inscriptions by id, read by the inscription views; they come
-// with that code.
+// Fields to come: the image inscriptions by id, from the inscription views.
 class GraffitiImages : public ::Vorek::Configs::ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.

@@ -4,8 +4,7 @@
 
 namespace Vorek::Configs::Rooms::Graffiti {
 
-// Its fields are the measured shapes of inscription texts and their places, read by the
-// inscription spawning; they come with that code.
+// Fields to come: the measured inscription texts and their places, from inscription spawning.
 class GraffitiTextConfig : public ::Vorek::Configs::ConfigurableScriptableObject {
 public:
     // Nothing to prepare until the authored fields arrive.
