@@ -42,7 +42,7 @@ struct BenchWorld {
         std::filesystem::remove_all(folder);
     }
 
-    // Every entity: an id, a place, a tag. Half: rotation, scale, draw order, a text
+    // Every entity: an id, a place, a tag (each its own). Half: rotation, scale, draw order, a text
     // key, a view flag. A quarter: a list of actions and a map of counters. An eighth:
     // a map of conditions and a wall-clock waiting period.
     void AddEntity(int i)
@@ -52,7 +52,7 @@ struct BenchWorld {
         entity.isSavableEntity(true);
         entity.AddUnsavableId(static_cast<std::uint64_t>(1000 + i));
         entity.AddPosition({n * 0.5f, -n * 0.25f, 0.1f * n});
-        entity.AddTag("object_" + std::to_string(i % 64));
+        entity.AddTag("object_" + std::to_string(i));
         if (i % 2 == 0) {
             entity.AddRotation({0.0f, 0.0f, n});
             entity.AddScale({1.0f, 1.0f, 1.0f});
