@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -88,18 +89,19 @@ void Arguments(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 }
 
-// What the frame pays for a save: collecting and encoding.
+// What the frame pays for a save: collecting the state and encoding it, into a
+// buffer kept from the last save as SaveState does.
 void BM_SaveEncode(benchmark::State& state)
 {
     BenchWorld world(static_cast<int>(state.range(0)));
-    std::size_t bytes = 0;
+    std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
-        auto encoded = world.service->GetDebugSaves(*world.contexts);
-        bytes = encoded.size();
-        benchmark::DoNotOptimize(encoded.data());
+        bytes.clear();
+        SaveLoadService::Encode(SaveLoadService::CollectState(*world.contexts), SaveLoadService::MainState, bytes);
+        benchmark::DoNotOptimize(bytes.data());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["bytesPerEntity"] = static_cast<double>(bytes) / static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["bytesPerEntity"] = static_cast<double>(bytes.size()) / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SaveEncode)->Apply(Arguments);
 

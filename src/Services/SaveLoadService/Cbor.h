@@ -41,49 +41,60 @@ public:
     // Single precision, bit for bit.
     void Float32(float value)
     {
-        out_.push_back(0xfa);
-        BigEndian(std::bit_cast<std::uint32_t>(value), 4);
+        std::uint8_t bytes[5] = {0xfa};
+        BigEndian(bytes + 1, std::bit_cast<std::uint32_t>(value), 4);
+        Put(bytes, sizeof bytes);
     }
     void Float64(double value)
     {
-        out_.push_back(0xfb);
-        BigEndian(std::bit_cast<std::uint64_t>(value), 8);
+        std::uint8_t bytes[9] = {0xfb};
+        BigEndian(bytes + 1, std::bit_cast<std::uint64_t>(value), 8);
+        Put(bytes, sizeof bytes);
     }
     // A text string; bytes that are not UTF-8 go as a byte string, so nothing is lost.
-    void Text(std::string_view text)
-    {
-        Head(IsValidUtf8(text) ? Major::Text : Major::Bytes, text.size());
-        out_.insert(out_.end(), text.begin(), text.end());
-    }
+    void Text(std::string_view text) { String(IsValidUtf8(text) ? Major::Text : Major::Bytes, text); }
+    // A class or field name of the program's own: ASCII, not checked again.
+    void Name(std::string_view name) { String(Major::Text, name); }
     void ArrayHeader(std::uint64_t count) { Head(Major::Array, count); }
     void MapHeader(std::uint64_t pairs) { Head(Major::Map, pairs); }
     void Tag(std::uint64_t tag) { Head(Major::Tag, tag); }
 
 private:
+    void String(Major major, std::string_view text)
+    {
+        Head(major, text.size());
+        Put(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    }
     void Head(Major major, std::uint64_t argument)
     {
         const auto type = static_cast<std::uint8_t>(static_cast<std::uint8_t>(major) << 5);
         if (argument < 24) {
             out_.push_back(static_cast<std::uint8_t>(type | argument));
-        } else if (argument <= 0xff) {
-            out_.push_back(static_cast<std::uint8_t>(type | 24));
-            out_.push_back(static_cast<std::uint8_t>(argument));
-        } else if (argument <= 0xffff) {
-            out_.push_back(static_cast<std::uint8_t>(type | 25));
-            BigEndian(argument, 2);
-        } else if (argument <= 0xffffffff) {
-            out_.push_back(static_cast<std::uint8_t>(type | 26));
-            BigEndian(argument, 4);
-        } else {
-            out_.push_back(static_cast<std::uint8_t>(type | 27));
-            BigEndian(argument, 8);
+            return;
         }
+        std::uint8_t bytes[9];
+        int length;
+        if (argument <= 0xff) {
+            bytes[0] = static_cast<std::uint8_t>(type | 24);
+            length = 1;
+        } else if (argument <= 0xffff) {
+            bytes[0] = static_cast<std::uint8_t>(type | 25);
+            length = 2;
+        } else if (argument <= 0xffffffff) {
+            bytes[0] = static_cast<std::uint8_t>(type | 26);
+            length = 4;
+        } else {
+            bytes[0] = static_cast<std::uint8_t>(type | 27);
+            length = 8;
+        }
+        BigEndian(bytes + 1, argument, length);
+        Put(bytes, static_cast<std::size_t>(1 + length));
     }
-    void BigEndian(std::uint64_t value, int bytes)
+    static void BigEndian(std::uint8_t* at, std::uint64_t value, int bytes)
     {
-        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-            out_.push_back(static_cast<std::uint8_t>(value >> shift));
+        for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> ((bytes - 1 - i) * 8));
     }
+    void Put(const std::uint8_t* bytes, std::size_t count) { out_.insert(out_.end(), bytes, bytes + count); }
 
     std::vector<std::uint8_t>& out_;
 };

@@ -21,7 +21,7 @@ void EncodeComponent(Cbor::Writer& writer, const IComponent& component, EncodeCo
 {
     const T& value = static_cast<const T&>(component);
     writer.ArrayHeader(2);
-    writer.Text(T::className);
+    writer.Name(T::className);
     FieldPath::Scope scope(context.path, T::className);
     if constexpr (Codec::CustomSerialized<T>) {
         // Only the container's state, under its own entry; nothing when there is none.
@@ -32,7 +32,7 @@ void EncodeComponent(Cbor::Writer& writer, const IComponent& component, EncodeCo
             return;
         }
         writer.MapHeader(1);
-        writer.Text(T::serializationDataEntry);
+        writer.Name(T::serializationDataEntry);
         FieldPath::Scope entry(context.path, T::serializationDataEntry);
         Codec::Encode(writer, data, context);
     } else {
@@ -93,7 +93,7 @@ struct Tables {
     std::vector<ComponentCodec> codecs = MakeCodecs(SavableComponentTypes{});
     std::unordered_map<std::type_index, const ComponentCodec*> byType;
     std::mutex mutex;
-    std::map<std::string, std::vector<const ComponentCodec*>, std::less<>> byContext;
+    std::map<std::string, ContextCodecs, std::less<>> byContext;
 
     Tables()
     {
@@ -116,16 +116,19 @@ const ComponentCodec* ComponentCodecs::Find(std::type_index type)
     return found == byType.end() ? nullptr : found->second;
 }
 
-std::span<const ComponentCodec* const> ComponentCodecs::ForContext(const Platform::Ecs::ContextInfo& context)
+const ContextCodecs& ComponentCodecs::ForContext(const Platform::Ecs::ContextInfo& context)
 {
     Tables& tables = TheTables();
     std::lock_guard lock(tables.mutex);
     auto found = tables.byContext.find(context.name);
     if (found == tables.byContext.end()) {
-        std::vector<const ComponentCodec*> codecs;
-        codecs.reserve(context.componentTypes.size());
-        for (const Platform::Ecs::ComponentType* type : context.componentTypes)
-            codecs.push_back(type->savable ? Find(type->type) : nullptr);
+        ContextCodecs codecs;
+        codecs.byIndex.reserve(context.componentTypes.size());
+        for (const Platform::Ecs::ComponentType* type : context.componentTypes) {
+            const ComponentCodec* codec = type->savable ? Find(type->type) : nullptr;
+            if (codec != nullptr) codecs.savableIndices.push_back(static_cast<int>(codecs.byIndex.size()));
+            codecs.byIndex.push_back(codec);
+        }
         found = tables.byContext.emplace(context.name, std::move(codecs)).first;
     }
     return found->second;

@@ -28,13 +28,20 @@ struct ComponentCodec {
     void (*attach)(Platform::Ecs::Entity& entity, int index, Platform::Ecs::IComponent& read);
 };
 
+// The codecs of one context.
+struct ContextCodecs {
+    // By component index: the codec of each savable class, null for the others.
+    std::vector<const ComponentCodec*> byIndex;
+    // The indices that have a codec, ascending.
+    std::vector<int> savableIndices;
+};
+
 class ComponentCodecs {
 public:
     // Null for a class that is not savable or not known here.
     static const ComponentCodec* Find(std::type_index type);
-    // For one context, by component index: the codec of each savable class, null for
-    // the others. Made on first use per context name.
-    static std::span<const ComponentCodec* const> ForContext(const Platform::Ecs::ContextInfo& context);
+    // Made on first use per context name.
+    static const ContextCodecs& ForContext(const Platform::Ecs::ContextInfo& context);
     // Savable classes of the catalogue that have no codec here ("Context.Class").
     static std::vector<std::string> SavableClassesWithoutCodec();
 };

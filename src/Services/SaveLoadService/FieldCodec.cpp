@@ -54,6 +54,8 @@ Registry& TheRegistry()
 
 void SerializableClasses::Add(Class entry, std::vector<std::pair<const void*, DynamicType>> bases)
 {
+    if (entry.name.empty() || !Cbor::IsValidUtf8(entry.name))
+        throw std::logic_error("A serializable class needs a name of UTF-8 text.");
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     const auto known = registry.byName.find(entry.name);

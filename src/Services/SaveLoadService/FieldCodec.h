@@ -274,7 +274,7 @@ void EncodeFields(Cbor::Writer& writer, const T& value, EncodeContext& context)
 {
     writer.MapHeader(FieldCount(value));
     ForEachField(value, [&](std::string_view name, const auto& field) {
-        writer.Text(name);
+        writer.Name(name);
         FieldPath::Scope scope(context.path, name);
         Encode(writer, field, context);
     });
@@ -290,7 +290,7 @@ void EncodePolymorphic(Cbor::Writer& writer, const T* object, EncodeContext& con
         return;
     }
     writer.ArrayHeader(2);
-    writer.Text(found->name);
+    writer.Name(found->name);
     found->encodeFields(writer, self, context);
 }
 

@@ -14,7 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path)
+{
+    // Built piece by piece: GCC 12 misreads "'" + string at -O3 (-Wrestrict).
+    std::string text(1, '\'');
+    text += path.string();
+    text += '\'';
+    return text;
+}
 
 bool Fail(std::string& error, const std::string& step, const fs::path& path, int number)
 {

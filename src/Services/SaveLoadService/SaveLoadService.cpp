@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace Vorek::Services::SaveLoadService {
@@ -79,7 +78,7 @@ void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& reco
 {
     const std::string& contextName = context.contextInfo().name;
     const EcsExtentions::ComponentsLookupInfo* lookup = EcsExtentions::ComponentIndicesMap::GetLookupForContext(contextName);
-    const std::span<const ComponentCodec* const> codecs = ComponentCodecs::ForContext(context.contextInfo());
+    const std::vector<const ComponentCodec*>& codecs = ComponentCodecs::ForContext(context.contextInfo()).byIndex;
     std::vector<bool> taken(codecs.size(), false);
 
     const std::uint64_t count = reader.ReadArrayHeader();
@@ -188,7 +187,14 @@ void Apply(std::vector<ReadRecord>& records)
     }
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path)
+{
+    // Built piece by piece: GCC 12 misreads "'" + string at -O3 (-Wrestrict).
+    std::string text(1, '\'');
+    text += path.string();
+    text += '\'';
+    return text;
+}
 
 } // namespace
 
@@ -223,74 +229,72 @@ void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName
         Debug::LogError(SaveFiles::RefusedNameText(stateName));
         return;
     }
-    std::vector<std::uint8_t> bytes = Encode(CollectState(contexts), stateName, lastSize_ + lastSize_ / 8);
-    lastSize_ = bytes.size();
+    // The buffer of an earlier save, already grown to size: no allocation in the frame.
+    std::vector<std::uint8_t> bytes = writer_.TakeSpareBuffer();
+    bytes.clear();
+    Encode(CollectState(contexts), stateName, bytes);
     writer_.Submit(SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName), stateName,
                    std::move(bytes));
 }
 
 std::vector<std::uint8_t> SaveLoadService::GetDebugSaves(Contexts& contexts) const
 {
-    return Encode(CollectState(contexts), MainState);
+    std::vector<std::uint8_t> bytes;
+    Encode(CollectState(contexts), MainState, bytes);
+    return bytes;
 }
 
-std::vector<EntityData> SaveLoadService::CollectState(Contexts& contexts)
+CollectedState SaveLoadService::CollectState(Contexts& contexts)
 {
     const std::vector<Entity*> entities = GetEntitiesForComponent(contexts, typeid(SavableEntityComponent));
-    std::vector<EntityData> records;
-    records.reserve(entities.size());
+    CollectedState state;
+    state.components.reserve(entities.size() * 8);
+    state.codecs.reserve(entities.size() * 8);
+    // Where each record's components start; the spans are made once the storage stops growing.
+    std::vector<std::size_t> starts;
+    starts.reserve(entities.size() + 1);
     const Platform::Ecs::ContextInfo* info = nullptr;
-    std::span<const ComponentCodec* const> codecs;
+    const ContextCodecs* codecs = nullptr;
     for (Entity* entity : entities) {
         if (&entity->contextInfo() != info) {
             info = &entity->contextInfo();
-            codecs = ComponentCodecs::ForContext(*info);
+            codecs = &ComponentCodecs::ForContext(*info);
         }
-        std::vector<const IComponent*> components;
-        const int total = std::min(entity->totalComponents(), static_cast<int>(codecs.size()));
-        for (int i = 0; i < total; ++i)
-            if (codecs[static_cast<std::size_t>(i)] != nullptr && entity->HasComponent(i))
-                components.push_back(entity->GetComponent(i));
-        records.emplace_back(info->name, std::move(components));
+        starts.push_back(state.components.size());
+        for (const int index : codecs->savableIndices) {
+            if (!entity->HasComponent(index)) continue;
+            state.components.push_back(entity->GetComponent(index));
+            state.codecs.push_back(codecs->byIndex[static_cast<std::size_t>(index)]);
+        }
     }
-    return records;
+    starts.push_back(state.components.size());
+    state.records.reserve(entities.size());
+    for (std::size_t i = 0; i < entities.size(); ++i)
+        state.records.emplace_back(entities[i]->contextInfo().name,
+                                   std::span<const IComponent* const>(state.components.data() + starts[i],
+                                                                     starts[i + 1] - starts[i]));
+    return state;
 }
 
-std::vector<std::uint8_t> SaveLoadService::Encode(const std::vector<EntityData>& records, const std::string& stateName,
-                                                  std::size_t expectedSize)
+void SaveLoadService::Encode(const CollectedState& state, const std::string& stateName, std::vector<std::uint8_t>& out)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(expectedSize);
-    Cbor::Writer writer(bytes);
+    Cbor::Writer writer(out);
     CodecReport report;
     EncodeContext context{report, {}};
-    // The codec of each run-time class, found once per save by the address of its type.
-    std::unordered_map<const std::type_info*, const ComponentCodec*> codecs;
-
-    std::vector<std::pair<const ComponentCodec*, const IComponent*>> coded;
 
     writer.Tag(Cbor::kSelfDescribeTag);
-    writer.ArrayHeader(records.size());
-    for (const EntityData& record : records) {
-        coded.clear();
-        for (const IComponent* component : record.components) {
-            const std::type_info& type = typeid(*component);
-            auto [at, added] = codecs.try_emplace(&type, nullptr);
-            if (added) at->second = ComponentCodecs::Find(type);
-            if (at->second != nullptr)
-                coded.emplace_back(at->second, component);
-            else
-                report.Error("a component of a class without a save codec is left out.");
-        }
+    writer.ArrayHeader(state.records.size());
+    for (const EntityData& record : state.records) {
+        const auto first = static_cast<std::size_t>(record.components.data() - state.components.data());
         writer.MapHeader(2);
-        writer.Text(kComponentsEntry);
-        writer.ArrayHeader(coded.size());
-        for (const auto& [codec, component] : coded) codec->encode(writer, *component, context);
-        writer.Text(kContextNameEntry);
-        writer.Text(record.contextName);
+        writer.Name(kComponentsEntry);
+        writer.ArrayHeader(record.components.size());
+        for (std::size_t i = 0; i < record.components.size(); ++i)
+            state.codecs[first + i]->encode(writer, *record.components[i], context);
+        writer.Name(kContextNameEntry);
+        writer.Name(record.contextName);
     }
     LogAll("Saving '" + stateName + "': ", report);
-    return bytes;
 }
 
 std::vector<Entity*> SaveLoadService::GetEntitiesForComponent(Contexts& contexts, std::type_index componentType)

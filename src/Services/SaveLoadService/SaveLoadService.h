@@ -17,6 +17,16 @@ class Contexts;
 
 namespace Vorek::Services::SaveLoadService {
 
+struct ComponentCodec;
+
+// The state as records, with the storage the records point into.
+struct CollectedState {
+    std::vector<EntityData> records;
+    // All records' components one after another, and how each is written.
+    std::vector<const Platform::Ecs::IComponent*> components;
+    std::vector<const ComponentCodec*> codecs;
+};
+
 // Saves and loads the savable state of the seven contexts.
 //
 // The file of a state is a CBOR list of EntityData records (see FieldCodec.h for
@@ -56,11 +66,10 @@ public:
     // view is built again from a restored copy.
     static void MarkViewedEntities(Contexts& contexts);
 
-    // The state as records, and the records as the file's bytes.
-    static std::vector<EntityData> CollectState(Contexts& contexts);
-    // `expectedSize` reserves room up front; problems are logged under the state name.
-    static std::vector<std::uint8_t> Encode(const std::vector<EntityData>& records, const std::string& stateName,
-                                            std::size_t expectedSize = 0);
+    // The state as records, and the records as the file's bytes, appended to `out`.
+    // Problems are logged under the state name.
+    static CollectedState CollectState(Contexts& contexts);
+    static void Encode(const CollectedState& state, const std::string& stateName, std::vector<std::uint8_t>& out);
 
     // Waits until every save handed to the writer is on the disk, and logs the
     // writer's failures.
@@ -73,7 +82,6 @@ private:
     void LogWriterReports();
 
     SaveWriter writer_;
-    std::size_t lastSize_ = 0;
 };
 
 } // namespace Vorek::Services::SaveLoadService

@@ -52,6 +52,14 @@ std::vector<std::string> SaveWriter::TakeReports()
     return reports;
 }
 
+std::vector<std::uint8_t> SaveWriter::TakeSpareBuffer()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint8_t> spare;
+    spare.swap(spare_);
+    return spare;
+}
+
 std::size_t SaveWriter::writesCompleted() const
 {
     std::lock_guard lock(mutex_);
@@ -79,6 +87,7 @@ void SaveWriter::Run()
 
         lock.lock();
         writing_ = false;
+        if (job.bytes.capacity() > spare_.capacity()) spare_ = std::move(job.bytes);
         if (written)
             ++writesCompleted_;
         else

@@ -31,6 +31,8 @@ public:
     void Submit(std::filesystem::path file, std::string stateName, std::vector<std::uint8_t> bytes);
     // Returns once everything handed over so far is written or has failed.
     void Flush();
+    // The buffer of a save already written, to be filled again; empty when there is none.
+    std::vector<std::uint8_t> TakeSpareBuffer();
     // The failure texts since the last call.
     std::vector<std::string> TakeReports();
     // Files written whole since the start.
@@ -53,6 +55,7 @@ private:
     bool stopping_ = false;
     std::size_t writesCompleted_ = 0;
     std::vector<std::string> reports_;
+    std::vector<std::uint8_t> spare_;
     std::thread thread_;
 };
 
