@@ -96,8 +96,8 @@ void BM_SaveEncode(benchmark::State& state)
     BenchWorld world(static_cast<int>(state.range(0)));
     std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
-        bytes.clear();
-        SaveLoadService::Encode(SaveLoadService::CollectState(*world.contexts), SaveLoadService::MainState, bytes);
+        bytes = SaveLoadService::Encode(SaveLoadService::CollectState(*world.contexts), SaveLoadService::MainState,
+                                        std::move(bytes));
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());

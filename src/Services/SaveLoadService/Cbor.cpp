@@ -1,5 +1,6 @@
 #include "Services/SaveLoadService/Cbor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -90,6 +91,18 @@ bool IsValidUtf8(std::string_view text)
         i += length;
     }
     return true;
+}
+
+void Writer::Grow(std::size_t count)
+{
+    buffer_.resize(std::max({buffer_.size() * 2, used_ + count, std::size_t{256}}));
+}
+
+std::uint8_t* Writer::Append(std::size_t count)
+{
+    const std::size_t at = external_->size();
+    external_->resize(at + count);
+    return external_->data() + at;
 }
 
 Reader::Nest::Nest(Reader& reader) : reader_(reader)

@@ -6,10 +6,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vorek::Services::SaveLoadService::Cbor {
@@ -22,10 +24,28 @@ inline constexpr std::uint64_t kSelfDescribeTag = 55799;
 const char* NameOf(Major major);
 bool IsValidUtf8(std::string_view text);
 
-// Appends items to a byte buffer.
+// Writes items into a byte buffer: either a vector of the caller's, which holds
+// exactly the bytes written at every moment, or a buffer of the writer's own that
+// Finish hands over (the faster: it grows in steps and is written in place).
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    // Appends to `out`.
+    explicit Writer(std::vector<std::uint8_t>& out) : external_(&out) {}
+    Writer() = default;
+    // Writes into a buffer of its own, in the storage of an earlier buffer whose
+    // content is dropped.
+    explicit Writer(std::vector<std::uint8_t>&& storage) : buffer_(std::move(storage))
+    {
+        buffer_.resize(buffer_.capacity());
+    }
+
+    // The bytes written into the writer's own buffer, which is empty afterwards.
+    std::vector<std::uint8_t> Finish()
+    {
+        buffer_.resize(used_);
+        used_ = 0;
+        return std::move(buffer_);
+    }
 
     void Unsigned(std::uint64_t value) { Head(Major::Unsigned, value); }
     void Signed(std::int64_t value)
@@ -36,20 +56,20 @@ public:
         else
             Head(Major::Unsigned, static_cast<std::uint64_t>(value));
     }
-    void Bool(bool value) { out_.push_back(value ? 0xf5 : 0xf4); }
-    void Null() { out_.push_back(0xf6); }
+    void Bool(bool value) { *Room(1) = value ? 0xf5 : 0xf4; }
+    void Null() { *Room(1) = 0xf6; }
     // Single precision, bit for bit.
     void Float32(float value)
     {
-        std::uint8_t bytes[5] = {0xfa};
-        BigEndian(bytes + 1, std::bit_cast<std::uint32_t>(value), 4);
-        Put(bytes, sizeof bytes);
+        std::uint8_t* at = Room(5);
+        at[0] = 0xfa;
+        BigEndian(at + 1, std::bit_cast<std::uint32_t>(value), 4);
     }
     void Float64(double value)
     {
-        std::uint8_t bytes[9] = {0xfb};
-        BigEndian(bytes + 1, std::bit_cast<std::uint64_t>(value), 8);
-        Put(bytes, sizeof bytes);
+        std::uint8_t* at = Room(9);
+        at[0] = 0xfb;
+        BigEndian(at + 1, std::bit_cast<std::uint64_t>(value), 8);
     }
     // A text string; bytes that are not UTF-8 go as a byte string, so nothing is lost.
     void Text(std::string_view text) { String(IsValidUtf8(text) ? Major::Text : Major::Bytes, text); }
@@ -60,43 +80,47 @@ public:
     void Tag(std::uint64_t tag) { Head(Major::Tag, tag); }
 
 private:
-    void String(Major major, std::string_view text)
+    [[gnu::always_inline]] void String(Major major, std::string_view text)
     {
         Head(major, text.size());
-        Put(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
     }
-    void Head(Major major, std::uint64_t argument)
+    // Inlined where it is used: a head is written for every item, most in one byte.
+    [[gnu::always_inline]] void Head(Major major, std::uint64_t argument)
     {
         const auto type = static_cast<std::uint8_t>(static_cast<std::uint8_t>(major) << 5);
-        if (argument < 24) {
-            out_.push_back(static_cast<std::uint8_t>(type | argument));
-            return;
-        }
-        std::uint8_t bytes[9];
-        int length;
-        if (argument <= 0xff) {
-            bytes[0] = static_cast<std::uint8_t>(type | 24);
-            length = 1;
-        } else if (argument <= 0xffff) {
-            bytes[0] = static_cast<std::uint8_t>(type | 25);
-            length = 2;
-        } else if (argument <= 0xffffffff) {
-            bytes[0] = static_cast<std::uint8_t>(type | 26);
-            length = 4;
-        } else {
-            bytes[0] = static_cast<std::uint8_t>(type | 27);
-            length = 8;
-        }
-        BigEndian(bytes + 1, argument, length);
-        Put(bytes, static_cast<std::size_t>(1 + length));
+        if (argument < 24)
+            *Room(1) = static_cast<std::uint8_t>(type | argument);
+        else
+            LongHead(type, argument);
+    }
+    void LongHead(std::uint8_t type, std::uint64_t argument)
+    {
+        const int info = argument <= 0xff ? 24 : argument <= 0xffff ? 25 : argument <= 0xffffffff ? 26 : 27;
+        const int length = 1 << (info - 24);
+        std::uint8_t* at = Room(static_cast<std::size_t>(1 + length));
+        at[0] = static_cast<std::uint8_t>(type | info);
+        BigEndian(at + 1, argument, length);
     }
     static void BigEndian(std::uint8_t* at, std::uint64_t value, int bytes)
     {
         for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> ((bytes - 1 - i) * 8));
     }
-    void Put(const std::uint8_t* bytes, std::size_t count) { out_.insert(out_.end(), bytes, bytes + count); }
+    // Room for `count` more bytes, counted as written.
+    [[gnu::always_inline]] std::uint8_t* Room(std::size_t count)
+    {
+        if (external_ != nullptr) return Append(count);
+        if (buffer_.size() - used_ < count) Grow(count);
+        std::uint8_t* at = buffer_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+    std::uint8_t* Append(std::size_t count);
 
-    std::vector<std::uint8_t>& out_;
+    std::vector<std::uint8_t>* external_ = nullptr;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t used_ = 0;
 };
 
 // The data is not well-formed CBOR, is cut short, or passes a bound: nothing after

@@ -11,6 +11,7 @@
 #include "Services/SaveLoadService/SaveFiles.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <memory>
 #include <optional>
@@ -67,6 +68,14 @@ struct ReadRecord {
     std::vector<ReadComponent> components;
 };
 
+std::string QuotedName(std::string_view name)
+{
+    std::string text(1, '\'');
+    text += name;
+    text += '\'';
+    return text;
+}
+
 ContextBase* ContextNamed(Contexts& contexts, std::string_view name)
 {
     for (ContextBase* context : contexts.allContexts())
@@ -104,7 +113,7 @@ void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& reco
         else if (taken[static_cast<std::size_t>(index)])
             problem = " is listed twice by a record of " + contextName + "; the first is kept.";
         if (!problem.empty()) {
-            report.Error("'" + std::string(className) + "'" + problem);
+            report.Error(QuotedName(className) + problem);
             reader.Skip();
             continue;
         }
@@ -118,7 +127,7 @@ void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& reco
         } catch (const Cbor::Mismatch& mismatch) {
             reader.Seek(fieldsAt);
             reader.Skip();
-            report.Error("'" + std::string(className) + "' of " + contextName + ": " + mismatch.what() +
+            report.Error(QuotedName(className) + " of " + contextName + ": " + mismatch.what() +
                          "; it is skipped.");
             continue;
         }
@@ -212,7 +221,11 @@ SaveLoadService::~SaveLoadService()
 void SaveLoadService::LogWriterReports()
 {
     for (const std::string& text : writer_.TakeReports()) {
-        if (Platform::Engine::Engine::HasCurrent()) Debug::LogError(text);
+        // The service may outlive the engine at the very end of a run.
+        if (Platform::Engine::Engine::HasCurrent())
+            Debug::LogError(text);
+        else
+            std::fprintf(stderr, "%s\n", text.c_str());
     }
 }
 
@@ -230,18 +243,14 @@ void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName
         return;
     }
     // The buffer of an earlier save, already grown to size: no allocation in the frame.
-    std::vector<std::uint8_t> bytes = writer_.TakeSpareBuffer();
-    bytes.clear();
-    Encode(CollectState(contexts), stateName, bytes);
+    std::vector<std::uint8_t> bytes = Encode(CollectState(contexts), stateName, writer_.TakeSpareBuffer());
     writer_.Submit(SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName), stateName,
                    std::move(bytes));
 }
 
 std::vector<std::uint8_t> SaveLoadService::GetDebugSaves(Contexts& contexts) const
 {
-    std::vector<std::uint8_t> bytes;
-    Encode(CollectState(contexts), MainState, bytes);
-    return bytes;
+    return Encode(CollectState(contexts), MainState);
 }
 
 CollectedState SaveLoadService::CollectState(Contexts& contexts)
@@ -255,16 +264,24 @@ CollectedState SaveLoadService::CollectState(Contexts& contexts)
     starts.reserve(entities.size() + 1);
     const Platform::Ecs::ContextInfo* info = nullptr;
     const ContextCodecs* codecs = nullptr;
+    std::vector<int> held;
     for (Entity* entity : entities) {
         if (&entity->contextInfo() != info) {
             info = &entity->contextInfo();
             codecs = &ComponentCodecs::ForContext(*info);
         }
         starts.push_back(state.components.size());
+        // The held indices first, without a branch per index: most are not held, and
+        // which ones are differs from entity to entity.
+        held.resize(codecs->savableIndices.size());
+        std::size_t count = 0;
         for (const int index : codecs->savableIndices) {
-            if (!entity->HasComponent(index)) continue;
-            state.components.push_back(entity->GetComponent(index));
-            state.codecs.push_back(codecs->byIndex[static_cast<std::size_t>(index)]);
+            held[count] = index;
+            count += entity->HasComponent(index) ? 1 : 0;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            state.components.push_back(entity->GetComponent(held[i]));
+            state.codecs.push_back(codecs->byIndex[static_cast<std::size_t>(held[i])]);
         }
     }
     starts.push_back(state.components.size());
@@ -276,9 +293,10 @@ CollectedState SaveLoadService::CollectState(Contexts& contexts)
     return state;
 }
 
-void SaveLoadService::Encode(const CollectedState& state, const std::string& stateName, std::vector<std::uint8_t>& out)
+std::vector<std::uint8_t> SaveLoadService::Encode(const CollectedState& state, const std::string& stateName,
+                                                  std::vector<std::uint8_t> storage)
 {
-    Cbor::Writer writer(out);
+    Cbor::Writer writer(std::move(storage));
     CodecReport report;
     EncodeContext context{report, {}};
 
@@ -295,6 +313,7 @@ void SaveLoadService::Encode(const CollectedState& state, const std::string& sta
         writer.Name(record.contextName);
     }
     LogAll("Saving '" + stateName + "': ", report);
+    return writer.Finish();
 }
 
 std::vector<Entity*> SaveLoadService::GetEntitiesForComponent(Contexts& contexts, std::type_index componentType)

@@ -19,8 +19,15 @@ namespace Vorek::Services::SaveLoadService {
 
 struct ComponentCodec;
 
-// The state as records, with the storage the records point into.
+// The state as records, with the storage the records point into. Moved, never
+// copied: a copy's records would point into the original.
 struct CollectedState {
+    CollectedState() = default;
+    CollectedState(CollectedState&&) = default;
+    CollectedState& operator=(CollectedState&&) = default;
+    CollectedState(const CollectedState&) = delete;
+    CollectedState& operator=(const CollectedState&) = delete;
+
     std::vector<EntityData> records;
     // All records' components one after another, and how each is written.
     std::vector<const Platform::Ecs::IComponent*> components;
@@ -29,9 +36,14 @@ struct CollectedState {
 
 // Saves and loads the savable state of the seven contexts.
 //
-// The file of a state is a CBOR list of EntityData records (see FieldCodec.h for
-// the values). Saving encodes on the calling thread and hands the bytes to a writer
-// thread, which replaces the file whole and keeps the previous one as the backup.
+// The file of a state is CBOR (RFC 8949) behind the self-describing tag: a list of
+// EntityData records, context by context (Game, Calculations, Input, Services,
+// LogicConfig, RoomsConfig, UI), each a map
+//   {"components": [[class name, {field name: value, ...}], ...], "contextName": name}
+// with the components in ascending index order (FieldCodec.h tells the values).
+//
+// Saving encodes on the calling thread and hands the bytes to a writer thread,
+// which replaces the file whole and keeps the previous one as the backup.
 // Loading reads the whole file before it changes anything: a file that cannot be
 // read is kept aside and the backup is read instead, and with neither the game
 // starts from its initial state. Classes, fields and contexts the file names but
@@ -66,10 +78,12 @@ public:
     // view is built again from a restored copy.
     static void MarkViewedEntities(Contexts& contexts);
 
-    // The state as records, and the records as the file's bytes, appended to `out`.
-    // Problems are logged under the state name.
+    // The state as records, and the records as the file's bytes, written into the
+    // storage of an earlier buffer when one is given. Problems are logged under the
+    // state name.
     static CollectedState CollectState(Contexts& contexts);
-    static void Encode(const CollectedState& state, const std::string& stateName, std::vector<std::uint8_t>& out);
+    static std::vector<std::uint8_t> Encode(const CollectedState& state, const std::string& stateName,
+                                            std::vector<std::uint8_t> storage = {});
 
     // Waits until every save handed to the writer is on the disk, and logs the
     // writer's failures.

@@ -13,7 +13,12 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Vorek::Testing {
 namespace {
@@ -160,6 +165,64 @@ TEST(SaveFileSafety, AFailingWriteIsLoggedAndLeavesTheLastGoodSave)
         world.LoadFresh();
         EXPECT_EQ(world.Tags(), std::vector<std::string>{"good"});
     }
+}
+
+TEST(SaveFileSafety, AProcessKilledWhileSavingLeavesAWholeSave)
+{
+    constexpr int kEntities = 3000;
+    SaveWorld world;
+    std::vector<GameEntity*> entities;
+    for (int i = 0; i < kEntities; ++i) {
+        GameEntity& entity = world.AddTagged("entity " + std::to_string(i));
+        entity.AddLocalizationKey("v0");
+        entities.push_back(&entity);
+    }
+    world.Save();
+    // Forked from one thread only: the writer thread goes first.
+    world.service.reset();
+
+    std::set<std::string> loadedVersions;
+    for (const int delayMs : {1, 3, 7, 12, 20, 35, 200}) {
+        SCOPED_TRACE(delayMs);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves versions as fast as it can until it is killed; never returns to the test.
+            try {
+                Services::SaveLoadService::SaveLoadService saver;
+                for (int version = 1;; ++version) {
+                    for (GameEntity* entity : entities) entity->ReplaceLocalizationKey("v" + std::to_string(version));
+                    saver.SaveState(*world.contexts, "MainState");
+                    saver.WaitUntilWritten();
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        // Read back as the next start would: a new engine over the same data, a new service.
+        auto contexts = std::make_unique<Contexts>();
+        Platform::Engine::Engine engine(
+            Platform::Engine::EngineSettings{.persistentDataPath = world.engine.folder(), .clock = nullptr});
+        Services::SaveLoadService::SaveLoadService loader;
+        loader.LoadState(*contexts, "MainState");
+        EXPECT_TRUE(engine.log().records().empty()) << engine.log().records().front().text;
+        ASSERT_EQ(contexts->game->count(), kEntities);
+        // One version throughout: nothing torn.
+        auto& keys = contexts->game->GetGroup(GameMatcher::LocalizationKey());
+        std::set<std::string> versions;
+        for (GameEntity* entity : keys.GetEntities()) versions.insert(entity->localizationKey().Key);
+        EXPECT_EQ(keys.count(), kEntities);
+        EXPECT_EQ(versions.size(), 1u);
+        loadedVersions.insert(versions.begin(), versions.end());
+    }
+    // The kills came while the child was saving, not before it began.
+    EXPECT_GT(loadedVersions.size(), 1u);
+    RecordProperty("LoadedVersions", ::testing::PrintToString(loadedVersions));
 }
 
 // Holds the writer inside its first write until released.
