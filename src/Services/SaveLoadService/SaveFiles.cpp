@@ -79,11 +79,13 @@ std::string RefusedNameText(std::string_view name)
            "': a save name is 1 to 64 letters, digits, '_' or '-'.";
 }
 
-fs::path Folder(const fs::path& persistentDataPath) { return persistentDataPath / "saves"; }
+fs::path Folder(const fs::path& persistentDataPath) { return persistentDataPath / SavesFolder.substr(1); }
 
 fs::path FileOf(const fs::path& persistentDataPath, std::string_view stateName)
 {
-    return Folder(persistentDataPath) / (std::string(stateName) + ".dat");
+    std::string relative(StateFilePattern.substr(1));
+    relative.replace(relative.find("{0}"), 3, stateName);
+    return persistentDataPath / relative;
 }
 
 fs::path BackupOf(const fs::path& file) { return WithSuffix(file, ".bak"); }

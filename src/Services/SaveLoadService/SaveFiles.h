@@ -15,6 +15,10 @@
 namespace Vorek::Services::SaveLoadService::SaveFiles {
 
 inline constexpr std::size_t kMaxNameLength = 64;
+// The folder of the states under the persistent data folder, and a state's file
+// with its name in place of {0}.
+inline constexpr std::string_view SavesFolder = "/saves";
+inline constexpr std::string_view StateFilePattern = "/saves/{0}.dat";
 // Larger files are not read: no state of the game comes near this.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 

@@ -52,6 +52,8 @@ class SaveLoadService final : public ISaveLoadService {
 public:
     // The state written every half second, on pause and on quit, and read at start.
     static constexpr const char* MainState = "MainState";
+    // The name under which the bug-report senders attach GetDebugSaves' bytes.
+    static constexpr const char* DebugSaveDocumentName = "MainState.dat";
 
     explicit SaveLoadService(SaveWriter::WriteStartHook onWriteStart = {});
     // Writes what still waits before it returns.
