@@ -2,7 +2,19 @@
 
 #include "Events/GameEventSystems.h"
 #include "Services/SaveLoadService/ISaveLoadService.h"
+#include "Systems/AnimationSystems/ChangeViewSystem.h"
+#include "Systems/AnimationSystems/PushDestroyedViewsToPoolSystem.h"
 #include "Systems/ApplicationPauseSystems/ApplicationPauseSystems.h"
+#include "Systems/CleanupSystems/CleanupSystems.h"
+#include "Systems/CustomEventListeners/CustomEventListeners.h"
+#include "Systems/InitializeContextEventsFeature.h"
+#include "Systems/LoadPoolObjSampleFromCommonViewsSystem.h"
+#include "Systems/LoadViewSystem.h"
+#include "Systems/MoveToSystem.h"
+#include "Systems/PostGameEventSystems/PostGameEventSystems.h"
+#include "Systems/Timers/TimersFeature.h"
+#include "Systems/WaitForRestartSystemInitialize.h"
+#include "Views/ViewsRoot.h"
 #include "Systems/ClearDataOnInitSystem.h"
 #include "Systems/InitializeMigrationsSystem.h"
 #include "Systems/InitializeSettingsSystem.h"
@@ -20,21 +32,22 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
 {
     auto main = std::make_unique<Feature>("Main");
     auto& c = contexts;
+    Vorek::Views::ViewsRoot& viewsRoot = *dependencies_.viewsRoot;
     main->Add<InitializeMetrics>(c);
     main->Add<Vorek::Systems::ClearDataOnInitSystem>();
     main->Add<Vorek::Systems::LoadMainStateSystem>(c, *dependencies_.saveLoadService);
     main->Add<Vorek::Systems::InitializeSettingsSystem>(c);
     main->Add<Vorek::Systems::InitializeMigrationsSystem>(c);
     main->Add(dependencies_.servicesRegisterFactory(c));
-    main->Add<WaitForRestartSystemInitialize>(c);
-    main->Add<InitializeContextEventsFeature>(c);
+    main->Add<Vorek::Systems::WaitForRestartSystemInitialize>(c);
+    main->Add<Vorek::Systems::InitializeContextEventsFeature>(c, dependencies_.screenBlocker);
     main->Add<InitializeMoodShudulerSystem>(c);
-    main->Add<TimersFeature>(c);
+    main->Add<Vorek::Systems::TimersFeature>(c);
     main->Add<InputFeature>(c);
     main->Add<StartMessageExecutor>(c);
     main->Add<ReactionsFeature>(c);
     main->Add<GraffitiLogicFeature>(c);
-    main->Add<MoveToSystem>(c);
+    main->Add<Vorek::Systems::MoveToSystem>(c);
     main->Add<CloseDiarySystem>(c);
     main->Add<ZoomFrameInteractSystem>(c);
     main->Add<ZoomFrameActivator>(c);
@@ -50,20 +63,20 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<SoundFeature>(c);
     main->Add<AudioSoundFeature>(c);
     main->Add<UISystemsFeature>(c);
-    main->Add<LoadPoolObjSampleFromCommonViewsSystem>(c);
-    main->Add<LoadViewSystem>(c);
-    main->Add<PushDestroyedViewsToPoolSystem>(c);
-    main->Add<ChangeViewSystem>(c);
+    main->Add<Vorek::Systems::LoadPoolObjSampleFromCommonViewsSystem>(c);
+    main->Add<Vorek::Systems::LoadViewSystem>(*c.game, *c.services, viewsRoot);
+    main->Add<Vorek::Systems::AnimationSystems::PushDestroyedViewsToPoolSystem>(*c.game, *c.services);
+    main->Add<Vorek::Systems::AnimationSystems::ChangeViewSystem>(c, viewsRoot);
     main->Add<ChangePupilsPositionSystem>(c);
     main->Add<AdsFeature>(c);
-    main->Add<CleanupSystems>(c);
+    main->Add<Vorek::Systems::CleanupSystems>(c);
     main->Add<SortingLayerGroupsFeature>(c);
     main->Add<BindEntityPositionToCameraSystem>(c);
     main->Add<CalculateScaleSizeAnchorsSystem>(c);
     main->Add<ColorMapSystem>(c);
     main->Add<CustomEventListeners>(c);
     main->Add<GameEventSystems>(c);
-    main->Add<PostGameEventSystems>(c);
+    main->Add<Vorek::Systems::PostGameEventSystems::PostGameEventSystems>(c);
     main->Add<Vorek::Systems::PostInitializeSystems::PostInitializeSystems>(c);
     main->Add<MetricsSystem>(c);
     main->Add<SaveOnTimerSystem>(c);

@@ -13,6 +13,10 @@ class Configs;
 namespace Vorek::Services::SaveLoadService {
 class ISaveLoadService;
 }
+namespace Vorek::Views {
+class ViewsRoot;
+}
+class IScreenBlocker;
 
 // What the controller is given by the composition root.
 struct EcsControllerDependencies {
@@ -21,6 +25,10 @@ struct EcsControllerDependencies {
     // Makes the service registry (main list entry 6) from the contexts.
     std::function<std::unique_ptr<Vorek::Platform::Ecs::ISystem>(Contexts&)> servicesRegisterFactory;
     std::shared_ptr<Vorek::Configs::Configs> configs;
+    // The parent under which loaded views are grouped by class.
+    Vorek::Views::ViewsRoot* viewsRoot = nullptr;
+    // The scene's text HUD animator; null while the game has none.
+    IScreenBlocker* screenBlocker = nullptr;
 };
 
 // Runs the game: builds the main list and the pause list at start, runs the main

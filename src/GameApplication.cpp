@@ -1,15 +1,19 @@
 #include "GameApplication.h"
 
+#include "ConfigsInstaller.h"
 #include "Behaviours/BootLoaderBehaviour.h"
 #include "Behaviours/UIRootBehaviour.h"
 #include "Configs/ConfigsLoader.h"
 #include "Contexts/Contexts.h"
 #include "EcsController.h"
-#include "Services/CoroutineManagerService.h"
-#include "Services/Idenifier/GameIdentifierService.h"
-#include "Services/Idenifier/HierarchyRegister.h"
+#include "Configs/Views/ViewTemplates.h"
+#include "Installers/GameBindings.h"
+#include "Installers/GameInstaller.h"
+#include "Installers/SceneContextInstaller.h"
+#include "Platform/UI/Canvas.h"
+#include "Services/Camera/ScreenToWorldPlaneBehaviour.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
-#include "Services/ServicesRegister.h"
+#include "Services/UIControl.h"
 
 #include <chrono>
 #include <iostream>
@@ -18,14 +22,12 @@ namespace Vorek {
 
 using namespace Platform::Engine;
 
-// The single instances the game scene's consumers are given. Services whose
-// implementations do not exist yet stay empty and are registered as empty values.
+// What outlives one load of the game scene: the content and the view templates it
+// was checked against, and the scene's bindings while it is loaded.
 struct GameApplication::Services {
     Configs::LoadedContent content;
-    std::shared_ptr<GameIdentifierService> identifier = std::make_shared<GameIdentifierService>();
-    std::shared_ptr<HierarchyRegister> hierarchyRegister = std::make_shared<HierarchyRegister>();
-    std::shared_ptr<Vorek::Services::SaveLoadService::SaveLoadService> saveLoad =
-        std::make_shared<Vorek::Services::SaveLoadService::SaveLoadService>();
+    std::shared_ptr<Configs::ViewTemplates> viewTemplates;
+    std::unique_ptr<Installers::GameBindings> bindings;
 };
 
 namespace {
@@ -39,8 +41,10 @@ std::uint64_t ClockSeed()
 
 GameApplication::GameApplication(GameOptions options)
 {
-    // Content first: the game does not start on content it cannot trust.
-    auto content = Configs::ConfigsLoader(options.contentFolder).Load();
+    // Content first: the game does not start on content it cannot trust. Views are
+    // named in the content by their templates, which the game's code defines.
+    auto viewTemplates = std::make_shared<Configs::ViewTemplates>();
+    auto content = Configs::ConfigsLoader(options.contentFolder, viewTemplates).Load();
 
     EngineSettings settings;
     settings.persistentDataPath = options.dataFolder;
@@ -49,6 +53,7 @@ GameApplication::GameApplication(GameOptions options)
     settings.randomSeed = options.seed ? *options.seed : ClockSeed();
     settings.clock = std::move(options.clock);
     engine_ = std::make_unique<Engine>(std::move(settings));
+    tweens_ = std::make_unique<Platform::Tween::TweenManager>();
     if (options.logToTerminal) {
         engine_->log().SetSink([](LogLevel level, std::string_view text) {
             (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")
@@ -61,7 +66,7 @@ GameApplication::GameApplication(GameOptions options)
 
     services_ = std::make_unique<Services>();
     services_->content = std::move(content);
-    services_->hierarchyRegister->SetData(services_->identifier);
+    services_->viewTemplates = std::move(viewTemplates);
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
     scenes_.Register(1, "Game", [this](Scene& scene) { BuildGameScene(scene); });
@@ -86,27 +91,39 @@ void GameApplication::BuildBootScene(Scene& scene)
 
 void GameApplication::BuildGameScene(Scene& scene)
 {
-    Vorek::Services::ServicesRegisterServices registered;
-    registered.configs = services_->content.configs;
-    registered.identifierService = services_->identifier;
-    registered.hierarchyRegister = services_->hierarchyRegister;
-    registered.saveLoadService = services_->saveLoad;
-    auto factory = std::make_shared<Vorek::Services::ServicesRegisterFactory>(registered);
+    Contexts& root = contexts();
+    // The controller's object comes first, so that it starts first: its lists
+    // register the services the other objects read at their start.
+    SceneObject& controllerObject = scene.CreateObject("EcsController");
 
-    scene.CreateObject("CoroutineManagerService").AddPart<Vorek::Services::CoroutineManagerService>();
+    services_->bindings = std::make_unique<Installers::GameBindings>();
+    Installers::GameBindings& bindings = *services_->bindings;
+    ConfigsInstaller(services_->content).InstallBindings(bindings);
+    Installers::GameInstaller(scene, root).InstallBindings(bindings);
+    Installers::SceneContextInstaller{}.InstallBindings(bindings);
 
     EcsControllerDependencies dependencies;
-    dependencies.contexts = &contexts();
-    dependencies.saveLoadService = services_->saveLoad;
-    dependencies.configs = services_->content.configs;
-    dependencies.servicesRegisterFactory = [factory](Contexts& contexts) -> std::unique_ptr<Platform::Ecs::ISystem> {
+    dependencies.contexts = &root;
+    dependencies.saveLoadService = bindings.saveLoadService;
+    dependencies.configs = bindings.content.configs;
+    dependencies.servicesRegisterFactory = [factory = bindings.servicesRegisterFactory](
+                                               Contexts& contexts) -> std::unique_ptr<Platform::Ecs::ISystem> {
         return factory->Create(contexts);
     };
-    controller_ = &scene.CreateObject("EcsController").AddPart<EcsController>(std::move(dependencies));
+    dependencies.viewsRoot = bindings.viewsRoot;
+    dependencies.screenBlocker = bindings.screenBlocker;
+    controller_ = &controllerObject.AddPart<EcsController>(std::move(dependencies));
 
-    // Starts after the controller, which registers the services it reads.
-    Contexts& root = contexts();
-    scene.CreateObject("UIRoot").AddPart<Behaviours::UIRootBehaviour>(*root.uI, *root.game);
+    // The UI root with its canvas; its control service starts once the registry has
+    // registered the main camera.
+    SceneObject& uiRoot = scene.CreateObject("UIRoot");
+    uiRoot.AddPart<Behaviours::UIRootBehaviour>(*root.uI, *root.game);
+    auto& canvas = uiRoot.AddPart<Platform::UI::Canvas>();
+    auto& control = uiRoot.AddPart<Vorek::Services::UIControl>();
+    control.canvas = &canvas;
+    control.Inject(*root.services);
+
+    scene.CreateObject("ScreenToWorldPlane").AddPart<ScreenToWorldPlaneBehaviour>(*root.game, *root.services);
 }
 
 void GameApplication::Frame(float deltaTime)
@@ -114,6 +131,7 @@ void GameApplication::Frame(float deltaTime)
     if (quit_) return;
     engine_->time().Advance(deltaTime);
     scenes_.Frame(deltaTime);
+    tweens_->Update(engine_->time().deltaTime());
 }
 
 void GameApplication::Pause(bool paused)
@@ -127,7 +145,7 @@ void GameApplication::Quit()
     quit_ = true;
     scenes_.Quit();
     controller_ = nullptr;
-    services_->saveLoad->WaitUntilWritten();
+    if (services_->bindings) services_->bindings->saveLoadService->WaitUntilWritten();
     engine_->preferences().Save();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Tween/TweenManager.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,7 @@ private:
     void BuildGameScene(Platform::Engine::Scene& scene);
 
     std::unique_ptr<Platform::Engine::Engine> engine_;
+    std::unique_ptr<Platform::Tween::TweenManager> tweens_;
     std::unique_ptr<Services> services_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;

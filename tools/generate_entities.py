@@ -177,6 +177,9 @@ class Model:
         for name, entry in self.types.items():
             if "." in name and not entry.get("header"):
                 fail("Types.json", f"nested type {name} needs the header of its owner")
+        for name in self.listener_interfaces:
+            if self.types.get(name, {}).get("header"):
+                fail("Types.json", f"listener interface {name} is written by the generator and takes no header")
 
     def check_member(self, where, ctx, member):
         name, cls, form = member.get("name"), member.get("class"), member.get("form")
@@ -298,7 +301,7 @@ class Model:
         if name.endswith("Entity") and name[:-len("Entity")] in CONTEXTS:
             return f"::{name}*"
         if name in self.listener_interfaces:
-            return f"::{name}*"
+            return f"{self.cpp_name(name)}*"
         entry = self.types.get(name)
         if entry is None:
             raise ValueError(f"unknown type {name}")
@@ -486,9 +489,12 @@ def listener_interface(model, ctx, member):
     if watched and not member.get("custom"):
         target = next(m for m in model.contexts[ctx]["members"] if m["name"] == watched)
         params += [f"{model.param(f['type'])} {lower_first(f['name'])}" for f in target.get("fields", [])]
-    name = member["interface"]
-    return (f"struct {name} {{\n    virtual ~{name}() = default;\n"
+    # A listener interface is global unless Types.json places it in a namespace (`cpp`).
+    qualified = model.cpp_name(member["interface"]).lstrip(":")
+    namespace, _, name = qualified.rpartition("::")
+    text = (f"struct {name} {{\n    virtual ~{name}() = default;\n"
             f"    virtual void {member['callback']}({', '.join(params)}) = 0;\n}};")
+    return f"namespace {namespace} {{\n{text}\n}} // namespace {namespace}" if namespace else text
 
 
 def write_components(model, writer):
@@ -568,7 +574,7 @@ def entity_accessor_decls(model, ctx, member, lookup, virtual):
         lines.append("    }")
     lines.append(f"    void Remove{name}() {spec}{{ RemoveComponent({idx}); }}")
     if member["form"] == "listener" and member.get("singleListenerAccessors", True):
-        iface = member["interface"]
+        iface = model.types.get(member["interface"], {}).get("cpp") or member["interface"]
         lines.append(f"    void Add{name}({iface}* value) {{ {ECS}::AddListener<{cls}>(*this, {idx}, value); }}")
         lines.append(f"    void Remove{name}({iface}* value, bool removeComponentWhenEmpty = true)")
         lines.append(f"    {{ {ECS}::RemoveListener<{cls}>(*this, {idx}, value, removeComponentWhenEmpty); }}")
@@ -802,7 +808,7 @@ def write_events(model, writer):
             watched = members[listener["watches"]]
             system = event_system_name(name)
             entity = f"{ctx}Entity"
-            iface = listener["interface"]
+            iface = model.cpp_name(listener["interface"])
             fields = watched.get("fields", [])
             strings = [f for f in fields if f["type"] == "string"]
             has_watched = (f"entity.{flag_property(watched)}()" if watched["form"] == "flag"
@@ -811,7 +817,7 @@ def write_events(model, writer):
                        f"    explicit {system}(Contexts& contexts);", "", "protected:",
                        f"    bool Filter({entity}& entity) override {{ return {has_watched} && entity.has{name}(); }}",
                        f"    void Execute(std::vector<{entity}*>& entities) override;", "", "private:",
-                       f"    std::vector<::{iface}*> _listenerBuffer;"]
+                       f"    std::vector<{iface}*> _listenerBuffer;"]
             header += [f"    std::string _{lower_first(f['name'])}Buffer;" for f in strings]
             header += ["};", ""]
             cpp += [f"{system}::{system}(Contexts& contexts)",

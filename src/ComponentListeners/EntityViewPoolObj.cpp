@@ -10,10 +10,15 @@ IViewController* EntityViewPoolObj::View()
     return view_;
 }
 
-void EntityViewPoolObj::InitPoolObj() { transform().SetParent(nullptr, true); }
+void EntityViewPoolObj::InitPoolObj()
+{
+    PoolObjBase::InitPoolObj();
+    transform().SetParent(nullptr, true);
+}
 
 void EntityViewPoolObj::UninitPoolObj()
 {
+    PoolObjBase::UninitPoolObj();
     IViewController* const view = View();
     if (view == nullptr) return;
     ::GameEntity* const entity = view->Entity();

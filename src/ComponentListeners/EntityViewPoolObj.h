@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ComponentListeners/IViewController.h"
-#include "Platform/Engine/SceneObject.h"
-#include "Services/Pool/IPoolObject.h"
+#include "Services/Pool/PoolObjBase.h"
 
 namespace Vorek::ComponentListeners {
 
 // The base of every pooled view bound to a game entity. Derived views call the base
 // InitPoolObj and UninitPoolObj first and add their own reset work.
-class EntityViewPoolObj : public ::Vorek::Platform::Engine::ScenePart, public ::IPoolObject {
+class EntityViewPoolObj : public ::PoolObjBase {
 public:
     // The view controller of the same object, found on first use and kept; null while
     // the object has none.
@@ -16,11 +15,10 @@ public:
 
     // Leaving the pool: the object moves to the scene root, keeping its world position.
     void InitPoolObj() override;
-    // Returning to the pool: when the view is still bound to a live entity, removes the
-    // entity's PoolObject and unbinds the view through its controller.
+    // Returning to the pool: raises the uninit event, then, when the view is still
+    // bound to a live entity, removes the entity's PoolObject and unbinds the view
+    // through its controller.
     void UninitPoolObj() override;
-    int PoolGroupId() const override { return poolGroupId_; }
-    void PoolGroupId(int value) override { poolGroupId_ = value; }
 
     // Called right after the view was bound to `entity`.
     virtual void BindPullObjComponentsToEntity(::GameEntity* entity);
@@ -30,12 +28,10 @@ public:
     virtual void OnViewLoadedAndInitialized();
 
 protected:
-    EntityViewPoolObj() = default;
-    ::Vorek::Platform::Engine::ScenePart* PoolObjectPart() override { return this; }
+    explicit EntityViewPoolObj(int poolGroupId = 0) : PoolObjBase(poolGroupId) {}
 
 private:
     IViewController* view_ = nullptr;
-    int poolGroupId_ = 0;
 };
 
 } // namespace Vorek::ComponentListeners

@@ -1,5 +1,6 @@
 #include "ComponentListeners/ViewController.h"
 
+#include "ComponentListeners/DestructedListener.h"
 #include "EcsExtentions/SceneObjectExtentions.h"
 #include "Game/GameContext.h"
 #include "Game/GameEntity.h"
@@ -8,41 +9,40 @@ namespace Vorek::ComponentListeners {
 
 IViewController& ViewController::InitializeView(::GameContext& game, ::GameEntity& entity)
 {
+    // Whatever reacts to the new View already finds the controller bound; a failed
+    // add puts the earlier binding back.
     ::GameContext* const previousGame = game_;
-    ::GameEntity* const previousEntity = entity_;
-    const int previousCreationIndex = entityCreationIndex_;
+    const TrackedEntity<::GameEntity> previousEntity = entity_;
     game_ = &game;
-    entity_ = &entity;
-    entityCreationIndex_ = entity.creationIndex();
+    entity_.Set(entity);
     try {
         entity.AddView(Platform::Engine::SharedPart<IViewController>(*this));
     } catch (...) {
         game_ = previousGame;
         entity_ = previousEntity;
-        entityCreationIndex_ = previousCreationIndex;
         throw;
     }
     AddDestructedListenerWhenMissing();
     return *this;
 }
 
-void ViewController::AddDestructedListenerWhenMissing() {}
+void ViewController::AddDestructedListenerWhenMissing()
+{
+    if (!hasSceneObject()) return;
+    Platform::Engine::SceneObject& view = sceneObject();
+    if (view.GetPart<::DestructedListener>() == nullptr) view.AddPart<::DestructedListener>();
+}
 
 void ViewController::Destroy()
 {
     ::GameEntity* const entity = Entity();
     if (entity == nullptr) return;
-    entity_ = nullptr;
-    entityCreationIndex_ = -1;
+    entity_.Reset();
     if (entity->hasView() && entity->view().Value.get() == static_cast<IViewController*>(this)) entity->RemoveView();
-    EcsExtentions::SceneObjectExtentions::UnregisterListeners(sceneObject(), *entity);
+    if (hasSceneObject()) EcsExtentions::SceneObjectExtentions::UnregisterListeners(sceneObject(), *entity);
 }
 
-::GameEntity* ViewController::Entity() const
-{
-    if (entity_ == nullptr || !entity_->isEnabled() || entity_->creationIndex() != entityCreationIndex_) return nullptr;
-    return entity_;
-}
+::GameEntity* ViewController::Entity() const { return entity_.Get(); }
 
 ::Vorek::Platform::Engine::Transform& ViewController::Transform() const { return sceneObject().transform(); }
 

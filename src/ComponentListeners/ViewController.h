@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentListeners/IViewController.h"
+#include "ComponentListeners/TrackedEntity.h"
 #include "Platform/Engine/SceneObject.h"
 
 namespace Vorek::ComponentListeners {
@@ -9,9 +10,10 @@ namespace Vorek::ComponentListeners {
 // own gets one when it is first bound. It keeps the View component of its entity.
 class ViewController : public ::Vorek::Platform::Engine::ScenePart, public IViewController {
 public:
-    // Stores the context and the entity and adds View holding this controller to the
-    // entity. An entity that already has View fails with the entity layer's exception,
-    // and the controller then stays bound as it was.
+    // Stores the context and the entity, adds View holding this controller to the
+    // entity and gives the object a DestructedListener part unless it has one. An
+    // entity that already has View fails with the entity layer's exception, and the
+    // controller then stays bound as it was.
     IViewController& InitializeView(::GameContext& game, ::GameEntity& entity) override;
     // Removes the entity's View (when it is still this controller's), unregisters
     // every listener part of the object from the entity and forgets the entity, so a
@@ -24,16 +26,12 @@ public:
     ::GameContext* Game() const { return game_; }
 
 private:
-    // Binding also gives the object a part that unbinds the view when its entity is
-    // flagged Destructed. That listener part comes with the view listeners; until it
-    // exists binding adds nothing here.
+    // The part that unbinds the view once its entity is flagged Destructed; it
+    // registers with the object's other listener parts.
     void AddDestructedListenerWhenMissing();
 
     ::GameContext* game_ = nullptr;
-    ::GameEntity* entity_ = nullptr;
-    // Entities are reused after destruction: the creation index tells the bound one
-    // from a later occupant of the same object.
-    int entityCreationIndex_ = -1;
+    TrackedEntity<::GameEntity> entity_;
 };
 
 } // namespace Vorek::ComponentListeners

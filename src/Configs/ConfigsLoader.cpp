@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -150,6 +151,63 @@ std::shared_ptr<Asset> ReadAsset(const fs::path& folder, std::string_view name)
 {
     [[maybe_unused]] const Json json = ReadAssetObject(folder / (std::string(name) + ".json"));
     return std::make_shared<Asset>();
+}
+
+// Refuses every field of `object` that is not one of `known`; `path` is the
+// object's own field path ("" for the asset itself).
+void RefuseUnknownFields(const fs::path& file, const Json& object, std::initializer_list<std::string_view> known,
+                         const std::string& path)
+{
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        throw ContentError(file, "is not a field of this object", {0, 0, path.empty() ? key : path + "." + key});
+    }
+}
+
+// The views, each naming its template. Example:
+//     {"views": {"SettingsView": {"View": "SettingsView", "ParentId": ""}}}
+// "View" may be null (a record without a template; the authoring check names it);
+// "ParentId" may be left out (no container). Without "views" the asset has no map.
+std::shared_ptr<CommonViewsConfig::CommonViewsConfig> ReadCommonViewsConfig(const fs::path& folder,
+                                                                            const ViewTemplates* templates)
+{
+    const fs::path file = folder / "CommonViewsConfig.json";
+    const Json json = ReadAssetObject(file);
+    RefuseUnknownFields(file, json, {"views"}, "");
+    auto asset = std::make_shared<CommonViewsConfig::CommonViewsConfig>();
+    const auto views = json.find("views");
+    if (views == json.end()) return asset;
+    if (!views->is_object())
+        throw ContentError(file, "must be an object of view records, found " + std::string(views->type_name()),
+                           {0, 0, "views"});
+
+    auto& records = asset->views.emplace();
+    for (const auto& [name, record] : views->items()) {
+        const std::string path = "views." + name;
+        if (!record.is_object())
+            throw ContentError(file, "must be a view record object, found " + std::string(record.type_name()),
+                               {0, 0, path});
+        RefuseUnknownFields(file, record, {"View", "ParentId"}, path);
+        CommonViewsConfig::ViewData data;
+        if (const auto view = record.find("View"); view != record.end() && !view->is_null()) {
+            if (!view->is_string())
+                throw ContentError(file,
+                                   "must name a view template or be null, found " + std::string(view->type_name()),
+                                   {0, 0, path + ".View"});
+            const std::string templateName = view->get<std::string>();
+            data.View = templates != nullptr ? templates->Find(templateName) : nullptr;
+            if (!data.View)
+                throw ContentError(file, "no view template is named '" + templateName + "'", {0, 0, path + ".View"});
+        }
+        if (const auto parent = record.find("ParentId"); parent != record.end()) {
+            if (!parent->is_string())
+                throw ContentError(file, "must be a string, found " + std::string(parent->type_name()),
+                                   {0, 0, path + ".ParentId"});
+            data.ParentId = parent->get<std::string>();
+        }
+        records.emplace(name, std::move(data));
+    }
+    return asset;
 }
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
@@ -290,7 +348,7 @@ LoadedContent ConfigsLoader::Load() const
     configs->DiaryConfig = ReadAsset<DiaryConfig>(folder_, "DiaryConfig");
     configs->BlackholeThingsConfig = ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
     configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
-    configs->CommonViewsConfig = ReadAsset<CommonViewsConfig::CommonViewsConfig>(folder_, "CommonViewsConfig");
+    configs->CommonViewsConfig = ReadCommonViewsConfig(folder_, viewTemplates_.get());
     configs->ColorMapsConfig = ReadAsset<ColorMapsConfig>(folder_, "ColorMapsConfig");
     configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
     configs->InterstitialNotificationsConfig =

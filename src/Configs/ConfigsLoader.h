@@ -10,10 +10,14 @@
 // column and the language columns (Russian, then English), then one row per key with
 // exactly as many columns as the header. Blank lines are skipped; a trailing carriage
 // return is dropped; spaces around a key are dropped, texts are kept as written.
+//
+// Content names view templates (CommonViewsConfig's "View" fields); those are made in
+// code and handed to the loader by name. A name no template has is a ContentError.
 
 #include "Configs/Configs.h"
 #include "Configs/ContentError.h"
 #include "Configs/Localization/Localization.h"
+#include "Configs/Views/ViewTemplates.h"
 
 #include <array>
 #include <filesystem>
@@ -59,7 +63,11 @@ public:
     // The key column and the two languages.
     static constexpr int LocalizationColumns = 3;
 
-    explicit ConfigsLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // Without templates, content that names a view template does not load.
+    explicit ConfigsLoader(std::filesystem::path folder, std::shared_ptr<const ViewTemplates> viewTemplates = nullptr)
+        : folder_(std::move(folder)), viewTemplates_(std::move(viewTemplates))
+    {
+    }
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -71,6 +79,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::shared_ptr<const ViewTemplates> viewTemplates_;
 };
 
 } // namespace Vorek::Configs

@@ -22,13 +22,16 @@ PoolObjectExtentions::InitViewWithPoolObj(const std::shared_ptr<IPoolObject>& po
     Platform::Engine::SceneObject& view = part->sceneObject();
     view.SetActive(true);
 
-    SceneObjectExtentions::GetOrCreateViewController(view).InitializeView(context, entity);
+    ComponentListeners::IViewController& controller = SceneObjectExtentions::GetOrCreateViewController(view);
+    controller.InitializeView(context, entity);
     SceneObjectExtentions::RegisterListeners(view, entity);
     entity.AddPoolObject(poolObj);
 
     if (auto* entityView = dynamic_cast<ComponentListeners::EntityViewPoolObj*>(poolObj.get())) {
-        ComponentListeners::IViewController* controller = entityView->View();
-        entityView->BindPullObjComponentsToEntity(controller != nullptr ? controller->Entity() : nullptr);
+        // An entity flagged Destructed already has had the view unbound again by its
+        // DestructedListener; the hook still learns the entity it was bound to.
+        GameEntity* const bound = controller.Entity();
+        entityView->BindPullObjComponentsToEntity(bound != nullptr ? bound : &entity);
     }
     return poolObj;
 }

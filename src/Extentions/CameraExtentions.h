@@ -16,7 +16,8 @@ public:
         const Platform::Engine::Vector3 topRight = camera.ViewportToWorldPoint({1.0f, 1.0f, 0.0f});
         const float width = topRight.x - bottomLeft.x;
         const float height = topRight.y - bottomLeft.y;
-        return {camera.position.x - width / 2.0f, camera.position.y - height / 2.0f, width, height};
+        const Platform::Engine::Vector3 position = camera.transform().position();
+        return {position.x - width / 2.0f, position.y - height / 2.0f, width, height};
     }
 };
 

@@ -14,15 +14,11 @@
     }
 
 VOREK_PENDING_ENTRY(InitializeMetrics);
-VOREK_PENDING_ENTRY(WaitForRestartSystemInitialize);
-VOREK_PENDING_ENTRY(InitializeContextEventsFeature);
 VOREK_PENDING_ENTRY(InitializeMoodShudulerSystem);
-VOREK_PENDING_ENTRY(TimersFeature);
 VOREK_PENDING_ENTRY(InputFeature);
 VOREK_PENDING_ENTRY(StartMessageExecutor);
 VOREK_PENDING_ENTRY(ReactionsFeature);
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
-VOREK_PENDING_ENTRY(MoveToSystem);
 VOREK_PENDING_ENTRY(CloseDiarySystem);
 VOREK_PENDING_ENTRY(ZoomFrameInteractSystem);
 VOREK_PENDING_ENTRY(ZoomFrameActivator);
@@ -38,19 +34,12 @@ VOREK_PENDING_ENTRY(VorekSequencesFeature);
 VOREK_PENDING_ENTRY(SoundFeature);
 VOREK_PENDING_ENTRY(AudioSoundFeature);
 VOREK_PENDING_ENTRY(UISystemsFeature);
-VOREK_PENDING_ENTRY(LoadPoolObjSampleFromCommonViewsSystem);
-VOREK_PENDING_ENTRY(LoadViewSystem);
-VOREK_PENDING_ENTRY(PushDestroyedViewsToPoolSystem);
-VOREK_PENDING_ENTRY(ChangeViewSystem);
 VOREK_PENDING_ENTRY(ChangePupilsPositionSystem);
 VOREK_PENDING_ENTRY(AdsFeature);
-VOREK_PENDING_ENTRY(CleanupSystems);
 VOREK_PENDING_ENTRY(SortingLayerGroupsFeature);
 VOREK_PENDING_ENTRY(BindEntityPositionToCameraSystem);
 VOREK_PENDING_ENTRY(CalculateScaleSizeAnchorsSystem);
 VOREK_PENDING_ENTRY(ColorMapSystem);
-VOREK_PENDING_ENTRY(CustomEventListeners);
-VOREK_PENDING_ENTRY(PostGameEventSystems);
 VOREK_PENDING_ENTRY(MetricsSystem);
 
 #undef VOREK_PENDING_ENTRY

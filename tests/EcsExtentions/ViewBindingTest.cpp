@@ -2,6 +2,7 @@
 
 #include "EcsExtentions/EcsExtentionsFakes.h"
 
+#include "ComponentListeners/DestructedListener.h"
 #include "ComponentListeners/EntityViewPoolObj.h"
 #include "ComponentListeners/ViewController.h"
 #include "Contexts/Contexts.h"
@@ -126,7 +127,11 @@ TEST_F(ViewBinding, AViewWithItsOwnControllerKeepsIt)
     auto& own = object.AddPart<ViewController>();
     const int parts = object.partCount();
     Bind();
-    EXPECT_EQ(object.partCount(), parts);
+    // No second controller: the one part binding adds is the DestructedListener.
+    std::vector<IViewController*> controllers;
+    EXPECT_EQ(object.GetParts(controllers).size(), 1u);
+    EXPECT_EQ(object.partCount(), parts + 1);
+    EXPECT_NE(object.GetPart<DestructedListener>(), nullptr);
     EXPECT_EQ(own.Entity(), &entity);
     EXPECT_EQ(entity.view().Value.get(), static_cast<IViewController*>(&own));
 }

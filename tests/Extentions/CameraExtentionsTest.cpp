@@ -1,6 +1,7 @@
 #include "Extentions/CameraExtentions.h"
 
 #include "Extentions/VectorExtentions.h"
+#include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Screen.h"
 #include "Tools/CameraTools.h"
 
@@ -10,6 +11,7 @@ using Vorek::Extentions::CameraExtentions;
 using Vorek::Extentions::VectorExtentions;
 using Vorek::Platform::Engine::Camera;
 using Vorek::Platform::Engine::Rect;
+using Vorek::Platform::Engine::SceneObject;
 using Vorek::Platform::Engine::Screen;
 using Vorek::Platform::Engine::ScreenSettings;
 using Vorek::Platform::Engine::Vector2;
@@ -31,19 +33,21 @@ TEST(CameraExtentions, TheViewportRectIsTheViewOfTheCameraAtItsPosition)
 {
     for (const ScreenSettings& settings : screens) {
         Screen::Scope screen(settings);
-        Camera camera;
-        camera.position = {4.0f, -2.0f, -10.0f};
+        SceneObject object("Camera");
+        Camera& camera = object.AddPart<Camera>();
+        const Vector3 position{4.0f, -2.0f, -10.0f};
+        object.transform().position(position);
         camera.orthographicSize = 3.5f;
 
         const Rect rect = CameraExtentions::GetCameraViewportRect(camera);
         EXPECT_FLOAT_EQ(rect.height, 2.0f * camera.orthographicSize);
         EXPECT_FLOAT_EQ(rect.width / rect.height, AspectOf(settings));
-        EXPECT_FLOAT_EQ(rect.x, camera.position.x - rect.width / 2.0f);
-        EXPECT_FLOAT_EQ(rect.y, camera.position.y - rect.height / 2.0f);
+        EXPECT_FLOAT_EQ(rect.x, position.x - rect.width / 2.0f);
+        EXPECT_FLOAT_EQ(rect.y, position.y - rect.height / 2.0f);
 
         // The same rectangle the tools give for that size and place.
         const Rect tools =
-            CameraTools::GetCameraViewPortRect(camera.orthographicSize, VectorExtentions::ToVector2(camera.position));
+            CameraTools::GetCameraViewPortRect(camera.orthographicSize, VectorExtentions::ToVector2(position));
         EXPECT_FLOAT_EQ(rect.x, tools.x);
         EXPECT_FLOAT_EQ(rect.y, tools.y);
         EXPECT_FLOAT_EQ(rect.width, tools.width);
@@ -54,8 +58,9 @@ TEST(CameraExtentions, TheViewportRectIsTheViewOfTheCameraAtItsPosition)
 TEST(CameraExtentions, TheViewportCornersLieOnTheRect)
 {
     Screen::Scope screen({1080, 1920, 420.0f});
-    Camera camera;
-    camera.position = {-6.0f, 8.0f, -10.0f};
+    SceneObject object("Camera");
+    Camera& camera = object.AddPart<Camera>();
+    object.transform().position({-6.0f, 8.0f, -10.0f});
     camera.orthographicSize = 5.0f;
     const Rect rect = CameraExtentions::GetCameraViewportRect(camera);
     const Vector3 bottomLeft = camera.ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
@@ -64,7 +69,7 @@ TEST(CameraExtentions, TheViewportCornersLieOnTheRect)
     EXPECT_FLOAT_EQ(bottomLeft.y, rect.yMin());
     EXPECT_FLOAT_EQ(topRight.x, rect.xMax());
     EXPECT_FLOAT_EQ(topRight.y, rect.yMax());
-    EXPECT_FLOAT_EQ(bottomLeft.z, camera.position.z);
+    EXPECT_FLOAT_EQ(bottomLeft.z, -10.0f);
 }
 
 TEST(VectorExtentions, ToVector2DropsZ)

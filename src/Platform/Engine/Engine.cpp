@@ -1,5 +1,7 @@
 #include "Platform/Engine/Engine.h"
 
+#include "Platform/Engine/Objects.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -158,12 +160,19 @@ Engine::Engine(EngineSettings settings)
       clock_(settings_.clock ? std::move(settings_.clock) : std::make_unique<SystemClock>()),
       random_(settings_.randomSeed),
       preferences_(std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json")),
+      objects_(std::make_unique<ObjectStore>()),
       previous_(Installed())
 {
     Installed() = this;
 }
 
-Engine::~Engine() { Installed() = previous_; }
+Engine::~Engine()
+{
+    // The objects go while this engine is still the installed one, so whatever their
+    // parts do on the way out finds it.
+    objects_->Clear();
+    Installed() = previous_;
+}
 
 Engine& Engine::Current()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine services game code reaches the way it would reach an engine's static
-// API (the log, frame time, preferences, the data folder, the wall clock, chance),
+// API (the log, frame time, preferences, the data folder, the wall clock, chance,
+// the objects made at run time),
 // through one installed `Engine`. The executable installs a real-time one; tests
 // install a headless one with a fake clock and a seeded generator and step it.
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace Vorek::Platform::Engine {
+
+class ObjectStore;
 
 enum class LogLevel { Info, Error };
 
@@ -171,6 +174,8 @@ public:
     const Clock& clock() const { return *clock_; }
     Random& random() { return random_; }
     Preferences& preferences() { return *preferences_; }
+    // The scene objects made at run time (Objects.h); they go with the engine.
+    ObjectStore& objects() { return *objects_; }
     const std::filesystem::path& persistentDataPath() const { return settings_.persistentDataPath; }
     RuntimePlatform platform() const { return settings_.platform; }
     SystemLanguage systemLanguage() const { return settings_.systemLanguage; }
@@ -182,6 +187,7 @@ private:
     FrameTime time_;
     Random random_;
     std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<ObjectStore> objects_;
     Engine* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Vorek::Platform::Engine {
@@ -83,6 +84,14 @@ Vector3 Multiply(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z
 Vector3 Divide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
 
 } // namespace
+
+int Detail::NextInstanceID()
+{
+    // Objects and parts may be made off the main thread (content loading), so the
+    // counter is atomic; it starts at 1 so that 0 never names anything.
+    static std::atomic<int> last{0};
+    return ++last;
+}
 
 // --- ScenePart -----------------------------------------------------------------
 
@@ -195,6 +204,13 @@ SceneObject::~SceneObject()
     while (transform_->childCount() > 0) transform_->GetChild(transform_->childCount() - 1).SetParent(nullptr, true);
     transform_->SetParent(nullptr, false);
     for (auto& part : parts_) part->owner_ = nullptr;
+}
+
+int SceneObject::IndexOfPart(const ScenePart& part) const
+{
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i].get() == &part) return static_cast<int>(i);
+    return -1;
 }
 
 bool SceneObject::activeInHierarchy() const

@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/ValueTypes.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,9 @@ class SceneObject;
 class Transform;
 
 namespace Detail {
+// The next engine instance identity: unique across objects and parts, never zero.
+int NextInstanceID();
+
 // A unit rotation, kept inside the transform math.
 struct Quaternion {
     float x = 0.0f;
@@ -39,6 +43,8 @@ public:
 
     // False once the object the part was added to has been destroyed.
     bool hasSceneObject() const { return owner_ != nullptr; }
+    // Unique among all objects and parts of the run, never zero, fixed for the part's life.
+    int GetInstanceID() const { return instanceID_; }
     // Fails with std::logic_error when the part has no object.
     SceneObject& sceneObject() const;
     Transform& transform() const;
@@ -49,7 +55,21 @@ protected:
 private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;
+    int instanceID_ = Detail::NextInstanceID();
 };
+
+namespace Detail {
+// A part seen through its class or an interface it implements; null when it is no part.
+template <class T>
+auto* AsScenePart(T& part)
+{
+    using Part = std::conditional_t<std::is_const_v<T>, const ScenePart, ScenePart>;
+    if constexpr (std::is_base_of_v<ScenePart, std::remove_const_t<T>>)
+        return static_cast<Part*>(&part);
+    else
+        return dynamic_cast<Part*>(&part);
+}
+} // namespace Detail
 
 // Where an object sits: local position, rotation (Euler angles in degrees, applied
 // about Z, then X, then Y) and scale, relative to its parent or to the scene root.
@@ -101,6 +121,10 @@ private:
 
 class SceneObject {
 public:
+    // How an object's parts and child objects are built. Instantiating an object runs
+    // its recipe on the new object: the clone is rebuilt, not copied.
+    using Recipe = std::function<void(SceneObject&)>;
+
     explicit SceneObject(std::string name = "New Game Object");
     // Children move to the scene root keeping their world placement; the parts lose
     // their object.
@@ -118,6 +142,14 @@ public:
 
     Transform& transform() const { return *transform_; }
 
+    // Unique among all objects and parts of the run, never zero, fixed for the object's life.
+    int GetInstanceID() const { return instanceID_; }
+
+    // An object with a recipe can be instantiated; the clones carry the same recipe.
+    void SetRecipe(Recipe recipe) { recipe_ = std::move(recipe); }
+    bool hasRecipe() const { return static_cast<bool>(recipe_); }
+    const Recipe& recipe() const { return recipe_; }
+
     // Adds a part built from args at the end of the part list.
     template <class T, class... Args>
     T& AddPart(Args&&... args);
@@ -128,9 +160,30 @@ public:
     template <class T>
     std::vector<T*>& GetParts(std::vector<T*>& out) const;
     int partCount() const { return static_cast<int>(parts_.size()); }
+    // The part at this place of the part list (the Transform is at 0).
+    ScenePart& GetPartAt(int index) const { return *parts_.at(static_cast<std::size_t>(index)); }
+    // The place of the part in this object's part list, or -1 when it is not one of them.
+    int IndexOfPart(const ScenePart& part) const;
+
+    // The parts that are, or implement, T on this object and all its descendants:
+    // depth first, each object's parts in order, children in child order. Without
+    // includeInactive only objects active in the hierarchy count (an inactive object
+    // hides its whole subtree).
+    template <class T>
+    void GetPartsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    // The first of those; null when there is none.
+    template <class T>
+    T* GetPartInChildren(bool includeInactive = false) const;
 
 private:
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    T* FindInChildren(bool includeInactive) const;
+
     std::string name_;
+    int instanceID_ = Detail::NextInstanceID();
+    Recipe recipe_;
     bool activeSelf_ = true;
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<ScenePart>> parts_;
@@ -141,11 +194,7 @@ private:
 template <class T>
 std::shared_ptr<T> SharedPart(T& part)
 {
-    ScenePart* base = nullptr;
-    if constexpr (std::is_base_of_v<ScenePart, T>)
-        base = &part;
-    else
-        base = dynamic_cast<ScenePart*>(&part);
+    ScenePart* base = Detail::AsScenePart(part);
     if (base == nullptr) throw std::logic_error("SharedPart: the object is not a scene part.");
     std::weak_ptr<ScenePart> self = base->weak_from_this();
     if (self.expired()) throw std::logic_error("SharedPart: the part was not added to a scene object.");
@@ -179,6 +228,42 @@ std::vector<T*>& SceneObject::GetParts(std::vector<T*>& out) const
     for (const auto& part : parts_)
         if (auto* found = dynamic_cast<T*>(part.get())) out.push_back(found);
     return out;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+{
+    if (!includeInactive && !activeSelf_) return;
+    for (const auto& part : parts_)
+        if (auto* found = dynamic_cast<T*>(part.get())) out.push_back(found);
+    for (int i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i).sceneObject().CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+T* SceneObject::FindInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !activeSelf_) return nullptr;
+    if (T* found = GetPart<T>()) return found;
+    for (int i = 0; i < transform_->childCount(); ++i)
+        if (T* found = transform_->GetChild(i).sceneObject().FindInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetPartsInChildren(std::vector<T*>& out, bool includeInactive) const
+{
+    out.clear();
+    // Below this object only the objects' own flags matter; above it, its parents'.
+    if (!includeInactive && !activeInHierarchy()) return;
+    CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+T* SceneObject::GetPartInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return FindInChildren<T>(includeInactive);
 }
 
 } // namespace Vorek::Platform::Engine

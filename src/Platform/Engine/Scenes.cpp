@@ -1,5 +1,8 @@
 #include "Platform/Engine/Scenes.h"
 
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects.h"
+
 #include <stdexcept>
 
 namespace Vorek::Platform::Engine {
@@ -34,9 +37,32 @@ void SceneManager::Unload()
 {
     if (!active_) return;
     routines_.StopAll();
-    for (Behaviour* behaviour : active_->Behaviours(behaviours_)) behaviour->OnDestroy();
+    for (Behaviour* behaviour : active_->Behaviours(behaviours_)) behaviour->RunOnDestroy();
     active_.reset();
 }
+
+SceneManager::Running& SceneManager::Collect(Running& out)
+{
+    out.clear();
+    auto add = [this, &out](const SceneObject& object) {
+        for (Behaviour* behaviour : object.GetParts(behaviours_)) out.push_back(SharedPart(*behaviour));
+    };
+    if (active_)
+        for (const auto& object : active_->objects()) add(*object);
+    if (Engine::HasCurrent())
+        for (const auto& object : Engine::Current().objects().objects()) add(*object);
+    return out;
+}
+
+namespace {
+
+// Still on an object (not destroyed by an earlier call) that is active in the scene.
+bool Live(const Behaviour& behaviour)
+{
+    return behaviour.hasSceneObject() && behaviour.sceneObject().activeInHierarchy();
+}
+
+} // namespace
 
 void SceneManager::LoadScene(int buildIndex) { Activate(buildIndex); }
 
@@ -52,14 +78,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, int
 void SceneManager::StartNew()
 {
     // Behaviours added while starting start in the same pass.
-    for (bool again = true; again && active_;) {
+    Running running;
+    for (bool again = true; again;) {
         again = false;
-        for (Behaviour* behaviour : active_->Behaviours(behaviours_)) {
-            if (behaviour->started_ || !behaviour->sceneObject().activeInHierarchy()) continue;
+        for (const auto& behaviour : Collect(running)) {
+            if (behaviour->started_ || !Live(*behaviour)) continue;
             behaviour->started_ = true;
             behaviour->Start();
             again = true;
-            break;
         }
     }
 }
@@ -82,31 +108,28 @@ void SceneManager::Frame(float deltaTime)
         ++i;
     }
     StartNew();
-    if (active_) {
-        std::vector<Behaviour*> running;
-        active_->Behaviours(running);
-        for (Behaviour* behaviour : running)
-            if (behaviour->started_ && behaviour->sceneObject().activeInHierarchy()) behaviour->Update();
-    }
+    Running running;
+    for (const auto& behaviour : Collect(running))
+        if (behaviour->started_ && Live(*behaviour)) behaviour->Update();
     routines_.Step(deltaTime);
 }
 
 void SceneManager::Pause(bool paused)
 {
-    if (!active_) return;
-    std::vector<Behaviour*> running;
-    for (Behaviour* behaviour : active_->Behaviours(running)) behaviour->OnApplicationPause(paused);
+    Running running;
+    for (const auto& behaviour : Collect(running))
+        if (behaviour->hasSceneObject()) behaviour->OnApplicationPause(paused);
 }
 
 void SceneManager::Quit()
 {
     if (quit_) return;
     quit_ = true;
-    if (active_) {
-        std::vector<Behaviour*> running;
-        for (Behaviour* behaviour : active_->Behaviours(running)) behaviour->OnApplicationQuit();
-    }
+    Running running;
+    for (const auto& behaviour : Collect(running))
+        if (behaviour->hasSceneObject()) behaviour->OnApplicationQuit();
     Unload();
+    for (const auto& behaviour : Collect(running)) behaviour->RunOnDestroy();
 }
 
 } // namespace Vorek::Platform::Engine

@@ -14,11 +14,14 @@
 
 namespace Vorek::Platform::Engine {
 
+class ObjectStore;
+
 // A scene object's script: the engine calls Start once before its first frame,
 // Update every frame, OnApplicationPause when the application goes to the
-// background or comes back, OnApplicationQuit when it quits, OnDestroy when its
-// scene is unloaded or the engine shuts down.
-// Behaviours are parts of scene objects; an inactive object's behaviours get no callbacks.
+// background or comes back, OnApplicationQuit when it quits, OnDestroy (once) when
+// its scene is unloaded, its object is destroyed or the engine shuts down.
+// Behaviours are parts of scene objects, those of the active scene and those of the
+// engine's object store alike; an inactive object's behaviours get no callbacks.
 class Behaviour : public ScenePart {
 public:
     virtual void Start() {}
@@ -29,7 +32,16 @@ public:
 
 private:
     friend class SceneManager;
+    friend class ObjectStore;
+    void RunOnDestroy()
+    {
+        if (destroyed_) return;
+        destroyed_ = true;
+        OnDestroy();
+    }
+
     bool started_ = false;
+    bool destroyed_ = false;
 };
 
 // The objects of one loaded scene, in the order they were made.
@@ -62,8 +74,11 @@ struct AsyncOperation {
     float progress = 0.0f;
 };
 
-// Builds scenes by build index and drives the active one. A scene's builder fills
-// it with its behaviours (the project's scene data).
+// Builds scenes by build index and drives the active one, and with it the objects
+// made at run time (the installed engine's object store, after the scene's own
+// objects). A scene's builder fills it with its behaviours (the project's scene data).
+// The store's objects outlive scene changes; they are destroyed one by one, or with
+// the engine.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -80,7 +95,8 @@ public:
     // One engine frame: pending loads, Start of new behaviours, Update of all, routines.
     void Frame(float deltaTime);
     void Pause(bool paused);
-    // The quit callback, then OnDestroy of the active scene's behaviours.
+    // The quit callback, then OnDestroy of the active scene's behaviours and of the
+    // store's behaviours.
     void Quit();
 
 private:
@@ -93,15 +109,20 @@ private:
         int framesLeft;
         std::shared_ptr<AsyncOperation> operation;
     };
+    using Running = std::vector<std::shared_ptr<Behaviour>>;
     void Activate(int buildIndex);
     void Unload();
     void StartNew();
+    // The behaviours of the active scene, then those of the store, held while they are
+    // called, so that one destroying another's object frees nothing in use.
+    Running& Collect(Running& out);
 
     std::map<int, Entry> scenes_;
     std::unique_ptr<Scene> active_;
     std::vector<PendingLoad> pending_;
     RoutineRunner routines_;
     std::vector<Behaviour*> behaviours_;
+    Running running_;
     bool quit_ = false;
 };
 

@@ -260,3 +260,107 @@ TEST(SharedPart, FailsForAPartNotMadeByAnObject)
     Counter loose;
     EXPECT_THROW(SharedPart(loose), std::logic_error);
 }
+
+namespace {
+
+// root
+// ├── a (Label "a", Counter)
+// │   └── a1 (Label "a1")
+// └── b (Label "b")
+//     └── b1 (Label "b1")
+struct LabelledTree {
+    SceneObject root{"root"};
+    SceneObject a{"a"};
+    SceneObject a1{"a1"};
+    SceneObject b{"b"};
+    SceneObject b1{"b1"};
+
+    LabelledTree()
+    {
+        root.AddPart<Label>("root");
+        a.AddPart<Label>("a");
+        a.AddPart<Counter>();
+        a.AddPart<Label>("a-second");
+        a1.AddPart<Label>("a1");
+        b.AddPart<Label>("b");
+        b1.AddPart<Label>("b1");
+        a.transform().SetParent(&root.transform());
+        b.transform().SetParent(&root.transform());
+        a1.transform().SetParent(&a.transform());
+        b1.transform().SetParent(&b.transform());
+    }
+};
+
+std::vector<std::string> NamesInChildren(const SceneObject& object, bool includeInactive)
+{
+    std::vector<INamed*> found;
+    object.GetPartsInChildren(found, includeInactive);
+    std::vector<std::string> names;
+    for (const INamed* named : found) names.push_back(named->Name());
+    return names;
+}
+
+} // namespace
+
+TEST(SceneObject, GetPartsInChildrenWalksDepthFirstWithEachObjectsPartsInOrder)
+{
+    LabelledTree tree;
+    EXPECT_EQ(NamesInChildren(tree.root, false),
+              (std::vector<std::string>{"root", "a", "a-second", "a1", "b", "b1"}));
+    EXPECT_EQ(NamesInChildren(tree.b, false), (std::vector<std::string>{"b", "b1"}));
+
+    // The list is replaced, not appended to.
+    std::vector<Counter*> counters{nullptr, nullptr};
+    tree.root.GetPartsInChildren(counters);
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(counters[0], tree.a.GetPart<Counter>());
+    EXPECT_EQ(tree.root.GetPartInChildren<Counter>(), tree.a.GetPart<Counter>());
+    EXPECT_EQ(tree.b.GetPartInChildren<Counter>(), nullptr);
+    EXPECT_EQ(tree.root.GetPartInChildren<Label>(), tree.root.GetPart<Label>());
+}
+
+TEST(SceneObject, GetPartsInChildrenSkipsWhatIsInactiveInTheHierarchyUnlessAsked)
+{
+    const std::vector<std::string> all{"root", "a", "a-second", "a1", "b", "b1"};
+    struct Case {
+        const char* name;
+        SceneObject LabelledTree::*off;
+        SceneObject LabelledTree::*from;
+        std::vector<std::string> active;
+        Counter* (*counter)(const LabelledTree&);
+    };
+    auto none = [](const LabelledTree&) -> Counter* { return nullptr; };
+    auto ofA = [](const LabelledTree& tree) { return tree.a.GetPart<Counter>(); };
+    const Case cases[] = {
+        {"an inactive child hides its subtree", &LabelledTree::a, &LabelledTree::root, {"root", "b", "b1"}, none},
+        {"an inactive leaf hides itself", &LabelledTree::b1, &LabelledTree::root,
+         {"root", "a", "a-second", "a1", "b"}, ofA},
+        {"an inactive root hides everything", &LabelledTree::root, &LabelledTree::root, {}, none},
+        {"an inactive parent above the start hides everything", &LabelledTree::root, &LabelledTree::b, {}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelledTree tree;
+        (tree.*c.off).SetActive(false);
+        const SceneObject& from = tree.*c.from;
+        EXPECT_EQ(NamesInChildren(from, false), c.active);
+        EXPECT_EQ(from.GetPartInChildren<Counter>(), c.counter(tree));
+        const std::vector<std::string> expected =
+            &from == &tree.root ? all : std::vector<std::string>{"b", "b1"};
+        EXPECT_EQ(NamesInChildren(from, true), expected);
+    }
+    LabelledTree tree;
+    tree.a.SetActive(false);
+    EXPECT_EQ(tree.root.GetPartInChildren<Counter>(true), tree.a.GetPart<Counter>());
+}
+
+TEST(SceneObject, IndexOfPartFindsOnlyItsOwnParts)
+{
+    SceneObject object;
+    SceneObject other;
+    Counter& counter = object.AddPart<Counter>();
+    EXPECT_EQ(object.IndexOfPart(object.transform()), 0);
+    EXPECT_EQ(object.IndexOfPart(counter), 1);
+    EXPECT_EQ(&object.GetPartAt(1), &counter);
+    EXPECT_EQ(other.IndexOfPart(counter), -1);
+}

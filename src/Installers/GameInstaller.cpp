@@ -1,0 +1,103 @@
+#include "Installers/GameInstaller.h"
+
+#include "Contexts/Contexts.h"
+#include "Installers/GameBindings.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Platform/Engine/Camera.h"
+#include "Services/Camera/CameraShaker.h"
+#include "Services/Camera/EmulationEngineCamera.h"
+#include "Services/Camera/EngineCamera.h"
+#include "Services/Camera/EngineTransformService.h"
+#include "Services/CoroutineManagerService.h"
+#include "Services/Idenifier/GameIdentifierService.h"
+#include "Services/Idenifier/HierarchyRegister.h"
+#include "Services/Pool/PoolManager.h"
+#include "Services/Pool/PoolObjectInstantiater.h"
+#include "Services/RemoteConfig/RemoteConfigService.h"
+#include "Services/SaveLoadService/SaveLoadService.h"
+#include "Services/Vibrator/DefaultVibrator.h"
+#include "Views/ViewsRoot.h"
+
+namespace Vorek::Installers {
+
+using Platform::Engine::SceneObject;
+using Platform::Engine::SharedPart;
+
+namespace {
+
+// The main camera's object: the camera itself on a child, so that the shaker moves
+// the child around the object's own place.
+EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
+{
+    SceneObject& object = scene.CreateObject("Main Camera");
+    SceneObject& lens = scene.CreateObject("Camera");
+    lens.transform().SetParent(&object.transform(), false);
+    auto& camera = lens.AddPart<Platform::Engine::Camera>();
+    auto& shaker = object.AddPart<CameraShaker>();
+    shaker.CameraTransform = &lens.transform();
+    auto& engineCamera = object.AddPart<EngineCamera>(*contexts.game, *contexts.services);
+    engineCamera.camera = &camera;
+    engineCamera.limiterSize = {2.0f * camera.orthographicSize * camera.aspect(), 2.0f * camera.orthographicSize};
+    engineCamera.components = {&shaker};
+    return engineCamera;
+}
+
+} // namespace
+
+void GameInstaller::InstallBindings(GameBindings& bindings) const
+{
+    Services::ServicesRegisterServices& services = bindings.services;
+    services.configs = bindings.content.configs;
+
+    auto identifier = std::make_shared<GameIdentifierService>();
+    services.identifierService = identifier;
+
+    bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(inject_);
+    bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();
+    bindings.poolManager->InjectTest(bindings.poolObjectInstantiater);
+    services.poolManager = SharedPart<IPoolManager>(*bindings.poolManager);
+
+    SceneObject& transformService = scene_.CreateObject("TransformService");
+    SceneObject& scratch = scene_.CreateObject("EmptyTransform");
+    scratch.transform().SetParent(&transformService.transform(), false);
+    bindings.transformService = &transformService.AddPart<EngineTransformService>();
+    bindings.transformService->scratchTransform = &scratch.transform();
+    services.emptyTransformService = SharedPart<IEmptyTransformService>(*bindings.transformService);
+
+    SceneObject& emulation = scene_.CreateObject("EngineCameraEmulationService");
+    auto& secondary = emulation.AddPart<Platform::Engine::Camera>();
+    bindings.emulationEngineCamera = &emulation.AddPart<EmulationEngineCamera>();
+    bindings.emulationEngineCamera->secondaryCamera = &secondary;
+    services.emulationEngineCamera = SharedPart<IEmulationEngineCamera>(*bindings.emulationEngineCamera);
+
+    auto hierarchyRegister = std::make_shared<HierarchyRegister>();
+    hierarchyRegister->SetData(identifier);
+    services.hierarchyRegister = hierarchyRegister;
+
+    // Phones bring their own vibrator; every other player gets the silent one.
+    services.vibrator = std::make_shared<DefaultVibrator>();
+    bindings.saveLoadService = std::make_shared<Services::SaveLoadService::SaveLoadService>();
+    services.saveLoadService = bindings.saveLoadService;
+
+    bindings.engineCamera = &MakeMainCamera(scene_, contexts_);
+    services.engineCamera = SharedPart<IEngineCamera>(*bindings.engineCamera);
+
+    bindings.coroutineManager =
+        &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();
+
+    // No remote configuration backend is reachable here: the fetch ends at once as
+    // failed, and its readers keep their start values.
+    bindings.remoteConfigService = std::make_shared<Ads::RemoteConfigService>();
+    bindings.remoteConfigService->FetchFailed();
+    services.remoteConfigService = bindings.remoteConfigService;
+
+    bindings.gameLogicCommandsExecutor =
+        std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(contexts_, *services.configs);
+    bindings.servicesRegisterFactory =
+        std::make_shared<Services::ServicesRegisterFactory>(services, bindings.gameLogicCommandsExecutor);
+    bindings.contexts = &contexts_;
+
+    bindings.viewsRoot = &scene_.CreateObject("ViewsRoot").AddPart<Views::ViewsRoot>();
+}
+
+} // namespace Vorek::Installers

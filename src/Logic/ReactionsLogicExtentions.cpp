@@ -1,0 +1,102 @@
+#include "Logic/ReactionsLogicExtentions.h"
+
+#include "Contexts/Contexts.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Services/Idenifier/IIdentifierService.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace Vorek::Logic {
+
+namespace {
+
+using LogicCommandIterator::GameLogicCommandsExecutor;
+
+std::uint64_t NextUnsavableId(ServicesContext& servicesContext)
+{
+    const auto& service = servicesContext.identifier().Value;
+    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
+    return service->Next(Services::Idenifier::Identity::Unsavable);
+}
+
+GameLogicCommandsExecutor& Executor(ServicesContext& servicesContext)
+{
+    const auto& executor = servicesContext.gameLogicCommandsExecutor().Value;
+    if (!executor) throw std::logic_error("The GameLogicCommandsExecutor component holds no executor.");
+    return *executor;
+}
+
+} // namespace
+
+std::uint64_t ReactionsLogicExtentions::EnsureUnsavableId(GameEntity& entity, ServicesContext& servicesContext)
+{
+    if (!entity.hasUnsavableId()) entity.AddUnsavableId(NextUnsavableId(servicesContext));
+    return entity.unsavableId().Value;
+}
+
+LogicConfigEntity& ReactionsLogicExtentions::CreateHorizontalLogicCommand(Contexts& contexts,
+                                                                          GameEntity& triggerEntity,
+                                                                          int commandOrderHash)
+{
+    ServicesContext& services = *contexts.services;
+    const std::uint64_t triggeredObjectId = EnsureUnsavableId(triggerEntity, services);
+
+    LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
+    command.AddUnsavableId(NextUnsavableId(services));
+    command.isLogicCommand(true);
+    command.AddTriggeredObjectId(triggeredObjectId);
+
+    GameLogicCommandsExecutor& executor = Executor(services);
+    executor.RegisterTriggeredObject(triggeredObjectId);
+    executor.PushCommand(command, triggeredObjectId, commandOrderHash);
+    return command;
+}
+
+LogicConfigEntity& ReactionsLogicExtentions::DestroyEntitiesWithIdCommand(Contexts& contexts,
+                                                                          GameEntity& triggerEntity, int hashOrder,
+                                                                          std::span<const std::uint64_t> ids)
+{
+    LogicConfigEntity& command = CreateHorizontalLogicCommand(contexts, triggerEntity, hashOrder);
+    auto set = std::make_shared<Platform::Core::OrderedSet<std::uint64_t>>();
+    for (const std::uint64_t id : ids) set->insert(id);
+    command.AddDestroyEntitiesWithIdAction(set);
+    return command;
+}
+
+LogicConfigEntity& ReactionsLogicExtentions::TriggerGameEventCommand(Contexts& contexts, GameEntity& triggerEntity,
+                                                                     GameLogicEvent eventType, int hashOrder)
+{
+    LogicConfigEntity& command = CreateHorizontalLogicCommand(contexts, triggerEntity, hashOrder);
+    command.AddTriggerGameEventAction(eventType, triggerEntity.unsavableId().Value);
+    return command;
+}
+
+void ReactionsLogicExtentions::FireEventAndDestroy(Contexts& contexts, GameEntity& entity, GameLogicEvent eventType,
+                                                   int hashCode)
+{
+    TriggerGameEventCommand(contexts, entity, eventType, hashCode);
+    const std::uint64_t id = entity.unsavableId().Value;
+    DestroyEntitiesWithIdCommand(contexts, entity, hashCode, std::span<const std::uint64_t>(&id, 1));
+}
+
+GameEntity& ReactionsLogicExtentions::FireDestructableEventEntity(Contexts& contexts, GameLogicEvent eventType,
+                                                                  int hashCode)
+{
+    GameEntity& trigger = contexts.game->CreateEntity();
+    trigger.AddUnsavableId(NextUnsavableId(*contexts.services));
+    FireEventAndDestroy(contexts, trigger, eventType, hashCode);
+    return trigger;
+}
+
+GameEntity& ReactionsLogicExtentions::TriggerGameLogicEvent(GameEntity& target, GameContext& gameContext,
+                                                            ServicesContext& servicesContext,
+                                                            GameLogicEvent gameEvent)
+{
+    const std::uint64_t targetId = EnsureUnsavableId(target, servicesContext);
+    GameEntity& event = gameContext.CreateEntity();
+    event.AddGameLogicEvent(gameEvent, targetId);
+    return event;
+}
+
+} // namespace Vorek::Logic

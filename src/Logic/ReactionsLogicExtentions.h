@@ -1,0 +1,61 @@
+#pragma once
+
+// The command builders: how gameplay code raises game logic events and queues
+// commands for the logic command executor. New ids are the next Unsavable values
+// of the identifier service; the executor is the services context's
+// GameLogicCommandsExecutor. Both must be registered, or the builders throw.
+
+#include <cstdint>
+#include <span>
+
+class Contexts;
+class GameContext;
+class GameEntity;
+class LogicConfigEntity;
+class ServicesContext;
+enum class GameLogicEvent : int;
+
+namespace Vorek::Logic {
+
+class ReactionsLogicExtentions {
+public:
+    // Gives the trigger entity an UnsavableId when it has none, then creates a
+    // logicConfig command with an UnsavableId of its own, the flag LogicCommand and
+    // TriggeredObjectId = the trigger's id; registers that id with the executor and
+    // queues the command under commandOrderHash. The caller adds the action
+    // components to the returned command.
+    static LogicConfigEntity& CreateHorizontalLogicCommand(Contexts& contexts, GameEntity& triggerEntity,
+                                                           int commandOrderHash);
+
+    // A horizontal command that carries DestroyEntitiesWithIdAction with the ids:
+    // when it runs, the game entities with those UnsavableId values are flagged
+    // Destructed.
+    static LogicConfigEntity& DestroyEntitiesWithIdCommand(Contexts& contexts, GameEntity& triggerEntity,
+                                                           int hashOrder, std::span<const std::uint64_t> ids);
+
+    // A horizontal command that carries TriggerGameEventAction (the event, the
+    // trigger's id): when it runs, it raises the event for the trigger entity.
+    static LogicConfigEntity& TriggerGameEventCommand(Contexts& contexts, GameEntity& triggerEntity,
+                                                      GameLogicEvent eventType, int hashOrder);
+
+    // Queues, for the entity and in this order, the command that raises the event
+    // for it and the command that flags it Destructed.
+    static void FireEventAndDestroy(Contexts& contexts, GameEntity& entity, GameLogicEvent eventType, int hashCode);
+
+    // Creates a throw-away game entity with a new UnsavableId and fires the event
+    // for it, then its destruction (FireEventAndDestroy). Returns the entity, to
+    // which callers often add a Tag so that conditions can tell such events apart.
+    static GameEntity& FireDestructableEventEntity(Contexts& contexts, GameLogicEvent eventType, int hashCode);
+
+    // Gives the target an UnsavableId when it has none and creates a game entity
+    // with GameLogicEvent(gameEvent, the target's id), which the executor's next
+    // pass examines and destroys at its end. Queues no command.
+    static GameEntity& TriggerGameLogicEvent(GameEntity& target, GameContext& gameContext,
+                                             ServicesContext& servicesContext, GameLogicEvent gameEvent);
+
+    // The entity's UnsavableId, given it from the identifier service first when it
+    // has none.
+    static std::uint64_t EnsureUnsavableId(GameEntity& entity, ServicesContext& servicesContext);
+};
+
+} // namespace Vorek::Logic

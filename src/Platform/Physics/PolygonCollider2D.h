@@ -1,0 +1,26 @@
+#pragma once
+
+// A 2D collider shaped by a closed polygon in its object's local space. The touch
+// input asks it whether a world point falls inside.
+
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/ValueTypes.h"
+
+#include <vector>
+
+namespace Vorek::Platform::Physics {
+
+class PolygonCollider2D : public Engine::ScenePart {
+public:
+    // The outline, in order; the last point joins the first.
+    std::vector<Engine::Vector2> points;
+    bool enabled = true;
+
+    // Whether the world point lies inside the outline as the object's transform
+    // places it (flips and scales included), by the even-odd rule. A disabled
+    // collider, or one whose object is inactive in the hierarchy, overlaps nothing,
+    // as a physics query would not see it.
+    bool OverlapPoint(Engine::Vector2 worldPoint) const;
+};
+
+} // namespace Vorek::Platform::Physics

@@ -1,0 +1,17 @@
+#pragma once
+
+// What a renderer part records of how its object is drawn. Nothing draws here: the
+// values are kept for whoever inspects the scene (tests, a future back end).
+
+#include "Platform/Engine/SceneObject.h"
+
+namespace Vorek::Platform::Render {
+
+class Renderer : public Engine::ScenePart {
+public:
+    // Higher orders are drawn over lower ones.
+    int sortingOrder = 0;
+    bool enabled = true;
+};
+
+} // namespace Vorek::Platform::Render

@@ -1,0 +1,126 @@
+#pragma once
+
+// The tween runner. One manager runs every tween of the game, stepped by frame time
+// through Update, and installs itself as the current manager while it lives (the
+// one created last wins, and the one before comes back when it goes). Tweens still
+// running when the manager goes are dropped without callbacks.
+//
+//     auto& manager = TweenManager::Current();
+//     manager.ShakePosition(cameraTransform, 0.3f, {0.0f, 0.5f, 0.0f}, 200).SetId(this);
+//     ...
+//     manager.Kill(this); // stops the shake where it stands
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/ValueTypes.h"
+#include "Platform/Tween/Ease.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vorek::Platform::Engine {
+class Transform;
+}
+
+namespace Vorek::Platform::Tween {
+
+class TweenManager {
+public:
+    // `seed` seeds the manager's own generator, which shakes draw from while no
+    // engine is installed.
+    explicit TweenManager(std::uint64_t seed = 0);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // The installed manager; fails with std::logic_error when none is.
+    static TweenManager& Current();
+    static bool HasCurrent();
+
+    // Advances every running tween by `deltaTime` seconds (negative counts as zero).
+    // Tweens created during the update start counting from the next one. Fails with
+    // std::logic_error when called from inside a tween callback.
+    void Update(float deltaTime);
+
+    // Tweens a value from what `getter` reads when the tween starts (after its delay)
+    // to `endValue` over `duration` seconds, writing through `setter`; the last step
+    // writes `endValue` exactly.
+    Tween& To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+    Tween& To(std::function<Engine::Vector3()> getter, std::function<void(Engine::Vector3)> setter,
+              Engine::Vector3 endValue, float duration);
+    Tween& To(std::function<Engine::Color()> getter, std::function<void(Engine::Color)> setter,
+              Engine::Color endValue, float duration);
+
+    // Shakes the target's local position around where it stands when the shake
+    // starts, for `duration` seconds:
+    // - the shake heads for a new offset `vibrato` times a second (at least once over
+    //   the whole shake) and moves linearly from one offset to the next;
+    // - each new direction is the previous one reversed, then turned by a random
+    //   angle of at most `randomness` degrees (clamped to [0, 180]); the first is the
+    //   strength's own direction, turned the same way;
+    // - the offset is that unit direction scaled axis by axis by `strength`, so axes
+    //   where the strength is zero never move: a strength of (0, p, 0) shakes along Y
+    //   only, by at most p. With one axis the direction turns in a plane through that
+    //   axis, with two in their plane, with three about a random axis;
+    // - with `fadeOut` each offset is scaled by the share of the shake still to come
+    //   when it is reached, so the shake dies down linearly;
+    // - with `snapping` the positions written are rounded to whole units;
+    // - at the end the target is back exactly where it stood at the start. Moves
+    //   made to the target by others during the shake (another shake, say) are kept:
+    //   the shake only adds its own offset, so shakes on one target add up.
+    // Killing the shake leaves the target where it stands. The shake stops by itself
+    // when the target's object is destroyed. Random draws come from the installed
+    // engine's generator, or from the manager's own one while no engine is installed.
+    Tween& ShakePosition(Engine::Transform& target, float duration, Engine::Vector3 strength, int vibrato = 10,
+                         float randomness = 90, bool snapping = false, bool fadeOut = true);
+
+    // An empty sequence, to fill before the next Update.
+    Sequence& CreateSequence();
+
+    // Kills every running tween with this identifier (a null one matches nothing),
+    // completing each first when `complete`; returns how many there were. Tweens
+    // inside sequences are not looked at; the sequence is.
+    int Kill(const void* id, bool complete = false);
+    // Kills every running tween; returns how many there were.
+    int KillAll(bool complete = false);
+    // Whether a running tween (waiting out its delay or playing) has this identifier.
+    bool IsTweening(const void* id) const;
+    // Running tweens, a sequence counting once with what is inside it.
+    int activeCount() const;
+
+    // The generator shakes draw from.
+    Engine::Random& random();
+
+private:
+    friend class Tween;
+
+    template <class T, class... Args>
+    T& Add(Args&&... args);
+    void DropEnded();
+
+    // Stops Update from running inside a callback, where dropping tweens would pull
+    // them from under the code that is calling back.
+    class CallbackScope {
+    public:
+        explicit CallbackScope(TweenManager& manager) : manager_(manager) { ++manager_.callbacksRunning_; }
+        ~CallbackScope() { --manager_.callbacksRunning_; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        TweenManager& manager_;
+    };
+
+    // Top-level and nested tweens alike, in creation order; ended ones are dropped at
+    // the start of the next Update.
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    Engine::Random random_;
+    int callbacksRunning_ = 0;
+    bool updating_ = false;
+    TweenManager* previous_ = nullptr;
+};
+
+} // namespace Vorek::Platform::Tween
