@@ -51,6 +51,9 @@ public:
     void Cleanup() override;
     void TearDown() override;
 
+    // The entries in the order they were added.
+    const std::vector<std::unique_ptr<ISystem>>& entries() const { return owned_; }
+
     void ActivateReactiveSystems();
     void DeactivateReactiveSystems();
     void ClearReactiveSystems();

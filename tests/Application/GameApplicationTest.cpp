@@ -1,0 +1,150 @@
+#include "EcsController.h"
+#include "GameApplication.h"
+
+#include "Contexts/Contexts.h"
+#include "Game/GameEntity.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Platform/Core/DateTime.h"
+#include "Services/Pool/TypeNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace Vorek::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+fs::path FreshFolder()
+{
+    static std::atomic<int> counter{0};
+    fs::path folder = fs::temp_directory_path() /
+                      ("vorek-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(folder);
+    return folder;
+}
+
+GameOptions OptionsFor(const fs::path& data)
+{
+    GameOptions options;
+    options.dataFolder = data;
+    options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+    options.seed = 7;
+    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
+    options.logToTerminal = false;
+    return options;
+}
+
+bool Logged(GameApplication& app, std::string_view text)
+{
+    const auto& records = app.engine().log().records();
+    return std::any_of(records.begin(), records.end(), [&](const auto& record) { return record.text == text; });
+}
+
+// Frames until the game scene's controller has started.
+void RunUntilGameStarted(GameApplication& app)
+{
+    for (int frame = 0; frame < 200 && (app.controller() == nullptr || app.controller()->systems() == nullptr); ++frame)
+        app.Frame(kFrame);
+    ASSERT_NE(app.controller(), nullptr);
+    ASSERT_NE(app.controller()->systems(), nullptr);
+}
+
+class GameApplicationTest : public ::testing::Test {
+protected:
+    ~GameApplicationTest() override { fs::remove_all(folder); }
+    fs::path folder = FreshFolder();
+};
+
+TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
+{
+    constexpr std::array<std::string_view, 47> expected{
+        "InitializeMetrics", "ClearDataOnInitSystem", "LoadMainStateSystem", "InitializeSettingsSystem",
+        "InitializeMigrationsSystem", "ServicesRegister", "WaitForRestartSystemInitialize",
+        "InitializeContextEventsFeature", "InitializeMoodShudulerSystem", "TimersFeature", "InputFeature",
+        "StartMessageExecutor", "ReactionsFeature", "GraffitiLogicFeature", "MoveToSystem", "CloseDiarySystem",
+        "ZoomFrameInteractSystem", "ZoomFrameActivator", "ZoomFrameCompleteSystem", "GameLogicCommandExecutorSystem",
+        "GameLogicCommandsChainCleanupSystems", "PartialGraffitiViewSystem", "RoomsFeature", "CameraControlFeature",
+        "VorekInitializeSystem", "FaceFlashesFeature", "VorekSequencesFeature", "SoundFeature", "AudioSoundFeature",
+        "UISystemsFeature", "LoadPoolObjSampleFromCommonViewsSystem", "LoadViewSystem",
+        "PushDestroyedViewsToPoolSystem", "ChangeViewSystem", "ChangePupilsPositionSystem", "AdsFeature",
+        "CleanupSystems", "SortingLayerGroupsFeature", "BindEntityPositionToCameraSystem",
+        "CalculateScaleSizeAnchorsSystem", "ColorMapSystem", "CustomEventListeners", "GameEventSystems",
+        "PostGameEventSystems", "PostInitializeSystems", "MetricsSystem", "SaveOnTimerSystem"};
+
+    GameApplication app(OptionsFor(folder));
+    RunUntilGameStarted(app);
+    const auto& entries = app.controller()->systems()->entries();
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(Services::Pool::ShortTypeName(typeid(*entry)));
+    EXPECT_EQ(names, std::vector<std::string>(expected.begin(), expected.end()));
+}
+
+TEST_F(GameApplicationTest, TheBootSceneOpensTheGameSceneAfterASecond)
+{
+    GameApplication app(OptionsFor(folder));
+    app.Frame(kFrame);
+    ASSERT_NE(app.scenes().activeScene(), nullptr);
+    EXPECT_EQ(app.scenes().activeScene()->buildIndex(), 0);
+    // Just under a second of frames: still booting.
+    for (int frame = 0; frame < 55; ++frame) app.Frame(kFrame);
+    EXPECT_EQ(app.scenes().activeScene()->buildIndex(), 0);
+    RunUntilGameStarted(app);
+    EXPECT_EQ(app.scenes().activeScene()->buildIndex(), 1);
+}
+
+TEST_F(GameApplicationTest, StartInitializesTheListsAndResumesBeforeTheFirstFrame)
+{
+    GameApplication app(OptionsFor(folder));
+    RunUntilGameStarted(app);
+    Contexts& contexts = app.contexts();
+
+    // The pause pass ran once as a resume.
+    ASSERT_TRUE(contexts.game->hasApplicationPauseState());
+    EXPECT_FALSE(contexts.game->applicationPauseState().IsPaused);
+    // The services are registered, the scene services made their entities, the
+    // start-of-game event waits with the executor.
+    ASSERT_TRUE(contexts.services->hasGameLogicCommandsExecutor());
+    EXPECT_TRUE(contexts.services->hasEngineMainCamera());
+    EXPECT_TRUE(contexts.services->hasPool());
+    EXPECT_TRUE(contexts.game->isMainCamera());
+    EXPECT_TRUE(contexts.game->isUIRoot());
+    EXPECT_FALSE(contexts.game->GetGroup(GameMatcher::IsScreenToWorldPlane()).GetEntities().empty());
+    EXPECT_TRUE(contexts.calculations->hasWaitForRestart());
+    EXPECT_FALSE(contexts.calculations->waitForRestart().RestartAvailable);
+
+    // Frames run Execute then Cleanup: a flag set before a frame is seen by the
+    // frame's systems and gone after its cleanup.
+    GameEntity& touched = contexts.game->CreateEntity();
+    touched.isTouched(true);
+    app.Frame(kFrame);
+    EXPECT_FALSE(touched.isTouched());
+}
+
+TEST_F(GameApplicationTest, ASecondStartLoadsWhatTheFirstSaved)
+{
+    {
+        GameApplication first(OptionsFor(folder));
+        RunUntilGameStarted(first);
+        EXPECT_TRUE(Logged(first, "New settings entity"));
+        first.Quit();
+    }
+    EXPECT_TRUE(fs::exists(folder / "saves" / "MainState.dat"));
+
+    GameApplication second(OptionsFor(folder));
+    RunUntilGameStarted(second);
+    EXPECT_FALSE(Logged(second, "New settings entity"));
+    EXPECT_TRUE(second.contexts().game->hasSettingsMenu());
+}
+
+} // namespace
+} // namespace Vorek::Testing
