@@ -40,7 +40,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::InitializeMigrationsSystem>(c);
     main->Add(dependencies_.servicesRegisterFactory(c));
     main->Add<Vorek::Systems::WaitForRestartSystemInitialize>(c);
-    main->Add<Vorek::Systems::InitializeContextEventsFeature>(c, dependencies_.screenBlocker);
+    main->Add<Vorek::Systems::InitializeContextEventsFeature>(c, dependencies_.textHudAnimator);
     main->Add<InitializeMoodShudulerSystem>(c);
     main->Add<Vorek::Systems::TimersFeature>(c);
     main->Add<InputFeature>(c);

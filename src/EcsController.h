@@ -28,7 +28,7 @@ struct EcsControllerDependencies {
     // The parent under which loaded views are grouped by class.
     Vorek::Views::ViewsRoot* viewsRoot = nullptr;
     // The scene's text HUD animator; null while the game has none.
-    IScreenBlocker* screenBlocker = nullptr;
+    IScreenBlocker* textHudAnimator = nullptr;
 };
 
 // Runs the game: builds the main list and the pause list at start, runs the main

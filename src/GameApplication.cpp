@@ -111,7 +111,7 @@ void GameApplication::BuildGameScene(Scene& scene)
         return factory->Create(contexts);
     };
     dependencies.viewsRoot = bindings.viewsRoot;
-    dependencies.screenBlocker = bindings.screenBlocker;
+    dependencies.textHudAnimator = bindings.screenBlocker;
     controller_ = &controllerObject.AddPart<EcsController>(std::move(dependencies));
 
     // The UI root with its canvas; its control service starts once the registry has

@@ -33,11 +33,11 @@ void BootLoaderBehaviour::DestroyLoader(GameEntity&)
 
 void BootLoaderBehaviour::StartLoading()
 {
-    scenes_.routines().Start(WaitForProgram());
+    scenes_.routines().Start(waitForProgram());
     if (loader != nullptr) loader->SetActive(true);
 }
 
-Platform::Engine::Routine BootLoaderBehaviour::WaitForProgram()
+Platform::Engine::Routine BootLoaderBehaviour::waitForProgram()
 {
     co_await Platform::Engine::WaitForSeconds{1.0f};
     scenes_.routines().Start(LoadAsyncScene());

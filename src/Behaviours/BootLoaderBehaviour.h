@@ -34,7 +34,7 @@ public:
     Platform::Engine::SceneObject* loader;
 
 private:
-    Platform::Engine::Routine WaitForProgram();
+    Platform::Engine::Routine waitForProgram();
     Platform::Engine::Routine LoadAsyncScene();
 
     Contexts& contexts_;

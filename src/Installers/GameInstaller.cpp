@@ -44,6 +44,24 @@ EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
 
 } // namespace
 
+void GameInstaller::BindVibrator(Services::ServicesRegisterServices& services)
+{
+    // The phones' own vibrators come with their platforms; every other player, this
+    // one included, gets the silent one.
+    services.vibrator = std::make_shared<DefaultVibrator>();
+}
+
+void GameInstaller::BindNotifications(Services::ServicesRegisterServices& /*services*/)
+{
+    // The Android notifications platform is not available on this player: the
+    // registry registers an empty notifications service.
+}
+
+void GameInstaller::BindPermissionService(Services::ServicesRegisterServices& /*services*/)
+{
+    // Likewise the Android permissions service.
+}
+
 void GameInstaller::InstallBindings(GameBindings& bindings) const
 {
     Services::ServicesRegisterServices& services = bindings.services;
@@ -74,8 +92,9 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     hierarchyRegister->SetData(identifier);
     services.hierarchyRegister = hierarchyRegister;
 
-    // Phones bring their own vibrator; every other player gets the silent one.
-    services.vibrator = std::make_shared<DefaultVibrator>();
+    BindVibrator(services);
+    BindNotifications(services);
+    BindPermissionService(services);
     bindings.saveLoadService = std::make_shared<Services::SaveLoadService::SaveLoadService>();
     services.saveLoadService = bindings.saveLoadService;
 

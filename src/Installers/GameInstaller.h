@@ -6,6 +6,10 @@
 
 class Contexts;
 
+namespace Vorek::Services {
+struct ServicesRegisterServices;
+}
+
 namespace Vorek::Installers {
 
 struct GameBindings;
@@ -31,6 +35,10 @@ public:
     void InstallBindings(GameBindings& bindings) const;
 
 private:
+    static void BindVibrator(Services::ServicesRegisterServices& services);
+    static void BindNotifications(Services::ServicesRegisterServices& services);
+    static void BindPermissionService(Services::ServicesRegisterServices& services);
+
     Platform::Engine::Scene& scene_;
     Contexts& contexts_;
     Injection inject_;

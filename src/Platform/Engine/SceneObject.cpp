@@ -204,6 +204,7 @@ SceneObject::~SceneObject()
     while (transform_->childCount() > 0) transform_->GetChild(transform_->childCount() - 1).SetParent(nullptr, true);
     transform_->SetParent(nullptr, false);
     for (auto& part : parts_) part->owner_ = nullptr;
+    ++structureVersion_;
 }
 
 int SceneObject::IndexOfPart(const ScenePart& part) const

@@ -9,6 +9,7 @@
 #include "Platform/Engine/ValueTypes.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,10 @@ public:
     // Children move to the scene root keeping their world placement; the parts lose
     // their object.
     ~SceneObject();
+
+    // Changes whenever any object gains a part or is destroyed: whoever keeps a list
+    // of parts found across objects knows when to look again.
+    static std::uint64_t structureVersion() { return structureVersion_; }
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
@@ -187,6 +192,7 @@ private:
     bool activeSelf_ = true;
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<ScenePart>> parts_;
+    inline static std::uint64_t structureVersion_ = 0;
 };
 
 // Shared ownership of a part, typed as the part's class or as an interface it
@@ -210,6 +216,7 @@ T& SceneObject::AddPart(Args&&... args)
     T& added = *part;
     static_cast<ScenePart&>(added).owner_ = this;
     parts_.push_back(std::move(part));
+    ++structureVersion_;
     return added;
 }
 

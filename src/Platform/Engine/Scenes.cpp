@@ -39,6 +39,9 @@ void SceneManager::Unload()
     routines_.StopAll();
     for (Behaviour* behaviour : active_->Behaviours(behaviours_)) behaviour->RunOnDestroy();
     active_.reset();
+    // The kept list holds the old scene's behaviours; let them go unless it is being walked.
+    keptValid_ = false;
+    if (walking_ == 0) kept_.clear();
 }
 
 SceneManager::Running& SceneManager::Collect(Running& out)
@@ -52,6 +55,21 @@ SceneManager::Running& SceneManager::Collect(Running& out)
     if (Engine::HasCurrent())
         for (const auto& object : Engine::Current().objects().objects()) add(*object);
     return out;
+}
+
+const SceneManager::Running& SceneManager::Current(Running& scratch)
+{
+    if (walking_ > 0) return Collect(scratch);
+    const void* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    if (!keptValid_ || keptVersion_ != SceneObject::structureVersion() || keptScene_ != active_.get() ||
+        keptEngine_ != engine) {
+        Collect(kept_);
+        keptVersion_ = SceneObject::structureVersion();
+        keptScene_ = active_.get();
+        keptEngine_ = engine;
+        keptValid_ = true;
+    }
+    return kept_;
 }
 
 namespace {
@@ -78,10 +96,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, int
 void SceneManager::StartNew()
 {
     // Behaviours added while starting start in the same pass.
-    Running running;
+    Running scratch;
     for (bool again = true; again;) {
         again = false;
-        for (const auto& behaviour : Collect(running)) {
+        const Running& running = Current(scratch);
+        Walk walk(walking_);
+        for (const auto& behaviour : running) {
             if (behaviour->started_ || !Live(*behaviour)) continue;
             behaviour->started_ = true;
             behaviour->Start();
@@ -108,16 +128,22 @@ void SceneManager::Frame(float deltaTime)
         ++i;
     }
     StartNew();
-    Running running;
-    for (const auto& behaviour : Collect(running))
-        if (behaviour->started_ && Live(*behaviour)) behaviour->Update();
+    Running scratch;
+    const Running& running = Current(scratch);
+    {
+        Walk walk(walking_);
+        for (const auto& behaviour : running)
+            if (behaviour->started_ && Live(*behaviour)) behaviour->Update();
+    }
     routines_.Step(deltaTime);
 }
 
 void SceneManager::Pause(bool paused)
 {
-    Running running;
-    for (const auto& behaviour : Collect(running))
+    Running scratch;
+    const Running& running = Current(scratch);
+    Walk walk(walking_);
+    for (const auto& behaviour : running)
         if (behaviour->hasSceneObject()) behaviour->OnApplicationPause(paused);
 }
 

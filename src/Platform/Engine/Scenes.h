@@ -116,6 +116,18 @@ private:
     // The behaviours of the active scene, then those of the store, held while they are
     // called, so that one destroying another's object frees nothing in use.
     Running& Collect(Running& out);
+    // The same list, kept between frames until an object gains a part or goes, or
+    // the active scene or engine changes. A call made while the kept list is being
+    // walked (a callback that pauses or quits) collects into `scratch` instead.
+    const Running& Current(Running& scratch);
+    // Marks the kept list as being walked for the lifetime of the guard.
+    struct Walk {
+        explicit Walk(int& depth) : depth_(depth) { ++depth_; }
+        ~Walk() { --depth_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        int& depth_;
+    };
 
     std::map<int, Entry> scenes_;
     std::unique_ptr<Scene> active_;
@@ -123,6 +135,12 @@ private:
     RoutineRunner routines_;
     std::vector<Behaviour*> behaviours_;
     Running running_;
+    Running kept_;
+    std::uint64_t keptVersion_ = 0;
+    const void* keptScene_ = nullptr;
+    const void* keptEngine_ = nullptr;
+    bool keptValid_ = false;
+    int walking_ = 0;
     bool quit_ = false;
 };
 

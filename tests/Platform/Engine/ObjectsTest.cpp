@@ -105,6 +105,49 @@ protected:
     ObjectStore& store_ = Objects();
 };
 
+
+// The scene loop keeps the behaviours it found from frame to frame; what changes
+// between frames, or during one, must still reach the right behaviours.
+TEST_F(ObjectsTest, TheSceneLoopSeesBehavioursAddedBetweenFramesAndSurvivesAPauseFromAnUpdate)
+{
+    struct Pauser final : Behaviour {
+        SceneManager* scenes = nullptr;
+        std::vector<bool>* pauses = nullptr;
+        void Update() override
+        {
+            if (scenes != nullptr) scenes->Pause(true);
+        }
+        void OnApplicationPause(bool paused) override { pauses->push_back(paused); }
+    };
+    auto journal = std::make_shared<std::vector<std::string>>();
+    SceneManager scenes;
+    SceneObject& object = store_.Create("Object");
+    object.AddPart<Recorder>("first", journal);
+    scenes.Frame(0.1f);
+
+    // Added to an object the loop already knows.
+    object.AddPart<Recorder>("late", journal);
+    scenes.Frame(0.1f);
+    EXPECT_EQ(*journal, (std::vector<std::string>{"first.Start", "first.Update", "late.Start", "first.Update",
+                                                  "late.Update"}));
+
+    // A pause asked for from inside an Update reaches every behaviour, and the frame
+    // goes on with the behaviours after the one that asked.
+    std::vector<bool> pauses;
+    auto& pauser = store_.Create("Pauser").AddPart<Pauser>();
+    pauser.pauses = &pauses;
+    auto& listener = store_.Create("Listener").AddPart<Pauser>();
+    listener.pauses = &pauses;
+    auto& after = store_.Create("After").AddPart<Recorder>("after", journal);
+    (void)after;
+    scenes.Frame(0.1f);
+    pauser.scenes = &scenes;
+    journal->clear();
+    scenes.Frame(0.1f);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, true}));
+    EXPECT_EQ(*journal, (std::vector<std::string>{"first.Update", "late.Update", "after.Update"}));
+}
+
 } // namespace
 
 TEST_F(ObjectsTest, TheStoreIsTheInstalledEnginesAndNeedsOne)
