@@ -5,14 +5,12 @@
 #include "Input/InputComponentsLookup.h"
 #include "LogicConfig/LogicConfigComponentsLookup.h"
 #include "Platform/Core/OrderedMap.h"
+#include "Platform/Core/TypeNames.h"
 #include "RoomsConfig/RoomsConfigComponentsLookup.h"
 #include "Services/ServicesComponentsLookup.h"
 #include "UI/UIComponentsLookup.h"
 
-#include <cxxabi.h>
-
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -78,13 +76,7 @@ const ClassIndices& IndicesOf(const ComponentsLookupInfo& lookup)
 }
 
 // The readable name of a class, for messages.
-std::string DisplayName(std::type_index type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string DisplayName(std::type_index type) { return Platform::Core::FullTypeName(type.name()); }
 
 [[noreturn]] void ThrowNotAMember(const ComponentsLookupInfo& lookup, std::string_view className)
 {

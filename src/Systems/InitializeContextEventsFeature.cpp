@@ -1,32 +1,16 @@
 #include "Systems/InitializeContextEventsFeature.h"
 
-#include "Contexts/Contexts.h"
+#include "Systems/PendingFeature.h"
 
 namespace Vorek::Systems {
 
 namespace {
 
-// The members whose listeners are not written yet: each is the named, empty
-// feature that stands in its place until it is.
-class SortingGroupMemberDataProcessor final : public Feature {
-public:
-    explicit SortingGroupMemberDataProcessor(Contexts&) : Feature("SortingGroupMemberDataProcessor") {}
-};
-
-class InitializeRoomFeatureGroupEvents final : public Feature {
-public:
-    explicit InitializeRoomFeatureGroupEvents(Contexts&) : Feature("InitializeRoomFeatureGroupEvents") {}
-};
-
-class InitializeGameLogicEventsSetter final : public Feature {
-public:
-    explicit InitializeGameLogicEventsSetter(Contexts&) : Feature("InitializeGameLogicEventsSetter") {}
-};
-
-class ScreenBlockersListenerSystem final : public Feature {
-public:
-    ScreenBlockersListenerSystem(Contexts&, IScreenBlocker*) : Feature("ScreenBlockersListenerSystem") {}
-};
+// The members whose listeners are not written yet.
+VOREK_PENDING_ENTRY(SortingGroupMemberDataProcessor);
+VOREK_PENDING_ENTRY(InitializeRoomFeatureGroupEvents);
+VOREK_PENDING_ENTRY(InitializeGameLogicEventsSetter);
+VOREK_PENDING_ENTRY(ScreenBlockersListenerSystem);
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "Game/GameMatcher.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Pool/IPoolManager.h"
-#include "Services/Pool/TypeNames.h"
+#include "Platform/Core/TypeNames.h"
 #include "Services/ServicesContext.h"
 #include "Views/ViewsRoot.h"
 
@@ -44,7 +44,7 @@ void LoadViewSystem::LoadView(GameEntity& entity, ServicesContext& services, Gam
     EcsExtentions::PoolObjectExtentions::InitViewWithPoolObj(poolObj, game, entity);
 
     IViewParentContainer& container = parent ? *parent : static_cast<IViewParentContainer&>(viewsRoot);
-    container.PushObject(Services::Pool::ShortTypeName(typeid(*pulled)), pulled->transform());
+    container.PushObject(Platform::Core::ShortTypeName(typeid(*pulled)), pulled->transform());
     entity.RemovePoolObjectSample();
     if (auto* view = dynamic_cast<ComponentListeners::EntityViewPoolObj*>(pulled)) view->OnViewLoadedAndInitialized();
     entity.isUpdateViewEvent(true);

@@ -4,14 +4,7 @@
 // named, empty feature the controller adds in its place; the entry's own systems
 // replace it here one by one.
 
-#include "Contexts/Contexts.h"
-#include "Feature.h"
-
-#define VOREK_PENDING_ENTRY(Name)                                                                                      \
-    class Name final : public Feature {                                                                                \
-    public:                                                                                                            \
-        explicit Name(Contexts&) : Feature(#Name) {}                                                                   \
-    }
+#include "Systems/PendingFeature.h"
 
 VOREK_PENDING_ENTRY(InitializeMetrics);
 VOREK_PENDING_ENTRY(InitializeMoodShudulerSystem);
@@ -42,4 +35,3 @@ VOREK_PENDING_ENTRY(CalculateScaleSizeAnchorsSystem);
 VOREK_PENDING_ENTRY(ColorMapSystem);
 VOREK_PENDING_ENTRY(MetricsSystem);
 
-#undef VOREK_PENDING_ENTRY

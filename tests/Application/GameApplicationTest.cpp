@@ -5,17 +5,16 @@
 #include "Game/GameEntity.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Core/DateTime.h"
-#include "Services/Pool/TypeNames.h"
+#include "Platform/Core/TypeNames.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace Vorek::Testing {
@@ -23,15 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
-
-fs::path FreshFolder()
-{
-    static std::atomic<int> counter{0};
-    fs::path folder = fs::temp_directory_path() /
-                      ("vorek-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(folder);
-    return folder;
-}
 
 GameOptions OptionsFor(const fs::path& data)
 {
@@ -62,7 +52,7 @@ void RunUntilGameStarted(GameApplication& app)
 class GameApplicationTest : public ::testing::Test {
 protected:
     ~GameApplicationTest() override { fs::remove_all(folder); }
-    fs::path folder = FreshFolder();
+    fs::path folder = FreshTempFolder("vorek-app");
 };
 
 TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
@@ -85,7 +75,7 @@ TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
     RunUntilGameStarted(app);
     const auto& entries = app.controller()->systems()->entries();
     std::vector<std::string> names;
-    for (const auto& entry : entries) names.push_back(Services::Pool::ShortTypeName(typeid(*entry)));
+    for (const auto& entry : entries) names.push_back(Platform::Core::ShortTypeName(typeid(*entry)));
     EXPECT_EQ(names, std::vector<std::string>(expected.begin(), expected.end()));
 }
 

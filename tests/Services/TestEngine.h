@@ -4,20 +4,19 @@
 // again with the engine.
 
 #include "Platform/Engine/Engine.h"
+#include "support/TempFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace Vorek::Testing {
 
 class TestEngine {
 public:
     explicit TestEngine(Platform::Engine::SystemLanguage systemLanguage = Platform::Engine::SystemLanguage::English)
-        : folder_(FreshFolder()),
+        : folder_(FreshTempFolder("vorek-test")),
           engine_(std::make_unique<Platform::Engine::Engine>(
               Platform::Engine::EngineSettings{
               .persistentDataPath = folder_, .systemLanguage = systemLanguage, .clock = nullptr}))
@@ -38,16 +37,6 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    static std::filesystem::path FreshFolder()
-    {
-        static std::atomic<int> counter{0};
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("vorek-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
     std::filesystem::path folder_;
     std::unique_ptr<Platform::Engine::Engine> engine_;
 };

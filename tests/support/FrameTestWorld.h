@@ -11,13 +11,12 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
+#include "support/TempFolder.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace Vorek::Testing {
 
@@ -26,7 +25,7 @@ public:
     static Platform::Core::DateTime StartTime() { return Platform::Core::DateTime::FromParts(2024, 3, 10, 12, 0, 0); }
 
     explicit FrameTestWorld(Platform::Engine::RuntimePlatform platform = Platform::Engine::RuntimePlatform::Desktop)
-        : folder_(FreshFolder())
+        : folder_(FreshTempFolder("vorek-frame-test"))
     {
         auto clock = std::make_unique<Platform::Engine::FakeClock>(StartTime());
         clock_ = clock.get();
@@ -59,16 +58,6 @@ public:
         std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(contexts, configs);
 
 private:
-    static std::filesystem::path FreshFolder()
-    {
-        static std::atomic<int> counter{0};
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("vorek-frame-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
     std::filesystem::path folder_;
     Platform::Engine::FakeClock* clock_ = nullptr;
     std::unique_ptr<Platform::Engine::Engine> engine_;

@@ -1,11 +1,9 @@
 #include "Services/Idenifier/GameIdentifierService.h"
 
+#include "Platform/Core/TypeNames.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/SaveLoadService/FieldCodec.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -27,22 +25,7 @@ std::string ClassNameOf(const ComponentSerializationData& data)
     const auto [registered, object] = SerializableClasses::Resolve(Codec::TypeKey<ComponentSerializationData>(), &data);
     if (registered != nullptr && object != nullptr) return registered->name;
 
-    const char* mangled = typeid(data).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
-    std::free(demangled);
-
-    // The last "::" outside template arguments and parentheses ends the qualification.
-    std::size_t start = 0;
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<' || c == '(') ++depth;
-        else if (c == '>' || c == ')') --depth;
-        else if (depth == 0 && c == ':' && name[i + 1] == ':') start = i + 2;
-    }
-    return name.substr(start);
+    return Vorek::Platform::Core::ShortTypeName(typeid(data));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Services/Pool/PoolManager.h"
 
 #include "Services/Pool/PoolObjectInstantiater.h"
-#include "Services/Pool/TypeNames.h"
+#include "Platform/Core/TypeNames.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@ using Vorek::Platform::Engine::SceneObject;
 using Vorek::Platform::Engine::ScenePart;
 using Vorek::Platform::Engine::Transform;
 using Vorek::Platform::Engine::Vector3;
-using Vorek::Services::Pool::FullTypeName;
+using Vorek::Platform::Core::FullTypeName;
 
 namespace {
 
