@@ -546,7 +546,7 @@ def entity_accessor_decls(model, ctx, member, lookup, virtual):
     """Lines of the entity accessors of one member; `virtual` writes the interface form."""
     name, cls = member["name"], "::" + member["class"]
     idx = f"{lookup}::{name}" if lookup else None
-    spec = "override " if (virtual is False and len(model.classes[member["class"]]) > 1) else ""
+    specifier = "override " if (virtual is False and len(model.classes[member["class"]]) > 1) else ""
     pure = " = 0;" if virtual else None
     lines = []
     if member["form"] == "flag":
@@ -554,8 +554,8 @@ def entity_accessor_decls(model, ctx, member, lookup, virtual):
         if virtual:
             return [f"    virtual bool {prop}() const = 0;", f"    virtual void {prop}(bool value) = 0;"]
         shared = lower_first(name) + "Component"
-        lines.append(f"    bool {prop}() const {spec}{{ return HasComponent({idx}); }}")
-        lines.append(f"    void {prop}(bool value) {spec}{{ {ECS}::SetFlag(*this, {idx}, {shared}, value); }}")
+        lines.append(f"    bool {prop}() const {specifier}{{ return HasComponent({idx}); }}")
+        lines.append(f"    void {prop}(bool value) {specifier}{{ {ECS}::SetFlag(*this, {idx}, {shared}, value); }}")
         return lines
     fields = member["fields"]
     params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
@@ -565,14 +565,14 @@ def entity_accessor_decls(model, ctx, member, lookup, virtual):
         return [f"    virtual {cls}& {prop}() const = 0;", f"    virtual bool has{name}() const = 0;",
                 f"    virtual void Add{name}({params}) = 0;", f"    virtual void Replace{name}({params}) = 0;",
                 f"    virtual void Remove{name}() = 0;"]
-    lines.append(f"    {cls}& {prop}() const {spec}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
-    lines.append(f"    bool has{name}() const {spec}{{ return HasComponent({idx}); }}")
+    lines.append(f"    {cls}& {prop}() const {specifier}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
+    lines.append(f"    bool has{name}() const {specifier}{{ return HasComponent({idx}); }}")
     for verb, call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
-        lines.append(f"    void {verb}{name}({params}) {spec}{{")
+        lines.append(f"    void {verb}{name}({params}) {specifier}{{")
         lines.append(f"        auto* c = CreateComponent<{cls}>({idx}); {assigns}")
         lines.append(f"        {call}({idx}, c);")
         lines.append("    }")
-    lines.append(f"    void Remove{name}() {spec}{{ RemoveComponent({idx}); }}")
+    lines.append(f"    void Remove{name}() {specifier}{{ RemoveComponent({idx}); }}")
     if member["form"] == "listener" and member.get("singleListenerAccessors", True):
         iface = model.types.get(member["interface"], {}).get("cpp") or member["interface"]
         lines.append(f"    void Add{name}({iface}* value) {{ {ECS}::AddListener<{cls}>(*this, {idx}, value); }}")
