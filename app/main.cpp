@@ -2,18 +2,19 @@
 // 60 a second on the real clock until the frame count is reached or SIGINT arrives,
 // which quits the way the engine's quit does (the state is saved).
 
+#include "CommandLine/CommandLine.h"
 #include "GameApplication.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,59 +22,28 @@ std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
 
-void PrintHelp()
-{
-    std::cout << "usage: vorek [options]\n"
-                 "  --data DIR      the persistent data folder (saves, preferences); default ./vorek-data\n"
-                 "  --content DIR   the content folder to start on; default the bundled sample story\n"
-                 "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
-                 "  --seed N        seed the random generator (default: from the clock)\n"
-                 "  --help          show this text\n";
-}
-
-bool ParseNumber(std::string_view text, std::uint64_t& out)
-{
-    if (text.empty()) return false;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    out = value;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Vorek::GameOptions options;
-    options.dataFolder = "vorek-data";
-    options.contentFolder = VOREK_SAMPLE_CONTENT_DIR;
-    std::optional<std::uint64_t> frames;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        std::uint64_t number = 0;
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--data" && hasValue) {
-            options.dataFolder = argv[++i];
-        } else if (arg == "--content" && hasValue) {
-            options.contentFolder = argv[++i];
-        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], number)) {
-            frames = number;
-            ++i;
-        } else if (arg == "--seed" && hasValue && ParseNumber(argv[i + 1], number)) {
-            options.seed = number;
-            ++i;
-        } else {
-            std::cerr << "vorek: bad option " << arg << "\n";
-            PrintHelp();
-            return 2;
-        }
+    namespace CommandLine = Vorek::CommandLine;
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    CommandLine::Parsed parsed = CommandLine::Parse(arguments, VOREK_SAMPLE_CONTENT_DIR);
+    switch (parsed.outcome) {
+    case CommandLine::Parsed::Outcome::Help:
+        std::cout << CommandLine::HelpText();
+        return 0;
+    case CommandLine::Parsed::Outcome::Refused:
+        std::cerr << "vorek: " << parsed.refusal << "\n" << CommandLine::HelpText();
+        return CommandLine::kBadOptionExitCode;
+    case CommandLine::Parsed::Outcome::Run:
+        break;
     }
+    Vorek::GameOptions options;
+    options.dataFolder = parsed.options.dataFolder;
+    options.contentFolder = parsed.options.contentFolder;
+    options.seed = parsed.options.seed;
+    const std::optional<std::uint64_t> frames = parsed.options.frames;
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

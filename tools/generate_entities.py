@@ -542,43 +542,55 @@ def flag_property(member):
     return member.get("accessor") or "is" + member["name"]
 
 
-def entity_accessor_decls(model, ctx, member, lookup, virtual):
-    """Lines of the entity accessors of one member; `virtual` writes the interface form."""
+def interface_accessor_decls(model, member):
+    """The pure accessors of a shared member, as every entity class that holds it offers them."""
     name, cls = member["name"], "::" + member["class"]
-    idx = f"{lookup}::{name}" if lookup else None
-    specifier = "override " if (virtual is False and len(model.classes[member["class"]]) > 1) else ""
-    pure = " = 0;" if virtual else None
-    lines = []
     if member["form"] == "flag":
         prop = flag_property(member)
-        if virtual:
-            return [f"    virtual bool {prop}() const = 0;", f"    virtual void {prop}(bool value) = 0;"]
+        return [f"    virtual bool {prop}() const = 0;", f"    virtual void {prop}(bool value) = 0;"]
+    params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in member["fields"])
+    return [f"    virtual {cls}& {lower_first(name)}() const = 0;", f"    virtual bool has{name}() const = 0;",
+            f"    virtual void Add{name}({params}) = 0;", f"    virtual void Replace{name}({params}) = 0;",
+            f"    virtual void Remove{name}() = 0;"]
+
+
+def entity_accessors(model, ctx, member, lookup):
+    """The accessors of one member of an entity class: (lines of the class body, lines of its source).
+
+    Reads, presence tests and flag writes stay inline: they are what the frame's loops call and
+    they cost the compiler nothing. Adding, replacing and the listener helpers make a component
+    of the member's class, which instantiates its construction in every file that sees the body;
+    they are defined once in a generated source instead."""
+    name, cls = member["name"], "::" + member["class"]
+    entity = f"{ctx}Entity"
+    idx = f"{lookup}::{name}"
+    specifier = "override " if len(model.classes[member["class"]]) > 1 else ""
+    decl, body = [], []
+    if member["form"] == "flag":
+        prop = flag_property(member)
         shared = lower_first(name) + "Component"
-        lines.append(f"    bool {prop}() const {specifier}{{ return HasComponent({idx}); }}")
-        lines.append(f"    void {prop}(bool value) {specifier}{{ {ECS}::SetFlag(*this, {idx}, {shared}, value); }}")
-        return lines
+        decl.append(f"    bool {prop}() const {specifier}{{ return HasComponent({idx}); }}")
+        decl.append(f"    void {prop}(bool value) {specifier}{{ {ECS}::SetFlag(*this, {idx}, {shared}, value); }}")
+        return decl, body
     fields = member["fields"]
     params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
     assigns = " ".join(f"c->{f['name']} = new{upper_first(f['name'])};" for f in fields)
     prop = lower_first(name)
-    if virtual:
-        return [f"    virtual {cls}& {prop}() const = 0;", f"    virtual bool has{name}() const = 0;",
-                f"    virtual void Add{name}({params}) = 0;", f"    virtual void Replace{name}({params}) = 0;",
-                f"    virtual void Remove{name}() = 0;"]
-    lines.append(f"    {cls}& {prop}() const {specifier}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
-    lines.append(f"    bool has{name}() const {specifier}{{ return HasComponent({idx}); }}")
+    decl.append(f"    {cls}& {prop}() const {specifier}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
+    decl.append(f"    bool has{name}() const {specifier}{{ return HasComponent({idx}); }}")
     for verb, call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
-        lines.append(f"    void {verb}{name}({params}) {specifier}{{")
-        lines.append(f"        auto* c = CreateComponent<{cls}>({idx}); {assigns}")
-        lines.append(f"        {call}({idx}, c);")
-        lines.append("    }")
-    lines.append(f"    void Remove{name}() {specifier}{{ RemoveComponent({idx}); }}")
+        decl.append(f"    void {verb}{name}({params}) {specifier.strip()}".rstrip() + ";")
+        body += [f"void {entity}::{verb}{name}({params})", "{",
+                 f"    auto* c = CreateComponent<{cls}>({idx}); {assigns}", f"    {call}({idx}, c);", "}", ""]
+    decl.append(f"    void Remove{name}() {specifier}{{ RemoveComponent({idx}); }}")
     if member["form"] == "listener" and member.get("singleListenerAccessors", True):
         iface = model.types.get(member["interface"], {}).get("cpp") or member["interface"]
-        lines.append(f"    void Add{name}({iface}* value) {{ {ECS}::AddListener<{cls}>(*this, {idx}, value); }}")
-        lines.append(f"    void Remove{name}({iface}* value, bool removeComponentWhenEmpty = true)")
-        lines.append(f"    {{ {ECS}::RemoveListener<{cls}>(*this, {idx}, value, removeComponentWhenEmpty); }}")
-    return lines
+        decl.append(f"    void Add{name}({iface}* value);")
+        decl.append(f"    void Remove{name}({iface}* value, bool removeComponentWhenEmpty = true);")
+        body += [f"void {entity}::Add{name}({iface}* value) {{ {ECS}::AddListener<{cls}>(*this, {idx}, value); }}", "",
+                 f"void {entity}::Remove{name}({iface}* value, bool removeComponentWhenEmpty)",
+                 f"{{ {ECS}::RemoveListener<{cls}>(*this, {idx}, value, removeComponentWhenEmpty); }}", ""]
+    return decl, body
 
 
 def write_interfaces(model, writer):
@@ -590,31 +602,53 @@ def write_interfaces(model, writer):
         out = [HEADER, "#pragma once\n", '#include "Components/SharedComponents.h"\n',
                f"// The accessors of {member['name']} in every context that holds it.",
                f"class {iface} {{", "public:", f"    virtual ~{iface}() = default;"]
-        out += entity_accessor_decls(model, None, member, None, True)
+        out += interface_accessor_decls(model, member)
         out.append("};")
         writer.add(f"Components/Interfaces/{iface}.h", "\n".join(out) + "\n")
 
 
+# Members per generated source of an entity class's accessors: each source instantiates the
+# construction of its members' classes, so the work is cut into pieces a build spreads over
+# its jobs, none of them heavy.
+ENTITY_SOURCE_MEMBERS = 40
+
+
 def write_entity(model, writer, ctx, table):
     lookup = f"{ctx}ComponentsLookup"
+    entity = f"{ctx}Entity"
     members = table["members"]
     shared = [m for m in members if len(model.classes[m["class"]]) > 1]
     bases = [f"public {ECS}::Entity"] + [f"public I{m['name']}Entity" for m in shared]
     out = [HEADER, "#pragma once\n", f'#include "{ctx}/{ctx}Components.h"', f'#include "{ctx}/{lookup}.h"',
            '#include "Platform/Ecs/Accessors.h"']
     out += [f'#include "Components/Interfaces/I{m["name"]}Entity.h"' for m in shared]
-    out += ["", f"class {ctx}Entity final : {', '.join(bases)} {{", "public:",
-            f"    {ctx}Entity() = default;", ""]
+    out += ["", f"class {entity} final : {', '.join(bases)} {{", "public:",
+            f"    {entity}() = default;", ""]
     flags = [m for m in members if m["form"] == "flag"]
     if flags:
         out.append("    // One shared object per flag, attached when the flag's pool is empty.")
     for member in flags:
-        out.append(f"    static inline ::{member['class']} {lower_first(member['name'])}Component{{}};")
+        out.append(f"    static ::{member['class']} {lower_first(member['name'])}Component;")
+    bodies = []
     for member in members:
+        decl, body = entity_accessors(model, ctx, member, lookup)
         out.append("")
-        out += entity_accessor_decls(model, ctx, member, lookup, False)
+        out += decl
+        if body:
+            bodies.append(body)
     out.append("};")
-    writer.add(f"{ctx}/{ctx}Entity.h", "\n".join(out) + "\n")
+    writer.add(f"{ctx}/{entity}.h", "\n".join(out) + "\n")
+
+    pieces = [bodies[at:at + ENTITY_SOURCE_MEMBERS] for at in range(0, len(bodies), ENTITY_SOURCE_MEMBERS)] or [[]]
+    for number, piece in enumerate(pieces, start=1):
+        cpp = [HEADER, f'#include "{ctx}/{entity}.h"\n']
+        if number == 1:
+            cpp += [f"::{m['class']} {entity}::{lower_first(m['name'])}Component{{}};" for m in flags]
+            cpp.append("")
+        for body in piece:
+            cpp += body
+        suffix = "" if len(pieces) == 1 else str(number)
+        writer.add(f"{ctx}/{entity}{suffix}.cpp", "\n".join(cpp).rstrip("\n") + "\n")
 
 
 def write_matcher(model, writer, ctx, table):
@@ -779,11 +813,11 @@ def write_contexts_extensions(model, writer):
             body = (f"    return static_cast<{ECS}::PrimaryEntityIndex<{entity}, {key}>&>("
                     f"context.GetEntityIndex(Contexts::{name})).GetEntity({lower_first(index['field'])});")
         else:
-            signature = f"const std::vector<{entity}*>& GetEntitiesWith{name}({ctx}Context& context, {param})"
+            signature = f"const {ECS}::EntitySet<{entity}>& GetEntitiesWith{name}({ctx}Context& context, {param})"
             body = (f"    return static_cast<{ECS}::EntityIndex<{entity}, {key}>&>("
                     f"context.GetEntityIndex(Contexts::{name})).GetEntities({lower_first(index['field'])});")
         out.append(f"    static {signature};")
-        cpp += [f"{signature.split(' ', 1)[0] if index['primary'] else 'const std::vector<' + entity + '*>&'} "
+        cpp += [f"{signature.split(' ', 1)[0] if index['primary'] else 'const ' + ECS + '::EntitySet<' + entity + '>&'} "
                 f"ContextsExtensions::{signature.split(' ', 1)[1] if index['primary'] else signature.split('& ', 1)[1]}",
                 "{", body, "}", ""]
     out.append("};")
@@ -856,6 +890,25 @@ def write_events(model, writer):
         writer.add(f"Events/{ctx}EventSystems.cpp", "\n".join(cpp) + "\n")
 
 
+def write_savable_types(model, writer):
+    """The savable classes as one compile-time list, from the tables' `savable` mark.
+
+    The save reaches each class's fields through this list; a class shared by several
+    contexts appears once."""
+    savable = sorted((cls for cls, holders in model.classes.items() if holders[0][1].get("savable")), key=str.lower)
+    out = [HEADER, "#pragma once\n",
+           "// Every class the member tables mark savable, once each, so the save file can reach",
+           "// each class's fields through its VisitFields.\n"]
+    out += [f'#include "{ctx}/{ctx}Components.h"' for ctx in CONTEXTS]
+    out += ["", "#include <cstddef>", "", "namespace Vorek::Services::SaveLoadService {", "",
+            "template <class... T>", "struct ComponentTypeList {",
+            "    static constexpr std::size_t size = sizeof...(T);", "};", "",
+            "using SavableComponentTypes = ComponentTypeList<"]
+    out += [f"    ::{cls}{',' if at < len(savable) - 1 else '>;'}" for at, cls in enumerate(savable)]
+    out += ["", "} // namespace Vorek::Services::SaveLoadService"]
+    writer.add("Components/SavableComponentTypes.h", "\n".join(out) + "\n")
+
+
 def write_feature(writer):
     out = [HEADER, "#pragma once\n", '#include "Platform/Ecs/Systems.h"\n', "#include <string_view>\n",
            "// Base of every named group of systems. The name documents the group; nothing keeps it.",
@@ -887,6 +940,7 @@ def main():
     write_contexts(model, writer)
     write_events(model, writer)
     write_feature(writer)
+    write_savable_types(model, writer)
     if args.list_sources:
         print("\n".join(writer.sources()))
     else:

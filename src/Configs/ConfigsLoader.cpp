@@ -23,10 +23,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <set>
 #include <string>
 #include <system_error>
@@ -40,15 +43,23 @@ using Json = nlohmann::json;
 
 namespace {
 
+// ": <the system's reason>", or nothing when there is none.
+std::string Reason(int number)
+{
+    if (number == 0) return {};
+    return std::string(": ") + std::strerror(number);
+}
+
 std::string ReadFile(const fs::path& file)
 {
     std::error_code error;
     if (!fs::exists(file, error)) throw ContentError(file, "the file is missing");
     if (!fs::is_regular_file(file, error)) throw ContentError(file, "not a regular file");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, "the file cannot be read");
+    if (!in) throw ContentError(file, "the file cannot be read" + Reason(errno));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ContentError(file, "the file cannot be read");
+    if (in.bad()) throw ContentError(file, "the file cannot be read" + Reason(errno));
     return text;
 }
 
@@ -76,26 +87,64 @@ std::string ParseProblem(const Json::parse_error& error)
     return "broken JSON: " + text;
 }
 
-// Walks the parse and refuses an object that names a field twice, which the
-// library would otherwise settle silently by keeping the last value.
+// The library's explanation without its "[json.exception.<kind>.<id>] " prefix.
+std::string LibraryProblem(const Json::exception& error)
+{
+    std::string text = error.what();
+    if (text.rfind("[json.exception.", 0) == 0) {
+        const std::size_t close = text.find("] ");
+        if (close != std::string::npos) text = text.substr(close + 2);
+    }
+    return text;
+}
+
+// Where the parse is: the field path of the value being read ("views.Main.View",
+// "Rooms[]"), for the faults the library raises with no position of its own.
+struct ParsePlace {
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+    };
+    std::vector<Level> levels;
+
+    std::string Path() const
+    {
+        std::string path;
+        for (const Level& level : levels) {
+            if (!level.object) {
+                path += "[]";
+                continue;
+            }
+            if (level.key.empty()) continue;
+            if (!path.empty()) path += '.';
+            path += level.key;
+        }
+        return path;
+    }
+};
+
+// Walks the parse, keeps its place, and refuses an object that names a field twice,
+// which the library would otherwise settle silently by keeping the last value.
 class DuplicateFieldCheck {
 public:
-    explicit DuplicateFieldCheck(const fs::path& file) : file_(file) {}
+    DuplicateFieldCheck(const fs::path& file, ParsePlace& place) : file_(file), place_(place) {}
 
     bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
     {
+        auto& levels = place_.levels;
         switch (event) {
-        case Json::parse_event_t::object_start: levels_.push_back({true, {}, {}}); break;
-        case Json::parse_event_t::array_start: levels_.push_back({false, {}, {}}); break;
+        case Json::parse_event_t::object_start: levels.push_back({true, {}, {}}); break;
+        case Json::parse_event_t::array_start: levels.push_back({false, {}, {}}); break;
         case Json::parse_event_t::object_end:
         case Json::parse_event_t::array_end:
-            if (!levels_.empty()) levels_.pop_back();
+            if (!levels.empty()) levels.pop_back();
             break;
         case Json::parse_event_t::key: {
-            Level& level = levels_.back();
+            ParsePlace::Level& level = levels.back();
             level.key = parsed.get<std::string>();
             if (!level.keys.insert(level.key).second)
-                throw ContentError(file_, "appears twice in its object", {0, 0, Path()});
+                throw ContentError(file_, "appears twice in its object", {0, 0, place_.Path()});
             break;
         }
         case Json::parse_event_t::value: break;
@@ -104,38 +153,22 @@ public:
     }
 
 private:
-    struct Level {
-        bool object;
-        std::set<std::string> keys;
-        std::string key;
-    };
-
-    std::string Path() const
-    {
-        std::string path;
-        for (const Level& level : levels_) {
-            if (!level.object) {
-                path += "[]";
-                continue;
-            }
-            if (!path.empty()) path += '.';
-            path += level.key;
-        }
-        return path;
-    }
-
     const fs::path& file_;
-    std::vector<Level> levels_;
+    ParsePlace& place_;
 };
 
 Json ReadAssetObject(const fs::path& file)
 {
     const std::string text = ReadFile(file);
     Json json;
+    ParsePlace place;
     try {
-        json = Json::parse(text, DuplicateFieldCheck(file));
+        json = Json::parse(text, DuplicateFieldCheck(file, place));
     } catch (const Json::parse_error& error) {
         throw ContentError(file, ParseProblem(error), PositionOf(text, error.byte == 0 ? 0 : error.byte - 1));
+    } catch (const Json::exception& error) {
+        // Refused below the parse itself (a number out of range): the place is where it stopped.
+        throw ContentError(file, LibraryProblem(error), {0, 0, place.Path()});
     }
     if (!json.is_object()) {
         const std::size_t start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
@@ -145,12 +178,33 @@ Json ReadAssetObject(const fs::path& file)
     return json;
 }
 
+// Runs the reading of one file; whatever it fails with other than a ContentError
+// (the library refusing a value, a file system error) becomes one naming the file.
+template <class Read>
+auto ReadingFile(const fs::path& file, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const Json::exception& error) {
+        throw ContentError(file, LibraryProblem(error));
+    } catch (const std::exception& error) {
+        throw ContentError(file, error.what());
+    }
+}
+
 // Reads one asset from `<name>.json`. Each asset reads its own fields here as they arrive.
 template <class Asset>
 std::shared_ptr<Asset> ReadAsset(const fs::path& folder, std::string_view name)
 {
-    [[maybe_unused]] const Json json = ReadAssetObject(folder / (std::string(name) + ".json"));
-    return std::make_shared<Asset>();
+    const fs::path file = folder / (std::string(name) + ".json");
+    return ReadingFile(file, [&] {
+        [[maybe_unused]] const Json json = ReadAssetObject(file);
+        return std::make_shared<Asset>();
+    });
 }
 
 // Refuses every field of `object` that is not one of `known`; `path` is the
@@ -348,7 +402,8 @@ LoadedContent ConfigsLoader::Load() const
     configs->DiaryConfig = ReadAsset<DiaryConfig>(folder_, "DiaryConfig");
     configs->BlackholeThingsConfig = ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
     configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
-    configs->CommonViewsConfig = ReadCommonViewsConfig(folder_, viewTemplates_.get());
+    configs->CommonViewsConfig = ReadingFile(folder_ / "CommonViewsConfig.json",
+                                             [&] { return ReadCommonViewsConfig(folder_, viewTemplates_.get()); });
     configs->ColorMapsConfig = ReadAsset<ColorMapsConfig>(folder_, "ColorMapsConfig");
     configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
     configs->InterstitialNotificationsConfig =
@@ -358,8 +413,10 @@ LoadedContent ConfigsLoader::Load() const
 
     auto localization = ReadAsset<Localization>(folder_, "Localization");
     const fs::path tableFile = folder_ / std::string(LocalizationTableFile);
-    localization->textAsset = ReadFile(tableFile);
-    localization->table = ReadLocalizationTable(localization->textAsset, tableFile);
+    ReadingFile(tableFile, [&] {
+        localization->textAsset = ReadFile(tableFile);
+        localization->table = ReadLocalizationTable(localization->textAsset, tableFile);
+    });
 
     return {std::move(configs), std::move(localization)};
 }

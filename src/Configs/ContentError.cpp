@@ -8,13 +8,25 @@ namespace {
 
 std::string Describe(const std::filesystem::path& file, const std::string& problem, const ContentError::Where& where)
 {
+    // Appended piece by piece: GCC 12 at -O3 takes `":" + std::to_string(n)` for an
+    // overlapping copy and warns (-Wrestrict), though no copy overlaps.
     std::string text = file.string();
     if (where.line > 0) {
-        text += ":" + std::to_string(where.line);
-        if (where.column > 0) text += ":" + std::to_string(where.column);
+        text += ':';
+        text += std::to_string(where.line);
+        if (where.column > 0) {
+            text += ':';
+            text += std::to_string(where.column);
+        }
     }
-    if (!where.field.empty()) text += ": field '" + where.field + "'";
-    return text + ": " + problem;
+    if (!where.field.empty()) {
+        text += ": field '";
+        text += where.field;
+        text += '\'';
+    }
+    text += ": ";
+    text += problem;
+    return text;
 }
 
 } // namespace

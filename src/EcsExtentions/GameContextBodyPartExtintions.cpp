@@ -23,10 +23,10 @@ std::uint64_t NextUnsavableId(ServicesContext& servicesContext)
 
 } // namespace
 
-const std::vector<GameEntity*>& GameContextBodyPartExtintions::GetUnsavableChilds(GameEntity& entity,
-                                                                                  GameContext& context)
+const Platform::Ecs::EntitySet<GameEntity>& GameContextBodyPartExtintions::GetUnsavableChilds(GameEntity& entity,
+                                                                                            GameContext& context)
 {
-    static const std::vector<GameEntity*> none;
+    static const Platform::Ecs::EntitySet<GameEntity> none;
     if (!entity.hasUnsavableId()) return none;
     return ContextsExtensions::GetEntitiesWithUnsavableParentId(context, entity.unsavableId().Value);
 }
@@ -63,7 +63,7 @@ GameEntity& GameContextBodyPartExtintions::CopyAndDestroyBodyPart(GameEntity& ta
     copy.ReplaceUnsavableId(NextUnsavableId(servicesContext));
 
     // Repointing a child takes it out of the live set being read.
-    const std::vector<GameEntity*> children = GetUnsavableChilds(target, context);
+    const std::vector<GameEntity*> children = GetUnsavableChilds(target, context).ToVector();
     const std::uint64_t copyId = copy.unsavableId().Value;
     for (GameEntity* child : children) {
         child->ReplaceUnsavableParentId(copyId);

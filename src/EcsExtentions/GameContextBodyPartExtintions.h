@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Ecs/EntitySet.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ public:
     // The entities whose UnsavableParentId is the entity's UnsavableId: the entity
     // index's own live set, so copy it before changing parents while walking it. An
     // empty set of its own for an entity without UnsavableId.
-    static const std::vector<GameEntity*>& GetUnsavableChilds(GameEntity& entity, GameContext& context);
+    static const Platform::Ecs::EntitySet<GameEntity>& GetUnsavableChilds(GameEntity& entity, GameContext& context);
 
     // A new body part of `type` at the origin, unscaled and unflipped, with a fresh
     // Unsavable identifier from the registered identifier service.

@@ -287,3 +287,33 @@ TEST(ConfigsLoader, TheTableToleratesWindowsLineEndsAMarkAndBlankLines)
     // Rows stay in table order.
     EXPECT_EQ(read.texts.begin()->first, "question_yes");
 }
+
+// Faults the JSON library raises below the parse itself carry the file and, where
+// the parse knows it, the field, like every other content fault.
+TEST_F(ContentFolder, ANumberOutOfRangeIsNamedWithItsFileAndField)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"CommonViewsConfig.json", R"({"views": {"A": {"View": null, "ParentId": 1e999999}}})", "views.A.ParentId"},
+        {"CommonViewsConfig.json", R"({"views": 1e999999})", "views"},
+        {"RoomsConfig.json", R"({"Rooms": [{"Size": -1e999999}]})", "Rooms[].Size"},
+        {"Localization.json", "1e999999", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = folder / c.file;
+        const std::string good = ReadText(file);
+        WriteText(file, c.text);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(error.field(), c.field);
+        EXPECT_EQ(error.problem().rfind("number overflow parsing '", 0), 0u) << error.problem();
+        EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": ", 0), 0u) << error.what();
+        WriteText(file, good);
+    }
+    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+}

@@ -140,7 +140,7 @@ IndexRow Primary(const char* literalName, const char* name, std::unique_ptr<Ctx>
 template <class Ctx, class T, class K>
 IndexRow Multi(const char* literalName, const char* name, std::unique_ptr<Ctx> Contexts::*member, int index,
                K T::*field, std::type_identity_t<std::array<K, 3>> keys,
-               const std::vector<EntityOf<Ctx>*>& (*lookup)(std::type_identity_t<Ctx>&, KeyArg<K>),
+               const ::Vorek::Platform::Ecs::EntitySet<EntityOf<Ctx>>& (*lookup)(std::type_identity_t<Ctx>&, KeyArg<K>),
                std::type_identity_t<Fill<T>> fill = nullptr)
 {
     IndexRow row = Row(literalName, name, false, member, index, field, keys, fill);
@@ -375,13 +375,15 @@ TEST(EntityIndices, MultiValuedIndexHandsOutOneLiveSetPerKey)
         SCOPED_TRACE(Describe(row, contexts));
         auto& context = row.context(contexts);
 
-        const Found before = row.find(contexts, 0);
-        ASSERT_NE(before.set, nullptr);
-        EXPECT_EQ(before.entities, Entities{});
+        // A key no entity joined yet reads as empty; the lookup makes no set for it.
+        const Found absent = row.find(contexts, 0);
+        ASSERT_NE(absent.set, nullptr);
+        EXPECT_EQ(absent.entities, Entities{});
 
         Ecs::Entity& first = context.CreateEntity();
         Ecs::Entity& second = context.CreateEntity();
         row.give(first, 0);
+        const Found before = row.find(contexts, 0);
         row.give(second, 0);
         Found now = row.find(contexts, 0);
         EXPECT_EQ(now.set, before.set);
@@ -459,10 +461,11 @@ TEST(EntityIndices, PortalMovesBetweenRoomsWhileItsIdentifierStaysFound)
     door.AddPortal("door", zoom, "attic", "hall");
     hatch.AddPortal("hatch", zoom, "cellar", "hall");
     const auto& hall = ContextsExtensions::GetEntitiesWithPortalCurrentRoom(game, "hall");
-    const auto& attic = ContextsExtensions::GetEntitiesWithPortalCurrentRoom(game, "attic");
     EXPECT_EQ(hall, (std::vector<GameEntity*>{&door, &hatch}));
 
     door.ReplacePortal("door", zoom, "hall", "attic");
+    // The room's set exists once an entity entered it; a lookup before made none.
+    const auto& attic = ContextsExtensions::GetEntitiesWithPortalCurrentRoom(game, "attic");
     EXPECT_EQ(hall, std::vector<GameEntity*>{&hatch});
     EXPECT_EQ(attic, std::vector<GameEntity*>{&door});
     EXPECT_EQ(ContextsExtensions::GetEntityWithPortalPortalId(game, "door"), &door);

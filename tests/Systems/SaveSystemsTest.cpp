@@ -166,6 +166,44 @@ TEST(ClearDataOnInitSystem, WipesTheSavesOnlyWhenAskedWithOne)
     }
 }
 
+// A stored value is read as it stands: one that would read as 1 only once narrowed
+// to an int, or that is 1 of another kind, wipes nothing.
+TEST(ClearDataOnInitSystem, AValueThatIsNotExactlyTheIntOneWipesNothing)
+{
+    const char* stored[] = {
+        R"({"kind": "int", "value": 4294967297})",
+        R"({"kind": "int", "value": -4294967295})",
+        R"({"kind": "int", "value": 18446744073709551615})",
+        R"({"kind": "int", "value": 1.0})",
+        R"({"kind": "float", "value": 1})",
+        R"({"kind": "string", "value": "1"})",
+    };
+    for (const char* value : stored) {
+        SCOPED_TRACE(value);
+        SaveWorld world;
+        GameEntity& entity = world.AddTagged("first");
+        world.Save();
+        entity.ReplaceTag("second");
+        world.Save();
+        const auto main = ReadBytes(world.mainFile());
+        const auto backup = ReadBytes(Services::SaveLoadService::SaveFiles::BackupOf(world.mainFile()));
+        ASSERT_FALSE(backup.empty());
+        const fs::path preferencesFile = world.engine.folder() / "preferences.json";
+        const std::string text = std::string(R"({"ClearDataOnNextInit": )") + value + "}";
+        WriteBytes(preferencesFile, std::vector<std::uint8_t>(text.begin(), text.end()));
+        // The next start: an engine over the same data folder reads the preferences.
+        Platform::Engine::Engine next(
+            Platform::Engine::EngineSettings{.persistentDataPath = world.engine.folder(), .clock = nullptr});
+
+        Systems::ClearDataOnInitSystem().Initialize();
+
+        EXPECT_EQ(ReadBytes(world.mainFile()), main);
+        EXPECT_EQ(ReadBytes(Services::SaveLoadService::SaveFiles::BackupOf(world.mainFile())), backup);
+        // Nothing consumed: the preferences are not even written.
+        EXPECT_EQ(ReadBytes(preferencesFile), std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+}
+
 TEST(ClearDataOnInitSystem, TheWipeWinsOverTheDebugSave)
 {
     SaveWorld world;

@@ -1,5 +1,7 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 
+#include "LogicConfig/LogicConfigEntity.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -42,7 +44,7 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
         stack = &stackPool_.Spawn();
         iterationMaximumCommandsCountBySystemHash_.try_emplace(systemHash, 0);
     }
-    stack->push(&command);
+    stack->push(CommandRef(command));
 
     int& maximum = iterationMaximumCommandsCountBySystemHash_[systemHash];
     maximum = std::max(maximum, static_cast<int>(stack->size()));
@@ -63,7 +65,8 @@ std::vector<LogicConfigEntity*> GameLogicCommandsExecutor::NewCommands(std::uint
     if (stack == object->second->end()) return commands;
 
     CommandStack copy = *stack->second;
-    for (; !copy.empty(); copy.pop()) commands.push_back(copy.top());
+    for (; !copy.empty(); copy.pop())
+        if (LogicConfigEntity* command = copy.top().Get()) commands.push_back(command);
     std::reverse(commands.begin(), commands.end());
     return commands;
 }

@@ -3,6 +3,7 @@
 // Included by the generated component code: must not include generated headers.
 
 #include "Platform/Core/OrderedMap.h"
+#include "Platform/Ecs/Entity.h"
 #include "Platform/Ecs/Systems.h"
 #include "Services/Pool/CollectionPool.h"
 #include "Services/Pool/StackPool.h"
@@ -26,8 +27,12 @@ namespace Vorek::Logic::LogicCommandIterator {
 // identity hash of its own system or view object, the same on every call from it.
 int IdentityHashCode(const void* object);
 
+// A reference to a command entity. Commands are destroyed every pass and their
+// objects reused for new commands, so a waiting command is held with its stamp:
+// one destroyed meanwhile reads as null and is never taken for its successor.
+using CommandRef = Platform::Ecs::EntityRef<LogicConfigEntity>;
 // A stack of command entities; the top is the next command to run.
-using CommandStack = std::stack<LogicConfigEntity*>;
+using CommandStack = std::stack<CommandRef>;
 // One pass's new commands for one triggered object, by the hash of the system that
 // queued them. The stacks belong to the executor's stack pool.
 using CommandsBySystemHash = std::unordered_map<int, CommandStack*>;
@@ -66,7 +71,7 @@ public:
     // registered.
     const CommandStack* WaitingCommands(std::uint64_t id) const;
     // The commands the system queued for the object in the current pass, in queue
-    // order; empty when it queued none.
+    // order, leaving out those destroyed since; empty when it queued none.
     std::vector<LogicConfigEntity*> NewCommands(std::uint64_t id, int systemHash) const;
     // The systems that queued in the current pass, in the order of their first command.
     const std::vector<int>& systemsOrder() const { return systemsOrder_; }
@@ -87,7 +92,7 @@ private:
     Platform::Core::OrderedMap<std::uint64_t, CommandsBySystemHash*> iterationNewCommands_;
     std::unordered_map<int, int> iterationMaximumCommandsCountBySystemHash_;
     std::vector<int> systemsOrder_;
-    Services::Pool::StackPool<LogicConfigEntity*> stackPool_;
+    Services::Pool::StackPool<CommandRef> stackPool_;
 };
 
 } // namespace Vorek::Logic::LogicCommandIterator

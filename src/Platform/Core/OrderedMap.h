@@ -1,22 +1,130 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Vorek::Platform::Core {
 
+namespace OrderedDetail {
+
+// Walks a vector of optional slots in order, passing over the empty ones (the
+// places of erased entries that have not been compacted away yet).
+template <class Slot, class Value, bool Const>
+class SkippingIterator {
+    using SlotPointer = std::conditional_t<Const, const Slot*, Slot*>;
+
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::remove_const_t<Value>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = std::conditional_t<Const, const Value*, Value*>;
+    using reference = std::conditional_t<Const, const Value&, Value&>;
+
+    SkippingIterator() = default;
+    SkippingIterator(SlotPointer at, SlotPointer end) : at_(at), end_(end) { Skip(); }
+    // Every iterator reads as a const one.
+    operator SkippingIterator<Slot, Value, true>() const
+        requires(!Const)
+    {
+        return SkippingIterator<Slot, Value, true>(at_, end_);
+    }
+
+    reference operator*() const { return **at_; }
+    pointer operator->() const { return &**at_; }
+    SkippingIterator& operator++()
+    {
+        ++at_;
+        Skip();
+        return *this;
+    }
+    SkippingIterator operator++(int)
+    {
+        SkippingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const SkippingIterator& a, const SkippingIterator& b) { return a.at_ == b.at_; }
+
+private:
+    void Skip()
+    {
+        while (at_ != end_ && !at_->has_value()) ++at_;
+    }
+
+    SlotPointer at_ = nullptr;
+    SlotPointer end_ = nullptr;
+};
+
+// The slots of an ordered container: values in insertion order, with empty slots
+// where values were erased; `first` is at or before the first filled slot. Erasing
+// empties a slot in O(1). Once the empty slots outnumber the filled ones, the
+// filled ones move down over them, order kept, and `moved(value, slot)` tells the
+// owner each new place: O(1) per erase amortised.
+template <class Value>
+struct Slots {
+    std::vector<std::optional<Value>> slots;
+    std::size_t filled = 0;
+    std::size_t first = 0;
+
+    void Clear() noexcept
+    {
+        slots.clear();
+        filled = 0;
+        first = 0;
+    }
+
+    template <class Moved>
+    void Empty(std::size_t slot, Moved&& moved)
+    {
+        slots[slot].reset();
+        --filled;
+        if (slot == first)
+            while (first < slots.size() && !slots[first].has_value()) ++first;
+        while (!slots.empty() && !slots.back().has_value()) slots.pop_back();
+        if (first > slots.size()) first = slots.size();
+        const std::size_t empty = slots.size() - filled;
+        if (empty > filled && empty >= 8) Compact(std::forward<Moved>(moved));
+    }
+
+    // Copying a key may throw part way: then the slots keep gaps, every value is
+    // still indexed at its place, and a later compaction finishes the job.
+    template <class Moved>
+    void Compact(Moved&& moved)
+    {
+        std::size_t to = 0;
+        const std::size_t start = first;
+        first = 0;
+        for (std::size_t from = start; from < slots.size(); ++from) {
+            if (!slots[from].has_value()) continue;
+            if (from != to) {
+                slots[to].emplace(std::move(*slots[from]));
+                slots[from].reset();
+                moved(*slots[to], to);
+            }
+            ++to;
+        }
+        while (slots.size() > to) slots.pop_back();
+    }
+};
+
+} // namespace OrderedDetail
+
 // A hash map that walks its entries in the order their keys were first inserted.
-// The entries sit densely in a vector and a hash index maps each key to its slot,
-// so lookups cost O(1) and iteration is a straight walk over the vector.
-// Erasing closes the gap, which costs O(n) but keeps the order of the rest.
-// Inserting may reallocate, and erasing moves the later entries, so both invalidate
-// iterators and references.
+// The entries sit in a vector in that order and a hash index maps each key to its
+// slot, so lookups cost O(1) and iteration is a walk over the vector. Erasing
+// leaves an empty slot that iteration passes over; the slots are compacted, order
+// kept, once the empty ones outnumber the entries, so erase costs O(1) amortised.
+// Inserting may reallocate and erasing may compact, so both invalidate iterators
+// and references.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
 public:
@@ -24,14 +132,14 @@ public:
     using mapped_type = V;
     using value_type = std::pair<const K, V>;
     using size_type = std::size_t;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = OrderedDetail::SkippingIterator<std::optional<value_type>, value_type, false>;
+    using const_iterator = OrderedDetail::SkippingIterator<std::optional<value_type>, value_type, true>;
 
-    size_type size() const noexcept { return entries_.size(); }
-    bool empty() const noexcept { return entries_.empty(); }
+    size_type size() const noexcept { return entries_.filled; }
+    bool empty() const noexcept { return entries_.filled == 0; }
     void clear() noexcept
     {
-        entries_.clear();
+        entries_.Clear();
         index_.clear();
     }
 
@@ -41,17 +149,17 @@ public:
     iterator find(const K& key)
     {
         const auto found = index_.find(key);
-        return found == index_.end() ? entries_.end() : Slot(found->second);
+        return found == index_.end() ? end() : Slot(found->second);
     }
     const_iterator find(const K& key) const
     {
         const auto found = index_.find(key);
-        return found == index_.end() ? entries_.end() : Slot(found->second);
+        return found == index_.end() ? end() : Slot(found->second);
     }
 
     // Throws std::out_of_range when the key is absent.
-    V& at(const K& key) { return entries_[SlotOf(key)].second; }
-    const V& at(const K& key) const { return entries_[SlotOf(key)].second; }
+    V& at(const K& key) { return entries_.slots[SlotOf(key)]->second; }
+    const V& at(const K& key) const { return entries_.slots[SlotOf(key)]->second; }
 
     // Inserts a value-initialised entry at the end when the key is absent.
     V& operator[](const K& key) { return try_emplace(key).first->second; }
@@ -82,40 +190,41 @@ public:
         return Assign(std::move(key), std::forward<M>(value));
     }
 
-    // Returns the number of entries removed: 0 or 1.
+    // Returns the number of entries removed: 0 or 1. O(1) amortised.
     size_type erase(const K& key)
     {
         const auto found = index_.find(key);
         if (found == index_.end()) return 0;
         const size_type slot = found->second;
-
-        // The keys are const, so the entries cannot be shifted by assignment; the
-        // survivors move into a fresh vector, which leaves this map untouched should
-        // a copy throw.
-        std::vector<value_type> kept;
-        kept.reserve(entries_.size() - 1);
-        for (size_type i = 0; i < entries_.size(); ++i)
-            if (i != slot) kept.emplace_back(std::move_if_noexcept(entries_[i]));
-        entries_.swap(kept);
-
         index_.erase(found);
-        for (size_type i = slot; i < entries_.size(); ++i) index_.find(entries_[i].first)->second = i;
+        entries_.Empty(slot, [this](const value_type& entry, size_type at) { index_.find(entry.first)->second = at; });
         return 1;
     }
 
-    iterator begin() noexcept { return entries_.begin(); }
-    iterator end() noexcept { return entries_.end(); }
-    const_iterator begin() const noexcept { return entries_.begin(); }
-    const_iterator end() const noexcept { return entries_.end(); }
-    const_iterator cbegin() const noexcept { return entries_.begin(); }
-    const_iterator cend() const noexcept { return entries_.end(); }
+    iterator begin() noexcept { return Slot(entries_.first); }
+    iterator end() noexcept { return Slot(entries_.slots.size()); }
+    const_iterator begin() const noexcept { return Slot(entries_.first); }
+    const_iterator end() const noexcept { return Slot(entries_.slots.size()); }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
 
     // Equal when both hold the same entries in the same order.
-    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
-    iterator Slot(size_type slot) { return entries_.begin() + static_cast<std::ptrdiff_t>(slot); }
-    const_iterator Slot(size_type slot) const { return entries_.begin() + static_cast<std::ptrdiff_t>(slot); }
+    iterator Slot(size_type slot) noexcept
+    {
+        auto* data = entries_.slots.data();
+        return iterator(data + slot, data + entries_.slots.size());
+    }
+    const_iterator Slot(size_type slot) const noexcept
+    {
+        const auto* data = entries_.slots.data();
+        return const_iterator(data + slot, data + entries_.slots.size());
+    }
 
     size_type SlotOf(const K& key) const
     {
@@ -128,8 +237,9 @@ private:
     std::pair<iterator, bool> Emplace(Key&& key, Args&&... args)
     {
         if (const auto found = index_.find(key); found != index_.end()) return {Slot(found->second), false};
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
+        entries_.slots.emplace_back(std::in_place, std::piecewise_construct,
+                                    std::forward_as_tuple(std::forward<Key>(key)),
+                                    std::forward_as_tuple(std::forward<Args>(args)...));
         return {IndexLast(), true};
     }
 
@@ -141,28 +251,31 @@ private:
             entry->second = std::forward<M>(value);
             return {entry, false};
         }
-        entries_.emplace_back(std::forward<Key>(key), std::forward<M>(value));
+        entries_.slots.emplace_back(std::in_place, std::forward<Key>(key), std::forward<M>(value));
         return {IndexLast(), true};
     }
 
     // Indexes the entry just appended, or takes it back if the index cannot grow.
     iterator IndexLast()
     {
+        const size_type slot = entries_.slots.size() - 1;
         try {
-            index_.emplace(entries_.back().first, entries_.size() - 1);
+            index_.emplace(entries_.slots.back()->first, slot);
         } catch (...) {
-            entries_.pop_back();
+            entries_.slots.pop_back();
             throw;
         }
-        return std::prev(entries_.end());
+        ++entries_.filled;
+        return Slot(slot);
     }
 
-    std::vector<value_type> entries_;
+    OrderedDetail::Slots<value_type> entries_;
     std::unordered_map<K, size_type, Hash> index_;
 };
 
 // A hash set that walks its values in the order they were first inserted, built
-// the same way as OrderedMap: dense values plus a hash index of their slots.
+// the same way as OrderedMap: values in slots plus a hash index of their slots,
+// with O(1) amortised erase.
 template <class T, class Hash = std::hash<T>>
 class OrderedSet {
 public:
@@ -170,14 +283,14 @@ public:
     using value_type = T;
     using size_type = std::size_t;
     // Values are read-only in place: changing one would break its hash.
-    using iterator = typename std::vector<T>::const_iterator;
+    using iterator = OrderedDetail::SkippingIterator<std::optional<T>, const T, true>;
     using const_iterator = iterator;
 
-    size_type size() const noexcept { return values_.size(); }
-    bool empty() const noexcept { return values_.empty(); }
+    size_type size() const noexcept { return values_.filled; }
+    bool empty() const noexcept { return values_.filled == 0; }
     void clear() noexcept
     {
-        values_.clear();
+        values_.Clear();
         index_.clear();
     }
 
@@ -188,42 +301,51 @@ public:
     bool insert(const T& value) { return Insert(value); }
     bool insert(T&& value) { return Insert(std::move(value)); }
 
-    // Returns the number of values removed: 0 or 1.
+    // Returns the number of values removed: 0 or 1. O(1) amortised.
     size_type erase(const T& value)
     {
         const auto found = index_.find(value);
         if (found == index_.end()) return 0;
         const size_type slot = found->second;
         index_.erase(found);
-        values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(slot));
-        for (size_type i = slot; i < values_.size(); ++i) index_.find(values_[i])->second = i;
+        values_.Empty(slot, [this](const T& moved, size_type at) { index_.find(moved)->second = at; });
         return 1;
     }
 
-    const_iterator begin() const noexcept { return values_.begin(); }
-    const_iterator end() const noexcept { return values_.end(); }
-    const_iterator cbegin() const noexcept { return values_.begin(); }
-    const_iterator cend() const noexcept { return values_.end(); }
+    const_iterator begin() const noexcept { return Slot(values_.first); }
+    const_iterator end() const noexcept { return Slot(values_.slots.size()); }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
 
     // Equal when both hold the same values in the same order.
-    friend bool operator==(const OrderedSet& a, const OrderedSet& b) { return a.values_ == b.values_; }
+    friend bool operator==(const OrderedSet& a, const OrderedSet& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
+    const_iterator Slot(size_type slot) const noexcept
+    {
+        const auto* data = values_.slots.data();
+        return const_iterator(data + slot, data + values_.slots.size());
+    }
+
     template <class Value>
     bool Insert(Value&& value)
     {
         if (contains(value)) return false;
-        values_.push_back(std::forward<Value>(value));
+        values_.slots.emplace_back(std::in_place, std::forward<Value>(value));
         try {
-            index_.emplace(values_.back(), values_.size() - 1);
+            index_.emplace(*values_.slots.back(), values_.slots.size() - 1);
         } catch (...) {
-            values_.pop_back();
+            values_.slots.pop_back();
             throw;
         }
+        ++values_.filled;
         return true;
     }
 
-    std::vector<T> values_;
+    OrderedDetail::Slots<T> values_;
     std::unordered_map<T, size_type, Hash> index_;
 };
 

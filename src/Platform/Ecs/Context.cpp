@@ -3,6 +3,8 @@
 #include "Platform/Ecs/EcsException.h"
 #include "Platform/Ecs/EntityIndex.h"
 
+#include <exception>
+
 namespace Vorek::Platform::Ecs {
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
@@ -41,6 +43,7 @@ Entity& ContextBase::CreateEntity()
         auto made = entityFactory_();
         made->context_ = this;
         made->pools_ = &componentPools_;
+        made->lifeClock_ = &lifeClock_;
         made->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
         const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
         if (heldWords > made->heldInline_.size()) {
@@ -51,7 +54,7 @@ Entity& ContextBase::CreateEntity()
         entity = made.get();
         entityObjects_.push_back(std::move(made));
     }
-    entity->Reactivate(creationIndex_++);
+    entity->Reactivate(creationIndex_++, ++lifeClock_.ticks);
     entity->Retain(this);
     entities_.Add(*entity);
     OnEntityCreated(*this, *entity);
@@ -60,25 +63,59 @@ Entity& ContextBase::CreateEntity()
 
 void ContextBase::DestroyEntity(Entity& entity)
 {
+    if (entity.context_ == this && entity.destroying_) return;
     if (!entity.enabled_ || entity.context_ != this)
         throw EcsException("Cannot destroy " + entity.ToString() + "!",
                            "The entity was already destroyed or belongs to another context.");
+    entity.destroying_ = true;
+    // From here on, references and snapshots see the entity as gone.
+    entity.lifeStamp_ = ++lifeClock_.ticks;
+    ++lifeClock_.destroys;
     entities_.Remove(entity);
-    OnEntityWillBeDestroyed(*this, entity);
+
+    std::exception_ptr failure;
+    const auto keep = [&failure] {
+        if (!failure) failure = std::current_exception();
+    };
+    try {
+        OnEntityWillBeDestroyed(*this, entity);
+    } catch (...) {
+        keep();
+    }
     entity.enabled_ = false;
-    entity.RemoveAllComponents();
-    OnEntityDestroyed(*this, entity);
+    try {
+        entity.RemoveAllComponents();
+    } catch (...) {
+        keep();
+    }
+    try {
+        OnEntityDestroyed(*this, entity);
+    } catch (...) {
+        keep();
+    }
+    entity.destroying_ = false;
     if (entity.retainCount() != 1) {
         // Another owner still holds it: it is reused once that owner lets go.
         entity.retainedAfterDestroy_ = true;
         ++retainedEntitiesCount_;
     }
     entity.Release(this);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void ContextBase::DestroyAllEntities()
 {
-    for (Entity* entity : GetEntities()) DestroyEntity(*entity);
+    // An entity that a handler destroyed meanwhile is passed over by the walk; a
+    // throwing handler does not keep the others alive.
+    std::exception_ptr failure;
+    for (Entity* entity : GetEntities()) {
+        try {
+            DestroyEntity(*entity);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
     if (retainedEntitiesCount_ != 0)
         throw EcsException("'" + contextInfo_.name + "' detected retained entities although all entities got destroyed!",
                            "Did you release all entities? Deactivate the reactive systems and collectors before "
@@ -168,17 +205,34 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     const Level level{changeDepth_};
     changes.clear();
     for (GroupBase* group : groups) changes.push_back(group->HandleEntity(entity));
+    // Every group that changed raises its event, even after a handler threw (a
+    // primary index refusing a taken key): the first exception follows at the end.
+    std::exception_ptr failure;
     const std::size_t count = changes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (changes[i] != GroupBase::Change::None) groups[i]->Raise(changes[i], entity, index, component);
+        if (changes[i] == GroupBase::Change::None) continue;
+        try {
+            groups[i]->Raise(changes[i], entity, index, component);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    std::exception_ptr failure;
     const std::size_t count = groups.size();
-    for (std::size_t i = 0; i < count; ++i) groups[i]->UpdateEntity(entity, index, previous, replacement);
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            groups[i]->UpdateEntity(entity, index, previous, replacement);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void ContextBase::EntityReleased(Entity& entity)

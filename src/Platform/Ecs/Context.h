@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Ecs/Collector.h"
+#include "Platform/Ecs/EntitySet.h"
 #include "Platform/Ecs/Entity.h"
 #include "Platform/Ecs/Event.h"
 #include "Platform/Ecs/Group.h"
@@ -41,7 +42,9 @@ public:
 
     Entity& CreateEntity();
     // Removes every component (with their events), then lets the entity go once no
-    // owner holds it any longer.
+    // owner holds it any longer. Asking again from a handler of the same destroy
+    // does nothing. A throwing handler does not stop it: every component is removed
+    // and the entity let go before the first exception goes on to the caller.
     void DestroyEntity(Entity& entity);
     // Fails when an owner other than the context still holds a destroyed entity.
     void DestroyAllEntities();
@@ -85,6 +88,7 @@ private:
     const int totalComponents_;
     const int startCreationIndex_;
     int creationIndex_;
+    LifeClock lifeClock_;
     ContextInfo contextInfo_;
     EntityFactory entityFactory_;
 

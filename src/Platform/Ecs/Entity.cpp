@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <exception>
 
 namespace Vorek::Platform::Ecs {
 
@@ -50,7 +51,13 @@ void Entity::RemoveComponent(int index)
     components_[static_cast<std::size_t>(index)] = nullptr;
     MarkFree(static_cast<std::size_t>(index));
     --componentCount_;
-    context_->ComponentAddedOrRemoved(*this, index, previous);
+    try {
+        context_->ComponentAddedOrRemoved(*this, index, previous);
+    } catch (...) {
+        // The component is gone from the entity whatever a handler did.
+        GetComponentPool(index).push_back(previous);
+        throw;
+    }
     GetComponentPool(index).push_back(previous);
 }
 
@@ -67,7 +74,12 @@ void Entity::ReplaceComponent(int index, IComponent* component)
         return;
     }
     components_[static_cast<std::size_t>(index)] = component;
-    context_->ComponentReplaced(*this, index, previous, component);
+    try {
+        context_->ComponentReplaced(*this, index, previous, component);
+    } catch (...) {
+        if (previous != component) GetComponentPool(index).push_back(previous);
+        throw;
+    }
     if (previous != component) GetComponentPool(index).push_back(previous);
 }
 
@@ -102,7 +114,9 @@ void Entity::RemoveAllComponents()
     // Ascending index order, each held slot taken as the walk reaches it: a handler
     // that adds a component above the walk sees it removed too, one below is kept.
     // The walk reads the held bits, not the slots, so it costs the words of bits
-    // and the held slots only.
+    // and the held slots only. A throwing handler does not stop it: every held
+    // component goes, and the first exception is rethrown at the end.
+    std::exception_ptr failure;
     const std::size_t total = components_.size();
     std::size_t from = 0;
     while (from < total && componentCount_ > 0) {
@@ -118,9 +132,14 @@ void Entity::RemoveAllComponents()
         components_[i] = nullptr;
         MarkFree(i);
         --componentCount_;
-        context_->ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
+        try {
+            context_->ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
         GetComponentPool(static_cast<int>(i)).push_back(previous);
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::vector<IComponent*>& Entity::GetComponentPool(int index) const
@@ -156,9 +175,10 @@ bool Entity::IsRetainedBy(const void* owner) const
 
 void Entity::Destroy() { context_->DestroyEntity(*this); }
 
-void Entity::Reactivate(int creationIndex)
+void Entity::Reactivate(int creationIndex, std::uint64_t lifeStamp)
 {
     creationIndex_ = creationIndex;
+    lifeStamp_ = lifeStamp;
     enabled_ = true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/Ecs/EcsException.h"
+#include "Platform/Ecs/EntitySet.h"
 #include "Platform/Ecs/Group.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -67,6 +69,7 @@ protected:
     virtual void OnAdded(Entity& entity, IComponent* component) = 0;
     virtual void OnRemoved(Entity& entity, IComponent* component) = 0;
     virtual void Clear() = 0;
+    GroupBase& group() const { return group_; }
 
 private:
     std::string name_;
@@ -81,8 +84,12 @@ private:
 template <class E, class K>
 using KeyGetter = std::function<K(E& entity, IComponent* component)>;
 
-// Many entities per key. GetEntities hands out the index's own live set, in the
-// order the entities joined the key: callers that change keys while walking it copy it.
+// Many entities per key. GetEntities hands out the index's own live set of a key,
+// in the order the entities joined the key; a replace that keeps the key keeps the
+// entity's place. Joining and leaving cost O(1) amortised. A key's set is made
+// when the first entity joins it and stays, empty or not; looking up a key that
+// no entity ever joined inserts nothing and gives a shared empty set, which does
+// not follow later joins.
 template <class E, class K>
 class EntityIndex final : public AbstractEntityIndex {
 public:
@@ -93,32 +100,99 @@ public:
     }
     ~EntityIndex() override { Deactivate(); }
 
-    const std::vector<E*>& GetEntities(const K& key) { return index_[key]; }
+    const EntitySet<E>& GetEntities(const K& key) const
+    {
+        static const EntitySet<E> none;
+        const auto found = index_.find(key);
+        return found == index_.end() ? none : found->second;
+    }
+    // The number of keys that have a set.
+    std::size_t keyCount() const { return index_.size(); }
 
 protected:
     void OnAdded(Entity& entity, IComponent* component) override
     {
         auto& typed = static_cast<E&>(entity);
-        auto& set = index_[getKey_(typed, component)];
-        if (std::find(set.begin(), set.end(), &typed) == set.end()) set.push_back(&typed);
+        if (IsReplacing(entity) && !group().ContainsEntity(entity)) return; // it left meanwhile
+        EntitySet<E>& set = index_[getKey_(typed, component)];
+        Place& place = PlaceOf(entity);
+        if (place.set == &set) return; // a replace that kept the key
+        if (place.set != nullptr) Leave(entity);
+        place = {&set, set.slots_.size()};
+        set.slots_.push_back(&typed);
+        ++set.count_;
     }
-    void OnRemoved(Entity& entity, IComponent* component) override
+    void OnRemoved(Entity& entity, IComponent*) override
     {
-        auto& typed = static_cast<E&>(entity);
-        auto found = index_.find(getKey_(typed, component));
-        if (found == index_.end()) return;
-        auto& set = found->second;
-        auto at = std::find(set.begin(), set.end(), &typed);
-        if (at != set.end()) set.erase(at);
+        // The removal half of a replace, the entity staying in the group: the added
+        // half decides whether it moves.
+        if (IsReplacing(entity) && group().ContainsEntity(entity)) return;
+        Leave(entity);
     }
     void Clear() override
     {
-        for (auto& [key, set] : index_) set.clear();
+        for (auto& [key, set] : index_) {
+            for (E* entity : set) places_[static_cast<std::size_t>(entity->slot())].set = nullptr;
+            set.slots_.clear();
+            set.count_ = 0;
+            set.first_ = 0;
+        }
     }
 
 private:
+    struct Place {
+        EntitySet<E>* set = nullptr;
+        std::size_t at = 0;
+    };
+
+    bool IsReplacing(const Entity& entity) const { return group().replacingEntity() == &entity; }
+
+    Place& PlaceOf(const Entity& entity)
+    {
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        if (slot >= places_.size()) places_.resize(slot + 1 + slot / 2);
+        return places_[slot];
+    }
+
+    // Takes the entity out of its key's set, if it is in one.
+    void Leave(const Entity& entity)
+    {
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        if (slot >= places_.size() || places_[slot].set == nullptr) return;
+        Place& place = places_[slot];
+        EntitySet<E>& set = *place.set;
+        auto& slots = set.slots_;
+        slots[place.at] = nullptr;
+        --set.count_;
+        if (place.at == set.first_)
+            while (set.first_ < slots.size() && slots[set.first_] == nullptr) ++set.first_;
+        place.set = nullptr;
+        while (!slots.empty() && slots.back() == nullptr) slots.pop_back();
+        if (set.first_ > slots.size()) set.first_ = slots.size();
+        const std::size_t gaps = slots.size() - set.count_;
+        if (gaps > set.count_ && gaps >= 8) Compact(set);
+    }
+
+    void Compact(EntitySet<E>& set)
+    {
+        auto& slots = set.slots_;
+        std::size_t to = 0;
+        for (std::size_t from = set.first_; from < slots.size(); ++from) {
+            E* entity = slots[from];
+            if (entity == nullptr) continue;
+            slots[to] = entity;
+            places_[static_cast<std::size_t>(entity->slot())].at = to;
+            ++to;
+        }
+        slots.resize(to);
+        set.first_ = 0;
+    }
+
     KeyGetter<E, K> getKey_;
-    std::unordered_map<K, std::vector<E*>> index_;
+    // Node-based, so a key's set stays where it is while keys are added.
+    std::unordered_map<K, EntitySet<E>> index_;
+    // Where each entity of the group sits, by entity slot: one key per entity.
+    std::vector<Place> places_;
 };
 
 // One entity per key; a second entity under a taken key fails and the first stays.

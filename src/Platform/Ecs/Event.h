@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@ namespace Vorek::Platform::Ecs {
 // A synchronous multicast event. Handlers run in the order they were added.
 // Handlers may be added or removed while the event is being raised: a removed
 // handler is not called again, an added one is first called on the next raise.
+// A handler that throws does not keep the later ones from running: the first
+// exception is rethrown once every handler has run.
 template <class... Args>
 class Event {
 public:
@@ -70,10 +73,17 @@ public:
         };
         ++raising_;
         const Raising raising{*this};
+        std::exception_ptr failure;
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (slots_[i].alive) slots_[i].handler(args...);
+            if (!slots_[i].alive) continue;
+            try {
+                slots_[i].handler(args...);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
         }
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:

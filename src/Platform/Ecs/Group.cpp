@@ -2,6 +2,8 @@
 
 #include "Platform/Ecs/EcsException.h"
 
+#include <exception>
+
 namespace Vorek::Platform::Ecs {
 
 bool EntityList::Add(Entity& entity)
@@ -87,9 +89,27 @@ void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* comp
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
 {
     if (!entities_.Contains(entity)) return;
-    OnEntityRemoved(*this, entity, index, previous);
-    OnEntityAdded(*this, entity, index, replacement);
-    OnEntityUpdated(*this, entity, index, previous, replacement);
+    // All three events run even when a handler throws; the first exception follows.
+    std::exception_ptr failure;
+    const Entity* const outer = replacing_; // a handler may replace on another entity
+    replacing_ = &entity;
+    try {
+        OnEntityRemoved(*this, entity, index, previous);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        OnEntityAdded(*this, entity, index, replacement);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    replacing_ = outer;
+    try {
+        OnEntityUpdated(*this, entity, index, previous, replacement);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void GroupBase::RemoveAllEventHandlers()

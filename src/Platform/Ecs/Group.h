@@ -13,50 +13,96 @@
 namespace Vorek::Platform::Ecs {
 
 // A read-only copy of a set of entities, typed as the context's entity class. It
-// stays valid, and unchanged, while the group it came from changes.
+// stays valid, and unchanged, while the group it came from changes. A walk passes
+// over the entities created or destroyed after the snapshot was taken (so an
+// entity object reused meanwhile is never taken for the entity it was), and
+// operator[] gives null for them; size() counts the snapshot as it was taken.
 template <class E>
 class EntitySnapshot {
 public:
     class iterator {
     public:
-        using iterator_category = std::random_access_iterator_tag;
+        using iterator_category = std::forward_iterator_tag;
         using value_type = E*;
         using difference_type = std::ptrdiff_t;
         using pointer = E* const*;
         using reference = E*;
 
         iterator() = default;
-        explicit iterator(Entity* const* at) : at_(at) {}
+        iterator(Entity* const* at, Entity* const* end, const EntitySnapshot& snapshot)
+            : at_(at), end_(end), destroys_(snapshot.destroys_), destroysAtTake_(snapshot.destroysAtTake_),
+              takenAt_(snapshot.takenAt_)
+        {
+            Skip();
+        }
         E* operator*() const { return static_cast<E*>(*at_); }
         iterator& operator++()
         {
             ++at_;
+            Skip();
             return *this;
         }
         iterator operator++(int)
         {
             iterator before = *this;
-            ++at_;
+            ++*this;
             return before;
         }
-        difference_type operator-(const iterator& other) const { return at_ - other.at_; }
-        bool operator==(const iterator& other) const = default;
+        friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
 
     private:
+        // No entity of a snapshot can have gone unless one was destroyed since it
+        // was taken: until then the walk reads no entity to check it.
+        void Skip()
+        {
+            while (at_ != end_ && *destroys_ != destroysAtTake_ && (*at_)->lifeStamp() > takenAt_) ++at_;
+        }
+
         Entity* const* at_ = nullptr;
+        Entity* const* end_ = nullptr;
+        const std::uint64_t* destroys_ = &noDestroys;
+        std::uint64_t destroysAtTake_ = 0;
+        std::uint64_t takenAt_ = 0;
     };
 
     EntitySnapshot() = default;
-    explicit EntitySnapshot(std::shared_ptr<const std::vector<Entity*>> entities) : entities_(std::move(entities)) {}
+    explicit EntitySnapshot(std::shared_ptr<const std::vector<Entity*>> entities) : entities_(std::move(entities))
+    {
+        // Every entity of a snapshot belongs to one context: any of them reads its clock.
+        if (entities_ && !entities_->empty()) {
+            const LifeClock& clock = entities_->front()->contextLifeClock();
+            takenAt_ = clock.ticks;
+            destroys_ = &clock.destroys;
+            destroysAtTake_ = clock.destroys;
+        }
+    }
 
     std::size_t size() const { return entities_ ? entities_->size() : 0; }
     bool empty() const { return size() == 0; }
-    E* operator[](std::size_t i) const { return static_cast<E*>((*entities_)[i]); }
-    iterator begin() const { return iterator(entities_ ? entities_->data() : nullptr); }
-    iterator end() const { return iterator(entities_ ? entities_->data() + entities_->size() : nullptr); }
+    E* operator[](std::size_t i) const
+    {
+        Entity* entity = (*entities_)[i];
+        return entity->lifeStamp() > takenAt_ ? nullptr : static_cast<E*>(entity);
+    }
+    iterator begin() const
+    {
+        if (!entities_) return iterator();
+        return iterator(entities_->data(), entities_->data() + entities_->size(), *this);
+    }
+    iterator end() const
+    {
+        if (!entities_) return iterator();
+        Entity* const* last = entities_->data() + entities_->size();
+        return iterator(last, last, *this);
+    }
 
 private:
+    static constexpr std::uint64_t noDestroys = 0;
+
     std::shared_ptr<const std::vector<Entity*>> entities_;
+    const std::uint64_t* destroys_ = &noDestroys;
+    std::uint64_t destroysAtTake_ = 0;
+    std::uint64_t takenAt_ = 0;
 };
 
 // A dense set of entities with O(1) add, remove and contains (by entity slot) and
@@ -103,7 +149,9 @@ public:
     std::shared_ptr<const std::vector<Entity*>> Snapshot() { return entities_.Snapshot(); }
 
     // Raised with the entity, the component index that changed and the component
-    // (the removed one on removal). A replace raises removed, added, then updated.
+    // (the removed one on removal). A replace raises removed, added, then updated;
+    // a throwing handler does not keep the others from running (the first exception
+    // goes on once all have run).
     ChangeEvent OnEntityAdded;
     ChangeEvent OnEntityRemoved;
     UpdateEvent OnEntityUpdated;
@@ -115,6 +163,10 @@ public:
     void Raise(Change change, Entity& entity, int index, IComponent* component);
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement);
     void RemoveAllEventHandlers();
+    // The entity whose component is being replaced while the removed and added
+    // events of that replace run, else null: lets an index keep an entity's place
+    // when the replace keeps its key.
+    const Entity* replacingEntity() const { return replacing_; }
 
 protected:
     const std::vector<Entity*>& live() const { return entities_.live(); }
@@ -122,6 +174,7 @@ protected:
 private:
     Matcher matcher_;
     EntityList entities_;
+    const Entity* replacing_ = nullptr;
 };
 
 template <class E>

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Engine.h"
 
 #include "Platform/Engine/Objects.h"
+#include "Platform/Engine/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <ctime>
-#include <fstream>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -73,40 +74,98 @@ int Random::Range(int min, int max)
     return draw(engine_);
 }
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) { Load(); }
+
+void Preferences::Report(const std::string& text) const
+{
+    if (log_ != nullptr) log_->Error(text);
+}
 
 void Preferences::Load()
 {
-    std::ifstream in(file_);
-    if (!in) return;
-    // A broken file reads as empty preferences; it is replaced on the next save.
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!document.is_object()) return;
-    for (const auto& [key, entry] : document.items()) {
-        if (!entry.is_object() || !entry.contains("kind") || !entry.contains("value")) continue;
-        const auto& kind = entry["kind"];
-        const auto& value = entry["value"];
-        if (kind == "int" && value.is_number_integer())
-            values_[key] = {Value::Kind::Int, value.get<std::int64_t>(), 0, {}};
-        else if (kind == "float" && value.is_number())
-            values_[key] = {Value::Kind::Float, 0, value.get<double>(), {}};
-        else if (kind == "string" && value.is_string())
-            values_[key] = {Value::Kind::String, 0, 0, value.get<std::string>()};
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    switch (Storage::ReadWhole(file_, bytes, error, kMaxFileBytes)) {
+    case Storage::ReadResult::Missing:
+        return;
+    case Storage::ReadResult::Unavailable:
+        unreadable_ = error;
+        Report("The preferences file " + Storage::Quoted(file_) + " cannot be read now: " + error +
+               ". The preferences start empty and the file is not written over.");
+        return;
+    case Storage::ReadResult::TooLarge:
+        break;
+    case Storage::ReadResult::Read: {
+        nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (document.is_object()) {
+            for (const auto& [key, entry] : document.items()) {
+                if (!entry.is_object() || !entry.contains("kind") || !entry.contains("value")) continue;
+                const auto& kind = entry["kind"];
+                const auto& value = entry["value"];
+                if (kind == "int" && value.is_number_unsigned() &&
+                    value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                    values_[key] = {Value::Kind::Int, 0, 0, {}, value.get<std::uint64_t>()};
+                else if (kind == "int" && value.is_number_integer())
+                    values_[key] = {Value::Kind::Int, value.get<std::int64_t>(), 0, {}};
+                else if (kind == "float" && value.is_number())
+                    values_[key] = {Value::Kind::Float, 0, value.get<double>(), {}};
+                else if (kind == "string" && value.is_string())
+                    values_[key] = {Value::Kind::String, 0, 0, value.get<std::string>()};
+            }
+            return;
+        }
+        error = "it is not a JSON object of preferences";
+        break;
     }
+    }
+    // Kept for whoever wants to look; the preferences start empty.
+    const std::filesystem::path aside = Storage::WithSuffix(file_, ".corrupt");
+    std::error_code code;
+    std::filesystem::rename(file_, aside, code);
+    Report("The preferences file " + Storage::Quoted(file_) + " is broken (" + error + "); " +
+           (code ? "it could not be kept aside (" + code.message() + ")"
+                 : "it is kept as " + Storage::Quoted(aside)) +
+           " and the preferences start empty.");
+}
+
+void Preferences::Refuse(const std::string& key, const std::string& stored, std::string_view type,
+                         const std::string& fallback) const
+{
+    const auto said = refused_.find(key);
+    if (said != refused_.end() && said->second == stored) return;
+    refused_[key] = stored;
+    Report("The preference '" + key + "' holds " + stored + ", outside the range of " + std::string(type) +
+           "; " + fallback + " is used instead.");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const
 {
     auto found = values_.find(key);
     if (found == values_.end() || found->second.kind != Value::Kind::Int) return fallback;
-    return static_cast<int>(found->second.number);
+    const Value& value = found->second;
+    if (value.wide) {
+        Refuse(key, std::to_string(*value.wide), "an int", std::to_string(fallback));
+        return fallback;
+    }
+    if (value.number < std::numeric_limits<int>::min() || value.number > std::numeric_limits<int>::max()) {
+        Refuse(key, std::to_string(value.number), "an int", std::to_string(fallback));
+        return fallback;
+    }
+    return static_cast<int>(value.number);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const
 {
     auto found = values_.find(key);
     if (found == values_.end() || found->second.kind != Value::Kind::Float) return fallback;
-    return static_cast<float>(found->second.real);
+    const double real = found->second.real;
+    if (!std::isfinite(real) || std::fabs(real) > static_cast<double>(std::numeric_limits<float>::max())) {
+        nlohmann::json shown = real;
+        nlohmann::json fallbackShown = fallback;
+        Refuse(key, shown.dump(), "a float", fallbackShown.dump());
+        return fallback;
+    }
+    return static_cast<float>(real);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const
@@ -127,11 +186,19 @@ void Preferences::DeleteAll() { values_.clear(); }
 
 bool Preferences::Save() const
 {
+    if (!unreadable_.empty()) {
+        Report("The preferences are not written: " + Storage::Quoted(file_) +
+               " could not be read at start (" + unreadable_ + ") and is kept as it is.");
+        return false;
+    }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         switch (value.kind) {
         case Value::Kind::Int:
-            document[key] = {{"kind", "int"}, {"value", value.number}};
+            if (value.wide)
+                document[key] = {{"kind", "int"}, {"value", *value.wide}};
+            else
+                document[key] = {{"kind", "int"}, {"value", value.number}};
             break;
         case Value::Kind::Float:
             document[key] = {{"kind", "float"}, {"value", value.real}};
@@ -141,25 +208,21 @@ bool Preferences::Save() const
             break;
         }
     }
-    std::error_code error;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    const auto temporary = std::filesystem::path(file_.string() + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        out << document.dump(2);
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, file_, error);
-    return !error;
+    // Texts that are not UTF-8 are written with replacement characters rather than refused.
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string error;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (Storage::ReplaceAtomically(file_, bytes, error))
+        return true;
+    Report("Could not write the preferences: " + error + ".");
+    return false;
 }
 
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       clock_(settings_.clock ? std::move(settings_.clock) : std::make_unique<SystemClock>()),
       random_(settings_.randomSeed),
-      preferences_(std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json")),
+      preferences_(std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json", &log_)),
       objects_(std::make_unique<ObjectStore>()),
       previous_(Installed())
 {

@@ -8,6 +8,7 @@
 
 #include "Platform/Core/DateTime.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -114,10 +115,18 @@ private:
 };
 
 // Key-value preferences (ints, floats, strings) kept in one file of the data
-// folder and written whole through a temporary file on Save.
+// folder and written whole on Save, as safely as a save: a temporary file, fsync,
+// rename, fsync of the folder.
+//
+// Outside input is never trusted: a stored number outside the asked type's range
+// is refused (logged once, the default returned) and kept as it is in the file; a
+// file that is not a preferences document is renamed to <file>.corrupt and the
+// preferences start empty; a file that is there but cannot be read now is left
+// alone, the preferences start empty and Save does not write over it.
 class Preferences {
 public:
-    explicit Preferences(std::filesystem::path file);
+    // Refusals and failures are written to `log` when one is given.
+    explicit Preferences(std::filesystem::path file, Log* log = nullptr);
 
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -131,6 +140,8 @@ public:
     // Writes the file; returns false (and keeps the old file) when that fails.
     bool Save() const;
     const std::filesystem::path& file() const { return file_; }
+    // Larger files are not read.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 private:
     struct Value {
@@ -138,11 +149,20 @@ private:
         std::int64_t number = 0;
         double real = 0;
         std::string text;
+        // A whole number above the 64-bit signed range, kept to be written back.
+        std::optional<std::uint64_t> wide{};
     };
     void Load();
+    void Report(const std::string& text) const;
+    void Refuse(const std::string& key, const std::string& stored, std::string_view type,
+                const std::string& fallback) const;
 
     std::filesystem::path file_;
+    Log* log_ = nullptr;
     std::map<std::string, Value> values_;
+    // Set when the file is there but could not be read: it is not written over.
+    std::string unreadable_;
+    mutable std::map<std::string, std::string> refused_; // key -> the refused value, said once
 };
 
 enum class RuntimePlatform { Editor, Desktop, Android, IPhone };

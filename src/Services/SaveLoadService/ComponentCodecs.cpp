@@ -3,7 +3,7 @@
 #include "EcsExtentions/ComponentIndicesMap.h"
 #include "Services/SaveLoadService/ComponentSerializationData.h"
 #include "Services/SaveLoadService/ISerializationDataContainer.h"
-#include "Services/SaveLoadService/SavableComponentTypes.h"
+#include "Components/SavableComponentTypes.h"
 
 #include <map>
 #include <memory>

@@ -17,6 +17,8 @@ public:
     virtual void SaveState(Contexts& contexts, const std::string& stateName) = 0;
     // Adds the entities saved under the name to the contexts and returns them.
     virtual Contexts& LoadState(Contexts& contexts, const std::string& stateName) = 0;
+    // Whether saving fails at present (the UI may tell the player).
+    virtual bool HasWriteFailure() { return false; }
 };
 
 } // namespace Vorek::Services::SaveLoadService

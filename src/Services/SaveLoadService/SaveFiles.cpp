@@ -1,63 +1,48 @@
 #include "Services/SaveLoadService/SaveFiles.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace Vorek::Services::SaveLoadService::SaveFiles {
 
 namespace fs = std::filesystem;
+namespace Storage = Platform::Engine::Storage;
 
 namespace {
 
-std::string Quoted(const fs::path& path)
-{
-    // Built piece by piece: GCC 12 misreads "'" + string at -O3 (-Wrestrict).
-    std::string text(1, '\'');
-    text += path.string();
-    text += '\'';
-    return text;
-}
+constexpr std::string_view kAsideMark = ".corrupt-";
 
-bool Fail(std::string& error, const std::string& step, const fs::path& path, int number)
+bool Fail(std::string& error, std::string_view step, const fs::path& path, int number)
 {
-    error = "cannot " + step + " " + Quoted(path) + ": " + std::strerror(number);
+    error = Storage::FailureText(step, path, number);
     return false;
 }
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix)
+// The files <file>.corrupt-<k> with their k, lowest k first.
+std::vector<std::pair<std::uint64_t, fs::path>> NumberedAside(const fs::path& file)
 {
-    fs::path result = file;
-    result += std::string(suffix);
-    return result;
-}
-
-bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (step < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(step);
+    std::vector<std::pair<std::uint64_t, fs::path>> found;
+    const std::string prefix = file.filename().string() + std::string(kAsideMark);
+    std::error_code code;
+    fs::directory_iterator it(file.parent_path(), code);
+    if (code) return found;
+    for (const fs::directory_iterator end; it != end; it.increment(code)) {
+        if (code) break;
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        std::uint64_t k = 0;
+        const auto [last, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+        if (problem != std::errc{} || last != digits.data() + digits.size()) continue;
+        found.emplace_back(k, it->path());
     }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder, std::string& error)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return Fail(error, "open the folder", folder, errno);
-    const bool synced = ::fsync(descriptor) == 0;
-    const int number = errno;
-    ::close(descriptor);
-    return synced || Fail(error, "flush the folder", folder, number);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace
@@ -88,7 +73,9 @@ fs::path FileOf(const fs::path& persistentDataPath, std::string_view stateName)
     return persistentDataPath / relative;
 }
 
-fs::path BackupOf(const fs::path& file) { return WithSuffix(file, ".bak"); }
+fs::path BackupOf(const fs::path& file) { return Storage::WithSuffix(file, ".bak"); }
+fs::path TemporaryOf(const fs::path& file) { return Storage::WithSuffix(file, ".tmp"); }
+fs::path BackupTemporaryOf(const fs::path& file) { return Storage::WithSuffix(file, ".bak.tmp"); }
 
 bool WriteAtomically(const fs::path& file, std::span<const std::uint8_t> bytes, std::string& error)
 {
@@ -97,33 +84,15 @@ bool WriteAtomically(const fs::path& file, std::span<const std::uint8_t> bytes, 
     fs::create_directories(folder, code);
     if (code) return Fail(error, "create the folder", folder, code.value());
 
-    const fs::path temporary = WithSuffix(file, ".tmp");
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return Fail(error, "create", temporary, errno);
-    if (!WriteAll(descriptor, bytes)) {
-        const int number = errno;
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        return Fail(error, "write", temporary, number);
-    }
-    if (::fsync(descriptor) != 0) {
-        const int number = errno;
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        return Fail(error, "flush", temporary, number);
-    }
-    if (::close(descriptor) != 0) {
-        const int number = errno;
-        ::unlink(temporary.c_str());
-        return Fail(error, "close", temporary, number);
-    }
+    const fs::path temporary = TemporaryOf(file);
+    if (!Storage::WriteDurably(temporary, bytes, error)) return false;
 
     // The previous save becomes the backup. A second name for it is made first and
     // renamed over the old backup, so the file itself never goes missing; where the
     // file system has no second names, the file is renamed instead, and a start that
     // finds only the backup reads it.
     const fs::path backup = BackupOf(file);
-    const fs::path backupTemporary = WithSuffix(file, ".bak.tmp");
+    const fs::path backupTemporary = BackupTemporaryOf(file);
     ::unlink(backupTemporary.c_str());
     if (::link(file.c_str(), backupTemporary.c_str()) == 0) {
         if (::rename(backupTemporary.c_str(), backup.c_str()) != 0) {
@@ -145,65 +114,37 @@ bool WriteAtomically(const fs::path& file, std::span<const std::uint8_t> bytes, 
         ::unlink(temporary.c_str());
         return Fail(error, "replace", file, number);
     }
-    return SyncFolder(folder, error);
+    return Storage::SyncFolder(folder, error);
 }
 
 ReadResult ReadWhole(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error)
 {
-    bytes.clear();
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        Fail(error, "open", file, errno);
-        return ReadResult::Failed;
-    }
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        Fail(error, "read the size of", file, errno);
-        return ReadResult::Failed;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = Quoted(file) + " is not a file";
-        return ReadResult::Failed;
-    }
-    if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes) {
-        error = Quoted(file) + " holds " + std::to_string(status.st_size) + " bytes, more than a save can";
-        return ReadResult::Failed;
-    }
-    bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t step = ::read(descriptor, bytes.data() + done, bytes.size() - done);
-        if (step < 0 && errno == EINTR) continue;
-        if (step < 0) {
-            Fail(error, "read", file, errno);
-            return ReadResult::Failed;
-        }
-        if (step == 0) break; // shorter than it was a moment ago
-        done += static_cast<std::size_t>(step);
-    }
-    bytes.resize(done);
-    return ReadResult::Read;
+    return Storage::ReadWhole(file, bytes, error, kMaxFileBytes);
+}
+
+std::vector<fs::path> KeptAside(const fs::path& file)
+{
+    std::vector<fs::path> paths;
+    for (auto& [k, path] : NumberedAside(file)) paths.push_back(std::move(path));
+    return paths;
 }
 
 fs::path KeepAside(const fs::path& file, std::string& error)
 {
-    for (int k = 1; k <= 100000; ++k) {
-        const fs::path aside = WithSuffix(file, ".corrupt-" + std::to_string(k));
-        std::error_code code;
-        if (fs::exists(fs::symlink_status(aside, code))) continue;
-        if (::rename(file.c_str(), aside.c_str()) != 0) {
-            Fail(error, "keep aside", file, errno);
-            return {};
-        }
-        return aside;
+    const auto kept = NumberedAside(file);
+    const std::uint64_t next = kept.empty() ? 1 : kept.back().first + 1;
+    const fs::path aside = Storage::WithSuffix(file, std::string(kAsideMark) + std::to_string(next));
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        Fail(error, "keep aside", file, errno);
+        return {};
     }
-    error = "no free name to keep " + Quoted(file) + " aside";
-    return {};
+    // The newest are what a player or a bug report may still want; the oldest go.
+    const std::size_t total = kept.size() + 1;
+    for (std::size_t i = 0; i + kKeptAsideLimit < total; ++i) {
+        std::error_code ignored;
+        fs::remove(kept[i].second, ignored);
+    }
+    return aside;
 }
 
 } // namespace Vorek::Services::SaveLoadService::SaveFiles

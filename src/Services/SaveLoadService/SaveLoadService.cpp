@@ -196,18 +196,17 @@ void Apply(std::vector<ReadRecord>& records)
     }
 }
 
-std::string Quoted(const std::filesystem::path& path)
-{
-    // Built piece by piece: GCC 12 misreads "'" + string at -O3 (-Wrestrict).
-    std::string text(1, '\'');
-    text += path.string();
-    text += '\'';
-    return text;
-}
+using Platform::Engine::Storage::Quoted;
 
 } // namespace
 
-SaveLoadService::SaveLoadService(SaveWriter::WriteStartHook onWriteStart) : writer_(std::move(onWriteStart))
+SaveLoadService::SaveLoadService(SaveWriter::WriteStartHook onWriteStart)
+    : SaveLoadService(SaveLoadServiceOptions{.onWriteStart = std::move(onWriteStart)})
+{
+}
+
+SaveLoadService::SaveLoadService(SaveLoadServiceOptions options)
+    : options_(std::move(options)), writer_(options_.onWriteStart)
 {
     ReportClassesWithoutCodec();
 }
@@ -218,14 +217,32 @@ SaveLoadService::~SaveLoadService()
     LogWriterReports();
 }
 
+SaveLoadService::Clock::time_point SaveLoadService::Now() const
+{
+    return options_.now ? options_.now() : Clock::now();
+}
+
 void SaveLoadService::LogWriterReports()
 {
-    for (const std::string& text : writer_.TakeReports()) {
-        // The service may outlive the engine at the very end of a run.
-        if (Platform::Engine::Engine::HasCurrent())
+    // The service may outlive the engine at the very end of a run.
+    const auto log = [](bool error, const std::string& text) {
+        if (!Platform::Engine::Engine::HasCurrent())
+            std::fprintf(stderr, "%s\n", text.c_str());
+        else if (error)
             Debug::LogError(text);
         else
-            std::fprintf(stderr, "%s\n", text.c_str());
+            Debug::Log(text);
+    };
+    for (SaveWriter::Outcome& outcome : writer_.TakeOutcomes()) {
+        if (outcome.written) {
+            if (writeFailures_.erase(outcome.stateName) != 0)
+                log(false, "Saving '" + outcome.stateName + "' works again.");
+            continue;
+        }
+        // Said once: the retries that fail too only push the next one further away.
+        if (writeFailures_.try_emplace(outcome.stateName, WriteFailure{FirstRetryDelay, Now() + FirstRetryDelay}).second)
+            log(true, "Saving '" + outcome.stateName + "' failed: " + outcome.error +
+                          ". The last good save is kept. It is tried again less and less often until a write works.");
     }
 }
 
@@ -235,12 +252,26 @@ void SaveLoadService::WaitUntilWritten()
     LogWriterReports();
 }
 
+bool SaveLoadService::HasWriteFailure()
+{
+    LogWriterReports();
+    return !writeFailures_.empty();
+}
+
 void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName)
 {
     LogWriterReports();
     if (!SaveFiles::IsPlainName(stateName)) {
         Debug::LogError(SaveFiles::RefusedNameText(stateName));
         return;
+    }
+    // Its file holds progress that could not be read: writing would replace it.
+    if (held_.count(stateName) != 0) return;
+    if (const auto failure = writeFailures_.find(stateName); failure != writeFailures_.end()) {
+        const Clock::time_point now = Now();
+        if (now < failure->second.nextAttempt) return;
+        failure->second.delay = std::min<Clock::duration>(failure->second.delay * 2, LongestRetryDelay);
+        failure->second.nextAttempt = now + failure->second.delay;
     }
     // The buffer of an earlier save, already grown to size: no allocation in the frame.
     std::vector<std::uint8_t> bytes = Encode(CollectState(contexts), stateName, writer_.TakeSpareBuffer());
@@ -353,10 +384,17 @@ SaveLoadService::ReadOutcome SaveLoadService::TryLoad(Contexts& contexts, const 
 {
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    switch (SaveFiles::ReadWhole(file, bytes, reason)) {
+    const SaveFiles::ReadResult read =
+        options_.readFile ? options_.readFile(file, bytes, reason) : SaveFiles::ReadWhole(file, bytes, reason);
+    switch (read) {
     case SaveFiles::ReadResult::Missing:
         return ReadOutcome::Missing;
-    case SaveFiles::ReadResult::Failed:
+    case SaveFiles::ReadResult::Unavailable:
+        Debug::LogError("The save file " + Quoted(file) + " cannot be read now: " + reason +
+                        ". It is left in place; the game runs without loading it and does not save '" + stateName +
+                        "' until it can be read.");
+        return ReadOutcome::Unavailable;
+    case SaveFiles::ReadResult::TooLarge:
         break;
     case SaveFiles::ReadResult::Read: {
         CodecReport report;
@@ -378,7 +416,25 @@ SaveLoadService::ReadOutcome SaveLoadService::TryLoad(Contexts& contexts, const 
     Debug::LogError("The save file " + Quoted(file) + " cannot be read: " + reason + ". " +
                     (aside.empty() ? "It could not be kept aside: " + asideError + "."
                                    : "It is kept as " + Quoted(aside) + "."));
-    return ReadOutcome::Unreadable;
+    return ReadOutcome::Corrupt;
+}
+
+void SaveLoadService::TidyLeftovers(const std::filesystem::path& file, bool saveIsWhole)
+{
+    for (const std::filesystem::path& leftover : {SaveFiles::TemporaryOf(file), SaveFiles::BackupTemporaryOf(file)}) {
+        std::error_code code;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(leftover, code))) continue;
+        if (saveIsWhole) {
+            // A write cut off before its rename: the whole file read just now is what it would have replaced.
+            std::filesystem::remove(leftover, code);
+            continue;
+        }
+        // With no whole save beside it, it may be the last copy of the progress.
+        std::string asideError;
+        const std::filesystem::path aside = SaveFiles::KeepAside(leftover, asideError);
+        Debug::LogError("The unfinished save file " + Quoted(leftover) + " is " +
+                        (aside.empty() ? "left in place: " + asideError + "." : "kept as " + Quoted(aside) + "."));
+    }
 }
 
 Contexts& SaveLoadService::LoadState(Contexts& contexts, const std::string& stateName)
@@ -395,20 +451,38 @@ Contexts& SaveLoadService::LoadState(Contexts& contexts, const std::string& stat
     const std::filesystem::path file =
         SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName);
     const std::filesystem::path backup = SaveFiles::BackupOf(file);
-    const ReadOutcome main = TryLoad(contexts, stateName, file);
-    if (main == ReadOutcome::Loaded) return contexts;
+    // Until a load settles otherwise, this state's file is not to be written over.
+    held_.insert(stateName);
 
-    std::error_code code;
-    const bool hasBackup = std::filesystem::exists(backup, code);
-    // No file and no backup: a first start, which says nothing.
-    if (main == ReadOutcome::Missing && !hasBackup) return contexts;
-    if (main == ReadOutcome::Missing)
+    const ReadOutcome main = TryLoad(contexts, stateName, file);
+    if (main == ReadOutcome::Unavailable) return contexts;
+    if (main == ReadOutcome::Loaded) {
+        held_.erase(stateName);
+        TidyLeftovers(file, true);
+        return contexts;
+    }
+
+    if (main == ReadOutcome::Missing) {
+        std::error_code code;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(backup, code))) {
+            // No file and no backup: a first start, which says nothing.
+            held_.erase(stateName);
+            TidyLeftovers(file, false);
+            return contexts;
+        }
         Debug::LogError("The save file " + Quoted(file) + " is missing; its backup is read instead.");
-    if (hasBackup && TryLoad(contexts, stateName, backup) == ReadOutcome::Loaded) {
+    }
+    const ReadOutcome previous = TryLoad(contexts, stateName, backup);
+    if (previous == ReadOutcome::Unavailable) return contexts;
+    held_.erase(stateName);
+    if (previous == ReadOutcome::Loaded) {
         Debug::Log("Loaded the previous save " + Quoted(backup) + ".");
+        // Without a whole main file an unfinished write may be newer than the backup.
+        TidyLeftovers(file, false);
         return contexts;
     }
     Debug::LogError("No readable save of '" + stateName + "': the game starts from its initial state.");
+    TidyLeftovers(file, false);
     return contexts;
 }
 

@@ -3,11 +3,16 @@
 #include "Platform/Ecs/Entity.h"
 #include "Services/SaveLoadService/EntityData.h"
 #include "Services/SaveLoadService/ISaveLoadService.h"
+#include "Services/SaveLoadService/SaveFiles.h"
 #include "Services/SaveLoadService/SaveWriter.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -34,6 +39,17 @@ struct CollectedState {
     std::vector<const ComponentCodec*> codecs;
 };
 
+// What a save service is built with; every member may be left empty.
+struct SaveLoadServiceOptions {
+    using Clock = std::chrono::steady_clock;
+    // Called on the writer thread as each write starts.
+    SaveWriter::WriteStartHook onWriteStart{};
+    // Reads a state file whole; SaveFiles::ReadWhole when empty.
+    SaveFiles::FileReader readFile{};
+    // The time the retries of a failing save are measured in; the steady clock when empty.
+    std::function<Clock::time_point()> now{};
+};
+
 // Saves and loads the savable state of the seven contexts.
 //
 // The file of a state is CBOR (RFC 8949) behind the self-describing tag: a list of
@@ -44,10 +60,21 @@ struct CollectedState {
 //
 // Saving encodes on the calling thread and hands the bytes to a writer thread,
 // which replaces the file whole and keeps the previous one as the backup.
-// Loading reads the whole file before it changes anything: a file that cannot be
-// read is kept aside and the backup is read instead, and with neither the game
-// starts from its initial state. Classes, fields and contexts the file names but
-// the game does not know are skipped with an error.
+// Loading reads the whole file before it changes anything. A file read whole that
+// does not decode is corrupt: it is kept aside (the newest few kept files stay) and
+// the backup is read instead; with neither the game starts from its initial state.
+// A file that is there but cannot be opened or read now (no permission, an I/O
+// error, no descriptors left, not a file) is not corrupt: nothing on the disk is
+// renamed or replaced, the game runs without loading it, and that state is not
+// saved until a later load reads it. Once the file itself is loaded, the temporary
+// files a killed write left beside it are removed; otherwise they are kept aside
+// like a corrupt file, since one may hold newer progress than the backup. Classes,
+// fields and contexts the file names but the game does not know are skipped with
+// an error.
+//
+// A write that fails is logged once, with the reason; the state is then written
+// again less and less often (1 s, 2 s, 4 s, ... up to 30 s between attempts) until
+// a write works, which is logged too. HasWriteFailure tells the UI meanwhile.
 class SaveLoadService final : public ISaveLoadService {
 public:
     // The state written every half second, on pause and on quit, and read at start.
@@ -55,7 +82,12 @@ public:
     // The name under which the bug-report senders attach GetDebugSaves' bytes.
     static constexpr const char* DebugSaveDocumentName = "MainState.dat";
 
+    // The first wait before a failed save is tried again, and the longest.
+    static constexpr std::chrono::milliseconds FirstRetryDelay{1000};
+    static constexpr std::chrono::milliseconds LongestRetryDelay{30000};
+
     explicit SaveLoadService(SaveWriter::WriteStartHook onWriteStart = {});
+    explicit SaveLoadService(SaveLoadServiceOptions options);
     // Writes what still waits before it returns.
     ~SaveLoadService() override;
 
@@ -92,12 +124,29 @@ public:
     void WaitUntilWritten();
     std::size_t writesCompleted() const { return writer_.writesCompleted(); }
 
-private:
-    enum class ReadOutcome { Loaded, Missing, Unreadable };
-    ReadOutcome TryLoad(Contexts& contexts, const std::string& stateName, const std::filesystem::path& file);
-    void LogWriterReports();
+    // Whether the last write of some state failed and has not worked since.
+    bool HasWriteFailure() override;
+    // Whether saving the state waits for a load that reads its file.
+    bool IsSavingHeld(const std::string& stateName) const { return held_.count(stateName) != 0; }
 
+private:
+    using Clock = SaveLoadServiceOptions::Clock;
+    enum class ReadOutcome { Loaded, Missing, Unavailable, Corrupt };
+    struct WriteFailure {
+        Clock::duration delay;
+        Clock::time_point nextAttempt;
+    };
+    ReadOutcome TryLoad(Contexts& contexts, const std::string& stateName, const std::filesystem::path& file);
+    void TidyLeftovers(const std::filesystem::path& file, bool saveIsWhole);
+    void LogWriterReports();
+    Clock::time_point Now() const;
+
+    SaveLoadServiceOptions options_;
     SaveWriter writer_;
+    // States whose last write failed, with when to try again.
+    std::map<std::string, WriteFailure> writeFailures_;
+    // States whose file is there but could not be read: not saved over.
+    std::set<std::string> held_;
 };
 
 } // namespace Vorek::Services::SaveLoadService

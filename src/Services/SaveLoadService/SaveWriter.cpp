@@ -2,6 +2,8 @@
 
 #include "Services/SaveLoadService/SaveFiles.h"
 
+#include <algorithm>
+
 namespace Vorek::Services::SaveLoadService {
 
 SaveWriter::SaveWriter(WriteStartHook onWriteStart)
@@ -44,12 +46,12 @@ void SaveWriter::Flush()
     idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
-std::vector<std::string> SaveWriter::TakeReports()
+std::vector<SaveWriter::Outcome> SaveWriter::TakeOutcomes()
 {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> reports;
-    reports.swap(reports_);
-    return reports;
+    std::vector<Outcome> outcomes;
+    outcomes.swap(outcomes_);
+    return outcomes;
 }
 
 std::vector<std::uint8_t> SaveWriter::TakeSpareBuffer()
@@ -88,10 +90,17 @@ void SaveWriter::Run()
         lock.lock();
         writing_ = false;
         if (job.bytes.capacity() > spare_.capacity()) spare_ = std::move(job.bytes);
-        if (written)
+        const auto failed = std::find(failing_.begin(), failing_.end(), job.file);
+        if (written) {
             ++writesCompleted_;
-        else
-            reports_.push_back("Saving '" + job.stateName + "' failed: " + error + ". The last good save is kept.");
+            if (failed != failing_.end()) {
+                failing_.erase(failed);
+                outcomes_.push_back({std::move(job.stateName), true, {}});
+            }
+        } else {
+            if (failed == failing_.end()) failing_.push_back(job.file);
+            outcomes_.push_back({std::move(job.stateName), false, std::move(error)});
+        }
         if (waiting_.empty()) idle_.notify_all();
     }
 }

@@ -15,8 +15,9 @@ namespace Vorek::Services::SaveLoadService {
 
 // Writes save files on a thread of its own, so a frame only hands the bytes over.
 // A save handed over while an earlier one of the same file still waits replaces
-// the waiting bytes; the file being written is finished first. Failures are kept
-// as texts for the main thread to log. The destructor writes what still waits.
+// the waiting bytes; the file being written is finished first. Each failure, and
+// the first write of a file that works again after one, is kept as an outcome for
+// the main thread to take. The destructor writes what still waits.
 class SaveWriter {
 public:
     // Called on the writer thread as each write starts; lets tests hold the writer.
@@ -33,8 +34,13 @@ public:
     void Flush();
     // The buffer of a save already written, to be filled again; empty when there is none.
     std::vector<std::uint8_t> TakeSpareBuffer();
-    // The failure texts since the last call.
-    std::vector<std::string> TakeReports();
+    struct Outcome {
+        std::string stateName;
+        bool written = false; // true: the file is written again after a failure
+        std::string error;    // why the write failed
+    };
+    // The outcomes since the last call, in the order they happened.
+    std::vector<Outcome> TakeOutcomes();
     // Files written whole since the start.
     std::size_t writesCompleted() const;
 
@@ -54,7 +60,8 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
     std::size_t writesCompleted_ = 0;
-    std::vector<std::string> reports_;
+    std::vector<Outcome> outcomes_;
+    std::vector<std::filesystem::path> failing_; // files whose last write failed
     std::vector<std::uint8_t> spare_;
     std::thread thread_;
 };

@@ -19,7 +19,8 @@ GameEntity& SoundFactory::AudioSoundComponent(GameContext& gameContext, const st
 void SoundFactory::RemoveSound(GameContext& gameContext, std::uint64_t parentId, int withComponent)
 {
     // A copy: the index hands out its own live set.
-    const std::vector<GameEntity*> sounds = ContextsExtensions::GetEntitiesWithSoundOwner(gameContext, parentId);
+    const std::vector<GameEntity*> sounds =
+        ContextsExtensions::GetEntitiesWithSoundOwner(gameContext, parentId).ToVector();
     for (GameEntity* sound : sounds) {
         if (withComponent == -1 || sound->HasComponent(withComponent)) sound->isStopSound(true);
     }

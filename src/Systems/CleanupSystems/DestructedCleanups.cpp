@@ -11,10 +11,10 @@ namespace Vorek::Systems {
 
 namespace {
 
-void DestroyAll(const std::vector<GameEntity*>& liveSet)
+void DestroyAll(const Platform::Ecs::EntitySet<GameEntity>& liveSet)
 {
     // Destroying an entity takes it out of the index's live set: walk a copy.
-    const std::vector<GameEntity*> entities = liveSet;
+    const std::vector<GameEntity*> entities = liveSet.ToVector();
     for (GameEntity* entity : entities) entity->Destroy();
 }
 
@@ -31,7 +31,7 @@ void CleanupBodyPartChilds::Clean(GameEntity& entity)
 {
     // Re-parenting takes a child out of the live set being read: walk a copy.
     const std::vector<GameEntity*> children =
-        EcsExtentions::GameContextBodyPartExtintions::GetUnsavableChilds(entity, gameContext_);
+        EcsExtentions::GameContextBodyPartExtintions::GetUnsavableChilds(entity, gameContext_).ToVector();
     for (GameEntity* child : children) {
         if (!child->isIsCorrectParentId()) child->ReplaceUnsavableParentId(0);
         if (child->isAdditionalBodyPart()) child->isRebindAdditionaBodyPart(true);

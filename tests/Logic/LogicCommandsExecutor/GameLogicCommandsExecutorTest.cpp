@@ -76,4 +76,22 @@ TEST_F(GameLogicCommandsExecutorTest, TheSystemHashIsTheSameForOneObjectAndTells
     EXPECT_NE(IdentityHashCode(&first), IdentityHashCode(&second));
 }
 
+
+TEST_F(GameLogicCommandsExecutorTest, ACommandDestroyedWhileQueuedIsNotTakenForItsSuccessor)
+{
+    constexpr int X = 5;
+    LogicConfigEntity& kept = Command();
+    LogicConfigEntity& dropped = Command();
+    executor.RegisterTriggeredObject(1);
+    executor.PushCommand(kept, 1, X);
+    executor.PushCommand(dropped, 1, X);
+
+    dropped.Destroy();
+    LogicConfigEntity& successor = Command();
+    ASSERT_EQ(&successor, &dropped); // the destroyed command's object, reused
+
+    using Commands = std::vector<LogicConfigEntity*>;
+    EXPECT_EQ(executor.NewCommands(1, X), (Commands{&kept}));
+}
+
 } // namespace

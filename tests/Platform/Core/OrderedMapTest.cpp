@@ -162,5 +162,66 @@ TEST(OrderedSetTest, InsertReportsNewValuesAndKeepsOrder)
     EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (std::vector<std::string>{"a", "b"}));
 }
 
+
+// Erasing leaves gaps that are compacted away now and then: across many erases,
+// oldest first and anywhere, walks, lookups, copies and equality must all agree
+// with a plain model of the insertion order.
+TEST(OrderedMapTest, ManyErasesKeepOrderLookupsAndCopiesRight)
+{
+    OrderedMap<std::string, int> map;
+    Entries model;
+    for (int i = 0; i < 500; ++i) {
+        map.try_emplace("k" + std::to_string(i), i);
+        model.emplace_back("k" + std::to_string(i), i);
+    }
+    unsigned state = 99;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int step = 0; step < 450; ++step) {
+        const std::size_t at = step % 2 == 0 ? 0 : next() % model.size();
+        EXPECT_EQ(map.erase(model[at].first), 1u);
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        if (step % 50 == 0) {
+            ASSERT_EQ(EntriesOf(map), model) << "after " << step;
+            ASSERT_EQ(map.begin()->first, model.front().first);
+        }
+    }
+    EXPECT_EQ(map.size(), model.size());
+    EXPECT_EQ(EntriesOf(map), model);
+    ExpectLookupsAgreeWithIteration(map);
+
+    const OrderedMap<std::string, int> copy = map;
+    EXPECT_EQ(copy, map);
+    EXPECT_EQ(EntriesOf(copy), model);
+    OrderedMap<std::string, int>::const_iterator found = map.find(model.back().first);
+    EXPECT_EQ(found->second, model.back().second);
+
+    while (!map.empty()) map.erase(map.begin()->first);
+    EXPECT_EQ(map.begin(), map.end());
+    map["again"] = 1;
+    EXPECT_EQ(EntriesOf(map), (Entries{{"again", 1}}));
+}
+
+TEST(OrderedSetTest, MatchesASimpleModelOverManyOperations)
+{
+    OrderedSet<int> set;
+    std::vector<int> model;
+    unsigned state = 4321;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int step = 0; step < 3000; ++step) {
+        const int value = static_cast<int>(next() % 60);
+        const auto inModel = std::find(model.begin(), model.end(), value);
+        if (next() % 2 == 0) {
+            EXPECT_EQ(set.erase(value), inModel == model.end() ? 0u : 1u);
+            if (inModel != model.end()) model.erase(inModel);
+        } else {
+            EXPECT_EQ(set.insert(value), inModel == model.end());
+            if (inModel == model.end()) model.push_back(value);
+        }
+    }
+    EXPECT_EQ(std::vector<int>(set.begin(), set.end()), model);
+    EXPECT_EQ(set.size(), model.size());
+    for (int value : model) EXPECT_TRUE(set.contains(value));
+}
+
 }  // namespace
 }  // namespace Vorek::Platform::Core

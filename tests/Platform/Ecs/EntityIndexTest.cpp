@@ -143,9 +143,9 @@ TYPED_TEST(EntityIndexKeyTest, EntityIndexHandsOutTheLiveSetOfAKey)
     const K second = TypeParam::Second();
     EntityIndex<TestEntity, K> index("multi", this->group(), ValueOf<C>());
 
-    const std::vector<TestEntity*>& firstSet = index.GetEntities(first);
-    EXPECT_TRUE(firstSet.empty());
+    EXPECT_TRUE(index.GetEntities(first).empty());
     auto& a = this->Make(first);
+    const EntitySet<TestEntity>& firstSet = index.GetEntities(first);
     auto& b = this->Make(first);
     auto& c = this->Make(second);
     EXPECT_EQ(firstSet, (std::vector<TestEntity*>{&a, &b}));
@@ -255,6 +255,133 @@ TEST_F(EntityIndexTest, PrimaryIndexThatCannotBeBuiltLeavesNoHandlerBehind)
     EXPECT_TRUE(group.OnEntityRemoved.empty());
     Named("third"); // nothing left to call into the failed index
     EXPECT_EQ(group.count(), 3);
+}
+
+
+// A primary index refuses a taken key from its handler. The other groups that the
+// same change touched, and everything watching them, must still see the entity.
+TEST_F(EntityIndexTest, RefusedKeyStillReachesEveryOtherGroupAndItsWatchers)
+{
+    PrimaryEntityIndex<TestEntity, std::string> primary("primary", names(), ValueOf<Name>());
+    auto sameGroup = context.CreateCollector(AllOf<Name>()); // after the index on its group
+    auto& leveled = context.GetGroup(AllOf<Name, Level>());
+    auto leveledCollector = context.CreateCollector(AllOf<Name, Level>());
+    EntityIndex<TestEntity, std::string> byName("multi", leveled, ValueOf<Name>());
+    auto& owner = Named("taken");
+    sameGroup->ClearCollectedEntities();
+
+    auto& second = context.CreateEntity();
+    second.Add<Level>(3);
+    EXPECT_THROW(second.Add<Name>("taken"), EcsException);
+
+    EXPECT_EQ(primary.GetEntity("taken"), &owner);
+    EXPECT_TRUE(names().ContainsEntity(second));
+    EXPECT_TRUE(leveled.ContainsEntity(second));
+    EXPECT_EQ(sameGroup->collectedEntities().size(), 1u);
+    EXPECT_EQ(sameGroup->collectedEntities()[0], &second);
+    EXPECT_EQ(leveledCollector->collectedEntities()[0], &second);
+    EXPECT_EQ(byName.GetEntities("taken"), std::vector<TestEntity*>{&second});
+
+    // The replace path: every group raises removed, added and updated all the same.
+    auto& third = context.CreateEntity();
+    third.Add<Level>(4);
+    third.Add<Name>("free");
+    leveledCollector->ClearCollectedEntities();
+    int updates = 0;
+    leveled.OnEntityUpdated.Add([&](GroupBase&, Entity&, int, IComponent*, IComponent*) { ++updates; });
+    EXPECT_THROW(third.Replace<Name>("taken"), EcsException);
+    EXPECT_EQ(primary.GetEntity("taken"), &owner);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(leveledCollector->collectedEntities()[0], &third);
+    EXPECT_TRUE(byName.GetEntities("free").empty());
+    EXPECT_EQ(byName.GetEntities("taken"), (std::vector<TestEntity*>{&second, &third}));
+}
+
+TEST_F(EntityIndexTest, ReplaceThatKeepsTheKeyKeepsThePlace)
+{
+    EntityIndex<TestEntity, int> byLevel("multi", context.GetGroup(AllOf<Level>()), ValueOf<Level>());
+    std::vector<TestEntity*> made;
+    for (int i = 0; i < 3; ++i) {
+        made.push_back(&context.CreateEntity());
+        made.back()->Add<Level>(1);
+    }
+    const auto& ones = byLevel.GetEntities(1);
+
+    made[0]->Replace<Level>(1);
+    made[1]->Get<Level>().value = 1;
+    made[1]->ReplaceComponent(Level::index, &made[1]->Get<Level>()); // the very same object
+    EXPECT_EQ(ones, (std::vector<TestEntity*>{made[0], made[1], made[2]}));
+
+    // A replace that changes the key moves the entity to the end of its new key.
+    made[0]->Replace<Level>(2);
+    made[0]->Replace<Level>(1);
+    EXPECT_EQ(ones, (std::vector<TestEntity*>{made[1], made[2], made[0]}));
+
+    // A handler of the replace that takes the component away leaves no trace.
+    auto& group = context.GetGroup(AllOf<Level>());
+    bool removing = true;
+    group.OnEntityRemoved.Add([&](GroupBase&, Entity& e, int, IComponent*) {
+        if (removing && &e == made[2]) {
+            removing = false;
+            static_cast<TestEntity&>(e).Remove<Level>();
+        }
+    });
+    made[2]->Replace<Level>(5);
+    EXPECT_EQ(ones, (std::vector<TestEntity*>{made[1], made[0]}));
+    EXPECT_TRUE(byLevel.GetEntities(5).empty());
+}
+
+TEST_F(EntityIndexTest, LookingUpAbsentKeysInsertsNothing)
+{
+    EntityIndex<TestEntity, std::string> multi("multi", names(), ValueOf<Name>());
+    PrimaryEntityIndex<TestEntity, std::string> primary("primary", names(), ValueOf<Name>());
+    auto& present = Named("present");
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(multi.GetEntities("absent" + std::to_string(i)).empty());
+        EXPECT_EQ(primary.GetEntity("absent" + std::to_string(i)), nullptr);
+    }
+    EXPECT_EQ(multi.keyCount(), 1u);
+
+    // A key's set, once made by a joining entity, stays when the entity leaves.
+    const auto& set = multi.GetEntities("present");
+    EXPECT_EQ(set, std::vector<TestEntity*>{&present});
+    present.Destroy();
+    EXPECT_TRUE(set.empty());
+    EXPECT_EQ(&multi.GetEntities("present"), &set);
+}
+
+// Many entities join and leave one key in a scrambled order: the live set must read
+// as the join order of those still there, and every entity must still leave cleanly.
+TEST_F(EntityIndexTest, ManyJoinsAndDeparturesUnderOneKeyKeepTheJoinOrder)
+{
+    EntityIndex<TestEntity, int> byLevel("multi", context.GetGroup(AllOf<Level>()), ValueOf<Level>());
+    std::vector<TestEntity*> model;
+    std::vector<TestEntity*> all;
+    unsigned state = 7;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int step = 0; step < 3000; ++step) {
+        if (model.empty() || next() % 3 != 0) {
+            auto& entity = context.CreateEntity();
+            entity.Add<Level>(next() % 4 == 0 ? 2 : 1);
+            if (entity.Get<Level>().value == 1) model.push_back(&entity);
+            all.push_back(&entity);
+        } else {
+            // Oldest first half of the time, else anywhere.
+            const std::size_t at = next() % 2 == 0 ? 0 : next() % model.size();
+            TestEntity* leaving = model[at];
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            if (next() % 2 == 0)
+                leaving->Destroy();
+            else
+                leaving->Replace<Level>(3);
+        }
+    }
+    EXPECT_EQ(byLevel.GetEntities(1), model);
+    EXPECT_EQ(byLevel.GetEntities(1).size(), model.size());
+    context.DestroyAllEntities();
+    EXPECT_TRUE(byLevel.GetEntities(1).empty());
+    EXPECT_TRUE(byLevel.GetEntities(2).empty());
+    EXPECT_TRUE(byLevel.GetEntities(3).empty());
 }
 
 } // namespace

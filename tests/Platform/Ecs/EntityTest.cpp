@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,126 @@ TEST_F(EntityTest, ResetFailsWhileAnotherOwnerHoldsAnEntityButStillDestroysAll)
     held.Release(&owner);
     EXPECT_EQ(context.retainedEntitiesCount(), 0);
     EXPECT_EQ(context.reusableEntitiesCount(), 2);
+}
+
+
+TEST_F(EntityTest, DestroyAskedAgainFromItsOwnRemovalHandlerIsANoOp)
+{
+    auto& positions = context.GetGroup(AllOf<Position>());
+    auto& names = context.GetGroup(AllOf<Name>());
+    auto& levels = context.GetGroup(AllOf<Level>());
+    auto& entity = context.CreateEntity();
+    entity.Add<Position>(1.0f);
+    entity.Add<Name>("n");
+    entity.Add<Level>(2);
+    int destroyedEvents = 0;
+    context.OnEntityDestroyed.Add([&](ContextBase&, Entity&) { ++destroyedEvents; });
+    names.OnEntityRemoved.Add([](GroupBase&, Entity& e, int, IComponent*) { e.Destroy(); });
+
+    EXPECT_NO_THROW(entity.Destroy());
+
+    EXPECT_EQ(entity.componentCount(), 0);
+    EXPECT_EQ(positions.count() + names.count() + levels.count(), 0);
+    EXPECT_EQ(destroyedEvents, 1);
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 1);
+    EXPECT_EQ(&context.CreateEntity(), &entity);
+}
+
+TEST_F(EntityTest, ThrowingHandlerDuringDestroyStillRemovesEverythingAndReleases)
+{
+    struct Case {
+        const char* label;
+        std::function<void(TestContext&)> install;
+    };
+    const std::vector<Case> cases{
+        {"will be destroyed",
+         [](TestContext& c) {
+             c.OnEntityWillBeDestroyed.Add([](ContextBase&, Entity&) { throw std::runtime_error("boom"); });
+         }},
+        {"removal of the first component",
+         [](TestContext& c) {
+             c.GetGroup(AllOf<Position>()).OnEntityRemoved.Add(
+                 [](GroupBase&, Entity&, int, IComponent*) { throw std::runtime_error("boom"); });
+         }},
+        {"removal adds a component back",
+         [](TestContext& c) {
+             c.GetGroup(AllOf<Name>()).OnEntityRemoved.Add(
+                 [](GroupBase&, Entity& e, int, IComponent*) { static_cast<TestEntity&>(e).Add<Level>(9); });
+         }},
+        {"destroyed",
+         [](TestContext& c) {
+             c.OnEntityDestroyed.Add([](ContextBase&, Entity&) { throw std::runtime_error("boom"); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestContext fresh;
+        auto& positions = fresh.GetGroup(AllOf<Position>());
+        auto& names = fresh.GetGroup(AllOf<Name>());
+        auto& levels = fresh.GetGroup(AllOf<Level>());
+        c.install(fresh);
+        auto& entity = fresh.CreateEntity();
+        entity.Add<Position>(1.0f);
+        entity.Add<Name>("n");
+
+        EXPECT_ANY_THROW(entity.Destroy());
+
+        EXPECT_FALSE(entity.isEnabled());
+        EXPECT_EQ(entity.componentCount(), 0);
+        EXPECT_EQ(positions.count() + names.count() + levels.count(), 0);
+        EXPECT_EQ(fresh.count(), 0);
+        EXPECT_EQ(fresh.reusableEntitiesCount(), 1);
+        EXPECT_EQ(fresh.GetComponentPool(Position::index).size() + fresh.GetComponentPool(Name::index).size(), 2u);
+        EXPECT_THROW(entity.Destroy(), EcsException); // destroyed for good, not half way
+    }
+}
+
+TEST_F(EntityTest, DestroyAllPassesOverEntitiesAHandlerDestroyedMeanwhile)
+{
+    auto& first = context.CreateEntity();
+    auto& second = context.CreateEntity();
+    first.Add<Name>("first");
+    second.Add<Name>("second");
+    context.GetGroup(AllOf<Name>()).OnEntityRemoved.Add([&](GroupBase&, Entity& e, int, IComponent*) {
+        if (&e == &first && second.isEnabled()) second.Destroy();
+    });
+
+    EXPECT_NO_THROW(context.DestroyAllEntities());
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 2);
+}
+
+TEST_F(EntityTest, ReferenceKeptAcrossDestroyAndCreateNamesNoOtherEntity)
+{
+    auto& entity = context.CreateEntity();
+    const EntityRef<TestEntity> ref(entity);
+    EXPECT_EQ(ref.Get(), &entity);
+
+    entity.Destroy();
+    EXPECT_EQ(ref.Get(), nullptr);
+    auto& successor = context.CreateEntity();
+    ASSERT_EQ(&successor, &entity); // the same object, reused last in first out
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref);
+    const EntityRef<TestEntity> fresh(successor);
+    EXPECT_EQ(fresh.Get(), &successor);
+    EXPECT_FALSE(fresh == ref);
+
+    // Reset starts the creation index again; the reference still tells.
+    context.Reset();
+    auto& again = context.CreateEntity();
+    ASSERT_EQ(&again, &entity);
+    EXPECT_EQ(again.creationIndex(), 0);
+    EXPECT_EQ(fresh.Get(), nullptr);
+
+    // A reference to an entity a collector still holds after its destroy is null too.
+    auto collector = context.CreateCollector(AllOf<Name>());
+    again.Add<Name>("held");
+    const EntityRef<TestEntity> held(again);
+    again.Destroy();
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_EQ(EntityRef<TestEntity>().Get(), nullptr);
 }
 
 } // namespace

@@ -176,5 +176,30 @@ TEST(EventTest, KeepsWorkingAfterAHandlerThrew)
     EXPECT_EQ(log, (Log{"added after"}));
 }
 
+
+TEST(EventTest, EveryHandlerRunsPastAThrowAndTheFirstExceptionFollows)
+{
+    Event<int> event;
+    Log log;
+    event.Add([&](int) {
+        log.push_back("first");
+        throw std::runtime_error("first failed");
+    });
+    event.Add([&](int value) { log.push_back("second " + std::to_string(value)); });
+    event.Add([&](int) {
+        log.push_back("third");
+        throw std::logic_error("third failed");
+    });
+    event.Add([&](int) { log.push_back("fourth"); });
+
+    try {
+        event(7);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first failed");
+    }
+    EXPECT_EQ(log, (Log{"first", "second 7", "third", "fourth"}));
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs

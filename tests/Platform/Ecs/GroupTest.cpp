@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -342,6 +343,66 @@ TEST_F(GroupTest, SingleEntityIsNullOneOrAFailure)
     first.Destroy();
     EXPECT_NE(group.GetSingleEntity(), nullptr);
     EXPECT_NE(group.GetSingleEntity(), &first);
+}
+
+
+// The walk destroys a later member and makes a new entity, which reuses that
+// member's object and joins the group: the walk must visit neither.
+TEST_F(GroupTest, SnapshotWalkPassesOverEntitiesDestroyedOrReusedAfterItWasTaken)
+{
+    auto& group = context.GetGroup(AllOf<Position>());
+    std::vector<TestEntity*> made;
+    for (int i = 0; i < 4; ++i) {
+        made.push_back(&context.CreateEntity());
+        made.back()->Add<Position>(static_cast<float>(i));
+    }
+
+    struct Walk {
+        const char* label;
+        std::function<EntitySnapshot<TestEntity>()> take;
+    };
+    const std::vector<Walk> walks{
+        {"group", [&] { return group.GetEntities(); }},
+        {"context", [&] { return context.GetEntities(); }},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const auto snapshot = walk.take();
+        TestEntity* doomed = snapshot[2];
+        std::vector<TestEntity*> expected = ToVector(snapshot);
+        expected.erase(expected.begin() + 2);
+        std::vector<TestEntity*> visited;
+        for (TestEntity* entity : snapshot) {
+            visited.push_back(entity);
+            if (visited.size() == 1) {
+                doomed->Destroy();
+                auto& newcomer = context.CreateEntity();
+                EXPECT_EQ(&newcomer, doomed);
+                newcomer.Add<Position>(100.0f);
+            }
+        }
+        EXPECT_EQ(visited, expected);
+        EXPECT_EQ(snapshot.size(), 4u); // as taken
+        EXPECT_EQ(snapshot[2], nullptr);
+        // A snapshot taken now holds the newcomer like any member.
+        const auto now = walk.take();
+        EXPECT_EQ(std::count(now.begin(), now.end(), doomed), 1);
+    }
+}
+
+TEST_F(GroupTest, CollectedSnapshotStillWalksEntitiesDestroyedBeforeItWasTaken)
+{
+    auto collector = context.CreateCollector(AllOf<Position>(), GroupEvent::AddedOrRemoved);
+    auto& gone = context.CreateEntity();
+    auto& kept = context.CreateEntity();
+    gone.Add<Position>(1.0f);
+    kept.Add<Position>(2.0f);
+    gone.Destroy(); // held by the collector, so not reused
+
+    const auto snapshot = collector->collectedEntities();
+    EXPECT_EQ(ToVector(snapshot), (std::vector<TestEntity*>{&gone, &kept}));
+    kept.Destroy();
+    EXPECT_EQ(ToVector(snapshot), std::vector<TestEntity*>{&gone});
 }
 
 } // namespace

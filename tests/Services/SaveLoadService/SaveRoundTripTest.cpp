@@ -5,7 +5,7 @@
 
 #include "EcsExtentions/ComponentIndicesMap.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
-#include "Services/SaveLoadService/SavableComponentTypes.h"
+#include "Components/SavableComponentTypes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,68 @@
+#include "CommandLine/CommandLine.h"
+
+#include <limits>
+
+namespace Vorek::CommandLine {
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (largest - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string_view HelpText()
+{
+    return "usage: vorek [options]\n"
+           "  --data DIR      the persistent data folder (saves, preferences); default ./vorek-data\n"
+           "  --content DIR   the content folder to start on; default the bundled sample story\n"
+           "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
+           "  --seed N        seed the random generator (default: from the clock)\n"
+           "  --help          show this text\n";
+}
+
+Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem::path& defaultContent)
+{
+    Parsed parsed;
+    parsed.options.contentFolder = defaultContent;
+    const auto refuse = [&parsed](std::string_view option, std::optional<std::string_view> value = std::nullopt) {
+        parsed.outcome = Parsed::Outcome::Refused;
+        parsed.refusal = "bad option ";
+        parsed.refusal += option;
+        if (value) {
+            parsed.refusal += ' ';
+            parsed.refusal += *value;
+        }
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            parsed.outcome = Parsed::Outcome::Help;
+            return parsed;
+        }
+        const bool takesValue =
+            argument == "--data" || argument == "--content" || argument == "--frames" || argument == "--seed";
+        if (!takesValue || i + 1 == arguments.size()) return refuse(argument);
+        const std::string_view value = arguments[++i];
+        if (argument == "--data") {
+            parsed.options.dataFolder = std::filesystem::path(value);
+        } else if (argument == "--content") {
+            parsed.options.contentFolder = std::filesystem::path(value);
+        } else {
+            const std::optional<std::uint64_t> number = ParseNumber(value);
+            if (!number) return refuse(argument, value);
+            (argument == "--frames" ? parsed.options.frames : parsed.options.seed) = *number;
+        }
+    }
+    return parsed;
+}
+
+} // namespace Vorek::CommandLine

@@ -1,0 +1,43 @@
+#pragma once
+
+// The options of the vorek executable, read from its arguments. Refuses what it
+// cannot take whole: an unknown option, an option without its value, a number that
+// is not a plain decimal or does not fit in 64 bits.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Vorek::CommandLine {
+
+// The exit code of a refused command line.
+inline constexpr int kBadOptionExitCode = 2;
+
+struct Options {
+    std::filesystem::path dataFolder = "vorek-data";
+    std::filesystem::path contentFolder;
+    std::optional<std::uint64_t> frames; // run until interrupted when empty
+    std::optional<std::uint64_t> seed;   // from the clock when empty
+};
+
+struct Parsed {
+    enum class Outcome { Run, Help, Refused };
+    Outcome outcome = Outcome::Run;
+    Options options;
+    // For Refused: "bad option <option>" and the refused value, if any.
+    std::string refusal;
+};
+
+// The arguments after the program's name. `defaultContent` is the content folder
+// when --content is not given.
+Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem::path& defaultContent);
+
+// A decimal number of digits only that fits in 64 bits.
+std::optional<std::uint64_t> ParseNumber(std::string_view text);
+
+std::string_view HelpText();
+
+} // namespace Vorek::CommandLine

@@ -1,0 +1,91 @@
+#include "CommandLine/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vorek::CommandLine {
+namespace {
+
+Parsed ParseAll(std::vector<std::string_view> arguments) { return Parse(arguments, "/content/default"); }
+
+TEST(CommandLine, NumberOptionsTakeEvery64BitValueAndRefuseTheRest)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<std::uint64_t> frames, seed;
+        std::string refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--frames", "0"}, 0, std::nullopt, ""},
+        {{"--frames", "18446744073709551615"}, UINT64_MAX, std::nullopt, ""},
+        {{"--seed", "18446744073709551615"}, std::nullopt, UINT64_MAX, ""},
+        {{"--seed", "0018446744073709551615"}, std::nullopt, UINT64_MAX, ""},
+        {{"--frames", "18446744073709551616"}, {}, {}, "bad option --frames 18446744073709551616"},
+        {{"--seed", "18446744073709551616"}, {}, {}, "bad option --seed 18446744073709551616"},
+        // Wraps to a small number when the overflow is not caught.
+        {{"--frames", "36893488147419103233"}, {}, {}, "bad option --frames 36893488147419103233"},
+        {{"--seed", "99999999999999999999999999"}, {}, {}, "bad option --seed 99999999999999999999999999"},
+        {{"--frames", "-1"}, {}, {}, "bad option --frames -1"},
+        {{"--seed", "abc"}, {}, {}, "bad option --seed abc"},
+        {{"--frames", "1e3"}, {}, {}, "bad option --frames 1e3"},
+        {{"--frames", ""}, {}, {}, "bad option --frames "},
+        {{"--frames", "10", "--seed", "7"}, 10, 7, ""},
+        {{"--frames", "10", "--seed", "18446744073709551616"}, {}, {}, "bad option --seed 18446744073709551616"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Parsed parsed = ParseAll(c.arguments);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(parsed.outcome, Parsed::Outcome::Refused);
+            EXPECT_EQ(parsed.refusal, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(parsed.outcome, Parsed::Outcome::Run) << parsed.refusal;
+        EXPECT_EQ(parsed.options.frames, c.frames);
+        EXPECT_EQ(parsed.options.seed, c.seed);
+    }
+}
+
+TEST(CommandLine, FoldersHelpAndUnknownOptions)
+{
+    const Parsed defaults = ParseAll({});
+    EXPECT_EQ(defaults.outcome, Parsed::Outcome::Run);
+    EXPECT_EQ(defaults.options.dataFolder, "vorek-data");
+    EXPECT_EQ(defaults.options.contentFolder, "/content/default");
+    EXPECT_FALSE(defaults.options.frames.has_value());
+    EXPECT_FALSE(defaults.options.seed.has_value());
+
+    const Parsed folders = ParseAll({"--data", "/tmp/d", "--content", "c"});
+    EXPECT_EQ(folders.outcome, Parsed::Outcome::Run);
+    EXPECT_EQ(folders.options.dataFolder, "/tmp/d");
+    EXPECT_EQ(folders.options.contentFolder, "c");
+
+    EXPECT_EQ(ParseAll({"--frames", "5", "--help"}).outcome, Parsed::Outcome::Help);
+    EXPECT_EQ(ParseAll({"-h"}).outcome, Parsed::Outcome::Help);
+    EXPECT_NE(HelpText().find("--frames N"), std::string_view::npos);
+
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* refusal;
+    };
+    const Case refused[] = {
+        {{"--what"}, "bad option --what"},
+        {{"--frames"}, "bad option --frames"},
+        {{"--data"}, "bad option --data"},
+        {{"--frames", "3", "extra"}, "bad option extra"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.refusal);
+        const Parsed parsed = ParseAll(c.arguments);
+        EXPECT_EQ(parsed.outcome, Parsed::Outcome::Refused);
+        EXPECT_EQ(parsed.refusal, c.refusal);
+    }
+}
+
+} // namespace
+} // namespace Vorek::CommandLine
