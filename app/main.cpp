@@ -2,6 +2,7 @@
 // 60 a second on the real clock until the frame count is reached or SIGINT arrives,
 // which quits the way the engine's quit does (the state is saved).
 
+#include "Configs/Logic/StoryLoader.h"
 #include "GameApplication.h"
 
 #include <atomic>
@@ -28,7 +29,24 @@ void PrintHelp()
                  "  --content DIR   the content folder to start on; default the bundled sample story\n"
                  "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
                  "  --seed N        seed the random generator (default: from the clock)\n"
+                 "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
                  "  --help          show this text\n";
+}
+
+// Prints the story's faults; 0 when there are none, 1 otherwise.
+int ValidateStory(const std::string& folder)
+{
+    Vorek::Configs::StoryReport report;
+    const Vorek::Configs::StoryLoader loader(Vorek::Configs::StoryNodeTypes(), &Vorek::Configs::StoryConfigTypes());
+    loader.Load(folder, report);
+    if (report.ok()) {
+        std::cout << "vorek: the story of " << folder << " is sound\n";
+        return 0;
+    }
+    std::cout << report.Text();
+    std::cout << "vorek: the story of " << folder << " has " << report.problems().size()
+              << (report.problems().size() == 1 ? " fault\n" : " faults\n");
+    return 1;
 }
 
 bool ParseNumber(std::string_view text, std::uint64_t& out)
@@ -58,6 +76,8 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
+        } else if (arg == "--validate" && hasValue) {
+            return ValidateStory(argv[i + 1]);
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (arg == "--content" && hasValue) {

@@ -68,6 +68,13 @@ public:
     virtual void InitializeAction(LogicConfigEntity& entity) const = 0;
 };
 
+// A reaction node that is prepared once when the reactions are built at start.
+class IInitializableNode {
+public:
+    virtual ~IInitializableNode() = default;
+    virtual void Initialize() = 0;
+};
+
 // A node that takes part in a script.
 class IScriptNode {
 public:
@@ -93,6 +100,55 @@ public:
     virtual ~INodeConnectionContainer() = default;
     // The id behind the named output port (its first connection), or none.
     virtual std::optional<std::string> GetConnectionByName(const std::string& connectionName) const = 0;
+};
+
+// What a condition node hands the node it feeds, as the story's load-time checks see
+// it: the value's type and whether it is read from a game component (a parameter) or
+// authored (a constant). The checks refuse a compare whose two inputs do not fit the
+// comparer the compile will choose for them, and any read of a parameter that offers
+// no value.
+enum class ConditionOutputType { None, Bool, Int, Float, String, Enum };
+
+struct ConditionOutput {
+    ConditionOutputType type = ConditionOutputType::None;
+    // Read from a game component at run time.
+    bool isParam = false;
+    // False for a parameter whose component offers no value (Trust, GameLogicEvents).
+    bool readable = true;
+    // The parameter's or constant's name, for messages.
+    std::string name;
+};
+
+// A condition node that can say what its output yields without being compiled.
+// Nodes that do not take this role are judged by their output port's value type.
+class IConditionOutputNode {
+public:
+    virtual ~IConditionOutputNode() = default;
+    virtual ConditionOutput OutputValue() const = 0;
+};
+
+} // namespace Vorek::ReactionConditionsEditor
+
+namespace Vorek::ReactionConditionsEditor {
+
+// A node of a triggers graph: a trigger or a trigger group.
+class ITriggersGraphNode {
+public:
+    virtual ~ITriggersGraphNode() = default;
+    // The UID of the outermost trigger group above the node; the reactions of its
+    // triggers are pooled under it.
+    virtual std::string GetRootNode() const = 0;
+};
+
+// A reaction root that stands for a script step: its reaction is offered while a
+// script stands on the node that names its pool.
+class IScriptTrigger {
+public:
+    virtual ~IScriptTrigger() = default;
+    // The pool the node's reaction is bound to.
+    virtual std::string BindToPool() const = 0;
+    // The nodes whose values the reaction's condition reads.
+    virtual std::vector<const Platform::Graph::Node*> GetInputValueNodes() const = 0;
 };
 
 } // namespace Vorek::ReactionConditionsEditor

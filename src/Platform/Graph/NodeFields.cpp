@@ -43,8 +43,8 @@ GraphFormatError::GraphFormatError(std::string file, std::string node, std::stri
 {
 }
 
-NodeFields::NodeFields(const nlohmann::json& fields, std::string file, std::string uid)
-    : fields_(fields), file_(std::move(file)), uid_(std::move(uid))
+NodeFields::NodeFields(const nlohmann::json& fields, std::string file, std::string uid, const GraphAssetTable* assets)
+    : fields_(fields), file_(std::move(file)), uid_(std::move(uid)), assets_(assets)
 {
     if (!fields_.is_null() && !fields_.is_object()) Fail("fields", "must be an object");
 }

@@ -4,10 +4,12 @@
 // by the node type with errors that name the file, the node and the field.
 
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Graph/GraphAsset.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -37,8 +39,10 @@ private:
 
 class NodeFields {
 public:
-    // `fields` must outlive the reader.
-    NodeFields(const nlohmann::json& fields, std::string file, std::string uid);
+    // `fields` (and `assets`, when given) must outlive the reader. Without an asset
+    // table every named asset is refused.
+    NodeFields(const nlohmann::json& fields, std::string file, std::string uid,
+               const GraphAssetTable* assets = nullptr);
 
     const std::string& file() const { return file_; }
     const std::string& uid() const { return uid_; }
@@ -54,6 +58,19 @@ public:
     std::vector<int> IntList(std::string_view name);
     // A named constant or configuration asset, written "@name"; empty when absent.
     std::string AssetReference(std::string_view name);
+    // The named asset itself, which must be a T; null when the field is absent or
+    // empty. Throws when no asset has the name or it is of another kind.
+    template <class T>
+    std::shared_ptr<const T> Asset(std::string_view name, std::string_view kindName)
+    {
+        const std::string assetName = AssetReference(name);
+        if (assetName.empty()) return nullptr;
+        const std::shared_ptr<const GraphAsset> found = assets_ != nullptr ? assets_->FindAsset(assetName) : nullptr;
+        if (!found) Fail(name, "no constant or configuration is named \"" + assetName + "\"");
+        auto typed = std::dynamic_pointer_cast<const T>(found);
+        if (!typed) Fail(name, "\"" + assetName + "\" is not a " + std::string(kindName));
+        return typed;
+    }
     // An enumeration value written by its name.
     template <Core::NamedEnum E>
     E Enum(std::string_view name, E fallback)
@@ -80,6 +97,7 @@ private:
     const nlohmann::json& fields_;
     std::string file_;
     std::string uid_;
+    const GraphAssetTable* assets_;
     std::set<std::string, std::less<>> read_;
 };
 

@@ -164,4 +164,45 @@ TEST(NodeFieldsTest, ErrorsNameFileNodeAndField)
     }
 }
 
+// Two kinds of asset a story may name.
+struct Delay : GraphAsset {
+    float seconds = 0.0f;
+};
+struct Word : GraphAsset {};
+
+class Assets : public GraphAssetTable {
+public:
+    std::shared_ptr<const GraphAsset> FindAsset(std::string_view name) const override
+    {
+        if (name == "Delay") return delay;
+        if (name == "Hello") return word;
+        return nullptr;
+    }
+    std::shared_ptr<Delay> delay = std::make_shared<Delay>();
+    std::shared_ptr<Word> word = std::make_shared<Word>();
+};
+
+TEST(NodeFieldsTest, NamedAssetsAreFoundByNameAndKind)
+{
+    Assets assets;
+    const auto json = nlohmann::json::parse(R"({"wait": "@Delay", "none": "", "other": "@Hello", "lost": "@Gone"})");
+    NodeFields fields(json, "story/Main.json", "n1", &assets);
+    EXPECT_EQ(fields.Asset<Delay>("wait", "Delay"), assets.delay);
+    EXPECT_EQ(fields.Asset<Delay>("none", "Delay"), nullptr);
+    EXPECT_EQ(fields.Asset<Delay>("absent", "Delay"), nullptr);
+    const auto failure = [&](const char* field) {
+        try {
+            fields.Asset<Delay>(field, "Delay");
+        } catch (const GraphFormatError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(failure("other"), "story/Main.json: node n1: field other: \"Hello\" is not a Delay");
+    EXPECT_EQ(failure("lost"), "story/Main.json: node n1: field lost: no constant or configuration is named \"Gone\"");
+    // Without a table every name is refused.
+    NodeFields bare(json, "story/Main.json", "n1");
+    EXPECT_THROW(bare.Asset<Delay>("wait", "Delay"), GraphFormatError);
+}
+
 } // namespace
