@@ -3,6 +3,7 @@
 // which quits the way the engine's quit does (the state is saved).
 
 #include "CommandLine/CommandLine.h"
+#include "Configs/Logic/StoryLoader.h"
 #include "GameApplication.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -21,6 +23,22 @@ namespace {
 std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
+
+// Prints the story's faults; 0 when there are none, 1 otherwise.
+int ValidateStory(const std::string& folder)
+{
+    Vorek::Configs::StoryReport report;
+    const Vorek::Configs::StoryLoader loader(Vorek::Configs::StoryNodeTypes(), &Vorek::Configs::StoryConfigTypes());
+    loader.Load(folder, report);
+    if (report.ok()) {
+        std::cout << "vorek: the story of " << folder << " is sound\n";
+        return 0;
+    }
+    std::cout << report.Text();
+    std::cout << "vorek: the story of " << folder << " has " << report.problems().size()
+              << (report.problems().size() == 1 ? " fault\n" : " faults\n");
+    return 1;
+}
 
 } // namespace
 
@@ -36,6 +54,8 @@ int main(int argc, char** argv)
     case CommandLine::Parsed::Outcome::Refused:
         std::cerr << "vorek: " << parsed.refusal << "\n" << CommandLine::HelpText();
         return CommandLine::kBadOptionExitCode;
+    case CommandLine::Parsed::Outcome::Validate:
+        return ValidateStory(parsed.options.contentFolder.string());
     case CommandLine::Parsed::Outcome::Run:
         break;
     }

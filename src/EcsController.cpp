@@ -10,6 +10,7 @@
 #include "Systems/InitializeContextEventsFeature.h"
 #include "Systems/LoadPoolObjSampleFromCommonViewsSystem.h"
 #include "Systems/LoadViewSystem.h"
+#include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
 #include "Systems/MoveToSystem.h"
 #include "Systems/PostGameEventSystems/PostGameEventSystems.h"
 #include "Systems/Timers/TimersFeature.h"
@@ -52,8 +53,8 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<ZoomFrameInteractSystem>(c);
     main->Add<ZoomFrameActivator>(c);
     main->Add<ZoomFrameCompleteSystem>(c);
-    main->Add<GameLogicCommandExecutorSystem>(c);
-    main->Add<GameLogicCommandsChainCleanupSystems>(c);
+    main->Add<Vorek::Systems::LogicSystems::GameLogicCommandExecutorSystem>(*c.services);
+    main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
     main->Add<PartialGraffitiViewSystem>(c);
     main->Add<RoomsFeature>(c);
     main->Add<CameraControlFeature>(c);

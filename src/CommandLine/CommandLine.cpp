@@ -25,6 +25,7 @@ std::string_view HelpText()
            "  --content DIR   the content folder to start on; default the bundled sample story\n"
            "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
            "  --seed N        seed the random generator (default: from the clock)\n"
+           "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
            "  --help          show this text\n";
 }
 
@@ -48,10 +49,15 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             parsed.outcome = Parsed::Outcome::Help;
             return parsed;
         }
-        const bool takesValue =
-            argument == "--data" || argument == "--content" || argument == "--frames" || argument == "--seed";
+        const bool takesValue = argument == "--data" || argument == "--content" || argument == "--frames" ||
+                                argument == "--seed" || argument == "--validate";
         if (!takesValue || i + 1 == arguments.size()) return refuse(argument);
         const std::string_view value = arguments[++i];
+        if (argument == "--validate") {
+            parsed.outcome = Parsed::Outcome::Validate;
+            parsed.options.contentFolder = std::filesystem::path(value);
+            return parsed;
+        }
         if (argument == "--data") {
             parsed.options.dataFolder = std::filesystem::path(value);
         } else if (argument == "--content") {

@@ -24,7 +24,8 @@ struct Options {
 };
 
 struct Parsed {
-    enum class Outcome { Run, Help, Refused };
+    // Validate: check the story of options.contentFolder and quit.
+    enum class Outcome { Run, Help, Refused, Validate };
     Outcome outcome = Outcome::Run;
     Options options;
     // For Refused: "bad option <option>" and the refused value, if any.

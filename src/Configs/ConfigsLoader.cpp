@@ -3,7 +3,7 @@
 #include "Configs/Animation/BodyPartsConfig.h"
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/Animation/VorekSequencesConfig.h"
-#include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Configs/Logic/StoryLoader.h"
 #include "Configs/Notifications/InterstitialNotificationsConfig.h"
 #include "Configs/Notifications/NotificationsConfig.h"
 #include "Configs/Reactions/MoodPointsConfig.h"
@@ -391,7 +391,7 @@ LoadedContent ConfigsLoader::Load() const
     auto configs = std::make_shared<Configs>();
     configs->RoomsConfig = ReadAsset<RoomsConfig>(folder_, "RoomsConfig");
     configs->BodyPartsConfig = ReadAsset<BodyPartsConfig>(folder_, "BodyPartsConfig");
-    configs->ReactionsLogicConfig = ReadAsset<ReactionsLogicConfig>(folder_, "ReactionsLogicConfig");
+    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
     configs->ReactionsConfig = ReadAsset<::ReactionsConfig>(folder_, "ReactionsConfig");
     configs->GraffitiImages = ReadAsset<Rooms::Graffiti::GraffitiImages>(folder_, "GraffitiImages");
     configs->GraffitiTextConfig = ReadAsset<Rooms::Graffiti::GraffitiTextConfig>(folder_, "GraffitiTextConfig");

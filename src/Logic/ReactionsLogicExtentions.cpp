@@ -99,4 +99,21 @@ GameEntity& ReactionsLogicExtentions::TriggerGameLogicEvent(GameEntity& target, 
     return event;
 }
 
+void ReactionsLogicExtentions::AddVerticalLogicCommand(LogicConfigEntity& commandEntity,
+                                                       std::shared_ptr<ILogicCommand> command)
+{
+    if (!commandEntity.hasExecuteCommandsAction())
+        commandEntity.AddExecuteCommandsAction(std::make_shared<std::vector<std::shared_ptr<ILogicCommand>>>());
+    auto commands = commandEntity.executeCommandsAction().Commands;
+    commands->push_back(std::move(command));
+    commandEntity.ReplaceExecuteCommandsAction(commands);
+}
+
+std::string ReactionsLogicExtentions::GetCurrentMainScriptId(GameContext& gameContext)
+{
+    GameEntity* container = gameContext.logicMainScriptContainerEntity();
+    if (container == nullptr || !container->hasLogicScriptMode()) return {};
+    return container->logicScriptMode().ScriptId;
+}
+
 } // namespace Vorek::Logic

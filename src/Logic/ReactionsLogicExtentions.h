@@ -6,11 +6,14 @@
 // GameLogicCommandsExecutor. Both must be registered, or the builders throw.
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 
 class Contexts;
 class GameContext;
 class GameEntity;
+class ILogicCommand;
 class LogicConfigEntity;
 class ServicesContext;
 enum class GameLogicEvent : int;
@@ -52,6 +55,16 @@ public:
     // pass examines and destroys at its end. Queues no command.
     static GameEntity& TriggerGameLogicEvent(GameEntity& target, GameContext& gameContext,
                                              ServicesContext& servicesContext, GameLogicEvent gameEvent);
+
+    // Appends the command to the entity's ExecuteCommandsAction list (adding the
+    // component with an empty list when it has none) and replaces the component, so
+    // that its replace listeners fire. The command runs in the entity's pass, after
+    // the ones appended before it.
+    static void AddVerticalLogicCommand(LogicConfigEntity& commandEntity, std::shared_ptr<ILogicCommand> command);
+
+    // The ScriptId of the main script container's LogicScriptMode; empty when there
+    // is no main script container or it runs no script.
+    static std::string GetCurrentMainScriptId(GameContext& gameContext);
 
     // The entity's UnsavableId, given it from the identifier service first when it
     // has none.

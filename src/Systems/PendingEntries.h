@@ -16,8 +16,6 @@ VOREK_PENDING_ENTRY(CloseDiarySystem);
 VOREK_PENDING_ENTRY(ZoomFrameInteractSystem);
 VOREK_PENDING_ENTRY(ZoomFrameActivator);
 VOREK_PENDING_ENTRY(ZoomFrameCompleteSystem);
-VOREK_PENDING_ENTRY(GameLogicCommandExecutorSystem);
-VOREK_PENDING_ENTRY(GameLogicCommandsChainCleanupSystems);
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(RoomsFeature);
 VOREK_PENDING_ENTRY(CameraControlFeature);

@@ -67,6 +67,10 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
 
     EXPECT_EQ(ParseAll({"--frames", "5", "--help"}).outcome, Parsed::Outcome::Help);
     EXPECT_EQ(ParseAll({"-h"}).outcome, Parsed::Outcome::Help);
+
+    const Parsed validate = ParseAll({"--data", "/tmp/d", "--validate", "story"});
+    EXPECT_EQ(validate.outcome, Parsed::Outcome::Validate);
+    EXPECT_EQ(validate.options.contentFolder, "story");
     EXPECT_NE(HelpText().find("--frames N"), std::string_view::npos);
 
     struct Case {
@@ -77,6 +81,7 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
         {{"--what"}, "bad option --what"},
         {{"--frames"}, "bad option --frames"},
         {{"--data"}, "bad option --data"},
+        {{"--validate"}, "bad option --validate"},
         {{"--frames", "3", "extra"}, "bad option extra"},
     };
     for (const Case& c : refused) {

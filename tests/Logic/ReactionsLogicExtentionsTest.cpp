@@ -1,10 +1,12 @@
 #include "Logic/ReactionsLogicExtentions.h"
 
+#include "Logic/ILogicCommand.h"
 #include "support/FrameTestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -121,6 +123,52 @@ TEST_F(ReactionsLogicExtentionsTest, WithoutAnExecutorTheBuildersFail)
     GameEntity& trigger = contexts.game->CreateEntity();
 
     EXPECT_THROW(ReactionsLogicExtentions::CreateHorizontalLogicCommand(contexts, trigger, 1), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+class CountingReplaceListener {
+public:
+    explicit CountingReplaceListener(LogicConfigContext& context)
+        : collector_(context.CreateCollector(LogicConfigMatcher::ExecuteCommandsAction()))
+    {
+    }
+    int count() const { return collector_->count(); }
+    void Clear() { collector_->ClearCollectedEntities(); }
+
+private:
+    std::unique_ptr<Vorek::Platform::Ecs::Collector<LogicConfigEntity>> collector_;
+};
+
+class NamedCommand final : public ILogicCommand {};
+
+TEST_F(ReactionsLogicExtentionsTest, VerticalCommandsAreAppendedInOrderAndEachAppendReplacesTheList)
+{
+    LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
+    CountingReplaceListener listener(*contexts.logicConfig);
+    auto first = std::make_shared<NamedCommand>();
+    auto second = std::make_shared<NamedCommand>();
+
+    ReactionsLogicExtentions::AddVerticalLogicCommand(command, first);
+    EXPECT_EQ(listener.count(), 1);
+    listener.Clear();
+    ReactionsLogicExtentions::AddVerticalLogicCommand(command, second);
+    EXPECT_EQ(listener.count(), 1) << "the second append replaces the component";
+
+    using Commands = std::vector<std::shared_ptr<ILogicCommand>>;
+    EXPECT_EQ(*command.executeCommandsAction().Commands, (Commands{first, second}));
+}
+
+TEST_F(ReactionsLogicExtentionsTest, TheCurrentMainScriptIsTheMainContainersScriptOrEmpty)
+{
+    GameContext& game = *contexts.game;
+    EXPECT_EQ(ReactionsLogicExtentions::GetCurrentMainScriptId(game), "");
+    game.isLogicMainScriptContainer(true);
+    EXPECT_EQ(ReactionsLogicExtentions::GetCurrentMainScriptId(game), "");
+    game.logicMainScriptContainerEntity()->AddLogicScriptMode("Chapter1", "node-3", 0);
+    EXPECT_EQ(ReactionsLogicExtentions::GetCurrentMainScriptId(game), "Chapter1");
 }
 
 } // namespace

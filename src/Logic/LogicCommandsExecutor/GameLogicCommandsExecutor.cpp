@@ -1,9 +1,16 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 
-#include "LogicConfig/LogicConfigEntity.h"
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Extentions/ReactionExtentions.h"
+#include "Platform/Engine/Engine.h"
+#include "Systems/LogicSystems/GameLogicSystems.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <string>
 
 namespace Vorek::Logic::LogicCommandIterator {
 
@@ -15,71 +22,244 @@ int IdentityHashCode(const void* object)
     return static_cast<int>(static_cast<std::uint32_t>(hash ^ (hash >> 32)));
 }
 
-GameLogicCommandsExecutor::GameLogicCommandsExecutor(Contexts& contexts, const Configs::Configs& configs)
-    : contexts_(contexts), configs_(configs)
+int GameLogicCommandsExecutor::PassLimitFromEnvironment()
 {
+    const char* text = std::getenv(PassLimitSetting);
+    if (text == nullptr) return DefaultPassLimit;
+    int value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || rest != end || value < 1) return DefaultPassLimit;
+    return value;
+}
+
+GameLogicCommandsExecutor::GameLogicCommandsExecutor(Contexts& contexts, const Configs::Configs& configs)
+    : GameLogicCommandsExecutor(contexts, configs, [](Contexts& c, const Configs::Configs& cs) {
+          return std::make_unique<Systems::LogicSystems::GameLogicSystems>(c, cs);
+      })
+{
+}
+
+GameLogicCommandsExecutor::GameLogicCommandsExecutor(Contexts& contexts, const Configs::Configs& configs,
+                                                     const GameLogicSystemsFactory& gameLogicSystemsFactory)
+    : contexts(contexts), configs(configs), passLimit_(PassLimitFromEnvironment())
+{
+    gameLogicSystems.Add(gameLogicSystemsFactory(contexts, configs));
+}
+
+GameLogicCommandsExecutor::~GameLogicCommandsExecutor()
+{
+    // The process-wide pool must not keep tables that point into this executor's stacks.
+    for (auto& [id, bySystem] : iterationNewCommands)
+        if (bySystem != nullptr) commandsBySystemHashStackPool().Despawn(*bySystem);
+}
+
+void GameLogicCommandsExecutor::Initialize()
+{
+    if (initialized) return;
+    initialized = true;
+    gameLogicSystems.Initialize();
+}
+
+void GameLogicCommandsExecutor::Update()
+{
+    int passes = 0;
+    for (;;) {
+        gameLogicSystems.Execute();
+        gameLogicSystems.Cleanup();
+        ++passes;
+        if (commandsByTriggerIdStack.empty() || !AnyCommandWaiting()) break;
+        if (passes >= passLimit_) {
+            EndChainAtPassLimit();
+            break;
+        }
+    }
+    passesOfLastChain_ = passes;
+    EndCommandsChain();
+}
+
+bool GameLogicCommandsExecutor::AnyCommandWaiting() const
+{
+    for (const auto& [id, stack] : commandsByTriggerIdStack)
+        if (!stack->empty()) return true;
+    return false;
+}
+
+void GameLogicCommandsExecutor::EndChainAtPassLimit()
+{
+    std::string objects;
+    for (auto& [id, stack] : commandsByTriggerIdStack) {
+        if (stack->empty()) continue;
+        if (!objects.empty()) objects += ", ";
+        objects += std::to_string(id) + " (" + std::to_string(stack->size()) + ")";
+        for (; !stack->empty(); stack->pop()) DestroyCommand(stack->top());
+    }
+    Platform::Engine::Debug::LogError("Logic commands chain ended at the pass limit of " + std::to_string(passLimit_) +
+                                      " passes; triggered objects still holding commands: " + objects);
 }
 
 void GameLogicCommandsExecutor::RegisterTriggeredObject(std::uint64_t id)
 {
-    if (commandsByTriggerIdStack_.contains(id)) return;
-    commandsByTriggerIdStack_.try_emplace(id, &stackPool_.Spawn());
+    if (commandsByTriggerIdStack.contains(id)) return;
+    commandsByTriggerIdStack.TryAdd(id, &stackPool.Spawn());
+}
+
+CommandRef GameLogicCommandsExecutor::Reference(LogicConfigEntity& command) const
+{
+    return CommandRef(command);
 }
 
 void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uint64_t triggeredObjectId,
                                             int systemHash)
 {
-    auto [objectEntry, newObject] = iterationNewCommands_.try_emplace(triggeredObjectId, nullptr);
-    if (newObject) {
-        objectEntry->second = &commandsBySystemHashStackPool().Spawn();
-        objectEntry->second->clear();
+    if (merged) {
+        Platform::Engine::Debug::LogError("Logic command pushed after the pass's merge is dropped, for triggered object: " +
+                                          std::to_string(triggeredObjectId));
+        pushedAfterMerge.push_back(Reference(command));
+        return;
     }
-    CommandsBySystemHash& bySystem = *objectEntry->second;
+
+    auto [bySystemEntry, newObject] = iterationNewCommands.TryAdd(triggeredObjectId, nullptr);
+    if (newObject) *bySystemEntry = &commandsBySystemHashStackPool().Spawn();
+    CommandsBySystemHash& bySystem = **bySystemEntry;
 
     if (std::find(systemsOrder_.begin(), systemsOrder_.end(), systemHash) == systemsOrder_.end())
         systemsOrder_.push_back(systemHash);
 
-    CommandStack*& stack = bySystem[systemHash];
+    CommandStack* stack = bySystem.Find(systemHash);
     if (stack == nullptr) {
-        stack = &stackPool_.Spawn();
-        iterationMaximumCommandsCountBySystemHash_.try_emplace(systemHash, 0);
+        stack = &stackPool.Spawn();
+        bySystem.Add(systemHash, *stack);
     }
-    stack->push(CommandRef(command));
+    stack->push(Reference(command));
 
-    int& maximum = iterationMaximumCommandsCountBySystemHash_[systemHash];
+    int& maximum = iterationMaximumCommandsCountBySystemHash[systemHash];
     maximum = std::max(maximum, static_cast<int>(stack->size()));
+}
+
+void GameLogicCommandsExecutor::ExecuteCommands()
+{
+    for (auto& [id, stack] : commandsByTriggerIdStack) {
+        if (stack->empty()) continue;
+        LogicConfigEntity* command = stack->top().Get();
+        stack->pop();
+        if (command == nullptr) {
+            Platform::Engine::Debug::LogError(
+                "Logic command entity was destroyed while it waited and is skipped, for triggered object: " +
+                std::to_string(id));
+            continue;
+        }
+        command->ExecuteReactionActions(true);
+    }
+}
+
+LogicConfigEntity& GameLogicCommandsExecutor::NewEmptyCommand() { return contexts.logicConfig->CreateEntity(); }
+
+void GameLogicCommandsExecutor::DestroyCommand(const CommandRef& command)
+{
+    if (LogicConfigEntity* entity = command.Get()) entity->Destroy();
+}
+
+void GameLogicCommandsExecutor::DropUnregisteredCommands()
+{
+    for (auto& [id, bySystem] : iterationNewCommands) {
+        if (bySystem == nullptr || commandsByTriggerIdStack.contains(id)) continue;
+        std::size_t count = 0;
+        for (const auto& [hash, stack] : *bySystem) {
+            count += stack->size();
+            for (const CommandRef& command : stack->entries()) DestroyCommand(command);
+            stackPool.Despawn(*stack);
+        }
+        commandsBySystemHashStackPool().Despawn(*bySystem);
+        bySystem = nullptr;
+        Platform::Engine::Debug::LogError("Logic commands for an unregistered triggered object are dropped: " +
+                                          std::to_string(id) + " (" + std::to_string(count) + " commands)");
+    }
+}
+
+void GameLogicCommandsExecutor::FillMultieventSpaces()
+{
+    DropUnregisteredCommands();
+    for (auto& [id, bySystem] : iterationNewCommands) {
+        if (bySystem == nullptr) continue;
+        for (const int hash : systemsOrder_) {
+            const std::size_t maximum = static_cast<std::size_t>(iterationMaximumCommandsCountBySystemHash.Get(hash));
+            CommandStack* stack = bySystem->Find(hash);
+            if (stack == nullptr) {
+                stack = &stackPool.Spawn();
+                bySystem->Add(hash, *stack);
+            }
+            while (stack->size() < maximum) stack->push(Reference(NewEmptyCommand()));
+        }
+    }
+}
+
+void GameLogicCommandsExecutor::AddNewCommandsToAllCommandsStack()
+{
+    DropUnregisteredCommands();
+    for (auto& [id, bySystem] : iterationNewCommands) {
+        if (bySystem == nullptr) continue;
+        CommandStack& commands = **commandsByTriggerIdStack.Find(id);
+        for (auto hash = systemsOrder_.rbegin(); hash != systemsOrder_.rend(); ++hash) {
+            CommandStack* stack = bySystem->Find(*hash);
+            if (stack == nullptr) continue;
+            for (; !stack->empty(); stack->pop()) commands.push(stack->top());
+        }
+    }
+    merged = true;
+}
+
+void GameLogicCommandsExecutor::ClearIteration()
+{
+    for (auto& [id, bySystem] : iterationNewCommands) {
+        if (GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(*contexts.game, id))
+            ::Extentions::ReactionExtentions::CleanReactionEvents(*target);
+        if (bySystem == nullptr) continue;
+        for (const auto& [hash, stack] : *bySystem) stackPool.Despawn(*stack);
+        commandsBySystemHashStackPool().Despawn(*bySystem);
+        bySystem = nullptr;
+    }
+    iterationMaximumCommandsCountBySystemHash.clear();
+    iterationNewCommands.clear();
+    systemsOrder_.clear();
+    for (const CommandRef& command : pushedAfterMerge) DestroyCommand(command);
+    pushedAfterMerge.clear();
+    merged = false;
+}
+
+void GameLogicCommandsExecutor::EndCommandsChain()
+{
+    ClearIteration();
+    for (auto& [id, stack] : commandsByTriggerIdStack) stackPool.Despawn(*stack);
+    commandsByTriggerIdStack.clear();
 }
 
 const CommandStack* GameLogicCommandsExecutor::WaitingCommands(std::uint64_t id) const
 {
-    const auto found = commandsByTriggerIdStack_.find(id);
-    return found == commandsByTriggerIdStack_.end() ? nullptr : found->second;
+    const auto* stack = commandsByTriggerIdStack.Find(id);
+    return stack == nullptr ? nullptr : *stack;
 }
 
 std::vector<LogicConfigEntity*> GameLogicCommandsExecutor::NewCommands(std::uint64_t id, int systemHash) const
 {
     std::vector<LogicConfigEntity*> commands;
-    const auto object = iterationNewCommands_.find(id);
-    if (object == iterationNewCommands_.end()) return commands;
-    const auto stack = object->second->find(systemHash);
-    if (stack == object->second->end()) return commands;
-
-    CommandStack copy = *stack->second;
-    for (; !copy.empty(); copy.pop())
-        if (LogicConfigEntity* command = copy.top().Get()) commands.push_back(command);
-    std::reverse(commands.begin(), commands.end());
+    const auto* bySystem = iterationNewCommands.Find(id);
+    if (bySystem == nullptr || *bySystem == nullptr) return commands;
+    const CommandStack* stack = (*bySystem)->Find(systemHash);
+    if (stack == nullptr) return commands;
+    for (const CommandRef& command : stack->entries())
+        if (LogicConfigEntity* entity = command.Get()) commands.push_back(entity);
     return commands;
 }
 
 int GameLogicCommandsExecutor::MaximumNewCommands(int systemHash) const
 {
-    const auto found = iterationMaximumCommandsCountBySystemHash_.find(systemHash);
-    return found == iterationMaximumCommandsCountBySystemHash_.end() ? 0 : found->second;
+    return iterationMaximumCommandsCountBySystemHash.Get(systemHash);
 }
 
-Services::Pool::CollectionPool<CommandsBySystemHash>& GameLogicCommandsExecutor::commandsBySystemHashStackPool()
+CommandsBySystemHashPool& GameLogicCommandsExecutor::commandsBySystemHashStackPool()
 {
-    static Services::Pool::CollectionPool<CommandsBySystemHash> pool;
+    static CommandsBySystemHashPool pool;
     return pool;
 }
 

@@ -2,16 +2,14 @@
 
 // Included by the generated component code: must not include generated headers.
 
-#include "Platform/Core/OrderedMap.h"
-#include "Platform/Ecs/Entity.h"
+#include "Logic/LogicCommandsExecutor/CommandTables.h"
 #include "Platform/Ecs/Systems.h"
-#include "Services/Pool/CollectionPool.h"
-#include "Services/Pool/StackPool.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stack>
-#include <unordered_map>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class Contexts;
@@ -27,16 +25,6 @@ namespace Vorek::Logic::LogicCommandIterator {
 // identity hash of its own system or view object, the same on every call from it.
 int IdentityHashCode(const void* object);
 
-// A reference to a command entity. Commands are destroyed every pass and their
-// objects reused for new commands, so a waiting command is held with its stamp:
-// one destroyed meanwhile reads as null and is never taken for its successor.
-using CommandRef = Platform::Ecs::EntityRef<LogicConfigEntity>;
-// A stack of command entities; the top is the next command to run.
-using CommandStack = std::stack<CommandRef>;
-// One pass's new commands for one triggered object, by the hash of the system that
-// queued them. The stacks belong to the executor's stack pool.
-using CommandsBySystemHash = std::unordered_map<int, CommandStack*>;
-
 // Runs all story work. Every command is a logicConfig entity that works for one
 // triggered object (a game entity named by its UnsavableId). The executor keeps one
 // stack of waiting commands per triggered object and, once per frame, drains the
@@ -46,53 +34,125 @@ using CommandsBySystemHash = std::unordered_map<int, CommandStack*>;
 // objects' stacks, grouped by the system that queued them and filled up with empty
 // commands so that the objects advance in lock step.
 //
-// This class holds the executor's state and the two operations by which commands
-// are queued (RegisterTriggeredObject, PushCommand). The passes themselves (Update,
-// ExecuteCommands, FillMultieventSpaces, AddNewCommandsToAllCommandsStack,
-// ClearIteration) and the game-logic systems list they run are added with the
-// story engine.
+// Command entities are kept across passes together with their creation index: an
+// entity destroyed while it waits may be reused for another one, and the waiting
+// reference must not be taken for the new entity.
+//
+// Three guards keep a broken story from breaking the frame, each with an error in
+// the engine log: a chain longer than passLimit passes is ended (the objects still
+// holding commands are named and their commands destroyed); new commands for an
+// object that was never registered are destroyed at the merge instead of failing it;
+// a command pushed after the pass's merge (in a Cleanup phase) is destroyed at the
+// end of the pass instead of waiting silently in the pass's tables.
 class GameLogicCommandsExecutor {
 public:
+    // Builds the system list the passes run.
+    using GameLogicSystemsFactory =
+        std::function<std::unique_ptr<Platform::Ecs::ISystem>(Contexts&, const Configs::Configs&)>;
+
+    // The pass limit when the setting is not given: far above what any authored
+    // chain needs, low enough that a chain that never ends costs one slow frame.
+    static constexpr int DefaultPassLimit = 10000;
+    // The environment variable that sets the pass limit (a positive integer).
+    static constexpr const char* PassLimitSetting = "VOREK_LOGIC_PASS_LIMIT";
+    // The setting's value, DefaultPassLimit when it is unset or not a positive integer.
+    static int PassLimitFromEnvironment();
+
+    // Runs the game's GameLogicSystems.
     GameLogicCommandsExecutor(Contexts& contexts, const Configs::Configs& configs);
+    // Runs the list the factory builds in place of GameLogicSystems.
+    GameLogicCommandsExecutor(Contexts& contexts, const Configs::Configs& configs,
+                              const GameLogicSystemsFactory& gameLogicSystemsFactory);
+    ~GameLogicCommandsExecutor();
     GameLogicCommandsExecutor(const GameLogicCommandsExecutor&) = delete;
     GameLogicCommandsExecutor& operator=(const GameLogicCommandsExecutor&) = delete;
+
+    // Runs Initialize of the game-logic systems once (later calls do nothing).
+    void Initialize();
+    // The frame's chain of passes: Execute then Cleanup of the game-logic systems,
+    // repeated while a registered object holds a command (at least one pass, at most
+    // passLimit), then EndCommandsChain.
+    void Update();
 
     // Gives the id an empty command stack when it has none; a registered id keeps
     // its stack. Registrations last until the end of the frame's chain of passes.
     void RegisterTriggeredObject(std::uint64_t id);
 
     // Queues a command for a triggered object in the current pass, in the group of
-    // the system with that hash. The caller registers the object first (or queues
-    // for one already registered in the current chain).
+    // the system with that hash. The caller registers the object before the pass's
+    // merge (or queues for one already registered in the current chain).
     void PushCommand(LogicConfigEntity& command, std::uint64_t triggeredObjectId, int systemHash);
 
-    bool IsRegistered(std::uint64_t id) const { return commandsByTriggerIdStack_.contains(id); }
+    // Takes the top command of every registered object that has one and flags it
+    // ExecuteReactionActions. A waiting reference whose entity was destroyed (and
+    // perhaps reused) is logged and used up in its place.
+    void ExecuteCommands();
+    // Fills every object's group of every system of the pass up to that system's
+    // largest group with empty commands.
+    void FillMultieventSpaces();
+    // Moves the pass's groups onto the objects' stacks, the first system's group on top.
+    void AddNewCommandsToAllCommandsStack();
+    // Ends the pass's bookkeeping: the objects that received commands lose their
+    // one-pass reaction events, and the pass's tables go back to their pools.
+    void ClearIteration();
+    // ClearIteration, then every object stack goes back to the pool and the
+    // registrations are forgotten.
+    void EndCommandsChain();
+
+    int passLimit() const { return passLimit_; }
+    // Values below 1 count as 1.
+    void SetPassLimit(int passLimit) { passLimit_ = passLimit < 1 ? 1 : passLimit; }
+    // The number of passes the last Update ran.
+    int passesOfLastChain() const { return passesOfLastChain_; }
+
+    bool IsRegistered(std::uint64_t id) const { return commandsByTriggerIdStack.contains(id); }
     // The registered object's waiting commands; null for an object that is not
     // registered.
     const CommandStack* WaitingCommands(std::uint64_t id) const;
     // The commands the system queued for the object in the current pass, in queue
-    // order, leaving out those destroyed since; empty when it queued none.
+    // order; empty when it queued none.
     std::vector<LogicConfigEntity*> NewCommands(std::uint64_t id, int systemHash) const;
     // The systems that queued in the current pass, in the order of their first command.
     const std::vector<int>& systemsOrder() const { return systemsOrder_; }
     // The largest number of commands the system queued for any one object in the
     // current pass; 0 when it queued none.
     int MaximumNewCommands(int systemHash) const;
+    // The stacks handed out by the executor's pool and not yet returned.
+    int StacksInUse() const { return stackPool.NumActive(); }
+    std::size_t RegisteredObjects() const { return commandsByTriggerIdStack.size(); }
+
+    // The list the passes run.
+    Platform::Ecs::Systems& gameLogicSystemsList() { return gameLogicSystems; }
 
 private:
     // Shared by every executor of the process.
-    static Services::Pool::CollectionPool<CommandsBySystemHash>& commandsBySystemHashStackPool();
+    static CommandsBySystemHashPool& commandsBySystemHashStackPool();
 
-    Contexts& contexts_;
-    const Configs::Configs& configs_;
-    // The game-logic systems that every pass runs; filled with the story engine.
-    Platform::Ecs::Systems gameLogicSystems_;
+    CommandRef Reference(LogicConfigEntity& command) const;
+    LogicConfigEntity& NewEmptyCommand();
+    // Destroys the referenced command unless it is gone already.
+    static void DestroyCommand(const CommandRef& command);
+    void DropUnregisteredCommands();
+    void EndChainAtPassLimit();
+    bool AnyCommandWaiting() const;
+
+    Contexts& contexts;
+    const Configs::Configs& configs;
+    // The game-logic systems that every pass runs.
+    Platform::Ecs::Systems gameLogicSystems;
     // Keeps the order of registration, the order in which each pass takes commands.
-    Platform::Core::OrderedMap<std::uint64_t, CommandStack*> commandsByTriggerIdStack_;
-    Platform::Core::OrderedMap<std::uint64_t, CommandsBySystemHash*> iterationNewCommands_;
-    std::unordered_map<int, int> iterationMaximumCommandsCountBySystemHash_;
+    TriggeredObjectTable<CommandStack*> commandsByTriggerIdStack;
+    TriggeredObjectTable<CommandsBySystemHash*> iterationNewCommands;
+    LaneCounts iterationMaximumCommandsCountBySystemHash;
     std::vector<int> systemsOrder_;
-    Services::Pool::StackPool<CommandRef> stackPool_;
+    CommandStackPool stackPool;
+    // Pushed after the merge of the current pass; destroyed when the pass ends.
+    std::vector<CommandRef> pushedAfterMerge;
+    std::vector<std::uint64_t> scratchIds;
+    bool initialized = false;
+    bool merged = false;
+    int passLimit_ = DefaultPassLimit;
+    int passesOfLastChain_ = 0;
 };
 
 } // namespace Vorek::Logic::LogicCommandIterator

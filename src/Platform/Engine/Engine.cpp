@@ -60,6 +60,7 @@ Core::DateTime SystemClock::Now() const
 
 float Random::Range(float min, float max)
 {
+    if (source_ != nullptr) return source_->Range(min, max);
     if (!(min < max)) return min;
     // Both ends possible: draw over the closed interval.
     std::uniform_real_distribution<float> draw(min, std::nextafter(max, std::numeric_limits<float>::max()));
@@ -69,6 +70,7 @@ float Random::Range(float min, float max)
 
 int Random::Range(int min, int max)
 {
+    if (source_ != nullptr) return source_->Range(min, max);
     if (min >= max) return min;
     std::uniform_int_distribution<int> draw(min, max - 1);
     return draw(engine_);

@@ -103,7 +103,18 @@ private:
 // integers in [a, b) that never return b.
 class Random {
 public:
+    // Answers the draws in place of the generator while it is set: tests script the
+    // game's chance with one. It must keep the bounds above.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual float Range(float min, float max) = 0;
+        virtual int Range(int min, int max) = 0;
+    };
+
     explicit Random(std::uint64_t seed) : engine_(seed) {}
+    // Null returns the draws to the generator.
+    void SetSource(Source* source) { source_ = source; }
     float Range(float min, float max);
     // a when a >= b: an empty range has nothing else to give.
     int Range(int min, int max);
@@ -112,6 +123,7 @@ public:
 
 private:
     std::mt19937_64 engine_;
+    Source* source_ = nullptr;
 };
 
 // Key-value preferences (ints, floats, strings) kept in one file of the data

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 using Vorek::Logic::LogicCommandIterator::CommandStack;
@@ -92,6 +94,100 @@ TEST_F(GameLogicCommandsExecutorTest, ACommandDestroyedWhileQueuedIsNotTakenForI
 
     using Commands = std::vector<LogicConfigEntity*>;
     EXPECT_EQ(executor.NewCommands(1, X), (Commands{&kept}));
+}
+
+} // namespace
+
+namespace {
+
+// Top first, with an empty command read as "filler".
+std::vector<std::string> TopFirst(const CommandStack& stack, const std::map<const LogicConfigEntity*, std::string>& names)
+{
+    std::vector<std::string> order;
+    for (auto entry = stack.entries().rbegin(); entry != stack.entries().rend(); ++entry) {
+        const LogicConfigEntity* command = entry->Get();
+        const auto found = names.find(command);
+        order.push_back(found != names.end()                             ? found->second
+                        : command != nullptr && command->componentCount() == 0 ? "filler"
+                                                                             : "?");
+    }
+    return order;
+}
+
+TEST_F(GameLogicCommandsExecutorTest, TheMergeFillsEveryGroupAndPutsTheFirstSystemsGroupOnTop)
+{
+    // X queues a1, a2 for A and b1 for B, then Y queues b2 for B; A already waits on w.
+    constexpr int X = 5;
+    constexpr int Y = 6;
+    LogicConfigEntity& w = Command();
+    LogicConfigEntity& a1 = Command();
+    LogicConfigEntity& a2 = Command();
+    LogicConfigEntity& b1 = Command();
+    LogicConfigEntity& b2 = Command();
+    const std::map<const LogicConfigEntity*, std::string> names{{&w, "w"}, {&a1, "a1"}, {&a2, "a2"}, {&b1, "b1"}, {&b2, "b2"}};
+    executor.RegisterTriggeredObject(1);
+    executor.RegisterTriggeredObject(2);
+    executor.PushCommand(w, 1, Y);
+    executor.FillMultieventSpaces();
+    executor.AddNewCommandsToAllCommandsStack();
+    executor.ClearIteration();
+
+    executor.PushCommand(a1, 1, X);
+    executor.PushCommand(b1, 2, X);
+    executor.PushCommand(a2, 1, X);
+    executor.PushCommand(b2, 2, Y);
+    executor.FillMultieventSpaces();
+    executor.AddNewCommandsToAllCommandsStack();
+
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(TopFirst(*executor.WaitingCommands(1), names), (Order{"a1", "a2", "filler", "w"}));
+    EXPECT_EQ(TopFirst(*executor.WaitingCommands(2), names), (Order{"b1", "filler", "b2"}));
+
+    // Each pass takes one from the top of every stack.
+    executor.ClearIteration();
+    executor.ExecuteCommands();
+    EXPECT_TRUE(a1.ExecuteReactionActions());
+    EXPECT_TRUE(b1.ExecuteReactionActions());
+    EXPECT_FALSE(a2.ExecuteReactionActions());
+    EXPECT_FALSE(b2.ExecuteReactionActions());
+}
+
+TEST_F(GameLogicCommandsExecutorTest, TheChainsEndReturnsEveryStackAndForgetsTheObjects)
+{
+    executor.RegisterTriggeredObject(1);
+    executor.RegisterTriggeredObject(2);
+    executor.PushCommand(Command(), 1, 3);
+    executor.PushCommand(Command(), 2, 4);
+    executor.FillMultieventSpaces();
+    executor.AddNewCommandsToAllCommandsStack();
+    EXPECT_GT(executor.StacksInUse(), 2);
+    executor.ClearIteration();
+    EXPECT_EQ(executor.StacksInUse(), 2);
+    EXPECT_TRUE(executor.systemsOrder().empty());
+
+    executor.EndCommandsChain();
+    EXPECT_EQ(executor.StacksInUse(), 0);
+    EXPECT_EQ(executor.RegisteredObjects(), 0u);
+    EXPECT_FALSE(executor.IsRegistered(1));
+}
+
+TEST_F(GameLogicCommandsExecutorTest, APassUsesUpTheGesturesOfObjectsThatReceivedCommandsOnly)
+{
+    GameEntity& served = contexts.game->CreateEntity();
+    served.AddUnsavableId(1);
+    served.AddTapped(0.1f);
+    served.isShakedEvent(true);
+    GameEntity& idle = contexts.game->CreateEntity();
+    idle.AddUnsavableId(2);
+    idle.AddTapped(0.1f);
+    executor.RegisterTriggeredObject(1);
+    executor.RegisterTriggeredObject(2);
+    executor.PushCommand(Command(), 1, 3);
+
+    executor.ClearIteration();
+    EXPECT_FALSE(served.hasTapped());
+    EXPECT_FALSE(served.isShakedEvent());
+    EXPECT_TRUE(idle.hasTapped());
 }
 
 } // namespace

@@ -1,0 +1,214 @@
+// What the story costs: compiling a generated story of 5,000 nodes (reading and
+// preparing the graphs, then building its logicConfig entities at start), and one
+// frame's chain of the logic command executor with 1,000 triggered objects that each
+// receive 10 commands over 5 lanes (11 passes). The chain counts the heap
+// allocations it makes once its pools are warm.
+
+#include "Configs/Configs.h"
+#include "Configs/Logic/StoryLoader.h"
+#include "Contexts/Contexts.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Platform/Engine/Engine.h"
+#include "Services/Idenifier/IIdentifierService.h"
+#include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// The replacement pair is malloc and free; GCC takes the free inside operator
+// delete for a mismatch with the new expressions it inlines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
+using Vorek::Services::Idenifier::Identity;
+
+class CountingIdentifiers final : public Vorek::Services::Idenifier::IIdentifierService {
+public:
+    std::uint64_t Next(Identity identity) override { return ++last_[static_cast<int>(identity)]; }
+    std::uint64_t Last(Identity identity) const override { return last_[static_cast<int>(identity)]; }
+
+private:
+    std::uint64_t last_[8]{};
+};
+
+struct BenchEngine {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vorek-story-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<Vorek::Platform::Engine::Engine> engine;
+
+    BenchEngine()
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine = std::make_unique<Vorek::Platform::Engine::Engine>(
+            Vorek::Platform::Engine::EngineSettings{.persistentDataPath = folder / "data", .clock = nullptr});
+    }
+    ~BenchEngine()
+    {
+        engine.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+// A root script and 500 reactions of 10 condition nodes each (a chain of four And
+// operators over five parameter tests, every operator also fed by the next one),
+// 50 reactions to a graph file: 5,000 condition nodes and 4 script nodes.
+std::filesystem::path WriteStory(const std::filesystem::path& folder)
+{
+    static const char* params[] = {"TapEvent", "RubEvent", "SwipeEvent", "TapEvent", "RubEvent"};
+    const std::filesystem::path story = folder / "story";
+    std::filesystem::create_directories(story);
+    std::string graphs = "\"Root.json\"";
+    std::ofstream(story / "Root.json") << R"({"nodes": [
+  {"uid": "start", "type": "StartScript"}, {"uid": "wait", "type": "TriggersGroup"},
+  {"uid": "act", "type": "ActionsGroup"}, {"uid": "end", "type": "EndScript"}],
+ "links": [{"from": "start", "output": "Next", "to": "wait", "input": "Connection"},
+  {"from": "wait", "output": "Next", "to": "act", "input": "Connection"},
+  {"from": "act", "output": "Next", "to": "end", "input": "Connection"}]})";
+    for (int file = 0; file < 10; ++file) {
+        std::string nodes, links, reactions;
+        for (int r = 0; r < 50; ++r) {
+            const std::string p = "r" + std::to_string(file * 50 + r) + "-";
+            auto node = [&](const std::string& uid, const std::string& type, const std::string& fields) {
+                nodes += (nodes.empty() ? "" : ",\n") + std::string("{\"uid\": \"") + p + uid + "\", \"type\": \"" +
+                         type + "\", \"fields\": {" + fields + "}}";
+            };
+            auto link = [&](const std::string& from, const std::string& to, const std::string& input) {
+                links += (links.empty() ? "" : ",\n") + std::string("{\"from\": \"") + p + from +
+                         "\", \"output\": \"Result\", \"to\": \"" + p + to + "\", \"input\": \"" + input + "\"}";
+            };
+            node("root", "CanExecuteActions", "");
+            for (int i = 1; i <= 4; ++i) node("and" + std::to_string(i), "LogicConditionOperator", "\"Operator\": \"And\"");
+            for (int i = 1; i <= 5; ++i)
+                node("has" + std::to_string(i), "HasGameLogicParam", std::string("\"Param\": \"") + params[i - 1] + "\"");
+            link("and1", "root", "Param");
+            for (int i = 1; i <= 4; ++i) {
+                link("has" + std::to_string(i), "and" + std::to_string(i), "Param1");
+                link(i < 4 ? "and" + std::to_string(i + 1) : "has5", "and" + std::to_string(i), "Param2");
+            }
+            reactions += (reactions.empty() ? "" : ",\n") + std::string("{\"name\": \"") + p + "reaction\", \"nodes\": [" +
+                         "\"" + p + "root\", \"" + p + "and1\", \"" + p + "and2\", \"" + p + "and3\", \"" + p +
+                         "and4\", \"" + p + "has1\", \"" + p + "has2\", \"" + p + "has3\", \"" + p + "has4\", \"" +
+                         p + "has5\"], \"pools\": [\"wait\"]}";
+        }
+        const std::string name = "Reactions" + std::to_string(file) + ".json";
+        std::ofstream(story / name) << "{\"nodes\": [" << nodes << "],\n\"links\": [" << links
+                                    << "],\n\"reactions\": [" << reactions << "]}";
+        graphs += ", \"" + name + "\"";
+    }
+    std::ofstream(story / "ReactionsLogicConfig.json") << "{\"RootGraph\": \"Root\", \"Graphs\": [" << graphs << "]}";
+    return story;
+}
+
+void BM_LoadGeneratedStory(benchmark::State& state)
+{
+    BenchEngine bench;
+    const auto story = WriteStory(bench.folder);
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        auto config = Vorek::Configs::LoadReactionsLogicConfig(story);
+        nodes = config->logicNodes.size();
+        benchmark::DoNotOptimize(config);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_LoadGeneratedStory)->Unit(benchmark::kMillisecond);
+
+void BM_BuildGeneratedStoryEntities(benchmark::State& state)
+{
+    BenchEngine bench;
+    const auto config = Vorek::Configs::LoadReactionsLogicConfig(WriteStory(bench.folder));
+    std::size_t entities = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto contexts = std::make_unique<Contexts>();
+        contexts->services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
+        Vorek::Systems::LogicSystems::InitializeLogicReactionSystem build(*contexts->logicConfig, *contexts->services,
+                                                                         config);
+        state.ResumeTiming();
+        build.Initialize();
+        state.PauseTiming();
+        entities = contexts->logicConfig->GetEntities().size();
+        contexts.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = static_cast<double>(entities);
+}
+BENCHMARK(BM_BuildGeneratedStoryEntities)->Unit(benchmark::kMillisecond);
+
+void BM_ExecutorChain(benchmark::State& state)
+{
+    constexpr int Objects = 1000;
+    constexpr int Lanes = 5;
+    constexpr int CommandsPerLane = 2;
+    BenchEngine bench;
+    Contexts contexts;
+    Vorek::Configs::Configs configs;
+    contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
+    auto executor = std::make_shared<GameLogicCommandsExecutor>(contexts, configs);
+    contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+    LogicConfigContext& logicConfig = *contexts.logicConfig;
+
+    const auto queue = [&] {
+        for (int lane = 0; lane < Lanes; ++lane)
+            for (int object = 0; object < Objects; ++object) {
+                const auto id = static_cast<std::uint64_t>(object + 1);
+                executor->RegisterTriggeredObject(id);
+                for (int i = 0; i < CommandsPerLane; ++i) {
+                    LogicConfigEntity& command = logicConfig.CreateEntity();
+                    command.isLogicCommand(true);
+                    executor->PushCommand(command, id, 100 + lane);
+                }
+            }
+    };
+    // Warm the pools and the tables.
+    for (int i = 0; i < 3; ++i) {
+        queue();
+        executor->Update();
+    }
+
+    long chainAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        queue();
+        const long before = allocations.load(std::memory_order_relaxed);
+        state.ResumeTiming();
+        executor->Update();
+        state.PauseTiming();
+        chainAllocations = allocations.load(std::memory_order_relaxed) - before;
+        state.ResumeTiming();
+    }
+    state.counters["passes"] = executor->passesOfLastChain();
+    state.counters["commands"] = Objects * Lanes * CommandsPerLane;
+    state.counters["allocations"] = static_cast<double>(chainAllocations);
+}
+BENCHMARK(BM_ExecutorChain)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Configs/Logic/ComponentModifiers/EntityComponentsModifier.h"
+#include "Configs/Logic/ScriptLogicGraph.h"
+#include "Configs/SerializedAsset.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct EntityScriptLogicRuntime;
+enum class InscriptionScriptType : int;
+
+namespace Vorek::Configs {
+
+// The script a game entity runs as its own, with the modifiers that set the entity up.
+class EntityLogicScriptConfig : public SerializedAsset {
+public:
+    virtual ~EntityLogicScriptConfig() = default;
+
+    // Gathers the modifiers into ComponentBasedLogic before they are handed out; the
+    // base keeps the list as authored.
+    virtual void CollectComponentModifiers() {}
+    // The script's name and a clone of every modifier, in order; null (and an
+    // information line in the log) when the asset cannot give one, for example
+    // without a Script.
+    virtual std::shared_ptr<EntityScriptLogicRuntime> GetEntityScriptLogicRuntime();
+
+    // The asset's own name, for messages.
+    std::string name;
+    std::shared_ptr<const ScriptLogicGraph> Script;
+    std::vector<std::shared_ptr<EntityComponentsModifier>> ComponentBasedLogic;
+};
+
+// The script of one kind of inscription, with its three phase modifiers.
+class InscriptionScriptLogic : public EntityLogicScriptConfig {
+public:
+    // ComponentBasedLogic becomes exactly the initialize, step and end modifiers.
+    void CollectComponentModifiers() override;
+
+    ::InscriptionScriptType Type{};
+    std::shared_ptr<InscriptionInitializeLogicModifier> InitializeComponent;
+    std::shared_ptr<InscriptionLogicModifier> LogicComponent;
+    std::shared_ptr<InscriptionEndLogicModifier> EndLogicModifier;
+};
+
+} // namespace Vorek::Configs

@@ -1,0 +1,518 @@
+#include "Configs/Logic/StoryChecks.h"
+
+#include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <unordered_set>
+
+namespace Vorek::Configs::StoryChecks {
+
+using namespace Vorek::ReactionConditionsEditor;
+using Platform::Graph::Node;
+using Platform::Graph::NodePort;
+
+namespace {
+
+// Node kinds the checks know by name.
+constexpr std::string_view TriggersGroupType = "TriggersGroup";
+constexpr std::string_view TriggersGroupAllOfType = "TriggersGroupAllOf";
+constexpr std::string_view ConnectionsGrouperType = "ConnectionsGrouper";
+constexpr std::string_view EndScriptType = "EndScript";
+constexpr std::string_view ScriptTriggerType = "ScriptTrigger";
+constexpr std::string_view ScriptableObjectLogicNodeType = "ScriptableObjectLogicNode";
+constexpr std::string_view StartScriptType = "StartScript";
+constexpr std::string_view StartNextScriptType = "StartNextScript";
+constexpr std::string_view ActionsGroupType = "ActionsGroup";
+constexpr std::string_view LogicConditionOperatorType = "LogicConditionOperator";
+constexpr std::string_view ValueCompareOperatorType = "ValueCompareOperator";
+constexpr std::string_view StringCompareOperatorType = "StringCompareOperator";
+constexpr std::string_view EnumCompareOperatorType = "EnumCompareOperator";
+
+bool IsTriggersGroup(const Node& node)
+{
+    return node.typeName() == TriggersGroupType || node.typeName() == TriggersGroupAllOfType;
+}
+
+bool IsCompareOperator(const Node& node)
+{
+    return node.typeName() == ValueCompareOperatorType || node.typeName() == StringCompareOperatorType ||
+           node.typeName() == EnumCompareOperatorType;
+}
+
+bool IsOperator(const Node& node) { return IsCompareOperator(node) || node.typeName() == LogicConditionOperatorType; }
+
+// Nodes at which the script walk stops and waits.
+bool IsStoppingNode(const Node& node)
+{
+    return IsTriggersGroup(node) || node.typeName() == EndScriptType ||
+           node.typeName() == ScriptableObjectLogicNodeType;
+}
+
+template <class T>
+const T* As(const Node& node)
+{
+    return dynamic_cast<const T*>(&node);
+}
+
+class Checks {
+public:
+    Checks(ReactionsLogicConfig& config, StoryReport& report) : config_(config), report_(report) {}
+
+    void Problem(const LoadedGraph& graph, std::string message, const std::string& node = {},
+                 const std::string& port = {}, const std::string& field = {})
+    {
+        report_.Add({graph.file, node, port, field, std::move(message)});
+    }
+
+    void UniqueUids(const std::vector<LoadedGraph>& graphs)
+    {
+        std::unordered_map<std::string, const LoadedGraph*> owners;
+        for (const LoadedGraph& graph : graphs)
+            for (const auto& node : graph.graph->nodes()) {
+                const auto [at, added] = owners.try_emplace(node->UID(), &graph);
+                if (!added)
+                    Problem(graph, "the UID is taken by a node of " + at->second->file, node->UID());
+            }
+    }
+
+    void Operators(const LoadedGraph& graph)
+    {
+        for (const auto& node : graph.graph->nodes()) {
+            if (!IsOperator(*node)) continue;
+            const auto fields = graph.fieldsByUid.find(node->UID());
+            const nlohmann::json* chosen = nullptr;
+            if (fields != graph.fieldsByUid.end() && fields->second.is_object()) {
+                const auto found = fields->second.find("Operator");
+                if (found != fields->second.end()) chosen = &*found;
+            }
+            if (chosen == nullptr || (chosen->is_string() && chosen->get<std::string>() == "None"))
+                Problem(graph, "no operator is chosen", node->UID(), {}, "Operator");
+        }
+    }
+
+    // The script node a link into `node` resolves to, through connection groupers.
+    void ScriptWiring(const LoadedGraph& graph)
+    {
+        const std::string& name = graph.graph->name();
+        for (const auto& owned : graph.graph->nodes()) {
+            const Node& node = *owned;
+            const std::string& type = node.typeName();
+            const auto leadsToScriptNode = [&](const char* portName) {
+                const NodePort* port = node.GetOutputPort(portName);
+                const Node* next = port != nullptr ? port->firstConnectedNode() : nullptr;
+                return next != nullptr && As<IScriptNode>(*next) != nullptr;
+            };
+            if (type == ConnectionsGrouperType) {
+                if (!leadsToScriptNode("Next"))
+                    Problem(graph, "Node without connection: " + node.UID() + "; in graph: " + name, node.UID(), "Next");
+                continue;
+            }
+            if (type == ScriptTriggerType) {
+                const NodePort* from = node.GetInputPort("TriggerConnection");
+                const Node* group = from != nullptr ? from->firstConnectedNode() : nullptr;
+                if (!leadsToScriptNode("IsBranch") && (group == nullptr || !IsTriggersGroup(*group)))
+                    Problem(graph, "TriggerNode without connection: " + node.UID() + "; in graph: " + name, node.UID(),
+                            "IsBranch");
+                continue;
+            }
+            bool needsNext = type == StartScriptType || type == StartNextScriptType || type == ActionsGroupType ||
+                             type == ScriptableObjectLogicNodeType;
+            if (IsTriggersGroup(node)) {
+                const NodePort* from = node.GetInputPort("Connection");
+                const Node* parent = from != nullptr ? from->firstConnectedNode() : nullptr;
+                if (parent == nullptr) {
+                    Problem(graph, "TriggerNode without root node: " + node.UID() + "; in graph: " + name, node.UID(),
+                            "Connection");
+                    continue;
+                }
+                needsNext = !IsTriggersGroup(*parent);
+            }
+            if (needsNext && !leadsToScriptNode("Next"))
+                Problem(graph, "TriggerNode without connection: " + node.UID() + " for script: " + name, node.UID(),
+                        "Next");
+        }
+    }
+
+    // A cycle of script links that passes no node where the walk stops would run for ever.
+    void ScriptCycles(const LoadedGraph& graph)
+    {
+        const auto walked = [](const Node& node) {
+            return !IsStoppingNode(node) && As<IConditionLogicNode>(node) == nullptr;
+        };
+        enum class Mark { New, Open, Done };
+        std::unordered_map<const Node*, Mark> marks;
+        std::vector<const Node*> path;
+        std::function<void(const Node&)> visit = [&](const Node& node) {
+            marks[&node] = Mark::Open;
+            path.push_back(&node);
+            for (const NodePort* port : node.OutputPorts())
+                for (const auto& link : port->connections()) {
+                    const Node& next = link.node();
+                    if (!walked(next)) continue;
+                    const Mark mark = marks.contains(&next) ? marks[&next] : Mark::New;
+                    if (mark == Mark::New) {
+                        visit(next);
+                    } else if (mark == Mark::Open) {
+                        std::string loop;
+                        const auto start = std::find(path.begin(), path.end(), &next);
+                        for (auto at = start; at != path.end(); ++at) loop += (*at)->UID() + " -> ";
+                        Problem(graph, "the script loops without a node that waits or ends: " + loop + next.UID(),
+                                next.UID());
+                    }
+                }
+            path.pop_back();
+            marks[&node] = Mark::Done;
+        };
+        for (const auto& node : graph.graph->nodes())
+            if (walked(*node) && !marks.contains(node.get())) visit(*node);
+    }
+
+    void Script(const LoadedGraph& graph)
+    {
+        std::vector<const Node*> starts;
+        for (const auto& node : graph.graph->nodes())
+            if (As<IStartNode>(*node) != nullptr) starts.push_back(node.get());
+        if (starts.empty()) return;
+        if (starts.size() > 1) {
+            Problem(graph, "a script has one start node; this one also starts at " + starts.front()->UID(),
+                    starts[1]->UID());
+            return;
+        }
+        LogicScriptConfig script;
+        script.Name = graph.graph->name();
+        for (const auto& node : graph.graph->nodes())
+            if (As<IScriptNode>(*node) != nullptr) script.ScriptNodes.push_back(node->UID());
+        try {
+            script.StartNode = As<IStartNode>(*starts.front())->ID();
+        } catch (const std::exception& error) {
+            Problem(graph, error.what(), starts.front()->UID(), "Next");
+            return;
+        }
+        if (config_.LogicScripts.contains(script.Name)) {
+            Problem(graph, "another script is named \"" + script.Name + "\"");
+            return;
+        }
+        config_.LogicScripts.insert_or_assign(script.Name, std::move(script));
+    }
+
+    void Reaction(const LoadedGraph& graph, const ReactionEntry& entry)
+    {
+        const std::string where = "reaction " + entry.name + ": ";
+        if (config_.Reactions.contains(entry.name)) {
+            Problem(graph, where + "another reaction has this name");
+            return;
+        }
+        // The reaction's nodes, in graph order.
+        std::vector<const Node*> nodes;
+        if (entry.nodes) {
+            std::unordered_set<std::string> listed;
+            for (const std::string& uid : *entry.nodes) {
+                if (graph.graph->FindNode(uid) == nullptr) Problem(graph, where + "lists a node the graph does not have", uid);
+                listed.insert(uid);
+            }
+            for (const auto& node : graph.graph->nodes())
+                if (listed.contains(node->UID())) nodes.push_back(node.get());
+        } else {
+            for (const auto& node : graph.graph->nodes()) nodes.push_back(node.get());
+        }
+        const std::unordered_set<const Node*> members(nodes.begin(), nodes.end());
+
+        const Node* root = nullptr;
+        for (const Node* node : nodes)
+            if (As<IReactionConditionRootNode>(*node) != nullptr) {
+                root = node;
+                break;
+            }
+        if (root == nullptr) {
+            Problem(graph, where + "has no root node");
+            return;
+        }
+
+        std::shared_ptr<ReactionConfig> record;
+        if (entry.isScriptReaction) {
+            auto scriptRecord = std::make_shared<ScriptReactionConfig>();
+            scriptRecord->ScriptName = entry.scriptName;
+            scriptRecord->LogicReactionType = entry.reactionType;
+            record = scriptRecord;
+        } else {
+            record = std::make_shared<ReactionConfig>();
+        }
+        record->Name = entry.name;
+        record->ReactionPools = entry.pools ? *entry.pools : DefaultPools(graph, *root, *record);
+        if (record->ReactionPools.empty()) Problem(graph, where + "is offered by no pool", root->UID());
+
+        // Every condition input takes exactly one link, from a node of the reaction.
+        bool wired = true;
+        for (const Node* node : nodes) {
+            if (As<IConditionLogicNode>(*node) == nullptr) continue;
+            const bool isRoot = As<IReactionConditionRootNode>(*node) != nullptr;
+            for (const NodePort* port : node->InputPorts()) {
+                if (isRoot && port->name() != "Param") continue;
+                if (port->connectionCount() != 1) {
+                    Problem(graph,
+                            port->isConnected() ? "a condition input takes one link, this one has " +
+                                                      std::to_string(port->connectionCount())
+                                                : "the condition input is not connected",
+                            node->UID(), port->name());
+                    wired = false;
+                    continue;
+                }
+                const Node& source = port->connections().front().node();
+                if (!members.contains(&source)) {
+                    Problem(graph, where + "fed by " + source.UID() + ", which is not a node of the reaction",
+                            node->UID(), port->name());
+                    wired = false;
+                } else if (As<IConditionLogicNode>(source) == nullptr) {
+                    Problem(graph, "fed by " + source.UID() + ", which is no condition node", node->UID(),
+                            port->name());
+                    wired = false;
+                }
+            }
+        }
+
+        // Levels: the root 0, and the longest path from the root for every other node.
+        std::unordered_map<const Node*, int> levels{{root, 0}};
+        const auto* rootRole = As<IReactionConditionRootNode>(*root);
+        if (const Node* input = rootRole->GetInputRootNode(); input != nullptr && wired) {
+            Levels found = FindLevels(*input, 1);
+            if (!found.cycle.empty()) {
+                std::string through;
+                for (const Node* node : found.cycle) through += (through.empty() ? "" : ", ") + node->UID();
+                Problem(graph, where + "the condition graph has a cycle through " + through, found.cycle.front()->UID());
+                return;
+            }
+            for (const auto& [node, level] : found.levels) levels.insert_or_assign(node, level);
+        }
+        std::vector<const Node*> conditions;
+        for (const Node* node : nodes) {
+            if (As<IConditionLogicNode>(*node) == nullptr) continue;
+            if (!levels.contains(node)) {
+                if (wired) Problem(graph, where + "the condition node does not lead to the root", node->UID());
+                continue;
+            }
+            conditions.push_back(node);
+        }
+        if (!wired) return;
+        for (const Node* node : conditions)
+            if (IsCompareOperator(*node)) Compare(graph, *node);
+        try {
+            for (const Node* node : nodes) {
+                if (const auto* single = As<IComponentIndexContainer>(*node)) (void)single->ComponentIndex();
+                if (const auto* several = As<IComponentIndexesContainer>(*node)) (void)several->ComponentIndices();
+            }
+        } catch (const std::exception& error) {
+            Problem(graph, where + "a component index cannot be read: " + error.what());
+            return;
+        }
+        std::vector<Node*> reactionNodes;
+        for (const Node* node : nodes) reactionNodes.push_back(const_cast<Node*>(node));
+        if (!config_.InitializeReactionConfig(reactionNodes, entry.name, *record)) return;
+        config_.Reactions.insert_or_assign(entry.name, std::move(record));
+    }
+
+private:
+    // A script trigger's reactions are offered by the pool of its outermost trigger
+    // group, a self-controlled node's by its own; any other by the record's default.
+    std::vector<std::string> DefaultPools(const LoadedGraph& graph, const Node& root, const ReactionConfig& record)
+    {
+        if (root.typeName() == ScriptableObjectLogicNodeType) return {root.UID()};
+        if (root.typeName() != ScriptTriggerType) return record.ReactionPools;
+        const NodePort* in = root.GetInputPort("TriggerConnection");
+        const Node* group = in != nullptr ? in->firstConnectedNode() : nullptr;
+        std::unordered_set<const Node*> seen;
+        while (group != nullptr && IsTriggersGroup(*group) && seen.insert(group).second) {
+            const NodePort* up = group->GetInputPort("Connection");
+            const Node* parent = up != nullptr ? up->firstConnectedNode() : nullptr;
+            if (parent == nullptr || !IsTriggersGroup(*parent)) return {group->UID()};
+            group = parent;
+        }
+        Problem(graph, "the trigger hangs under no trigger group, so no pool offers its reaction", root.UID(),
+                "TriggerConnection");
+        return {};
+    }
+
+    struct Operand {
+        std::optional<ConditionOutput> output; // none: unknown
+        std::string port;
+    };
+
+    static std::optional<ConditionOutput> OutputOf(const Node& source, const NodePort& port)
+    {
+        if (const auto* described = As<IConditionOutputNode>(source)) return described->OutputValue();
+        ConditionOutput out;
+        out.name = source.UID();
+        if (port.valueType() == "int") out.type = ConditionOutputType::Int;
+        else if (port.valueType() == "float") out.type = ConditionOutputType::Float;
+        else if (port.valueType() == "string") out.type = ConditionOutputType::String;
+        else if (port.valueType() == "bool") out.type = ConditionOutputType::Bool;
+        else return std::nullopt;
+        return out;
+    }
+
+    static std::string Describe(const ConditionOutput& output)
+    {
+        static constexpr const char* names[] = {"value", "bool", "int", "float", "text", "enumeration"};
+        std::string text = std::string(names[static_cast<int>(output.type)]) + (output.isParam ? " parameter " : " constant ");
+        return text + output.name;
+    }
+
+    enum class Comparer { None, Int, Float, String };
+
+    // The comparer the compile picks for two inputs: a text wins, then a float
+    // parameter, an int parameter, a float constant and an int constant.
+    static Comparer Pick(const ConditionOutput& a, const ConditionOutput& b)
+    {
+        const auto any = [&](ConditionOutputType type, std::optional<bool> param) {
+            const auto is = [&](const ConditionOutput& o) { return o.type == type && (!param || o.isParam == *param); };
+            return is(a) || is(b);
+        };
+        if (any(ConditionOutputType::String, std::nullopt)) return Comparer::String;
+        if (any(ConditionOutputType::Float, true)) return Comparer::Float;
+        if (any(ConditionOutputType::Int, true)) return Comparer::Int;
+        if (any(ConditionOutputType::Float, false)) return Comparer::Float;
+        if (any(ConditionOutputType::Int, false)) return Comparer::Int;
+        return Comparer::None;
+    }
+
+    static bool Fits(const ConditionOutput& output, Comparer comparer)
+    {
+        switch (comparer) {
+        case Comparer::String: return output.type == ConditionOutputType::String;
+        case Comparer::Float: return output.type == ConditionOutputType::Float;
+        case Comparer::Int: return output.type == ConditionOutputType::Int || output.type == ConditionOutputType::Enum;
+        case Comparer::None: return false;
+        }
+        return false;
+    }
+
+    void Compare(const LoadedGraph& graph, const Node& node)
+    {
+        Operand operands[2];
+        const char* ports[2] = {"Param1", "Param2"};
+        for (int i = 0; i < 2; ++i) {
+            operands[i].port = ports[i];
+            const NodePort* port = node.GetInputPort(ports[i]);
+            if (port == nullptr || !port->isConnected()) return;
+            const auto& link = port->connections().front();
+            operands[i].output = OutputOf(link.node(), *link.port);
+            if (operands[i].output && !operands[i].output->readable) {
+                Problem(graph, "the parameter " + operands[i].output->name + " cannot be compared: its component offers no value",
+                        node.UID(), ports[i]);
+                return;
+            }
+        }
+        if (!operands[0].output || !operands[1].output) return;
+        const ConditionOutput& a = *operands[0].output;
+        const ConditionOutput& b = *operands[1].output;
+        const Comparer comparer = Pick(a, b);
+        if (comparer == Comparer::None) {
+            Problem(graph, "no comparer fits " + Describe(a) + " and " + Describe(b) + ": the compare never holds",
+                    node.UID());
+            return;
+        }
+        static constexpr const char* comparerNames[] = {"", "int", "float", "text"};
+        for (const Operand& operand : operands)
+            if (!Fits(*operand.output, comparer))
+                Problem(graph,
+                        std::string("the inputs make this a ") + comparerNames[static_cast<int>(comparer)] +
+                            " compare, which the " + Describe(*operand.output) + " does not fit",
+                        node.UID(), operand.port);
+    }
+
+    ReactionsLogicConfig& config_;
+    StoryReport& report_;
+};
+
+} // namespace
+
+Levels FindLevels(const Node& start, int startLevel)
+{
+    // The nodes that feed `start`, directly or not; and for each the number of links
+    // by which it feeds nodes of that set (its consumers).
+    std::vector<const Node*> order;
+    std::unordered_map<const Node*, int> consumers;
+    std::vector<const Node*> pending{&start};
+    std::unordered_set<const Node*> seen{&start};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        order.push_back(node);
+        for (const auto& link : node->IncomingConnections()) {
+            const Node* source = &link.node();
+            ++consumers[source];
+            if (seen.insert(source).second) pending.push_back(source);
+        }
+    }
+    // Longest path in topological order: a node is settled once all its consumers are.
+    Levels result;
+    std::vector<const Node*> ready;
+    if (consumers[&start] == 0) ready.push_back(&start);
+    result.levels[&start] = startLevel;
+    while (!ready.empty()) {
+        const Node* node = ready.back();
+        ready.pop_back();
+        const int level = result.levels.at(node);
+        for (const auto& link : node->IncomingConnections()) {
+            const Node* source = &link.node();
+            int& known = result.levels.try_emplace(source, level + 1).first->second;
+            known = std::max(known, level + 1);
+            if (--consumers[source] == 0) ready.push_back(source);
+        }
+    }
+    // What is left is a cycle and what hangs off it: drop the nodes that nothing left
+    // feeds, until only the nodes on cycles (and between them) remain.
+    std::unordered_set<const Node*> left;
+    for (const Node* node : order)
+        if (consumers[node] > 0) left.insert(node);
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = left.begin(); it != left.end();) {
+            bool fed = false;
+            for (const auto& link : (*it)->IncomingConnections()) fed = fed || left.contains(&link.node());
+            if (fed) {
+                ++it;
+            } else {
+                it = left.erase(it);
+                dropped = true;
+            }
+        }
+    }
+    for (const auto& node : start.graph().nodes())
+        if (left.contains(node.get())) result.cycle.push_back(node.get());
+    for (const Node* node : order)
+        if (consumers[node] > 0) result.levels.erase(node);
+    return result;
+}
+
+void PrepareAndCheck(ReactionsLogicConfig& config, const std::vector<LoadedGraph>& graphs, StoryReport& report)
+{
+    Checks checks(config, report);
+    checks.UniqueUids(graphs);
+    for (const LoadedGraph& graph : graphs) {
+        checks.Operators(graph);
+        checks.ScriptWiring(graph);
+        checks.ScriptCycles(graph);
+        checks.Script(graph);
+    }
+    for (const LoadedGraph& graph : graphs)
+        for (const ReactionEntry& reaction : graph.reactions) checks.Reaction(graph, reaction);
+    if (config.RootGraph && !config.LogicScripts.contains(config.RootGraph->name()))
+        report.Add({std::string("ReactionsLogicConfig.json"), {}, {}, "RootGraph",
+                    "the root graph \"" + config.RootGraph->name() + "\" has no start node"});
+    for (const LoadedGraph& graph : graphs)
+        for (const auto& node : graph.graph->nodes()) {
+            if (node->typeName() != ScriptableObjectLogicNodeType) continue;
+            const auto fields = graph.fieldsByUid.find(node->UID());
+            if (fields == graph.fieldsByUid.end() || !fields->second.is_object()) continue;
+            const auto named = fields->second.find("config");
+            if (named == fields->second.end() || !named->is_string() || named->get<std::string>().size() < 2) continue;
+            const auto asset = config.namedAssets.find(named->get<std::string>().substr(1));
+            if (asset == config.namedAssets.end()) continue;
+            if (auto logic = std::dynamic_pointer_cast<ScriptableObjectLogicConfig>(asset->second))
+                config.scriptableObjectLogicConfigsByNodes.insert_or_assign(node->UID(), std::move(logic));
+        }
+}
+
+} // namespace Vorek::Configs::StoryChecks

@@ -1,0 +1,463 @@
+#include "Configs/Logic/StoryLoader.h"
+
+#include "Components/EnumNames.h"
+#include "Configs/ContentError.h"
+#include "Configs/EditorConstants/SOValue.h"
+#include "Configs/Logic/StoryChecks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+
+namespace Vorek::Configs {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Platform::Graph::GraphFormatError;
+using Platform::Graph::Node;
+using Platform::Graph::NodeFields;
+using StoryChecks::LoadedGraph;
+using StoryChecks::ReactionEntry;
+
+void ScriptableObjectLogicConfigTypes::Register(std::string typeName, Factory factory)
+{
+    factories_.insert_or_assign(std::move(typeName), std::move(factory));
+}
+
+const ScriptableObjectLogicConfigTypes::Factory* ScriptableObjectLogicConfigTypes::Find(std::string_view typeName) const
+{
+    const auto found = factories_.find(std::string(typeName));
+    return found == factories_.end() ? nullptr : &found->second;
+}
+
+namespace {
+
+// The reading of one story: the problems found so far and the file being read.
+class Reading {
+public:
+    explicit Reading(StoryReport& report) : report_(report) {}
+
+    void Problem(const std::string& file, std::string message, std::string node = {}, std::string port = {},
+                 std::string field = {})
+    {
+        report_.Add({file, std::move(node), std::move(port), std::move(field), std::move(message)});
+    }
+    void Problem(const GraphFormatError& error, const std::string& file)
+    {
+        report_.Add({error.file().empty() ? file : error.file(), error.node(), {}, error.field(), error.message()});
+    }
+
+    // The parsed object of `path`, or none (with a problem) when it is missing or broken.
+    std::optional<Json> ReadObject(const fs::path& path, const std::string& shownName)
+    {
+        std::error_code error;
+        if (!fs::is_regular_file(path, error)) {
+            Problem(shownName, "the file is missing");
+            return std::nullopt;
+        }
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Problem(shownName, "the file cannot be read");
+            return std::nullopt;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Json json = Json::parse(text, nullptr, false);
+        if (json.is_discarded()) {
+            Problem(shownName, "broken JSON");
+            return std::nullopt;
+        }
+        if (!json.is_object()) {
+            Problem(shownName, "must hold a JSON object");
+            return std::nullopt;
+        }
+        return json;
+    }
+
+private:
+    StoryReport& report_;
+};
+
+bool RefuseUnknown(Reading& reading, const std::string& file, const Json& object,
+                   std::initializer_list<std::string_view> known, const std::string& where, const std::string& node = {})
+{
+    bool clean = true;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
+        reading.Problem(file, "unknown field", node, {}, where.empty() ? it.key() : where + "." + it.key());
+        clean = false;
+    }
+    return clean;
+}
+
+std::optional<std::vector<std::string>> TextList(Reading& reading, const std::string& file, const Json& object,
+                                                 const char* key, const std::string& where)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return std::nullopt;
+    std::vector<std::string> out;
+    bool good = found->is_array();
+    if (good)
+        for (const Json& item : *found) {
+            if (!item.is_string()) {
+                good = false;
+                break;
+            }
+            out.push_back(item.get<std::string>());
+        }
+    if (!good) {
+        reading.Problem(file, "must be a list of texts", {}, {}, where + key);
+        return std::vector<std::string>{};
+    }
+    return out;
+}
+
+template <class Constant>
+std::shared_ptr<Platform::Graph::GraphAsset> ReadValueConstant(NodeFields& fields)
+{
+    auto constant = std::make_shared<Constant>();
+    using T = typename Constant::ValueType;
+    if constexpr (std::is_same_v<T, std::string>)
+        constant->value = fields.String("value", constant->value);
+    else if constexpr (std::is_same_v<T, float>)
+        constant->value = fields.Float("value");
+    else
+        constant->value = fields.Int("value");
+    return constant;
+}
+
+template <class Constant>
+std::shared_ptr<Platform::Graph::GraphAsset> ReadFixedTag(NodeFields& fields)
+{
+    auto constant = std::make_shared<Constant>();
+    constant->value = fields.String("value", constant->value);
+    constant->OnValidate();
+    return constant;
+}
+
+std::shared_ptr<Platform::Graph::GraphAsset> ReadColor(NodeFields& fields)
+{
+    auto constant = std::make_shared<EditorConstants::ColorSOValue>();
+    const Json* color = fields.Raw("value");
+    if (color == nullptr) return constant;
+    if (!color->is_array() || color->size() != 4) fields.Fail("value", "a colour is [r, g, b, a]");
+    float channels[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!(*color)[i].is_number()) fields.Fail("value", "a colour is [r, g, b, a]");
+        channels[i] = (*color)[i].get<float>();
+    }
+    constant->color = {channels[0], channels[1], channels[2], channels[3]};
+    return constant;
+}
+
+// The constant kinds a manifest may name.
+std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type, NodeFields& fields)
+{
+    using namespace EditorConstants;
+    if (type == "StringSOValue") return ReadValueConstant<StringSOValue>(fields);
+    if (type == "TagConstant") return ReadValueConstant<TagConstant>(fields);
+    if (type == "PlotLogicConditionParam") return ReadValueConstant<PlotLogicConditionParam>(fields);
+    if (type == "TimerValueConstant") return ReadValueConstant<TimerValueConstant>(fields);
+    if (type == "IntervalPauseInscriptionsCount") return ReadValueConstant<IntervalPauseInscriptionsCount>(fields);
+    if (type == "IntervalPauseExistTime") return ReadValueConstant<IntervalPauseExistTime>(fields);
+    if (type == "VorekEntityTagEditorConstant") return ReadFixedTag<VorekEntityTagEditorConstant>(fields);
+    if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
+    if (type == "ColorSOValue") return ReadColor(fields);
+    return nullptr;
+}
+
+const std::string ManifestName(StoryLoader::ManifestFile);
+
+void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig& config)
+{
+    const auto constants = manifest.find("Constants");
+    if (constants == manifest.end() || constants->is_null()) return;
+    if (!constants->is_object()) {
+        reading.Problem(ManifestName, "must map names to constants", {}, {}, "Constants");
+        return;
+    }
+    for (auto it = constants->begin(); it != constants->end(); ++it) {
+        const std::string where = "Constants." + it.key();
+        const Json& entry = it.value();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            reading.Problem(ManifestName, "a constant is {\"type\": ..., \"value\": ...}", {}, {}, where);
+            continue;
+        }
+        if (!RefuseUnknown(reading, ManifestName, entry, {"type", "value"}, where)) continue;
+        const std::string type = entry["type"].get<std::string>();
+        try {
+            NodeFields fields(entry, {}, {});
+            std::shared_ptr<Platform::Graph::GraphAsset> constant = ReadConstant(type, fields);
+            if (!constant) {
+                reading.Problem(ManifestName, "unknown constant type \"" + type + "\"", {}, {}, where + ".type");
+                continue;
+            }
+            config.namedAssets.insert_or_assign(it.key(), std::move(constant));
+        } catch (const GraphFormatError& error) {
+            reading.Problem(ManifestName, error.message(), {}, {}, where + "." + error.field());
+        }
+    }
+}
+
+void ReadLogicConfigs(Reading& reading, const Json& manifest, const ScriptableObjectLogicConfigTypes* types,
+                      ReactionsLogicConfig& config)
+{
+    const auto configs = manifest.find("LogicConfigs");
+    if (configs == manifest.end() || configs->is_null()) return;
+    if (!configs->is_object()) {
+        reading.Problem(ManifestName, "must map names to configurations", {}, {}, "LogicConfigs");
+        return;
+    }
+    for (auto it = configs->begin(); it != configs->end(); ++it) {
+        const std::string where = "LogicConfigs." + it.key();
+        const Json& entry = it.value();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            reading.Problem(ManifestName, "a configuration is {\"type\": ..., \"fields\": {...}}", {}, {}, where);
+            continue;
+        }
+        if (!RefuseUnknown(reading, ManifestName, entry, {"type", "fields"}, where)) continue;
+        if (config.namedAssets.contains(it.key())) {
+            reading.Problem(ManifestName, "a constant has the same name", {}, {}, where);
+            continue;
+        }
+        const std::string type = entry["type"].get<std::string>();
+        const ScriptableObjectLogicConfigTypes::Factory* factory = types != nullptr ? types->Find(type) : nullptr;
+        if (factory == nullptr) {
+            reading.Problem(ManifestName, "unknown configuration type \"" + type + "\"", {}, {}, where + ".type");
+            continue;
+        }
+        static const Json noFields = Json::object();
+        const auto fieldsJson = entry.find("fields");
+        try {
+            NodeFields fields(fieldsJson == entry.end() ? noFields : *fieldsJson, {}, {}, &config);
+            std::shared_ptr<ScriptableObjectLogicConfig> made = (*factory)(fields);
+            fields.RefuseUnread();
+            if (!made) continue;
+            made->name = it.key();
+            config.namedAssets.insert_or_assign(it.key(), std::move(made));
+        } catch (const GraphFormatError& error) {
+            reading.Problem(ManifestName, error.message(), {}, {}, where + ".fields." + error.field());
+        }
+    }
+}
+
+std::optional<ReactionEntry> ReadReaction(Reading& reading, const std::string& file, const Json& entry, std::size_t index,
+                                          const std::string& graphName)
+{
+    const std::string where = "reactions[" + std::to_string(index) + "]";
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+        entry["name"].get<std::string>().empty()) {
+        reading.Problem(file, "a reaction has a \"name\"", {}, {}, where);
+        return std::nullopt;
+    }
+    if (!RefuseUnknown(reading, file, entry, {"name", "nodes", "pools", "ScriptName", "LogicReactionType"}, where))
+        return std::nullopt;
+    ReactionEntry reaction;
+    reaction.name = entry["name"].get<std::string>();
+    reaction.nodes = TextList(reading, file, entry, "nodes", where + ".");
+    reaction.pools = TextList(reading, file, entry, "pools", where + ".");
+    if (entry.contains("ScriptName") || entry.contains("LogicReactionType")) {
+        reaction.isScriptReaction = true;
+        reaction.scriptName = graphName;
+        if (const auto name = entry.find("ScriptName"); name != entry.end()) {
+            if (!name->is_string()) reading.Problem(file, "must be a text", {}, {}, where + ".ScriptName");
+            else reaction.scriptName = name->get<std::string>();
+        }
+        if (const auto type = entry.find("LogicReactionType"); type != entry.end()) {
+            const auto parsed = type->is_string() ? Platform::Core::ParseEnum<::LogicReactionType>(type->get<std::string>())
+                                                  : std::nullopt;
+            if (!parsed) reading.Problem(file, "must be \"Main\" or \"Additional\"", {}, {}, where + ".LogicReactionType");
+            else reaction.reactionType = *parsed;
+        }
+    }
+    return reaction;
+}
+
+std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, const std::string& file,
+                                     const Platform::Graph::NodeTypeRegistry& nodeTypes, ReactionsLogicConfig& config)
+{
+    const std::optional<Json> document = reading.ReadObject(folder / file, file);
+    if (!document) return std::nullopt;
+    RefuseUnknown(reading, file, *document, {"nodes", "links", "reactions", "IsActive"}, {});
+    LoadedGraph loaded;
+    loaded.file = file;
+    loaded.graph = std::make_shared<ScriptLogicGraph>(fs::path(file).stem().string(), folder / file);
+    if (const auto active = document->find("IsActive"); active != document->end()) {
+        if (active->is_boolean()) loaded.graph->IsActive = active->get<bool>();
+        else reading.Problem(file, "must be true or false", {}, {}, "IsActive");
+    }
+
+    const auto nodes = document->find("nodes");
+    if (nodes != document->end() && !nodes->is_array()) reading.Problem(file, "must be a list of nodes", {}, {}, "nodes");
+    if (nodes != document->end() && nodes->is_array()) {
+        std::size_t index = 0;
+        for (const Json& entry : *nodes) {
+            const std::string where = "nodes[" + std::to_string(index++) + "]";
+            if (!entry.is_object() || !entry.contains("uid") || !entry["uid"].is_string() ||
+                entry["uid"].get<std::string>().empty() || !entry.contains("type") || !entry["type"].is_string()) {
+                reading.Problem(file, "a node is {\"uid\": ..., \"type\": ..., \"fields\": {...}}", {}, {}, where);
+                continue;
+            }
+            const std::string uid = entry["uid"].get<std::string>();
+            const std::string type = entry["type"].get<std::string>();
+            if (!RefuseUnknown(reading, file, entry, {"uid", "type", "fields"}, {}, uid)) continue;
+            if (loaded.graph->FindNode(uid) != nullptr) {
+                reading.Problem(file, "the UID is used twice in the graph", uid);
+                continue;
+            }
+            std::unique_ptr<Node> node = nodeTypes.Create(type);
+            if (!node) {
+                reading.Problem(file, "unknown node type \"" + type + "\"", uid, {}, "type");
+                continue;
+            }
+            const Json fieldsJson = entry.contains("fields") ? entry["fields"] : Json::object();
+            try {
+                NodeFields fields(fieldsJson, file, uid, &config);
+                node->ReadFields(fields);
+                fields.RefuseUnread();
+                loaded.graph->AddNode(std::move(node), uid, type);
+                loaded.fieldsByUid.emplace(uid, fieldsJson);
+            } catch (const GraphFormatError& error) {
+                reading.Problem(error, file);
+            } catch (const std::exception& error) {
+                reading.Problem(file, error.what(), uid);
+            }
+        }
+    }
+
+    const auto links = document->find("links");
+    if (links != document->end() && !links->is_array()) reading.Problem(file, "must be a list of links", {}, {}, "links");
+    if (links != document->end() && links->is_array()) {
+        std::size_t index = 0;
+        for (const Json& link : *links) {
+            const std::string where = "links[" + std::to_string(index++) + "]";
+            const auto text = [&](const char* key) -> std::optional<std::string> {
+                const auto found = link.is_object() ? link.find(key) : link.end();
+                if (!link.is_object() || found == link.end() || !found->is_string()) return std::nullopt;
+                return found->get<std::string>();
+            };
+            const auto from = text("from"), output = text("output"), to = text("to"), input = text("input");
+            if (!from || !output || !to || !input) {
+                reading.Problem(file, "a link is {\"from\", \"output\", \"to\", \"input\"}", {}, {}, where);
+                continue;
+            }
+            if (!RefuseUnknown(reading, file, link, {"from", "output", "to", "input"}, where)) continue;
+            Node* source = loaded.graph->FindNode(*from);
+            Node* target = loaded.graph->FindNode(*to);
+            if (source == nullptr) {
+                reading.Problem(file, where + " comes from a node the graph does not have", *from);
+                continue;
+            }
+            if (target == nullptr) {
+                reading.Problem(file, where + " leads to a node the graph does not have", *to);
+                continue;
+            }
+            if (source->GetOutputPort(*output) == nullptr) {
+                reading.Problem(file, "no output port of that name (" + where + ")", *from, *output);
+                continue;
+            }
+            if (target->GetInputPort(*input) == nullptr) {
+                reading.Problem(file, "no input port of that name (" + where + ")", *to, *input);
+                continue;
+            }
+            loaded.graph->Connect(*source, *output, *target, *input);
+        }
+    }
+
+    const auto reactions = document->find("reactions");
+    if (reactions != document->end() && !reactions->is_array())
+        reading.Problem(file, "must be a list of reactions", {}, {}, "reactions");
+    if (reactions != document->end() && reactions->is_array()) {
+        std::size_t index = 0;
+        for (const Json& entry : *reactions)
+            if (auto reaction = ReadReaction(reading, file, entry, index++, loaded.graph->name()))
+                loaded.reactions.push_back(std::move(*reaction));
+    }
+    return loaded;
+}
+
+} // namespace
+
+std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, StoryReport& report) const
+{
+    Reading reading(report);
+    const std::size_t problemsBefore = report.problems().size();
+    const std::optional<Json> manifest = reading.ReadObject(folder / ManifestName, ManifestName);
+    if (!manifest) return nullptr;
+    RefuseUnknown(reading, ManifestName, *manifest, {"RootGraph", "Graphs", "Constants", "LogicConfigs", "LogicScriptsPath"},
+                  {});
+
+    auto config = std::make_shared<ReactionsLogicConfig>();
+    if (const auto path = manifest->find("LogicScriptsPath"); path != manifest->end()) {
+        if (path->is_string()) config->LogicScriptsPath = path->get<std::string>();
+        else reading.Problem(ManifestName, "must be a text", {}, {}, "LogicScriptsPath");
+    }
+    ReadConstants(reading, *manifest, *config);
+    ReadLogicConfigs(reading, *manifest, configTypes_, *config);
+
+    std::vector<LoadedGraph> graphs;
+    const std::optional<std::vector<std::string>> files = TextList(reading, ManifestName, *manifest, "Graphs", {});
+    std::set<std::string> names;
+    for (const std::string& file : files.value_or(std::vector<std::string>{})) {
+        std::optional<LoadedGraph> graph = ReadGraph(reading, folder, file, nodeTypes_, *config);
+        if (!graph) continue;
+        const std::string& name = graph->graph->name();
+        if (!names.insert(name).second) {
+            reading.Problem(file, "another graph file is named \"" + name + "\" too");
+            continue;
+        }
+        if (config->namedAssets.contains(name)) {
+            reading.Problem(file, "a constant or configuration of the manifest is named \"" + name + "\" too");
+            continue;
+        }
+        config->reactionGraphs.push_back(graph->graph);
+        graphs.push_back(std::move(*graph));
+    }
+
+    if (const auto root = manifest->find("RootGraph"); root != manifest->end() && !root->is_null()) {
+        if (!root->is_string()) {
+            reading.Problem(ManifestName, "must name a graph", {}, {}, "RootGraph");
+        } else {
+            const std::string rootName = root->get<std::string>();
+            config->RootGraph = nullptr;
+            for (const auto& graph : config->reactionGraphs)
+                if (graph->name() == rootName) config->RootGraph = graph;
+            if (!config->RootGraph)
+                reading.Problem(ManifestName, "no graph of \"Graphs\" is named \"" + rootName + "\"", {}, {}, "RootGraph");
+        }
+    }
+
+    StoryChecks::PrepareAndCheck(*config, graphs, report);
+    if (report.problems().size() != problemsBefore) return nullptr;
+    // A sound story has no UID twice, so indexing here logs nothing; the installer
+    // indexes it again at start.
+    config->Initialize();
+    return config;
+}
+
+const ScriptableObjectLogicConfigTypes& StoryConfigTypes()
+{
+    // The self-controlled configuration kinds join as the story grows them.
+    static const ScriptableObjectLogicConfigTypes types;
+    return types;
+}
+
+std::shared_ptr<ReactionsLogicConfig> LoadReactionsLogicConfig(const fs::path& folder)
+{
+    const fs::path manifest = folder / std::string(StoryLoader::ManifestFile);
+    std::error_code error;
+    if (!fs::exists(manifest, error)) throw ContentError(manifest, "the file is missing");
+    StoryReport report;
+    StoryLoader loader(StoryNodeTypes(), &StoryConfigTypes());
+    std::shared_ptr<ReactionsLogicConfig> config = loader.Load(folder, report);
+    if (!config) {
+        std::string text = report.Text();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        throw ContentError(manifest, "the story is not sound:\n" + text);
+    }
+    return config;
+}
+
+} // namespace Vorek::Configs

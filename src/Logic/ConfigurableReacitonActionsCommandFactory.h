@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Logic/BaseReactionActionsCommandFactory.h"
+
+#include <memory>
+
+namespace Vorek::Configs {
+class ReactionConfig;
+}
+
+// The command factory of a compiled reaction: it keeps the reaction's record beside
+// the action nodes whose components every command of the reaction receives.
+class ConfigurableReacitonActionsCommandFactory final : public BaseReactionActionsCommandFactory {
+public:
+    explicit ConfigurableReacitonActionsCommandFactory(std::shared_ptr<const Vorek::Configs::ReactionConfig> reactionConfig)
+        : reactionConfig_(std::move(reactionConfig))
+    {
+    }
+
+    const Vorek::Configs::ReactionConfig& reactionConfig() const { return *reactionConfig_; }
+
+private:
+    std::shared_ptr<const Vorek::Configs::ReactionConfig> reactionConfig_;
+};

@@ -1,0 +1,455 @@
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptNodes.h"
+
+#include "Components/EnumNames.h"
+#include "Contexts/Contexts.h"
+#include "Logic/BaseReactionActionsCommandFactory.h"
+#include "Logic/NodeLogicData.h"
+#include "Services/Idenifier/IIdentifierService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unordered_set>
+
+namespace Vorek::ReactionConditionsEditor {
+
+namespace {
+
+std::uint64_t NextCommonId(ServicesContext& servicesContext)
+{
+    const auto& service = servicesContext.identifier().Value;
+    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
+    return service->Next(Services::Idenifier::Identity::Common);
+}
+
+std::string GraphName(const Platform::Graph::Node& node) { return node.hasGraph() ? node.graph().name() : std::string(); }
+
+LogicConfigEntity* WithType(LogicConfigEntity* entity, ScriptLogicNodeType type)
+{
+    if (entity) entity->AddScriptNodeType(type);
+    return entity;
+}
+
+} // namespace
+
+// ---- ScriptNode -----------------------------------------------------------------
+
+const IScriptNode* ScriptNode::FirstScriptNodeBehind(const std::string& portName) const
+{
+    const Platform::Graph::NodePort* port = GetOutputPort(portName);
+    if (port == nullptr) return nullptr;
+    return dynamic_cast<const IScriptNode*>(port->firstConnectedNode());
+}
+
+LogicConfigEntity* ScriptNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                              LogicConfigContext& logicConfigContext,
+                                              ServicesContext& servicesContext) const
+{
+    const std::string next = NextNodeId();
+    LogicConfigEntity& entity = logicConfigContext.CreateEntity();
+    entity.AddBindToLogicScript(logicScriptEntity.logicScript().Name);
+    entity.AddLogicScriptNode(UID());
+    entity.AddCommonId(NextCommonId(servicesContext));
+    if (!next.empty()) entity.AddNextScriptNode(next);
+    return &entity;
+}
+
+std::string ScriptNode::NextNodeId() const
+{
+    if (const IScriptNode* next = FirstScriptNodeBehind("Next")) return next->NodeId();
+    throw ScriptGraphWiringError("TriggerNode without connection: " + UID() + " for script: " + GraphName(*this));
+}
+
+std::optional<std::string> ScriptNode::GetConnectionByName(const std::string& connectionName) const
+{
+    if (const IScriptNode* target = FirstScriptNodeBehind(connectionName)) return target->NodeId();
+    return std::nullopt;
+}
+
+void SelectorNode::RegisterBranches(std::initializer_list<const char*> branches)
+{
+    AddConnectionInput();
+    for (const char* branch : branches) AddOutputPort(branch, "int");
+}
+
+// ---- Groups ---------------------------------------------------------------------
+
+void GroupNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    ActionsCount = fields.Int("ActionsCount", ActionsCount);
+}
+
+void GroupNode::RegisterPorts()
+{
+    AddConnectionInput();
+    AddNextOutput();
+    actionPorts.clear();
+    for (int i = 1; i <= ActionsCount; ++i) {
+        std::string name = groupMemberName() + " " + std::to_string(i);
+        actionPorts.insert(name);
+        AddOutputPort(std::move(name), "bool");
+    }
+}
+
+void GroupNode::TryAddPort()
+{
+    if (static_cast<int>(actionPorts.size()) != ActionsCount) return;
+    ++ActionsCount;
+    RebuildPorts();
+}
+
+LogicConfigEntity* ActionsGroup::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                LogicConfigContext& logicConfigContext,
+                                                ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::ActionsGroup);
+    auto factory = std::make_shared<BaseReactionActionsCommandFactory>();
+    entity->AddRequestFactory(factory);
+    for (const IActionLogicNode* member : GatherMembers<IActionLogicNode>()) {
+        member->InitializeAction(*entity);
+        factory->AddActionInitializer(*member);
+    }
+    return entity;
+}
+
+std::string TriggersGroupBase::GetRootNode() const
+{
+    if (!RootNodeUID.empty()) return RootNodeUID;
+    // Up through the groups whose member ports feed one another, to the outermost.
+    std::unordered_set<const Platform::Graph::Node*> seen;
+    const TriggersGroupBase* group = this;
+    std::string root;
+    while (true) {
+        const Platform::Graph::NodePort* input = group->GetInputPort("Connection");
+        const Platform::Graph::Node* source = input ? input->firstConnectedNode() : nullptr;
+        if (source == nullptr || !seen.insert(group).second)
+            throw ScriptGraphWiringError("TriggerNode without root node: " + group->UID() + "; in graph: " +
+                                         GraphName(*group));
+        if (!group->RootNodeUID.empty()) {
+            root = group->RootNodeUID;
+            break;
+        }
+        if (const auto* outer = dynamic_cast<const TriggersGroupBase*>(source)) {
+            group = outer;
+            continue;
+        }
+        if (const auto* other = dynamic_cast<const ITriggersGraphNode*>(source)) {
+            root = other->GetRootNode();
+            break;
+        }
+        root = group->UID();
+        break;
+    }
+    RootNodeUID = root;
+    return root;
+}
+
+std::string TriggersGroupBase::NextNodeId() const
+{
+    if (GetRootNode() != UID()) return {};
+    return ScriptNode::NextNodeId();
+}
+
+LogicConfigEntity* TriggersGroupBase::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                     LogicConfigContext& logicConfigContext,
+                                                     ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::TriggersGroup);
+}
+
+void TriggersGroupAllOf::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    GroupNode::ReadFields(fields);
+    const nlohmann::json* collector = fields.Raw("TriggersCollector");
+    if (collector == nullptr) return;
+    if (!collector->is_object()) fields.Fail("TriggersCollector", "expected an object");
+    for (const auto& [key, value] : collector->items()) {
+        if (!value.is_string()) fields.Fail("TriggersCollector", "\"" + key + "\" must be a text");
+        const std::string text = value.get<std::string>();
+        if (key == "TargetType") {
+            const auto type = Platform::Core::ParseEnum<ActionTargetType>(text);
+            if (!type) fields.Fail("TriggersCollector", "unknown TargetType \"" + text + "\"");
+            TriggersCollector.TargetType = *type;
+        } else if (key == "Tag") {
+            TriggersCollector.Tag = text;
+        } else if (key == "ProcessingTag") {
+            TriggersCollector.ProcessingTag = text;
+        } else {
+            fields.Fail("TriggersCollector", "unknown entry \"" + key + "\"");
+        }
+    }
+}
+
+const std::vector<const ITriggersGraphNode*>& TriggersGroupAllOf::Members() const
+{
+    if (!members_) members_ = GatherMembers<ITriggersGraphNode>();
+    return *members_;
+}
+
+// ---- Connections grouper --------------------------------------------------------
+
+void ConnectionsGrouper::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    ActionsCount = fields.Int("ActionsCount", ActionsCount);
+}
+
+void ConnectionsGrouper::RegisterPorts()
+{
+    actionPorts.clear();
+    for (int i = 1; i <= ActionsCount; ++i) {
+        std::string name = "Connection " + std::to_string(i);
+        actionPorts.insert(name);
+        AddInputPort(std::move(name), "int");
+    }
+    AddOutputPort("Next", "int");
+}
+
+std::string ConnectionsGrouper::NodeId() const
+{
+    std::unordered_set<const Platform::Graph::Node*> seen;
+    const ConnectionsGrouper* grouper = this;
+    while (true) {
+        const Platform::Graph::NodePort* next = grouper->GetOutputPort("Next");
+        const Platform::Graph::Node* target = next ? next->firstConnectedNode() : nullptr;
+        const auto* script = dynamic_cast<const IScriptNode*>(target);
+        if (script == nullptr || !seen.insert(grouper).second)
+            throw ScriptGraphWiringError("Node without connection: " + grouper->UID() + "; in graph: " +
+                                         GraphName(*grouper));
+        if (const auto* chained = dynamic_cast<const ConnectionsGrouper*>(target)) {
+            grouper = chained;
+            continue;
+        }
+        return script->NodeId();
+    }
+}
+
+LogicConfigEntity* ConnectionsGrouper::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                      LogicConfigContext& logicConfigContext,
+                                                      ServicesContext& servicesContext) const
+{
+    (void)logicScriptEntity;
+    (void)logicConfigContext;
+    (void)servicesContext;
+    return nullptr;
+}
+
+void ConnectionsGrouper::TryAddPort()
+{
+    if (static_cast<int>(actionPorts.size()) != ActionsCount) return;
+    ++ActionsCount;
+    RebuildPorts();
+}
+
+// ---- Start and end --------------------------------------------------------------
+
+void StartScript::RegisterPorts()
+{
+    AddNextOutput();
+    SetTag(UID());
+}
+
+LogicConfigEntity* StartScript::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                               LogicConfigContext& logicConfigContext,
+                                               ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::StartScript);
+}
+
+LogicConfigEntity* StartNextScript::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                   LogicConfigContext& logicConfigContext,
+                                                   ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::StartScript);
+}
+
+void EndScript::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    EventMessage = fields.String("EventMessage", EventMessage);
+}
+
+std::string EndScript::DisplayName() const { return EventMessage.empty() ? "End" : "End: " + EventMessage; }
+
+LogicConfigEntity* EndScript::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                             LogicConfigContext& logicConfigContext,
+                                             ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::EndScript);
+    entity->AddEndMessageData(EventMessage);
+    return entity;
+}
+
+// ---- Selectors ------------------------------------------------------------------
+
+void CompleteGameCountSelectorNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    CompleteGameCount = fields.Int("CompleteGameCount", CompleteGameCount);
+}
+
+LogicConfigEntity* CompleteGameCountSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                                 LogicConfigContext& logicConfigContext,
+                                                                 ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::CompleteGameCountSelector);
+    entity->AddLogicNodeData(std::make_shared<CompleteGameCountSelectorData>(CompleteGameCount));
+    return entity;
+}
+
+LogicConfigEntity* VorekMoodBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                               LogicConfigContext& logicConfigContext,
+                                                               ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::VorekMoodBranchSelector);
+}
+
+LogicConfigEntity* GenderBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                            LogicConfigContext& logicConfigContext,
+                                                            ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::GenderBranchSelector);
+}
+
+LogicConfigEntity* PlotBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                          LogicConfigContext& logicConfigContext,
+                                                          ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::PlotBranchSelector);
+}
+
+void QuestionBranchSelectorNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    DataName = fields.String("DataName", DataName);
+}
+
+LogicConfigEntity* QuestionBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                              LogicConfigContext& logicConfigContext,
+                                                              ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::QuestionBranchSelector);
+    entity->AddQuestionLogicNodeData(DataName.empty() ? std::string("QuestionDataName") : DataName);
+    return entity;
+}
+
+void CounterSelectorBranchNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    CounterTag = fields.String("CounterTag", CounterTag);
+    if (fields.Has("Params")) Params = fields.StringList("Params");
+}
+
+void CounterSelectorBranchNode::RegisterPorts()
+{
+    AddConnectionInput();
+    if (Params)
+        for (const std::string& name : *Params) AddOutputPort(name, "int");
+}
+
+LogicConfigEntity* CounterSelectorBranchNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                             LogicConfigContext& logicConfigContext,
+                                                             ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::CounterDataBranchSelector);
+    entity->AddCounterSelectorNodeData(CounterTag, Params ? std::make_shared<std::vector<std::string>>(*Params) : nullptr);
+    return entity;
+}
+
+LogicConfigEntity* HasHudTextOnScreenBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                                        LogicConfigContext& logicConfigContext,
+                                                                        ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::HasHudTextOnScreenBranchSelector);
+}
+
+LogicConfigEntity* IsRestartAvailable::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                      LogicConfigContext& logicConfigContext,
+                                                      ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::IsRestartAvailable);
+}
+
+LogicConfigEntity* LoopSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                    LogicConfigContext& logicConfigContext,
+                                                    ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::LoopSelector);
+}
+
+void PlotLogicConditionSelectorBranchNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    Param = fields.Asset<Configs::EditorConstants::PlotLogicConditionParam>("Param", "PlotLogicConditionParam");
+}
+
+std::string PlotLogicConditionSelectorBranchNode::DisplayName() const
+{
+    return "Plot logic condition selector: " + (Param ? Param->Value() : std::string("null"));
+}
+
+LogicConfigEntity* PlotLogicConditionSelectorBranchNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                                        LogicConfigContext& logicConfigContext,
+                                                                        ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                                         ScriptLogicNodeType::PlotLogicConditionSelectorBranch);
+    entity->AddPlotLogicConditionParam(Param ? Param->Value() : std::string());
+    return entity;
+}
+
+// ---- Self-controlled node -------------------------------------------------------
+
+void ScriptableObjectLogicNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    config = fields.Asset<Configs::ScriptableObjectLogicConfig>("config", "ScriptableObjectLogicConfig");
+    hierarhyLevel = fields.Int("HierarhyLevel", hierarhyLevel);
+}
+
+void ScriptableObjectLogicNode::RegisterPorts()
+{
+    AddConnectionInput();
+    AddNextOutput();
+    if (!config) return;
+    if (const auto branches = config->GetBranches())
+        for (const std::string& branch : *branches)
+            if (!branch.empty()) AddOutputPort(branch, "bool");
+}
+
+std::string ScriptableObjectLogicNode::DisplayName() const
+{
+    return config ? config->LogicConfigName + ": " + config->name : std::string("ScriptableObjectLogic null config");
+}
+
+LogicConfigEntity* ScriptableObjectLogicNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                             LogicConfigContext& logicConfigContext,
+                                                             ServicesContext& servicesContext) const
+{
+    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
+                    ScriptLogicNodeType::ScriptableObjectLogicNode);
+}
+
+std::unique_ptr<InitializeConditionNodeLogicBase> ScriptableObjectLogicNode::InitializeLogic() const
+{
+    return std::make_unique<ScriptableObjectLogicNodeInitialize>(UID(), *this);
+}
+
+void ScriptableObjectLogicNode::InitializeAction(LogicConfigEntity& entity) const
+{
+    entity.AddDefineNextScriptableObjectLogicMove(UID());
+}
+
+std::vector<int> ScriptableObjectLogicNode::ComponentIndices() const
+{
+    if (!config || !config->ComponentIndices) return {};
+    return {config->ComponentIndices->begin(), config->ComponentIndices->end()};
+}
+
+} // namespace Vorek::ReactionConditionsEditor

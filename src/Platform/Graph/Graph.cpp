@@ -1,0 +1,147 @@
+#include "Platform/Graph/Graph.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Vorek::Platform::Graph {
+
+Node& PortConnection::node() const { return port->node(); }
+const std::string& PortConnection::portName() const { return port->name(); }
+
+Node* NodePort::firstConnectedNode() const
+{
+    return connections_.empty() ? nullptr : &connections_.front().node();
+}
+
+NodePort* Node::GetPort(std::string_view name) const
+{
+    for (const auto& port : ports_)
+        if (port->name() == name) return port.get();
+    return nullptr;
+}
+
+NodePort* Node::GetInputPort(std::string_view name) const
+{
+    for (const auto& port : ports_)
+        if (port->isInput() && port->name() == name) return port.get();
+    return nullptr;
+}
+
+NodePort* Node::GetOutputPort(std::string_view name) const
+{
+    for (const auto& port : ports_)
+        if (port->isOutput() && port->name() == name) return port.get();
+    return nullptr;
+}
+
+std::vector<NodePort*> Node::InputPorts() const
+{
+    std::vector<NodePort*> out;
+    for (const auto& port : ports_)
+        if (port->isInput()) out.push_back(port.get());
+    return out;
+}
+
+std::vector<NodePort*> Node::OutputPorts() const
+{
+    std::vector<NodePort*> out;
+    for (const auto& port : ports_)
+        if (port->isOutput()) out.push_back(port.get());
+    return out;
+}
+
+std::vector<PortConnection> Node::IncomingConnections() const
+{
+    std::vector<PortConnection> out;
+    for (const auto& port : ports_)
+        if (port->isInput()) out.insert(out.end(), port->connections().begin(), port->connections().end());
+    return out;
+}
+
+NodePort& Node::AddPort(std::string name, PortDirection direction, std::string valueType)
+{
+    if (GetPort(name) != nullptr)
+        throw std::invalid_argument("node '" + uid_ + "' declares the port '" + name + "' twice");
+    ports_.push_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
+    return *ports_.back();
+}
+
+NodePort& Node::AddInputPort(std::string name, std::string valueType)
+{
+    return AddPort(std::move(name), PortDirection::Input, std::move(valueType));
+}
+
+NodePort& Node::AddOutputPort(std::string name, std::string valueType)
+{
+    return AddPort(std::move(name), PortDirection::Output, std::move(valueType));
+}
+
+void Node::RebuildPorts()
+{
+    auto old = std::move(ports_);
+    ports_.clear();
+    RegisterPorts();
+    for (auto& previous : old) {
+        NodePort* survivor = GetPort(previous->name());
+        const bool kept = survivor != nullptr && survivor->direction() == previous->direction() &&
+                          survivor->valueType() == previous->valueType();
+        for (const PortConnection& link : previous->connections()) {
+            NodePort& far = *link.port;
+            if (kept) {
+                for (PortConnection& back : far.connections_)
+                    if (back.port == previous.get()) back.port = survivor;
+                survivor->connections_.push_back(link);
+            } else {
+                std::erase_if(far.connections_, [&](const PortConnection& c) { return c.port == previous.get(); });
+            }
+        }
+    }
+}
+
+Node* Graph::FindNode(std::string_view uid) const
+{
+    const auto found = nodesByUid_.find(std::string(uid));
+    return found == nodesByUid_.end() ? nullptr : found->second;
+}
+
+Node& Graph::AddNode(std::unique_ptr<Node> node, std::string uid, std::string typeName)
+{
+    if (uid.empty()) throw std::invalid_argument("a node of graph '" + name_ + "' has no UID");
+    if (nodesByUid_.contains(uid)) throw std::invalid_argument("the UID '" + uid + "' is taken in graph '" + name_ + "'");
+    node->uid_ = std::move(uid);
+    node->typeName_ = std::move(typeName);
+    node->graph_ = this;
+    Node& added = *node;
+    nodesByUid_.emplace(added.uid_, &added);
+    nodes_.push_back(std::move(node));
+    added.RegisterPorts();
+    return added;
+}
+
+void Graph::Connect(Node& source, std::string_view outputPort, Node& target, std::string_view inputPort)
+{
+    NodePort* from = source.GetOutputPort(outputPort);
+    if (from == nullptr)
+        throw std::invalid_argument("node '" + source.UID() + "' has no output port '" + std::string(outputPort) + "'");
+    NodePort* to = target.GetInputPort(inputPort);
+    if (to == nullptr)
+        throw std::invalid_argument("node '" + target.UID() + "' has no input port '" + std::string(inputPort) + "'");
+    from->connections_.push_back(PortConnection{to});
+    to->connections_.push_back(PortConnection{from});
+}
+
+void NodeTypeRegistry::Register(std::string typeName, Factory factory)
+{
+    if (factories_.contains(typeName))
+        throw std::invalid_argument("the node type '" + typeName + "' is registered twice");
+    names_.push_back(typeName);
+    factories_.emplace(std::move(typeName), std::move(factory));
+}
+
+std::unique_ptr<Node> NodeTypeRegistry::Create(std::string_view typeName) const
+{
+    const auto found = factories_.find(std::string(typeName));
+    return found == factories_.end() ? nullptr : found->second();
+}
+
+} // namespace Vorek::Platform::Graph

@@ -1,0 +1,73 @@
+#include "Systems/LogicSystems/GameLogicPassSystems.h"
+
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+
+#include <stdexcept>
+
+namespace Vorek::Systems::LogicSystems {
+
+Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services)
+{
+    if (!services.hasGameLogicCommandsExecutor() || !services.gameLogicCommandsExecutor().Value)
+        throw std::logic_error("No GameLogicCommandsExecutor is registered in the services context.");
+    return *services.gameLogicCommandsExecutor().Value;
+}
+
+ExecuteCommandsFromExecutorStackSystem::ExecuteCommandsFromExecutorStackSystem(Contexts& contexts)
+    : services_(*contexts.services)
+{
+}
+
+void ExecuteCommandsFromExecutorStackSystem::Execute() { Executor(services_).ExecuteCommands(); }
+
+TriggerGameEventActionSystem::TriggerGameEventActionSystem(Contexts& contexts)
+    : game_(*contexts.game),
+      commands_(contexts.logicConfig->GetGroup(LogicConfigMatcher::AllOf(
+          {&LogicConfigMatcher::TriggerGameEventAction(), &LogicConfigMatcher::ExecuteReactionActions()})))
+{
+}
+
+void TriggerGameEventActionSystem::Execute()
+{
+    for (LogicConfigEntity* command : commands_.GetEntities()) {
+        const TriggerGameEventActionComponent& action = command->triggerGameEventAction();
+        GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(game_, action.TriggeredEntityId);
+        if (target == nullptr) continue;
+        game_.CreateEntity().AddGameLogicEvent(action.GameEvent, target->unsavableId().Value);
+    }
+}
+
+GameLogicIterationSystem::GameLogicIterationSystem(Contexts& contexts) : services_(*contexts.services) {}
+
+void GameLogicIterationSystem::Execute()
+{
+    auto& executor = Executor(services_);
+    executor.FillMultieventSpaces();
+    executor.AddNewCommandsToAllCommandsStack();
+}
+
+void GameLogicIterationSystem::Cleanup() { Executor(services_).ClearIteration(); }
+
+CleanupGameLogicEvents::CleanupGameLogicEvents(GameContext& game)
+    : events_(game.GetGroup(GameMatcher::GameLogicEvent()))
+{
+}
+
+void CleanupGameLogicEvents::Cleanup()
+{
+    for (GameEntity* event : events_.GetEntities()) event->Destroy();
+}
+
+CleanupExecutedCommandsSystem::CleanupExecutedCommandsSystem(Contexts& contexts)
+    : executed_(contexts.logicConfig->GetGroup(LogicConfigMatcher::ExecuteReactionActions()))
+{
+}
+
+void CleanupExecutedCommandsSystem::Cleanup()
+{
+    for (LogicConfigEntity* command : executed_.GetEntities()) command->Destroy();
+}
+
+} // namespace Vorek::Systems::LogicSystems

@@ -1,0 +1,80 @@
+#pragma once
+
+// The systems at both ends of a logic pass. They reach the executor through the
+// services context at every call, so they can be built before it is registered.
+
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
+
+class Contexts;
+class GameContext;
+class GameEntity;
+class LogicConfigEntity;
+class ServicesContext;
+
+namespace Vorek::Logic::LogicCommandIterator {
+class GameLogicCommandsExecutor;
+}
+
+namespace Vorek::Systems::LogicSystems {
+
+// The services context's executor; throws std::logic_error when none is registered.
+Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services);
+
+// First of every pass: takes one command from the top of every registered object's
+// stack and flags it ExecuteReactionActions.
+class ExecuteCommandsFromExecutorStackSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    explicit ExecuteCommandsFromExecutorStackSystem(Contexts& contexts);
+    void Execute() override;
+
+private:
+    ServicesContext& services_;
+};
+
+// For every taken command with TriggerGameEventAction, raises the game logic event
+// for the game entity it names, when that entity still exists.
+class TriggerGameEventActionSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    explicit TriggerGameEventActionSystem(Contexts& contexts);
+    void Execute() override;
+
+private:
+    GameContext& game_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+};
+
+// After the systems that carry out the pass's commands: fills and merges the
+// commands pushed in the pass; its cleanup ends the pass's bookkeeping.
+class GameLogicIterationSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
+public:
+    explicit GameLogicIterationSystem(Contexts& contexts);
+    void Execute() override;
+    void Cleanup() override;
+
+private:
+    ServicesContext& services_;
+};
+
+// Destroys every game entity with GameLogicEvent: the pass's one-pass events.
+class CleanupGameLogicEvents final : public Platform::Ecs::ICleanupSystem {
+public:
+    explicit CleanupGameLogicEvents(GameContext& game);
+    void Cleanup() override;
+
+private:
+    Platform::Ecs::Group<GameEntity>& events_;
+};
+
+// Destroys every logicConfig entity flagged ExecuteReactionActions: the commands
+// taken in this pass, empty ones included.
+class CleanupExecutedCommandsSystem final : public Platform::Ecs::ICleanupSystem {
+public:
+    explicit CleanupExecutedCommandsSystem(Contexts& contexts);
+    void Cleanup() override;
+
+private:
+    Platform::Ecs::Group<LogicConfigEntity>& executed_;
+};
+
+} // namespace Vorek::Systems::LogicSystems

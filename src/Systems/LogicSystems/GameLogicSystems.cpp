@@ -1,0 +1,49 @@
+#include "Systems/LogicSystems/GameLogicSystems.h"
+
+#include "Configs/Configs.h"
+#include "Contexts/Contexts.h"
+#include "Systems/LogicSystems/GameLogicPassSystems.h"
+#include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
+#include "Systems/LogicSystems/InitializeScriptLogic.h"
+
+namespace Vorek::Systems::LogicSystems {
+
+ReactionsPoolLogicFeature::ReactionsPoolLogicFeature(Contexts& contexts,
+                                                     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
+    : Feature("ReactionsPoolLogicFeature")
+{
+    Add<InitializeLogicReactionSystem>(*contexts.logicConfig, *contexts.services, std::move(reactionsLogicConfig));
+}
+
+ScriptLogicFeature::ScriptLogicFeature(Contexts& contexts,
+                                       std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
+    : Feature("ScriptLogicFeature")
+{
+    Add<InitializeScriptLogic>(contexts, std::move(reactionsLogicConfig));
+}
+
+GameLogicSystems::GameLogicSystems(Contexts& contexts, const Configs::Configs& configs,
+                                   const MemberReplacement& replace)
+    : Feature("GameLogicSystems")
+{
+    const auto member = [&](std::string_view name, auto make) {
+        std::unique_ptr<Platform::Ecs::ISystem> replacement = replace ? replace(name) : nullptr;
+        Add(replacement ? std::move(replacement) : make());
+    };
+    using System = std::unique_ptr<Platform::Ecs::ISystem>;
+    member(MemberNames[0], [&]() -> System { return std::make_unique<ExecuteCommandsFromExecutorStackSystem>(contexts); });
+    member(MemberNames[1], [&]() -> System { return std::make_unique<TriggerGameEventActionSystem>(contexts); });
+    member(MemberNames[2], [&]() -> System {
+        return std::make_unique<ReactionsPoolLogicFeature>(contexts, configs.ReactionsLogicConfig);
+    });
+    member(MemberNames[3], [&]() -> System { return std::make_unique<MoodsFeature>(contexts); });
+    member(MemberNames[4], [&]() -> System { return std::make_unique<VorekFeedbackFeature>(contexts); });
+    member(MemberNames[5],
+           [&]() -> System { return std::make_unique<ScriptLogicFeature>(contexts, configs.ReactionsLogicConfig); });
+    member(MemberNames[6], [&]() -> System { return std::make_unique<ActionsFeature>(contexts, configs); });
+    member(MemberNames[7], [&]() -> System { return std::make_unique<GameLogicIterationSystem>(contexts); });
+    member(MemberNames[8], [&]() -> System { return std::make_unique<CleanupGameLogicEvents>(*contexts.game); });
+    member(MemberNames[9], [&]() -> System { return std::make_unique<CleanupExecutedCommandsSystem>(contexts); });
+}
+
+} // namespace Vorek::Systems::LogicSystems

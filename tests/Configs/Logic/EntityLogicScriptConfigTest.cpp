@@ -1,0 +1,83 @@
+#include "Configs/Logic/EntityLogicScriptConfig.h"
+
+#include "Components/FieldTypes.h"
+#include "Platform/Engine/Engine.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace Vorek::Configs;
+
+namespace {
+
+// A modifier that remembers which original it was cloned from.
+template <class Base>
+class Marked : public Base {
+public:
+    explicit Marked(std::string mark, const Marked* original = nullptr) : mark(std::move(mark)), original(original) {}
+    std::shared_ptr<EntityComponentsModifier> Clone() const override { return std::make_shared<Marked>(mark, this); }
+
+    std::string mark;
+    const Marked* original;
+};
+
+template <class Base>
+std::string MarkOf(const std::shared_ptr<EntityComponentsModifier>& modifier)
+{
+    const auto* marked = dynamic_cast<const Marked<Base>*>(modifier.get());
+    return marked != nullptr ? marked->mark : "?";
+}
+
+class EntityScripts : public ::testing::Test {
+protected:
+    EntityScripts()
+        : folder_(Vorek::Testing::FreshTempFolder("vorek-entity-scripts")),
+          engine_(Vorek::Platform::Engine::EngineSettings{.persistentDataPath = folder_})
+    {
+    }
+    ~EntityScripts() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path folder_;
+    Vorek::Platform::Engine::Engine engine_;
+};
+
+} // namespace
+
+TEST_F(EntityScripts, AnInscriptionScriptHandsOutExactlyItsThreePhasesAsClones)
+{
+    InscriptionScriptLogic asset;
+    asset.name = "TimeInscription";
+    asset.Script = std::make_shared<ScriptLogicGraph>("TimeInscriptionScript");
+    auto initialize = std::make_shared<Marked<InscriptionInitializeLogicModifier>>("initialize");
+    auto step = std::make_shared<Marked<InscriptionLogicModifier>>("step");
+    auto end = std::make_shared<Marked<InscriptionEndLogicModifier>>("end");
+    asset.InitializeComponent = initialize;
+    asset.LogicComponent = step;
+    asset.EndLogicModifier = end;
+    asset.ComponentBasedLogic.push_back(std::make_shared<Marked<InscriptionLogicModifier>>("extra"));
+
+    const auto runtime = asset.GetEntityScriptLogicRuntime();
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(runtime->ScriptName, "TimeInscriptionScript");
+    ASSERT_EQ(runtime->Modifiers->size(), 3u);
+    const auto& modifiers = *runtime->Modifiers;
+    EXPECT_EQ(MarkOf<InscriptionInitializeLogicModifier>(modifiers[0]), "initialize");
+    EXPECT_EQ(MarkOf<InscriptionLogicModifier>(modifiers[1]), "step");
+    EXPECT_EQ(MarkOf<InscriptionEndLogicModifier>(modifiers[2]), "end");
+    // Clones, never the asset's own objects.
+    EXPECT_NE(modifiers[0].get(), initialize.get());
+    EXPECT_EQ(dynamic_cast<const Marked<InscriptionLogicModifier>*>(modifiers[1].get())->original, step.get());
+}
+
+TEST_F(EntityScripts, AnEntityScriptWithoutAScriptLogsAndGivesNothing)
+{
+    EntityLogicScriptConfig asset;
+    asset.name = "Lonely";
+    EXPECT_EQ(asset.GetEntityScriptLogicRuntime(), nullptr);
+    EXPECT_TRUE(engine_.log().Contains("the asset has no Script: Lonely", Vorek::Platform::Engine::LogLevel::Info));
+}
