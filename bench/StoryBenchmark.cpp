@@ -60,7 +60,7 @@ private:
 
 struct BenchEngine {
     std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vorek-story-bench-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / (std::string("vorek-story-bench-") + std::to_string(::getpid()));
     std::unique_ptr<Vorek::Platform::Engine::Engine> engine;
 
     BenchEngine()
@@ -95,7 +95,7 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
     for (int file = 0; file < 10; ++file) {
         std::string nodes, links, reactions;
         for (int r = 0; r < 50; ++r) {
-            const std::string p = "r" + std::to_string(file * 50 + r) + "-";
+            const std::string p = std::string("r") + std::to_string(file * 50 + r) + "-";
             auto node = [&](const std::string& uid, const std::string& type, const std::string& fields) {
                 nodes += (nodes.empty() ? "" : ",\n") + std::string("{\"uid\": \"") + p + uid + "\", \"type\": \"" +
                          type + "\", \"fields\": {" + fields + "}}";
@@ -105,20 +105,20 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
                          "\", \"output\": \"Result\", \"to\": \"" + p + to + "\", \"input\": \"" + input + "\"}";
             };
             node("root", "CanExecuteActions", "");
-            for (int i = 1; i <= 4; ++i) node("and" + std::to_string(i), "LogicConditionOperator", "\"Operator\": \"And\"");
+            for (int i = 1; i <= 4; ++i) node(std::string("and") + std::to_string(i), "LogicConditionOperator", "\"Operator\": \"And\"");
             for (int i = 1; i <= 5; ++i)
-                node("has" + std::to_string(i), "HasGameLogicParam", std::string("\"Param\": \"") + params[i - 1] + "\"");
+                node(std::string("has") + std::to_string(i), "HasGameLogicParam", std::string("\"Param\": \"") + params[i - 1] + "\"");
             link("and1", "root", "Param");
             for (int i = 1; i <= 4; ++i) {
-                link("has" + std::to_string(i), "and" + std::to_string(i), "Param1");
-                link(i < 4 ? "and" + std::to_string(i + 1) : "has5", "and" + std::to_string(i), "Param2");
+                link(std::string("has") + std::to_string(i), std::string("and") + std::to_string(i), "Param1");
+                link(i < 4 ? std::string("and") + std::to_string(i + 1) : "has5", std::string("and") + std::to_string(i), "Param2");
             }
             reactions += (reactions.empty() ? "" : ",\n") + std::string("{\"name\": \"") + p + "reaction\", \"nodes\": [" +
                          "\"" + p + "root\", \"" + p + "and1\", \"" + p + "and2\", \"" + p + "and3\", \"" + p +
                          "and4\", \"" + p + "has1\", \"" + p + "has2\", \"" + p + "has3\", \"" + p + "has4\", \"" +
                          p + "has5\"], \"pools\": [\"wait\"]}";
         }
-        const std::string name = "Reactions" + std::to_string(file) + ".json";
+        const std::string name = std::string("Reactions") + std::to_string(file) + ".json";
         std::ofstream(story / name) << "{\"nodes\": [" << nodes << "],\n\"links\": [" << links
                                     << "],\n\"reactions\": [" << reactions << "]}";
         graphs += ", \"" + name + "\"";
