@@ -149,18 +149,28 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
 
 void GameLogicCommandsExecutor::ExecuteCommands()
 {
+    // In three sweeps: take every top, then look at every taken entity, then flag.
+    // The loads of the first two sweeps (each object's stack, each command entity)
+    // are independent of one another and overlap, where flagging each command as it
+    // is taken would wait for them one at a time.
+    takenCommands.clear();
     for (auto& [id, stack] : commandsByTriggerIdStack) {
         if (stack->empty()) continue;
-        const CommandRef command = stack->top();
+        takenCommands.emplace_back(id, stack->top());
         stack->pop();
+    }
+    for (auto& [id, command] : takenCommands) {
         if (!IsLive(command)) {
             Platform::Engine::Debug::LogError(
                 "Logic command entity was destroyed while it waited and is skipped, for triggered object: " +
                 std::to_string(id));
-            continue;
+            command.entity = nullptr;
+        } else if (command.entity->ExecuteReactionActions()) {
+            command.entity = nullptr; // flagged already
         }
-        command.entity->ExecuteReactionActions(true);
     }
+    for (const auto& [id, command] : takenCommands)
+        if (command.entity != nullptr) command.entity->ExecuteReactionActions(true);
 }
 
 LogicConfigEntity& GameLogicCommandsExecutor::NewEmptyCommand() { return contexts.logicConfig->CreateEntity(); }
