@@ -136,6 +136,10 @@ void BM_LoadGeneratedStory(benchmark::State& state)
         auto config = Vorek::Configs::LoadReactionsLogicConfig(story);
         nodes = config->logicNodes.size();
         benchmark::DoNotOptimize(config);
+        // Freeing the story is not part of loading it.
+        state.PauseTiming();
+        config.reset();
+        state.ResumeTiming();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
 }

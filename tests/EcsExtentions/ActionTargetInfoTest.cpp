@@ -8,6 +8,8 @@
 
 namespace {
 
+using Vorek::Configs::EditorConstants::StringSOValue;
+
 std::shared_ptr<StringSOValue> Asset(std::string value)
 {
     auto asset = std::make_shared<StringSOValue>();

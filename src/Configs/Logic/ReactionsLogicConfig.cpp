@@ -1,7 +1,7 @@
 #include "Configs/Logic/ReactionsLogicConfig.h"
 
-#include "Configs/Logic/StoryChecks.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/NodeLevelFinder.h"
 #include "Platform/Engine/Engine.h"
 
 #include <algorithm>
@@ -66,20 +66,21 @@ bool ReactionsLogicConfig::InitializeReactionConfig(const std::vector<Platform::
     if (root == nodes.end()) return false;
     record.Name = reactionName;
 
-    std::unordered_map<const Node*, int> levels;
+    // The checks have refused a cycle before this runs.
+    Platform::Core::OrderedMap<std::string, int> levels;
     if (const Node* input = dynamic_cast<const IReactionConditionRootNode*>(*root)->GetInputRootNode())
-        levels = StoryChecks::FindLevels(*input, 1).levels;
-    levels.insert_or_assign(*root, 0);
+        levels = NodeLevelFinder::FindLevels(*input, 1);
+    levels.insert_or_assign((*root)->UID(), 0);
     record.nodeHierarchiLevels.clear();
     for (const Node* node : nodes)
-        if (const auto found = levels.find(node); found != levels.end())
+        if (const auto found = levels.find(node->UID()); found != levels.end())
             record.nodeHierarchiLevels.insert_or_assign(node->UID(), found->second);
 
     std::vector<const Node*> conditions;
     for (const Node* node : nodes)
         if (dynamic_cast<const IConditionLogicNode*>(node) != nullptr) conditions.push_back(node);
     const auto levelOf = [&](const Node* node) {
-        const auto found = levels.find(node);
+        const auto found = levels.find(node->UID());
         return found == levels.end() ? 0 : found->second;
     };
     std::stable_sort(conditions.begin(), conditions.end(),

@@ -1,6 +1,7 @@
 #include "Configs/Logic/StoryChecks.h"
 
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/NodeLevelFinder.h"
 
 #include <algorithm>
 #include <functional>
@@ -207,13 +208,15 @@ public:
         // The reaction's nodes, in graph order.
         std::vector<const Node*> nodes;
         if (entry.nodes) {
-            std::unordered_set<std::string> listed;
+            const auto& order = GraphOrder(graph);
             for (const std::string& uid : *entry.nodes) {
-                if (graph.graph->FindNode(uid) == nullptr) Problem(graph, where + "lists a node the graph does not have", uid);
-                listed.insert(uid);
+                const Node* node = graph.graph->FindNode(uid);
+                if (node == nullptr) Problem(graph, where + "lists a node the graph does not have", uid);
+                else nodes.push_back(node);
             }
-            for (const auto& node : graph.graph->nodes())
-                if (listed.contains(node->UID())) nodes.push_back(node.get());
+            std::sort(nodes.begin(), nodes.end(),
+                      [&](const Node* a, const Node* b) { return order.at(a) < order.at(b); });
+            nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         } else {
             for (const auto& node : graph.graph->nodes()) nodes.push_back(node.get());
         }
@@ -273,22 +276,29 @@ public:
         }
 
         // Levels: the root 0, and the longest path from the root for every other node.
-        std::unordered_map<const Node*, int> levels{{root, 0}};
+        Platform::Core::OrderedMap<std::string, int> levels;
         const auto* rootRole = As<IReactionConditionRootNode>(*root);
         if (const Node* input = rootRole->GetInputRootNode(); input != nullptr && wired) {
-            Levels found = FindLevels(*input, 1);
-            if (!found.cycle.empty()) {
+            try {
+                levels = NodeLevelFinder::FindLevels(*input, 1);
+            } catch (const ConditionGraphCycleError& error) {
+                // Named in graph order, at the first of them.
+                const std::unordered_set<std::string> onCycle(error.cycle().begin(), error.cycle().end());
+                std::string first;
                 std::string through;
-                for (const Node* node : found.cycle) through += (through.empty() ? "" : ", ") + node->UID();
-                Problem(graph, where + "the condition graph has a cycle through " + through, found.cycle.front()->UID());
+                for (const auto& node : graph.graph->nodes()) {
+                    if (!onCycle.contains(node->UID())) continue;
+                    if (first.empty()) first = node->UID();
+                    through += (through.empty() ? "" : ", ") + node->UID();
+                }
+                Problem(graph, where + "the condition graph has a cycle through " + through, first);
                 return;
             }
-            for (const auto& [node, level] : found.levels) levels.insert_or_assign(node, level);
         }
         std::vector<const Node*> conditions;
         for (const Node* node : nodes) {
             if (As<IConditionLogicNode>(*node) == nullptr) continue;
-            if (!levels.contains(node)) {
+            if (node != root && !levels.contains(node->UID())) {
                 if (wired) Problem(graph, where + "the condition node does not lead to the root", node->UID());
                 continue;
             }
@@ -313,6 +323,18 @@ public:
     }
 
 private:
+    // Each node's place in its graph, made once per graph.
+    const std::unordered_map<const Node*, std::size_t>& GraphOrder(const LoadedGraph& graph)
+    {
+        auto [order, made] = graphOrders_.try_emplace(&graph);
+        if (made) {
+            const auto& all = graph.graph->nodes();
+            order->second.reserve(all.size());
+            for (std::size_t i = 0; i < all.size(); ++i) order->second.emplace(all[i].get(), i);
+        }
+        return order->second;
+    }
+
     // A script trigger's reactions are offered by the pool of its outermost trigger
     // group, a self-controlled node's by its own; any other by the record's default.
     std::vector<std::string> DefaultPools(const LoadedGraph& graph, const Node& root, const ReactionConfig& record)
@@ -423,68 +445,10 @@ private:
 
     ReactionsLogicConfig& config_;
     StoryReport& report_;
+    std::unordered_map<const LoadedGraph*, std::unordered_map<const Node*, std::size_t>> graphOrders_;
 };
 
 } // namespace
-
-Levels FindLevels(const Node& start, int startLevel)
-{
-    // The nodes that feed `start`, directly or not; and for each the number of links
-    // by which it feeds nodes of that set (its consumers).
-    std::vector<const Node*> order;
-    std::unordered_map<const Node*, int> consumers;
-    std::vector<const Node*> pending{&start};
-    std::unordered_set<const Node*> seen{&start};
-    while (!pending.empty()) {
-        const Node* node = pending.back();
-        pending.pop_back();
-        order.push_back(node);
-        for (const auto& link : node->IncomingConnections()) {
-            const Node* source = &link.node();
-            ++consumers[source];
-            if (seen.insert(source).second) pending.push_back(source);
-        }
-    }
-    // Longest path in topological order: a node is settled once all its consumers are.
-    Levels result;
-    std::vector<const Node*> ready;
-    if (consumers[&start] == 0) ready.push_back(&start);
-    result.levels[&start] = startLevel;
-    while (!ready.empty()) {
-        const Node* node = ready.back();
-        ready.pop_back();
-        const int level = result.levels.at(node);
-        for (const auto& link : node->IncomingConnections()) {
-            const Node* source = &link.node();
-            int& known = result.levels.try_emplace(source, level + 1).first->second;
-            known = std::max(known, level + 1);
-            if (--consumers[source] == 0) ready.push_back(source);
-        }
-    }
-    // What is left is a cycle and what hangs off it: drop the nodes that nothing left
-    // feeds, until only the nodes on cycles (and between them) remain.
-    std::unordered_set<const Node*> left;
-    for (const Node* node : order)
-        if (consumers[node] > 0) left.insert(node);
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        for (auto it = left.begin(); it != left.end();) {
-            bool fed = false;
-            for (const auto& link : (*it)->IncomingConnections()) fed = fed || left.contains(&link.node());
-            if (fed) {
-                ++it;
-            } else {
-                it = left.erase(it);
-                dropped = true;
-            }
-        }
-    }
-    for (const auto& node : start.graph().nodes())
-        if (left.contains(node.get())) result.cycle.push_back(node.get());
-    for (const Node* node : order)
-        if (consumers[node] > 0) result.levels.erase(node);
-    return result;
-}
 
 void PrepareAndCheck(ReactionsLogicConfig& config, const std::vector<LoadedGraph>& graphs, StoryReport& report)
 {

@@ -37,15 +37,6 @@ struct LoadedGraph {
     std::vector<ReactionEntry> reactions;
 };
 
-// Node UID -> level, by the longest path from the root through the nodes that feed
-// it: the root 0, its input 1. Nodes on a cycle get no level; they are listed in
-// `cycle` (empty when there is none), in graph order.
-struct Levels {
-    std::unordered_map<const Platform::Graph::Node*, int> levels;
-    std::vector<const Platform::Graph::Node*> cycle;
-};
-Levels FindLevels(const Platform::Graph::Node& root, int startLevel);
-
 // Fills the reaction and script records of `config` from the graphs and reports every
 // fault of the story.
 void PrepareAndCheck(ReactionsLogicConfig& config, const std::vector<LoadedGraph>& graphs, StoryReport& report);

@@ -63,7 +63,17 @@ public:
             Problem(shownName, "the file cannot be read");
             return std::nullopt;
         }
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text;
+        const auto size = fs::file_size(path, error);
+        if (!error) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+        if (error || in.bad()) {
+            Problem(shownName, "the file cannot be read");
+            return std::nullopt;
+        }
         Json json = Json::parse(text, nullptr, false);
         if (json.is_discarded()) {
             Problem(shownName, "broken JSON");
@@ -278,7 +288,8 @@ std::optional<ReactionEntry> ReadReaction(Reading& reading, const std::string& f
 std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, const std::string& file,
                                      const Platform::Graph::NodeTypeRegistry& nodeTypes, ReactionsLogicConfig& config)
 {
-    const std::optional<Json> document = reading.ReadObject(folder / file, file);
+    // Not const: each node's fields are moved out of it into the loaded graph.
+    std::optional<Json> document = reading.ReadObject(folder / file, file);
     if (!document) return std::nullopt;
     RefuseUnknown(reading, file, *document, {"nodes", "links", "reactions", "IsActive"}, {});
     LoadedGraph loaded;
@@ -293,7 +304,8 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
     if (nodes != document->end() && !nodes->is_array()) reading.Problem(file, "must be a list of nodes", {}, {}, "nodes");
     if (nodes != document->end() && nodes->is_array()) {
         std::size_t index = 0;
-        for (const Json& entry : *nodes) {
+        for (Json& authoredEntry : *nodes) {
+            const Json& entry = authoredEntry;
             const std::string where = "nodes[" + std::to_string(index++) + "]";
             if (!entry.is_object() || !entry.contains("uid") || !entry["uid"].is_string() ||
                 entry["uid"].get<std::string>().empty() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -312,13 +324,14 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
                 reading.Problem(file, "unknown node type \"" + type + "\"", uid, {}, "type");
                 continue;
             }
-            const Json fieldsJson = entry.contains("fields") ? entry["fields"] : Json::object();
+            const auto authored = authoredEntry.find("fields");
+            Json fieldsJson = authored != authoredEntry.end() ? std::move(*authored) : Json::object();
             try {
                 NodeFields fields(fieldsJson, file, uid, &config);
                 node->ReadFields(fields);
                 fields.RefuseUnread();
                 loaded.graph->AddNode(std::move(node), uid, type);
-                loaded.fieldsByUid.emplace(uid, fieldsJson);
+                loaded.fieldsByUid.emplace(uid, std::move(fieldsJson));
             } catch (const GraphFormatError& error) {
                 reading.Problem(error, file);
             } catch (const std::exception& error) {

@@ -139,18 +139,29 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
 
 void GameLogicCommandsExecutor::ExecuteCommands()
 {
+    // In three sweeps: take every top, then look at every taken entity, then flag.
+    // The loads of the first two sweeps (each object's stack, each command entity)
+    // are independent of one another and overlap, where flagging each command as it
+    // is taken would wait for them one at a time.
+    takenCommands.clear();
     for (auto& [id, stack] : commandsByTriggerIdStack) {
         if (stack->empty()) continue;
-        LogicConfigEntity* command = stack->top().Get();
+        takenCommands.emplace_back(id, stack->top());
         stack->pop();
-        if (command == nullptr) {
+    }
+    for (auto& [id, command] : takenCommands) {
+        LogicConfigEntity* entity = command.Get();
+        if (entity == nullptr) {
             Platform::Engine::Debug::LogError(
                 "Logic command entity was destroyed while it waited and is skipped, for triggered object: " +
                 std::to_string(id));
-            continue;
+            command = CommandRef();
+        } else if (entity->ExecuteReactionActions()) {
+            command = CommandRef(); // flagged already
         }
-        command->ExecuteReactionActions(true);
     }
+    for (const auto& [id, command] : takenCommands)
+        if (LogicConfigEntity* entity = command.Raw()) entity->ExecuteReactionActions(true);
 }
 
 LogicConfigEntity& GameLogicCommandsExecutor::NewEmptyCommand() { return contexts.logicConfig->CreateEntity(); }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Contexts;
@@ -148,7 +149,8 @@ private:
     CommandStackPool stackPool;
     // Pushed after the merge of the current pass; destroyed when the pass ends.
     std::vector<CommandRef> pushedAfterMerge;
-    std::vector<std::uint64_t> scratchIds;
+    // The commands ExecuteCommands takes in one pass, with their objects.
+    std::vector<std::pair<std::uint64_t, CommandRef>> takenCommands;
     bool initialized = false;
     bool merged = false;
     int passLimit_ = DefaultPassLimit;

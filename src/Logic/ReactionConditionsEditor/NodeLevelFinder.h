@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Vorek::Platform::Graph {
 class Node;
@@ -14,15 +15,18 @@ namespace Vorek::ReactionConditionsEditor {
 // A condition graph that feeds itself.
 class ConditionGraphCycleError : public std::invalid_argument {
 public:
-    ConditionGraphCycleError(std::string nodeUid, const std::string& message)
-        : std::invalid_argument(message), nodeUid_(std::move(nodeUid))
+    ConditionGraphCycleError(std::vector<std::string> cycle, const std::string& message)
+        : std::invalid_argument(message), cycle_(std::move(cycle))
     {
     }
     // A node on the cycle.
-    const std::string& nodeUid() const { return nodeUid_; }
+    const std::string& nodeUid() const { return cycle_.front(); }
+    // The nodes of the cycle found, each feeding the one before it, the last feeding
+    // the first.
+    const std::vector<std::string>& cycle() const { return cycle_; }
 
 private:
-    std::string nodeUid_;
+    std::vector<std::string> cycle_;
 };
 
 class NodeLevelFinder {

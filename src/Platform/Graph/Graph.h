@@ -83,7 +83,7 @@ public:
 
     // Editor title and description; the defaults are the type name and the UID.
     virtual std::string DisplayName() const { return typeName_; }
-    virtual std::string Description() const { return uid_; }
+    virtual std::string description() const { return uid_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 

@@ -235,6 +235,32 @@ TEST(NodeLevelFinderTest, ACycleIsRefusedNamingANodeOnIt)
     }
 }
 
+TEST(NodeLevelFinderTest, ACycleBelowTheRootNamesOnlyTheNodesOnIt)
+{
+    // top <- Or <- (B <- C <- B) and Or <- D: the walk passes top and Or before it
+    // meets the cycle; only B and C are on it.
+    StoryGraphTestWorld world;
+    const auto notNode = [](auto& n) { n.Operator = LogicOperator::Not; };
+    auto& top = world.Add<LogicConditionOperator>("top", notNode);
+    auto& orNode = world.Add<LogicConditionOperator>("Or", [](auto& n) { n.Operator = LogicOperator::Or; });
+    auto& b = world.Add<LogicConditionOperator>("B", notNode);
+    auto& c = world.Add<LogicConditionOperator>("C", notNode);
+    auto& d = world.Add<HasGameLogicParam>("D", [](auto& n) { n.Param = AllTypeParam::Trust; });
+    world.Connect(orNode, "Result", top, "Param");
+    world.Connect(b, "Result", orNode, "Param1");
+    world.Connect(d, "Result", orNode, "Param2");
+    world.Connect(c, "Result", b, "Param");
+    world.Connect(b, "Result", c, "Param");
+
+    try {
+        NodeLevelFinder::FindLevels(top, 1);
+        FAIL() << "no error";
+    } catch (const ConditionGraphCycleError& error) {
+        EXPECT_EQ(error.cycle(), (std::vector<std::string>{"B", "C"}));
+        EXPECT_EQ(error.nodeUid(), "B");
+    }
+}
+
 TEST(NodeLevelFinderTest, SharedSubPathsAreWalkedOnceEach)
 {
     // A chain of 40 diamonds: a walk that queues a node once per path would visit

@@ -224,7 +224,7 @@ TEST_F(ScriptNodesTest, ASelfControlledNodeTakesItsBranchesAndTitleFromItsConfig
     EXPECT_EQ(Outputs(node), (Names{"Next", "First", "Third"}));
     EXPECT_EQ(Outputs(bare), (Names{"Next"}));
     EXPECT_EQ(node.DisplayName(), "IntervalPause: pause");
-    EXPECT_EQ(node.Description(), "waits");
+    EXPECT_EQ(node.description(), "waits");
     EXPECT_EQ(bare.DisplayName(), "ScriptableObjectLogic null config");
     EXPECT_EQ(node.ComponentIndices(), (std::vector<int>{4, 9}));
     EXPECT_TRUE(bare.ComponentIndices().empty());

@@ -28,7 +28,7 @@ public:
 // Every node that takes part in a script.
 class ScriptNode : public Platform::Graph::Node, public IScriptNode {
 public:
-    std::string Description() const override { return UID(); }
+    std::string description() const override { return UID(); }
     std::string NodeId() const override { return UID(); }
     // The base compile step: BindToLogicScript, LogicScriptNode, CommonId and, when
     // NextNodeId is not empty, NextScriptNode. Kinds add their type and records.
@@ -310,7 +310,7 @@ class ScriptableObjectLogicNode final : public ScriptNode,
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
     std::string DisplayName() const override;
-    std::string Description() const override { return config ? config->LogicConfigDescription : std::string(); }
+    std::string description() const override { return config ? config->LogicConfigDescription : std::string(); }
     LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
                                       ServicesContext& servicesContext) const override;
     std::optional<std::string> GetConnectionByName(const std::string& connectionName) const override
