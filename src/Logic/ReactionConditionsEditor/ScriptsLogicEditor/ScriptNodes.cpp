@@ -65,6 +65,16 @@ std::optional<std::string> ScriptNode::GetConnectionByName(const std::string& co
     return std::nullopt;
 }
 
+LogicConfigEntity* SelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
+                                                LogicConfigContext& logicConfigContext,
+                                                ServicesContext& servicesContext) const
+{
+    LogicConfigEntity* entity =
+        WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext), selectorType());
+    if (entity) AddRecord(*entity);
+    return entity;
+}
+
 void SelectorNode::RegisterBranches(std::initializer_list<const char*> branches)
 {
     AddConnectionInput();
@@ -289,38 +299,9 @@ void CompleteGameCountSelectorNode::ReadFields(Platform::Graph::NodeFields& fiel
     CompleteGameCount = fields.Int("CompleteGameCount", CompleteGameCount);
 }
 
-LogicConfigEntity* CompleteGameCountSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                                 LogicConfigContext& logicConfigContext,
-                                                                 ServicesContext& servicesContext) const
+void CompleteGameCountSelectorNode::AddRecord(LogicConfigEntity& entity) const
 {
-    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                                         ScriptLogicNodeType::CompleteGameCountSelector);
-    entity->AddLogicNodeData(std::make_shared<CompleteGameCountSelectorData>(CompleteGameCount));
-    return entity;
-}
-
-LogicConfigEntity* VorekMoodBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                               LogicConfigContext& logicConfigContext,
-                                                               ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::VorekMoodBranchSelector);
-}
-
-LogicConfigEntity* GenderBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                            LogicConfigContext& logicConfigContext,
-                                                            ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::GenderBranchSelector);
-}
-
-LogicConfigEntity* PlotBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                          LogicConfigContext& logicConfigContext,
-                                                          ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::PlotBranchSelector);
+    entity.AddLogicNodeData(std::make_shared<CompleteGameCountSelectorData>(CompleteGameCount));
 }
 
 void QuestionBranchSelectorNode::ReadFields(Platform::Graph::NodeFields& fields)
@@ -328,14 +309,9 @@ void QuestionBranchSelectorNode::ReadFields(Platform::Graph::NodeFields& fields)
     DataName = fields.String("DataName", DataName);
 }
 
-LogicConfigEntity* QuestionBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                              LogicConfigContext& logicConfigContext,
-                                                              ServicesContext& servicesContext) const
+void QuestionBranchSelectorNode::AddRecord(LogicConfigEntity& entity) const
 {
-    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                                         ScriptLogicNodeType::QuestionBranchSelector);
-    entity->AddQuestionLogicNodeData(DataName.empty() ? std::string("QuestionDataName") : DataName);
-    return entity;
+    entity.AddQuestionLogicNodeData(DataName.empty() ? std::string("QuestionDataName") : DataName);
 }
 
 void CounterSelectorBranchNode::ReadFields(Platform::Graph::NodeFields& fields)
@@ -351,38 +327,9 @@ void CounterSelectorBranchNode::RegisterPorts()
         for (const std::string& name : *Params) AddOutputPort(name, "int");
 }
 
-LogicConfigEntity* CounterSelectorBranchNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                             LogicConfigContext& logicConfigContext,
-                                                             ServicesContext& servicesContext) const
+void CounterSelectorBranchNode::AddRecord(LogicConfigEntity& entity) const
 {
-    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                                         ScriptLogicNodeType::CounterDataBranchSelector);
-    entity->AddCounterSelectorNodeData(CounterTag, Params ? std::make_shared<std::vector<std::string>>(*Params) : nullptr);
-    return entity;
-}
-
-LogicConfigEntity* HasHudTextOnScreenBranchSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                                        LogicConfigContext& logicConfigContext,
-                                                                        ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::HasHudTextOnScreenBranchSelector);
-}
-
-LogicConfigEntity* IsRestartAvailable::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                      LogicConfigContext& logicConfigContext,
-                                                      ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::IsRestartAvailable);
-}
-
-LogicConfigEntity* LoopSelectorNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                    LogicConfigContext& logicConfigContext,
-                                                    ServicesContext& servicesContext) const
-{
-    return WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                    ScriptLogicNodeType::LoopSelector);
+    entity.AddCounterSelectorNodeData(CounterTag, Params ? std::make_shared<std::vector<std::string>>(*Params) : nullptr);
 }
 
 void PlotLogicConditionSelectorBranchNode::ReadFields(Platform::Graph::NodeFields& fields)
@@ -395,14 +342,9 @@ std::string PlotLogicConditionSelectorBranchNode::DisplayName() const
     return "Plot logic condition selector: " + (Param ? Param->Value() : std::string("null"));
 }
 
-LogicConfigEntity* PlotLogicConditionSelectorBranchNode::InitializeNode(LogicConfigEntity& logicScriptEntity,
-                                                                        LogicConfigContext& logicConfigContext,
-                                                                        ServicesContext& servicesContext) const
+void PlotLogicConditionSelectorBranchNode::AddRecord(LogicConfigEntity& entity) const
 {
-    LogicConfigEntity* entity = WithType(ScriptNode::InitializeNode(logicScriptEntity, logicConfigContext, servicesContext),
-                                         ScriptLogicNodeType::PlotLogicConditionSelectorBranch);
-    entity->AddPlotLogicConditionParam(Param ? Param->Value() : std::string());
-    return entity;
+    entity.AddPlotLogicConditionParam(Param ? Param->Value() : std::string());
 }
 
 // ---- Self-controlled node -------------------------------------------------------

@@ -56,8 +56,14 @@ public:
     {
         return ScriptNode::GetConnectionByName(connectionName);
     }
+    // The base compile step, the selector's kind, then its record.
+    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
+                                      ServicesContext& servicesContext) const final;
 
 protected:
+    virtual ScriptLogicNodeType selectorType() const = 0;
+    // Adds the selector's own record to its node entity; most have none.
+    virtual void AddRecord(LogicConfigEntity& entity) const { (void)entity; }
     void RegisterBranches(std::initializer_list<const char*> branches);
 };
 
@@ -194,93 +200,77 @@ class CompleteGameCountSelectorNode final : public SelectorNode {
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
     std::string DisplayName() const override { return "CompleteGameCount: " + std::to_string(CompleteGameCount); }
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
 
     int CompleteGameCount = 0;
 
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::CompleteGameCountSelector; }
+    void AddRecord(LogicConfigEntity& entity) const override;
     void RegisterPorts() override { RegisterBranches({"HasCount", "HasNotCount"}); }
 };
 
 class VorekMoodBranchSelectorNode final : public SelectorNode {
-public:
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
-
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::VorekMoodBranchSelector; }
     void RegisterPorts() override { RegisterBranches({"LoveBranch", "SharkBranch"}); }
 };
 
 class GenderBranchSelectorNode final : public SelectorNode {
-public:
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
-
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::GenderBranchSelector; }
     void RegisterPorts() override { RegisterBranches({"MaleBranch", "FemaleBranch", "TheyBranch"}); }
 };
 
 class PlotBranchSelectorNode final : public SelectorNode {
-public:
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
-
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::PlotBranchSelector; }
     void RegisterPorts() override { RegisterBranches({"ToSelector", "ToLoveBranch", "ToSharkBranch"}); }
 };
 
 class QuestionBranchSelectorNode final : public SelectorNode {
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
 
     std::string DataName;
 
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::QuestionBranchSelector; }
+    void AddRecord(LogicConfigEntity& entity) const override;
     void RegisterPorts() override { RegisterBranches({"GoodBranch", "BadBranch"}); }
 };
 
 class CounterSelectorBranchNode final : public SelectorNode {
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
 
     std::string CounterTag;
     // One output per entry, named by it; none when absent.
     std::optional<std::vector<std::string>> Params;
 
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::CounterDataBranchSelector; }
+    void AddRecord(LogicConfigEntity& entity) const override;
     void RegisterPorts() override;
 };
 
 class HasHudTextOnScreenBranchSelectorNode final : public SelectorNode {
-public:
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
-
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::HasHudTextOnScreenBranchSelector; }
     void RegisterPorts() override { RegisterBranches({"HudTextExist", "HudTextNotExist"}); }
 };
 
 class IsRestartAvailable final : public SelectorNode {
 public:
     std::string DisplayName() const override { return "Is Restart Available: "; }
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
 
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::IsRestartAvailable; }
     void RegisterPorts() override { RegisterBranches({"Yes", "No"}); }
 };
 
 class LoopSelectorNode final : public SelectorNode {
-public:
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
-
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::LoopSelector; }
     void RegisterPorts() override { RegisterBranches({"UnreachableEnd", "LoopBranch"}); }
 };
 
@@ -288,13 +278,13 @@ class PlotLogicConditionSelectorBranchNode final : public SelectorNode {
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
     std::string DisplayName() const override;
-    LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
-                                      ServicesContext& servicesContext) const override;
 
     // Names the plot condition; null for none.
     std::shared_ptr<const Configs::EditorConstants::PlotLogicConditionParam> Param;
 
 protected:
+    ScriptLogicNodeType selectorType() const override { return ScriptLogicNodeType::PlotLogicConditionSelectorBranch; }
+    void AddRecord(LogicConfigEntity& entity) const override;
     void RegisterPorts() override { RegisterBranches({"ConditionTrue", "ConditionFalse"}); }
 };
 
