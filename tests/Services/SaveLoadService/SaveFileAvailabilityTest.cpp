@@ -21,21 +21,6 @@ namespace SaveFiles = Services::SaveLoadService::SaveFiles;
 using Services::SaveLoadService::SaveLoadService;
 using Services::SaveLoadService::SaveLoadServiceOptions;
 
-fs::path WithSuffix(fs::path path, const std::string& suffix)
-{
-    path += suffix;
-    return path;
-}
-
-// MainState.dat holds "second", its backup "first".
-void SaveTwice(SaveWorld& world)
-{
-    GameEntity& entity = world.AddTagged("first");
-    world.Save();
-    entity.ReplaceTag("second");
-    world.Save();
-}
-
 // Every entry of the saves folder: a file with its bytes, a folder as "<folder>".
 std::map<std::string, std::vector<std::uint8_t>> Listing(const fs::path& folder)
 {

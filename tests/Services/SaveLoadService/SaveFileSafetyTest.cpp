@@ -28,21 +28,6 @@ namespace SaveFiles = Services::SaveLoadService::SaveFiles;
 using Services::SaveLoadService::Cbor::Writer;
 using Services::SaveLoadService::SaveFiles::RefusedNameText;
 
-fs::path WithSuffix(fs::path path, const std::string& suffix)
-{
-    path += suffix;
-    return path;
-}
-
-// MainState.dat holds "second", its backup "first".
-void SaveTwice(SaveWorld& world)
-{
-    GameEntity& entity = world.AddTagged("first");
-    world.Save();
-    entity.ReplaceTag("second");
-    world.Save();
-}
-
 TEST(SaveFileSafety, AnUnreadableSaveIsKeptAsideAndTheBackupIsLoaded)
 {
     struct Case {

@@ -159,6 +159,21 @@ public:
 
 };
 
+inline std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& suffix)
+{
+    path += suffix;
+    return path;
+}
+
+// MainState.dat holds "second", its backup "first".
+inline void SaveTwice(SaveWorld& world)
+{
+    GameEntity& entity = world.AddTagged("first");
+    world.Save();
+    entity.ReplaceTag("second");
+    world.Save();
+}
+
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
