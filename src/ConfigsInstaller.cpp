@@ -1,6 +1,5 @@
 #include "ConfigsInstaller.h"
 
-#include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Installers/GameBindings.h"
 
 #include <stdexcept>
@@ -10,8 +9,8 @@ void ConfigsInstaller::InstallBindings(Vorek::Installers::GameBindings& bindings
     if (!content_.configs || !content_.localization)
         throw std::logic_error("ConfigsInstaller: the content was not loaded.");
     bindings.content = content_;
-    // The story indexes its graph nodes before any system list starts.
-    if (content_.configs->ReactionsLogicConfig) content_.configs->ReactionsLogicConfig->Initialize();
+    // The story's graph nodes were indexed when it was loaded, before any system
+    // list starts.
     // The lookup tables of BodyPartsConfig, RoomsConfig and ColorMapsConfig are built
     // by their own hooks once those assets carry the data the tables come from.
 }

@@ -444,8 +444,7 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
 
     StoryChecks::PrepareAndCheck(*config, graphs, report);
     if (report.problems().size() != problemsBefore) return nullptr;
-    // A sound story has no UID twice, so indexing here logs nothing; the installer
-    // indexes it again at start.
+    // Indexed once, here: every story the game starts on comes through this load.
     config->Initialize();
     return config;
 }
