@@ -5,6 +5,16 @@
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 #include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
 #include "Systems/LogicSystems/InitializeScriptLogic.h"
+#include "Systems/LogicSystems/ReactionsPool/AddScriptSubLogicPools.h"
+#include "Systems/LogicSystems/ReactionsPool/CalculateLogicReactionCommandPriority.h"
+#include "Systems/LogicSystems/ReactionsPool/CheckReactionConditionSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/EventHandlerSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/RandomExecuteReactionSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/RegisterEventToExecutorSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsByPrioritySystem.h"
+#include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsFromPoolSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsPoolOnEventSystem.h"
+#include "Systems/LogicSystems/ReactionsPool/Triggers/LogicReactionTriggerSystems.h"
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -12,7 +22,17 @@ ReactionsPoolLogicFeature::ReactionsPoolLogicFeature(Contexts& contexts,
                                                      std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
     : Feature("ReactionsPoolLogicFeature")
 {
-    Add<InitializeLogicReactionSystem>(*contexts.logicConfig, *contexts.services, std::move(reactionsLogicConfig));
+    Add<InitializeLogicReactionSystem>(*contexts.logicConfig, *contexts.services, reactionsLogicConfig);
+    Add<LogicReactionTriggerSystems>(contexts);
+    Add<EventHandlerSystem>(contexts);
+    Add<RegisterEventToExecutorSystem>(contexts);
+    Add<SelectLogicReactionsPoolOnEventSystem>(contexts);
+    Add<AddScriptSubLogicPools>(contexts);
+    Add<SelectLogicReactionsFromPoolSystem>(contexts, std::move(reactionsLogicConfig));
+    Add<CheckReactionConditionSystem>(contexts);
+    Add<CalculateLogicReactionCommandPriority>(contexts);
+    Add<SelectLogicReactionsByPrioritySystem>(contexts);
+    Add<RandomExecuteReactionSystem>(contexts);
 }
 
 ScriptLogicFeature::ScriptLogicFeature(Contexts& contexts,

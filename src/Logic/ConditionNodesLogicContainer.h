@@ -1,0 +1,34 @@
+#pragma once
+
+// The node-logic registry of reaction selection: one stateless logic per kind of
+// condition node, and the registry of the predefined conditions.
+
+#include "Logic/Nodes/ConditionNode.h"
+#include "Logic/ScriptedConditionLogicContainer.h"
+
+#include <map>
+#include <memory>
+
+namespace Vorek::Logic {
+
+class ConditionNodesLogicContainer {
+public:
+    // The hash of the owning system; handed to CanExecuteActionsLogic.
+    explicit ConditionNodesLogicContainer(int systemHash);
+
+    // Builds both registries: the predefined conditions, then one logic per kind
+    // (LargerCompare 5 to ScriptableObjectLogicConditionNode 21). Once, after
+    // construction.
+    void Initialize();
+
+    // The logic registered for the kind; null when there is none.
+    Nodes::ConditionNode* GetNodeLogic(ReactionConditionNodeType type) const;
+
+    const int systemHash;
+
+private:
+    std::map<ReactionConditionNodeType, std::unique_ptr<Nodes::ConditionNode>> conditionNodes;
+    ScriptedConditionLogicContainer scriptedConditions_;
+};
+
+} // namespace Vorek::Logic
