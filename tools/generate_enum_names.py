@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the name tables of the catalogue's enumerations (Types.json) as
 specialisations of Platform::Core::EnumNameTable, so that story files and
-messages can name enumeration values. Touches the output only when its text
+messages can name enumeration values, and the list of those enumerations as
+Platform::Core::CatalogueEnums. Touches the output only when its text
 changes."""
 
 import argparse
@@ -36,6 +37,14 @@ def main() -> int:
             lines.append(f'        {{"{value_name}", ::{name}::{value_name}}},')
         lines.append("    }};")
         lines.append("};\n")
+    # The same enumerations as one type list, so that code can build a table over
+    # every catalogue enumeration (for example: an enumeration value held in a
+    # std::any, read as its int) without naming them by hand.
+    lines.append("template <class... E>")
+    lines.append("struct EnumTypeList {};\n")
+    lines.append("// Every enumeration above, in name order.")
+    lines.append("using CatalogueEnums = EnumTypeList<")
+    lines.append(",\n".join(f"    ::{entry['name']}" for entry in enums) + ">;\n")
     lines.append("} // namespace Vorek::Platform::Core\n")
     text = "\n".join(lines)
     args.out.parent.mkdir(parents=True, exist_ok=True)

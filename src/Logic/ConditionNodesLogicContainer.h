@@ -15,6 +15,10 @@ class ConditionNodesLogicContainer {
 public:
     // The hash of the owning system; handed to CanExecuteActionsLogic.
     explicit ConditionNodesLogicContainer(int systemHash);
+    // The scripted-condition logic keeps a reference to the registry of predefined
+    // conditions held here, so the container stays where it was built.
+    ConditionNodesLogicContainer(const ConditionNodesLogicContainer&) = delete;
+    ConditionNodesLogicContainer& operator=(const ConditionNodesLogicContainer&) = delete;
 
     // Builds both registries: the predefined conditions, then one logic per kind
     // (LargerCompare 5 to ScriptableObjectLogicConditionNode 21). Once, after

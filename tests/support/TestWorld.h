@@ -199,6 +199,9 @@ public:
                     });
             });
         contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+        // The configuration service, as the game registers it (the world owns the
+        // configs).
+        contexts.services->ReplaceConfigsService(std::shared_ptr<Configs::Configs>(std::shared_ptr<void>(), &configs));
         executor->Initialize();
     }
 

@@ -38,6 +38,19 @@ public:
     // Moves the script on when the node's reaction fires; names the next node through
     // the node's GetConnectionByName.
     virtual void DefineNextNode(Contexts& contexts, LogicConfigEntity& commandEntity, int hash) const = 0;
+    // Whether the node's reaction may fire for this condition request: the verdict of
+    // the reaction's single condition node. A kind without a condition of its own
+    // never lets its reaction fire. The container is null when the request names none.
+    virtual bool CanExecuteCondition(Contexts& contexts, LogicConfigEntity& conditionNode,
+                                     LogicConfigEntity* eventDataContainer,
+                                     LogicConfigEntity& checkReactionRequest) const
+    {
+        (void)contexts;
+        (void)conditionNode;
+        (void)eventDataContainer;
+        (void)checkReactionRequest;
+        return false;
+    }
 };
 
 } // namespace Vorek::Configs
