@@ -135,8 +135,9 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(tap.nodeHierarchiLevels.at("tap-love"), 3);
     EXPECT_TRUE(tap.actionNodes.empty());
     EXPECT_EQ(tap.ComponentIndices, (std::vector<int>{GameComponentsLookup::Tapped, GameComponentsLookup::Love}));
+    // The start of the game is answered in the root script's pools too.
     EXPECT_EQ(story->allComponentIndicesInPool.at("root-start"),
-              (std::set<int>{GameComponentsLookup::Tapped, GameComponentsLookup::Love}));
+              (std::set<int>{GameComponentsLookup::Tapped, GameComponentsLookup::Love, GameComponentsLookup::GameLogicEvents}));
     EXPECT_EQ(dynamic_cast<const ScriptReactionConfig*>(&tap), nullptr);
 
     const auto tag = std::dynamic_pointer_cast<const EditorConstants::TagConstant>(story->FindAsset("VorekTag"));
