@@ -1,5 +1,6 @@
 #include "Systems/InitializeContextEventsFeature.h"
 
+#include "Systems/InitializeGameLogicEventsSetter.h"
 #include "Systems/PendingFeature.h"
 
 namespace Vorek::Systems {
@@ -9,7 +10,6 @@ namespace {
 // The members whose listeners are not written yet.
 VOREK_PENDING_ENTRY(SortingGroupMemberDataProcessor);
 VOREK_PENDING_ENTRY(InitializeRoomFeatureGroupEvents);
-VOREK_PENDING_ENTRY(InitializeGameLogicEventsSetter);
 VOREK_PENDING_ENTRY(ScreenBlockersListenerSystem);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Engine.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
+#include "Systems/InitializeGameLogicEventsSetter.h"
 #include "Systems/LogicSystems/GameLogicSystems.h"
 #include "support/FrameTestWorld.h"
 
@@ -154,7 +155,12 @@ public:
         Platform::Ecs::Group<LogicConfigEntity>& taken_;
     };
 
-    TestWorld() { engine().random().SetSource(&random); }
+    // The game logic event mirror is part of the world from the start, as the main
+    // list's first feature makes it in the game.
+    TestWorld() : mirror(std::make_unique<Systems::InitializeGameLogicEventsSetter>(contexts))
+    {
+        engine().random().SetSource(&random);
+    }
     // Reads the story of a fixture folder (a ReactionsLogicConfig.json with its
     // graph files); a story that does not load fails the test's set-up.
     explicit TestWorld(const std::filesystem::path& storyFolder) : TestWorld()
@@ -213,6 +219,7 @@ public:
         passInFrame_ = 0;
         frames_.emplace_back();
         executor->Update();
+        mirror->Cleanup();
     }
 
     int frame() const { return frame_; }
@@ -255,6 +262,7 @@ public:
     }
 
     ScriptedRandom random;
+    std::unique_ptr<Systems::InitializeGameLogicEventsSetter> mirror;
 
 private:
     std::map<std::string, std::unique_ptr<Platform::Ecs::ISystem>> replacements_;

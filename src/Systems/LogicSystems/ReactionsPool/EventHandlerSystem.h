@@ -1,21 +1,56 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+// Turns the pass's reaction triggers into event data containers: one container per
+// triggered object per pass, listing the parameters the object's situation offers
+// (game component index -> the lookup entity through which conditions read it).
+// Containers and their maps live until the Cleanup phase of the same pass.
 
-#include "Feature.h"
+#include "Game/GameEntity.h"
+#include "Logic/EventDataContainerDictionaryPool.h"
+#include "Logic/GameLogicEventTrackableParams.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
-#include <memory>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
+class GameContext;
+class LogicConfigContext;
+class LogicConfigEntity;
+class ServicesContext;
 
 namespace Vorek::Systems::LogicSystems {
 
-class EventHandlerSystem final : public Feature {
+class EventHandlerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
+                                 public Platform::Ecs::ICleanupSystem {
 public:
-    explicit EventHandlerSystem(Contexts&) : Feature("EventHandlerSystem") {}
+    explicit EventHandlerSystem(Contexts& contexts);
+
+    // Destroys every container with the pool requests made for it; the maps go back
+    // to the pool.
+    void Cleanup() override;
+
+    const Logic::EventDataContainerDictionaryPool& dictionaryPool() const { return pool_; }
+
+protected:
+    bool Filter(GameEntity& entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void AddPermanentLookups(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
+    void AddTrackableParams(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
+    std::uint64_t NextUnsavableId();
+
+    GameContext& game_;
+    LogicConfigContext& logicConfig_;
+    ServicesContext& services_;
+    Logic::EventDataContainerDictionaryPool pool_;
+    std::unordered_set<std::uint64_t> handledObjects_;
+    Logic::GameLogicEventTrackableParams trackableParams_;
+    Platform::Ecs::Group<LogicConfigEntity>& containers_;
+    std::vector<LogicConfigEntity*> requests_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

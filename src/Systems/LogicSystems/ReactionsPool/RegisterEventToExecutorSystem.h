@@ -1,21 +1,26 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
-
-#include "Feature.h"
-
-#include <memory>
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
+class ServicesContext;
 
 namespace Vorek::Systems::LogicSystems {
 
-class RegisterEventToExecutorSystem final : public Feature {
+// Registers the triggered object of every new event data container with the logic
+// command executor, so that the reaction chosen later in the pass can be queued
+// for it.
+class RegisterEventToExecutorSystem final : public Platform::Ecs::ReactiveSystem<LogicConfigEntity> {
 public:
-    explicit RegisterEventToExecutorSystem(Contexts&) : Feature("RegisterEventToExecutorSystem") {}
+    explicit RegisterEventToExecutorSystem(Contexts& contexts);
+
+protected:
+    bool Filter(LogicConfigEntity& entity) override;
+    void Execute(std::vector<LogicConfigEntity*>& entities) override;
+
+private:
+    ServicesContext& services_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

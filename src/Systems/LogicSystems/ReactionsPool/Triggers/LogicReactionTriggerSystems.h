@@ -1,21 +1,17 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
-
 #include "Feature.h"
 
-#include <memory>
-
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
+// The sources of reaction triggers, in this order: the screen pull, the room-state
+// triggers, shake, tap, the observed room change, rub, swipe, multitap, multiswipe
+// and the live game logic events.
 class LogicReactionTriggerSystems final : public Feature {
 public:
-    explicit LogicReactionTriggerSystems(Contexts&) : Feature("LogicReactionTriggerSystems") {}
+    explicit LogicReactionTriggerSystems(Contexts& contexts);
 };
 
 } // namespace Vorek::Systems::LogicSystems

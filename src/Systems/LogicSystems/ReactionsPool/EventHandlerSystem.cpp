@@ -1,0 +1,111 @@
+#include "Systems/LogicSystems/ReactionsPool/EventHandlerSystem.h"
+
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Engine/Engine.h"
+#include "Services/Idenifier/IIdentifierService.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Vorek::Systems::LogicSystems {
+
+namespace {
+
+bool IsComponentIndex(int index) { return index >= 0 && index < GameComponentsLookup::TotalComponents; }
+
+} // namespace
+
+EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::ReactionTrigger())), game_(*contexts.game),
+      logicConfig_(*contexts.logicConfig), services_(*contexts.services),
+      containers_(contexts.logicConfig->GetGroup(LogicConfigMatcher::EventDataContainer()))
+{
+}
+
+bool EventHandlerSystem::Filter(GameEntity& entity) { return entity.hasReactionTrigger(); }
+
+void EventHandlerSystem::Execute(std::vector<GameEntity*>& entities)
+{
+    handledObjects_.clear();
+    for (GameEntity* trigger : entities) {
+        const std::uint64_t objectId = trigger->reactionTrigger().TriggerObjId;
+        if (handledObjects_.contains(objectId)) continue;
+
+        LogicConfigEntity& container = logicConfig_.CreateEntity();
+        container.AddUnsavableId(NextUnsavableId());
+        std::shared_ptr<Logic::EventDataContainerDictionaryPool::Dictionary> map = pool_.PopDictionary();
+        AddPermanentLookups(objectId, *map);
+        AddTrackableParams(objectId, *map);
+        container.AddEventDataContainer(map);
+        container.AddTriggeredObjectId(objectId);
+        handledObjects_.insert(objectId);
+    }
+}
+
+void EventHandlerSystem::AddPermanentLookups(std::uint64_t objectId,
+                                             Logic::EventDataContainerDictionaryPool::Dictionary& map)
+{
+    // In the order the lookups joined the index, that is their creation order: the
+    // first lookup per component index wins. Nothing here changes the key or
+    // destroys a lookup, so the live set is walked as it is.
+    for (GameEntity* lookup : ContextsExtensions::GetEntitiesWithEventReactionLoockupReactionObjId(game_, objectId)) {
+        const std::uint64_t lookupId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*lookup, services_);
+        const EventReactionLoockupComponent& loockup = lookup->eventReactionLoockup();
+        GameEntity* tracked = ContextsExtensions::GetEntityWithUnsavableId(game_, loockup.TrackableObjId);
+        if (tracked == nullptr || tracked->isDestructed()) {
+            Platform::Engine::Debug::Log("Reaction lookup " + std::to_string(lookupId) +
+                                         " skipped: its tracked entity " + std::to_string(loockup.TrackableObjId) +
+                                         (tracked == nullptr ? " does not exist" : " is destructed"));
+            continue;
+        }
+        if (lookup->isDestructed()) continue;
+        if (!IsComponentIndex(loockup.ComponentIndex) || !tracked->HasComponent(loockup.ComponentIndex)) continue;
+        map.try_emplace(loockup.ComponentIndex, lookupId);
+    }
+}
+
+void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
+                                            Logic::EventDataContainerDictionaryPool::Dictionary& map)
+{
+    for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
+        if (map.contains(param.ComponentIndex)) continue;
+        const std::uint64_t trackedId = param.TrackableObjectType->GetTrackableObjId(objectId, game_);
+        GameEntity* tracked = ContextsExtensions::GetEntityWithUnsavableId(game_, trackedId);
+        if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;
+
+        GameEntity& lookup = game_.CreateEntity();
+        const std::uint64_t lookupId = NextUnsavableId();
+        lookup.AddUnsavableId(lookupId);
+        lookup.AddEventReactionLoockup(objectId, trackedId, param.ComponentIndex);
+        lookup.isDestructed(true);
+        map.try_emplace(param.ComponentIndex, lookupId);
+    }
+}
+
+void EventHandlerSystem::Cleanup()
+{
+    for (LogicConfigEntity* container : containers_.GetEntities()) {
+        if (container->hasUnsavableId()) {
+            // Copied first: destroying a request takes it out of the index's set.
+            const std::uint64_t containerId = container->unsavableId().Value;
+            const auto& requests = ContextsExtensions::GetEntitiesWithSelectReactionsFromPool(logicConfig_, containerId);
+            requests_.assign(requests.begin(), requests.end());
+            for (LogicConfigEntity* request : requests_)
+                if (request->isEnabled()) request->Destroy();
+            requests_.clear();
+        }
+        pool_.PushDictionary(container->eventDataContainer().ComponentIdexComponentLoockupId);
+        container->Destroy();
+    }
+}
+
+std::uint64_t EventHandlerSystem::NextUnsavableId()
+{
+    const auto& service = services_.identifier().Value;
+    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
+    return service->Next(Services::Idenifier::Identity::Unsavable);
+}
+
+} // namespace Vorek::Systems::LogicSystems
