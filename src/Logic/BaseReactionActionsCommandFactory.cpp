@@ -3,24 +3,52 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Graph/Graph.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
-LogicConfigEntity& BaseReactionActionsCommandFactory::CreateCommand(Contexts& contexts,
+namespace {
+
+std::string NodeUid(const Vorek::ReactionConditionsEditor::IActionLogicNode* node)
+{
+    if (const auto* graphNode = dynamic_cast<const Vorek::Platform::Graph::Node*>(node)) return graphNode->UID();
+    return "?";
+}
+
+} // namespace
+
+void BaseReactionActionsCommandFactory::LogNodeError(const Vorek::ReactionConditionsEditor::IActionLogicNode* node,
+                                                     const char* failure) const
+{
+    Vorek::Platform::Engine::Debug::LogError(failure);
+    Vorek::Platform::Engine::Debug::LogError("Error in reaction " + OwnerName() + " at node: " + NodeUid(node));
+}
+
+LogicConfigEntity* BaseReactionActionsCommandFactory::CreateCommand(Contexts& contexts,
                                                                     std::uint64_t actionsExecutionProcessDataId)
 {
     LogicConfigContext& logicConfig = *contexts.logicConfig;
     LogicConfigEntity* processData = ContextsExtensions::GetEntityWithUnsavableId(logicConfig, actionsExecutionProcessDataId);
-    if (processData == nullptr) throw std::runtime_error("Can't find actionsExecutionProcessData");
-    const std::uint64_t triggeredObjectId = processData->triggeredObjectId().Value;
+    if (processData == nullptr) {
+        Vorek::Platform::Engine::Debug::LogError("Can't find actionsExecutionProcessData");
+        return nullptr;
+    }
+    const std::uint64_t triggeredObjectId = processData->hasTriggeredObjectId() ? processData->triggeredObjectId().Value : 0;
 
     LogicConfigEntity& command = logicConfig.CreateEntity();
     command.isLogicCommand(true);
     command.AddTriggeredObjectId(triggeredObjectId);
     command.AddActionsExecutionProcessDataId(actionsExecutionProcessDataId);
-    for (const auto* actionNode : actionInitializers_) actionNode->InitializeAction(command);
-    return command;
+    for (const auto* actionNode : actionInitializers_) {
+        try {
+            actionNode->InitializeAction(command);
+        } catch (const std::exception& failure) {
+            LogNodeError(actionNode, failure.what());
+        }
+    }
+    return &command;
 }
 
 void BaseReactionActionsCommandFactory::AddActionInitializer(

@@ -17,7 +17,14 @@ public:
     {
     }
 
+    // The base's command, to which the reaction's record then adds its own
+    // components (ReactionConfig::AddReactionComponents).
+    LogicConfigEntity* CreateCommand(Contexts& contexts, std::uint64_t actionsExecutionProcessDataId) override;
+
     const Vorek::Configs::ReactionConfig& reactionConfig() const { return *reactionConfig_; }
+
+protected:
+    std::string OwnerName() const override;
 
 private:
     std::shared_ptr<const Vorek::Configs::ReactionConfig> reactionConfig_;

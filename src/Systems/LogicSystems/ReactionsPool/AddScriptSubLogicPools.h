@@ -1,21 +1,32 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Systems.h"
 
-#include "Feature.h"
-
-#include <memory>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class AddScriptSubLogicPools final : public Feature {
+// For every event data container that has just made its first pool request: asks
+// the pools of the sub-scripts of every graph user that made one. One level only:
+// the sub-scripts' own sub-scripts are not asked.
+class AddScriptSubLogicPools final : public Platform::Ecs::ReactiveSystem<LogicConfigEntity> {
 public:
-    explicit AddScriptSubLogicPools(Contexts&) : Feature("AddScriptSubLogicPools") {}
+    explicit AddScriptSubLogicPools(Contexts& contexts);
+
+protected:
+    bool Filter(LogicConfigEntity& entity) override;
+    void Execute(std::vector<LogicConfigEntity*>& entities) override;
+
+private:
+    Contexts& contexts_;
+    std::vector<LogicConfigEntity*> poolRequests_;
+    std::vector<GameEntity*> subScripts_;
+    std::unordered_set<std::uint64_t> handledGraphUsers_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,21 +1,45 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Systems.h"
 
-#include "Feature.h"
-
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class RandomExecuteReactionSystem final : public Feature {
+// Per triggered object, draws one of its remaining requests (after the ranking there
+// is one), records on the process data the graph user the reaction acts for, flags
+// the request ExecutedReaction and pushes the reaction's command for the object on
+// this system's own lane.
+class RandomExecuteReactionSystem final : public Platform::Ecs::ReactiveSystem<LogicConfigEntity> {
 public:
-    explicit RandomExecuteReactionSystem(Contexts&) : Feature("RandomExecuteReactionSystem") {}
+    explicit RandomExecuteReactionSystem(Contexts& contexts);
+
+    // The lane the chosen commands are pushed on.
+    int lane() const;
+
+protected:
+    bool Filter(LogicConfigEntity& entity) override;
+    void Execute(std::vector<LogicConfigEntity*>& entities) override;
+
+private:
+    struct ObjectRequests {
+        std::uint64_t triggeredObjectId = 0;
+        std::vector<LogicConfigEntity*> requests;
+    };
+
+    void Choose(std::uint64_t triggeredObjectId, LogicConfigEntity& request);
+
+    Contexts& contexts_;
+    // Reused between runs: the first groupsInUse_ entries are this run's.
+    std::vector<ObjectRequests> groups_;
+    std::size_t groupsInUse_ = 0;
+    std::unordered_map<std::uint64_t, std::size_t> groupByObject_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

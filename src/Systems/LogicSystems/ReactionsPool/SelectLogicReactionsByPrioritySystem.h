@@ -1,21 +1,36 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Systems.h"
 
-#include "Feature.h"
-
-#include <memory>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class Contexts;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SelectLogicReactionsByPrioritySystem final : public Feature {
+// Keeps, per triggered object, only its best ranked request of the pass: every other
+// ranked request of the object is destroyed.
+class SelectLogicReactionsByPrioritySystem final : public Platform::Ecs::ReactiveSystem<LogicConfigEntity> {
 public:
-    explicit SelectLogicReactionsByPrioritySystem(Contexts&) : Feature("SelectLogicReactionsByPrioritySystem") {}
+    explicit SelectLogicReactionsByPrioritySystem(Contexts& contexts);
+
+protected:
+    bool Filter(LogicConfigEntity& entity) override;
+    void Execute(std::vector<LogicConfigEntity*>& entities) override;
+
+private:
+    struct RankedRequest {
+        LogicConfigEntity* request;
+        std::uint64_t triggeredObjectId;
+        int priority;
+    };
+
+    Contexts& contexts_;
+    std::vector<RankedRequest> ranked_;
+    std::unordered_map<std::uint64_t, int> bestPriorityByObject_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

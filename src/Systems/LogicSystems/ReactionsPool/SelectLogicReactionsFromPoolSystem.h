@@ -1,10 +1,13 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/OrderedMap.h"
+#include "Platform/Ecs/Systems.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 class Contexts;
 namespace Vorek::Configs {
@@ -13,12 +16,29 @@ class ReactionsLogicConfig;
 
 namespace Vorek::Systems::LogicSystems {
 
-class SelectLogicReactionsFromPoolSystem final : public Feature {
+// For every event data container that has made its pool requests (the sub-scripts'
+// included): per request, the reactions of the pool that test at least one of the
+// parameters the container offers, each once, and a condition request for each.
+// Without a story (no ReactionsLogicConfig) nothing is a candidate.
+class SelectLogicReactionsFromPoolSystem final : public Platform::Ecs::ReactiveSystem<LogicConfigEntity> {
 public:
-    SelectLogicReactionsFromPoolSystem(Contexts&, std::shared_ptr<Configs::ReactionsLogicConfig>)
-        : Feature("SelectLogicReactionsFromPoolSystem")
-    {
-    }
+    SelectLogicReactionsFromPoolSystem(Contexts& contexts,
+                                       std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+
+protected:
+    bool Filter(LogicConfigEntity& entity) override;
+    void Execute(std::vector<LogicConfigEntity*>& entities) override;
+
+private:
+    void SelectReactions(LogicConfigEntity& container);
+    void LogUnlistedPool(LogicConfigEntity& container, const std::string& poolId);
+
+    Contexts& contexts_;
+    std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+    std::vector<LogicConfigEntity*> poolRequests_;
+    Platform::Core::OrderedSet<LogicConfigEntity*> candidates_;
+    // The unlisted pool ids already reported for the container at hand.
+    std::unordered_set<std::string> reportedPools_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
