@@ -5,6 +5,7 @@
 // looked at. The frame's chain is two passes: the one that builds the containers,
 // evaluates the requests, ranks them and pushes one command per object, and the one
 // that runs those commands. The cost should follow the candidates, not the reactions.
+// The frame counts the heap allocations it makes once its pools are warm.
 
 #include "Configs/Configs.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
@@ -18,13 +19,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <new>
 #include <vector>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// The replacement pair is malloc and free; GCC takes the free inside operator
+// delete for a mismatch with the new expressions it inlines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,6 +95,12 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder, int reacti
         records += (records.empty() ? "" : ",\n") + std::string("{\"name\": \"") + p + "reaction\", \"nodes\": [\"" +
                    p + "root\", \"" + p + "test\"], \"pools\": [\"pool-" + std::to_string(pool) + "\"]}";
     }
+    // The root script stands at its start node: its pool holds a rub reaction, so
+    // the root offers a listed pool without candidates.
+    nodes += ",\n{\"uid\": \"start-root\", \"type\": \"CanExecuteActions\"},\n"
+             "{\"uid\": \"start-test\", \"type\": \"HasGameLogicParam\", \"fields\": {\"Param\": \"RubEvent\"}}";
+    links += ",\n{\"from\": \"start-test\", \"output\": \"Result\", \"to\": \"start-root\", \"input\": \"Param\"}";
+    records += ",\n{\"name\": \"RubAtStart\", \"nodes\": [\"start-root\", \"start-test\"], \"pools\": [\"start\"]}";
     std::ofstream(story / "Reactions.json") << "{\"nodes\": [" << nodes << "],\n\"links\": [" << links
                                             << "],\n\"reactions\": [" << records << "]}";
     std::ofstream(story / "ReactionsLogicConfig.json")
@@ -103,7 +134,7 @@ void BM_ReactionFrame(benchmark::State& state)
         std::vector<GameEntity*> objects;
         for (int i = 0; i < Objects; ++i) {
             GameEntity& object = contexts.game->CreateEntity();
-            object.AddUnsavableId(static_cast<std::uint64_t>(1'000'000 + i));
+            object.AddUnsavableId((std::uint64_t{1} << 40) + static_cast<std::uint64_t>(i));
             object.AddLogicScriptMode("ObjectScript", std::string("pool-") + std::to_string(i % Pools), 0);
             object.AddGraphUserPriority(0);
             objects.push_back(&object);
@@ -121,11 +152,19 @@ void BM_ReactionFrame(benchmark::State& state)
         if (executor->passesOfLastChain() != 2)
             throw std::runtime_error("the frame did not choose a reaction for every object");
 
-        for (auto _ : state) frame();
+        long frameAllocations = 0;
+        for (auto _ : state) {
+            const long before = allocations.load(std::memory_order_relaxed);
+            frame();
+            frameAllocations = allocations.load(std::memory_order_relaxed) - before;
+        }
+        state.counters["allocations"] = static_cast<double>(frameAllocations);
         state.counters["objects"] = Objects;
         state.counters["requests"] = static_cast<double>(Objects * candidates);
         state.counters["passes"] = executor->passesOfLastChain();
-        state.counters["log"] = static_cast<double>(engine.log().records().size());
+        state.counters["errors"] = static_cast<double>(std::count_if(
+            engine.log().records().begin(), engine.log().records().end(),
+            [](const auto& record) { return record.level == Vorek::Platform::Engine::LogLevel::Error; }));
     }
     std::filesystem::remove_all(folder);
 }

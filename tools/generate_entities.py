@@ -804,18 +804,20 @@ def write_contexts_extensions(model, writer):
            "// a multi-valued one returns the index's own live set (walk a copy when changing keys).",
            "struct ContextsExtensions {"]
     cpp = [HEADER, '#include "Contexts/ContextsExtensions.h"\n', '#include "Platform/Ecs/EntityIndex.h"\n']
-    for index in model.indices:
+    # Each lookup remembers its index in the context under the index's place in the
+    # registration order.
+    for slot, index in enumerate(model.indices):
         ctx, name = index["context"], index["name"]
         entity, key = f"{ctx}Entity", index_key_type(model, index)
         param = f"{model.param(index['fieldType'])} {lower_first(index['field'])}"
         if index["primary"]:
             signature = f"{entity}* GetEntityWith{name}({ctx}Context& context, {param})"
             body = (f"    return static_cast<{ECS}::PrimaryEntityIndex<{entity}, {key}>&>("
-                    f"context.GetEntityIndex(Contexts::{name})).GetEntity({lower_first(index['field'])});")
+                    f"context.GetEntityIndex({slot}, Contexts::{name})).GetEntity({lower_first(index['field'])});")
         else:
             signature = f"const {ECS}::EntitySet<{entity}>& GetEntitiesWith{name}({ctx}Context& context, {param})"
             body = (f"    return static_cast<{ECS}::EntityIndex<{entity}, {key}>&>("
-                    f"context.GetEntityIndex(Contexts::{name})).GetEntities({lower_first(index['field'])});")
+                    f"context.GetEntityIndex({slot}, Contexts::{name})).GetEntities({lower_first(index['field'])});")
         out.append(f"    static {signature};")
         cpp += [f"{signature.split(' ', 1)[0] if index['primary'] else 'const ' + ECS + '::EntitySet<' + entity + '>&'} "
                 f"ContextsExtensions::{signature.split(' ', 1)[1] if index['primary'] else signature.split('& ', 1)[1]}",

@@ -178,6 +178,14 @@ void ContextBase::AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityInde
     entityIndices_.emplace(name, std::move(entityIndex));
 }
 
+AbstractEntityIndex& ContextBase::RememberEntityIndex(std::size_t slot, std::string_view name) const
+{
+    AbstractEntityIndex& index = GetEntityIndex(name);
+    if (slot >= indexSlots_.size()) indexSlots_.resize(slot + 1, nullptr);
+    indexSlots_[slot] = &index;
+    return index;
+}
+
 AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
 {
     auto found = entityIndices_.find(name);

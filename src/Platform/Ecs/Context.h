@@ -58,6 +58,14 @@ public:
     // Entity indices, registered and found by name.
     void AddEntityIndex(std::unique_ptr<AbstractEntityIndex> entityIndex);
     AbstractEntityIndex& GetEntityIndex(std::string_view name) const;
+    // The same, remembered under `slot`, a number the caller gives this name on every
+    // call: reads after the first skip the name lookup. Indices are never removed
+    // while the context lives, so a remembered index stays valid.
+    AbstractEntityIndex& GetEntityIndex(std::size_t slot, std::string_view name) const
+    {
+        if (slot < indexSlots_.size() && indexSlots_[slot] != nullptr) return *indexSlots_[slot];
+        return RememberEntityIndex(slot, name);
+    }
     bool HasEntityIndex(std::string_view name) const { return entityIndices_.find(name) != entityIndices_.end(); }
 
     std::vector<IComponent*>& GetComponentPool(int index) { return componentPools_[static_cast<std::size_t>(index)]; }
@@ -111,7 +119,10 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     // Found by name without building a string.
+    AbstractEntityIndex& RememberEntityIndex(std::size_t slot, std::string_view name) const;
+
     std::unordered_map<std::string, std::unique_ptr<AbstractEntityIndex>, NameHash, std::equal_to<>> entityIndices_;
+    mutable std::vector<AbstractEntityIndex*> indexSlots_;
 };
 
 // The typed face of a context over its entity class E.
