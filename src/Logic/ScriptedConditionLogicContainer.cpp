@@ -1,12 +1,13 @@
 #include "Logic/ScriptedConditionLogicContainer.h"
 
 #include "Components/FieldTypes.h"
+#include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 
 namespace Vorek::Logic {
 
 void ScriptedConditionLogicContainer::Initialize()
 {
-    // The predefined conditions register here as they are written.
+    ReactionConditionsEditor::RegisterScriptedConditions(*this);
 }
 
 ScriptedConditionNode* ScriptedConditionLogicContainer::GetNodeLogic(ScriptedConditionLogicType type) const

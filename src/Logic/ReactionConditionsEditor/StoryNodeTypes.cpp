@@ -1,7 +1,10 @@
 #include "Logic/ReactionConditionsEditor/StoryNodeTypes.h"
 
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
+#include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptNodes.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/TriggerGraphNodes.h"
 
 namespace Vorek::ReactionConditionsEditor {
 
@@ -46,6 +49,9 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     registry.Register<LoopSelectorNode>("LoopSelectorNode");
     registry.Register<PlotLogicConditionSelectorBranchNode>("PlotLogicConditionSelectorBranchNode");
     registry.Register<ScriptableObjectLogicNode>("ScriptableObjectLogicNode");
+    RegisterTriggerGraphNodeTypes(registry);
+    RegisterScriptedConditionNodeTypes(registry);
+    RegisterScriptActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

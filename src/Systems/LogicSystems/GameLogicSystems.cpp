@@ -15,6 +15,12 @@
 #include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsFromPoolSystem.h"
 #include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsPoolOnEventSystem.h"
 #include "Systems/LogicSystems/ReactionsPool/Triggers/LogicReactionTriggerSystems.h"
+#include "Systems/LogicSystems/ScriptLogic/ClearTriggersGraphData.h"
+#include "Systems/LogicSystems/ScriptLogic/DefineNextScriptableObjectLogicMoveSystem.h"
+#include "Systems/LogicSystems/ScriptLogic/ExecuteScriptGraphFromNodeSystem.h"
+#include "Systems/LogicSystems/ScriptLogic/ExecuteScriptTriggersGraphSystem.h"
+#include "Systems/LogicSystems/ScriptLogic/SetExecutionScriptModeEntitySystem.h"
+#include "Systems/LogicSystems/ScriptLogic/StartLogicScriptActionSystem.h"
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -39,7 +45,13 @@ ScriptLogicFeature::ScriptLogicFeature(Contexts& contexts,
                                        std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
     : Feature("ScriptLogicFeature")
 {
-    Add<InitializeScriptLogic>(contexts, std::move(reactionsLogicConfig));
+    Add<InitializeScriptLogic>(contexts, reactionsLogicConfig);
+    Add<ExecuteScriptTriggersGraphSystem>(*contexts.logicConfig, contexts, reactionsLogicConfig);
+    Add<ClearTriggersGraphData>(contexts);
+    Add<StartLogicScriptActionSystem>(contexts);
+    Add<DefineNextScriptableObjectLogicMoveSystem>(contexts, reactionsLogicConfig);
+    Add<SetExecutionScriptModeEntitySystem>(contexts);
+    Add<ExecuteScriptGraphFromNodeSystem>(contexts, std::move(reactionsLogicConfig));
 }
 
 GameLogicSystems::GameLogicSystems(Contexts& contexts, const Configs::Configs& configs,

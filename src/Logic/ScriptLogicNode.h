@@ -1,0 +1,37 @@
+#pragma once
+
+// The run-time logic of one kind of script node. One object per kind serves every
+// walk of every script container; compiled node entities carry only data.
+
+#include <cstdint>
+
+class Contexts;
+class GameEntity;
+class LogicConfigEntity;
+enum class ScriptLogicNodeType : int;
+
+namespace Vorek::Logic {
+
+class ScriptLogicNode {
+public:
+    virtual ~ScriptLogicNode() = default;
+
+    // The kind of node this logic serves.
+    virtual ScriptLogicNodeType NodeType() const = 0;
+
+    // One step of a walk on the container (the game entity whose LogicScriptMode the
+    // script runs in) at the compiled node, for the walking command's triggered object
+    // and process data. The base step records the node in the container's
+    // LogicScriptMode ("Can't find script mode component at: " when it has none);
+    // every kind runs it first.
+    virtual void Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
+                         std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId);
+
+    // A reset that no kind needs.
+    virtual void Clear() {}
+
+    // Whether the walk goes on after this kind's step.
+    virtual bool MoveToNextNodeAfterExecute(Contexts& contexts) const = 0;
+};
+
+} // namespace Vorek::Logic

@@ -1,0 +1,39 @@
+#pragma once
+
+// The node-logic registry of script walks: one logic object per ScriptLogicNodeType.
+
+#include "Logic/ScriptLogicNode.h"
+
+#include <map>
+#include <memory>
+
+namespace Vorek::Configs {
+class ReactionsLogicConfig;
+}
+
+namespace Vorek::Logic {
+
+class ScriptLogicNodesContainer {
+public:
+    // The hash of the owning system, under which the logics push their commands; the
+    // story's configuration, which the selectors and self-controlled nodes read (may
+    // be null: no story).
+    ScriptLogicNodesContainer(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig);
+    ScriptLogicNodesContainer(const ScriptLogicNodesContainer&) = delete;
+    ScriptLogicNodesContainer& operator=(const ScriptLogicNodesContainer&) = delete;
+
+    // Creates one logic of each kind and keys it by its NodeType. Once, after
+    // construction.
+    void Initialize();
+
+    // The logic registered for the kind; null when there is none.
+    ScriptLogicNode* GetNodeLogic(ScriptLogicNodeType type) const;
+
+    const int systemHash;
+
+private:
+    std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+    std::map<ScriptLogicNodeType, std::unique_ptr<ScriptLogicNode>> conditionNodes;
+};
+
+} // namespace Vorek::Logic
