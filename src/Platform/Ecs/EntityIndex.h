@@ -114,10 +114,18 @@ protected:
     {
         auto& typed = static_cast<E&>(entity);
         if (IsReplacing(entity) && !group().ContainsEntity(entity)) return; // it left meanwhile
-        EntitySet<E>& set = index_[getKey_(typed, component)];
+        const K key = getKey_(typed, component);
+        auto found = index_.find(key);
+        if (found == index_.end()) {
+            SweepEmptySets();
+            found = index_.try_emplace(key).first;
+            ++emptySets_;
+        }
+        EntitySet<E>& set = found->second;
         Place& place = PlaceOf(entity);
         if (place.set == &set) return; // a replace that kept the key
         if (place.set != nullptr) Leave(entity);
+        if (set.count_ == 0) --emptySets_;
         place = {&set, set.slots_.size()};
         set.slots_.push_back(&typed);
         ++set.count_;
@@ -137,6 +145,7 @@ protected:
             set.count_ = 0;
             set.first_ = 0;
         }
+        emptySets_ = index_.size();
     }
 
 private:
@@ -163,7 +172,7 @@ private:
         EntitySet<E>& set = *place.set;
         auto& slots = set.slots_;
         slots[place.at] = nullptr;
-        --set.count_;
+        if (--set.count_ == 0) ++emptySets_;
         if (place.at == set.first_)
             while (set.first_ < slots.size() && slots[set.first_] == nullptr) ++set.first_;
         place.set = nullptr;
@@ -171,6 +180,21 @@ private:
         if (set.first_ > slots.size()) set.first_ = slots.size();
         const std::size_t gaps = slots.size() - set.count_;
         if (gaps > set.count_ && gaps >= 8) Compact(set);
+    }
+
+    // A key's set stays when its last entity leaves, so that a reference to it stays
+    // good; but keys that are never used again (ids of one-pass entities) must not
+    // grow the index for ever. When a new key comes and the empty sets outnumber the
+    // others (and are more than a few), the empty sets are dropped. A caller walking
+    // a set while keys change walks a copy, so no walk is under way over a dropped set.
+    void SweepEmptySets()
+    {
+        if (emptySets_ < 64 || emptySets_ <= index_.size() - emptySets_) return;
+        for (auto it = index_.begin(); it != index_.end();) {
+            if (it->second.count_ == 0) it = index_.erase(it);
+            else ++it;
+        }
+        emptySets_ = 0;
     }
 
     void Compact(EntitySet<E>& set)
@@ -191,6 +215,8 @@ private:
     KeyGetter<E, K> getKey_;
     // Node-based, so a key's set stays where it is while keys are added.
     std::unordered_map<K, EntitySet<E>> index_;
+    // How many of the sets are empty.
+    std::size_t emptySets_ = 0;
     // Where each entity of the group sits, by entity slot: one key per entity.
     std::vector<Place> places_;
 };

@@ -384,5 +384,21 @@ TEST_F(EntityIndexTest, ManyJoinsAndDeparturesUnderOneKeyKeepTheJoinOrder)
     EXPECT_TRUE(byLevel.GetEntities(3).empty());
 }
 
+TEST_F(EntityIndexTest, KeysThatAreNeverUsedAgainDoNotGrowTheIndex)
+{
+    EntityIndex<TestEntity, std::string> multi("multi", names(), ValueOf<Name>());
+    auto& kept = Named("kept");
+    for (int i = 0; i < 10000; ++i) {
+        auto& passing = Named("one-pass " + std::to_string(i));
+        EXPECT_EQ(multi.GetEntities("one-pass " + std::to_string(i)), std::vector<TestEntity*>{&passing});
+        passing.Destroy();
+    }
+    EXPECT_LT(multi.keyCount(), 200u);
+    EXPECT_EQ(multi.GetEntities("kept"), std::vector<TestEntity*>{&kept});
+    // A key whose set was dropped gets a new one when an entity joins it again.
+    auto& again = Named("one-pass 3");
+    EXPECT_EQ(multi.GetEntities("one-pass 3"), std::vector<TestEntity*>{&again});
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
