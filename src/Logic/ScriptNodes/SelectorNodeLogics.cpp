@@ -1,0 +1,350 @@
+#include "Logic/ScriptNodes/SelectorNodeLogics.h"
+
+#include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Constants.h"
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Extentions/CalculationsExtensions.h"
+#include "Logic/NodeLogicData.h"
+#include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionsLogicExtentions.h"
+#include "Metrics/Events/StoryMetricEvents.h"
+#include "Platform/Engine/Engine.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Vorek::Logic {
+
+using Extentions::CalculationsExtensions;
+using Platform::Engine::Debug;
+
+namespace {
+
+// The visit cannot choose: the walk must end at the selector rather than follow a
+// link left by an earlier visit.
+void EndWalkHere(LogicConfigEntity& node)
+{
+    if (node.hasNextScriptNode()) node.RemoveNextScriptNode();
+}
+
+GameEntity* EntityWithTag(GameContext& game, const std::string& tag) { return ContextsExtensions::GetEntityWithTag(game, tag); }
+
+} // namespace
+
+// ---- The shared visit -----------------------------------------------------------
+
+void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
+                                std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId)
+{
+    ScriptLogicNode::Execute(scriptModeContainerEntity, contexts, node, triggeredObjectId,
+                             actionsExecutionProcessDataId);
+    if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
+
+    const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
+    Visit visit{scriptModeContainerEntity, contexts, node, mode.ScriptId, mode.ScriptNodeId};
+    if (!CheckData(visit)) {
+        EndWalkHere(node);
+        return;
+    }
+
+    const auto* connections = reactionsLogicConfig_
+                                  ? reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(
+                                        visit.nodeId)
+                                  : nullptr;
+    if (connections == nullptr) {
+        Debug::LogError("Cant find selector node with connections: " + visit.nodeId + "; " + visit.scriptId);
+        EndWalkHere(node);
+        return;
+    }
+
+    const std::optional<std::string> port = ChoosePort(visit);
+    if (!port) {
+        EndWalkHere(node);
+        return;
+    }
+
+    const std::optional<std::string> target = connections->GetConnectionByName(*port);
+    if (!target || target->empty()) {
+        LogMissingConnection(visit, *port);
+        EndWalkHere(node);
+        return;
+    }
+    node.ReplaceNextScriptNode(*target);
+    OnBranchChosen(visit, *target);
+}
+
+bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const
+{
+    (void)contexts;
+    return true;
+}
+
+void SelectorNodeLogic::LogMissingConnection(const Visit& visit, const std::string& portName) const
+{
+    (void)visit;
+    Debug::LogError("Cant find connection with param: " + portName);
+}
+
+void SelectorNodeLogic::LogDataError(const Visit& visit, const char* prefix)
+{
+    Debug::LogError(prefix + visit.nodeId + "; " + visit.scriptId);
+}
+
+std::string SelectorNodeLogic::MainScriptId(const Visit& visit)
+{
+    return ReactionsLogicExtentions::GetCurrentMainScriptId(*visit.contexts.game);
+}
+
+// ---- Question -------------------------------------------------------------------
+
+namespace {
+constexpr const char* QuestionDataError = "Wrong data name in questionSelector Node Logic: ";
+}
+
+ScriptLogicNodeType QuestionBranchSelectorNodeLogic::NodeType() const
+{
+    return ScriptLogicNodeType::QuestionBranchSelector;
+}
+
+bool QuestionBranchSelectorNodeLogic::CheckData(Visit& visit) const
+{
+    if (visit.node.hasQuestionLogicNodeData() && !visit.node.questionLogicNodeData().DataName.empty()) return true;
+    LogDataError(visit, QuestionDataError);
+    return false;
+}
+
+std::optional<std::string> QuestionBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    GameEntity* counter = EntityWithTag(*visit.contexts.game, visit.node.questionLogicNodeData().DataName);
+    if (counter == nullptr || !counter->hasQuestionCounter()) {
+        LogDataError(visit, QuestionDataError);
+        return std::nullopt;
+    }
+    visit.readEntity = counter;
+    const QuestionCounterComponent& answers = counter->questionCounter();
+    std::string port = answers.Bad < answers.Good ? "GoodBranch" : "BadBranch";
+    CalculationsExtensions::SendMetricEvent(*visit.contexts.calculations,
+                                            std::make_shared<Metrics::Events::QuestionBranchEvent>(MainScriptId(visit), port));
+    return port;
+}
+
+void QuestionBranchSelectorNodeLogic::OnBranchChosen(Visit& visit, const std::string& target) const
+{
+    (void)target;
+    visit.readEntity->isDestructed(true);
+}
+
+// ---- Mood -----------------------------------------------------------------------
+
+ScriptLogicNodeType VorekMoodSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::VorekMoodBranchSelector; }
+
+std::optional<std::string> VorekMoodSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
+    const float love = vorek && vorek->hasLove() ? vorek->love().Value : 0.0f;
+    const float shark = vorek && vorek->hasShark() ? vorek->shark().Value : 0.0f;
+    CalculationsExtensions::SendMetricEvent(
+        *visit.contexts.calculations,
+        std::make_shared<Metrics::Events::VorekMoodSelectorEvent>(MainScriptId(visit), love >= shark, love, shark));
+    return std::string(love < shark ? "SharkBranch" : "LoveBranch");
+}
+
+// ---- Counter --------------------------------------------------------------------
+
+namespace {
+constexpr const char* CounterDataError = "Wrong data name in counterSelectorNode Logic: ";
+}
+
+ScriptLogicNodeType CounterDataBranchSelectorNodeLogic::NodeType() const
+{
+    return ScriptLogicNodeType::CounterDataBranchSelector;
+}
+
+bool CounterDataBranchSelectorNodeLogic::CheckData(Visit& visit) const
+{
+    if (visit.node.hasCounterSelectorNodeData() && !visit.node.counterSelectorNodeData().CounterTag.empty()) return true;
+    LogDataError(visit, CounterDataError);
+    return false;
+}
+
+std::optional<std::string> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    const std::string& counterTag = visit.node.counterSelectorNodeData().CounterTag;
+    GameEntity* counters = EntityWithTag(*visit.contexts.game, counterTag);
+    if (counters == nullptr || !counters->hasCounterSelectorData()) {
+        LogDataError(visit, CounterDataError);
+        return std::nullopt;
+    }
+    visit.readEntity = counters;
+    // In the order the counters were first set: an equal value goes to the later
+    // counter, and a counter below 0 is never chosen.
+    int best = 0;
+    std::string chosen;
+    if (const auto& values = counters->counterSelectorData().Counters)
+        for (const auto& [name, value] : *values)
+            if (value >= best) {
+                best = value;
+                chosen = name;
+            }
+    CalculationsExtensions::SendMetricEvent(
+        *visit.contexts.calculations,
+        std::make_shared<Metrics::Events::CounterBranchSelectorEvent>(MainScriptId(visit), counterTag, chosen));
+    return chosen;
+}
+
+void CounterDataBranchSelectorNodeLogic::OnBranchChosen(Visit& visit, const std::string& target) const
+{
+    (void)target;
+    visit.readEntity->isDestructed(true);
+}
+
+// ---- HUD text -------------------------------------------------------------------
+
+ScriptLogicNodeType HasHudTextOnScreenBranchSelectorLogic::NodeType() const
+{
+    return ScriptLogicNodeType::HasHudTextOnScreenBranchSelector;
+}
+
+std::optional<std::string> HasHudTextOnScreenBranchSelectorLogic::ChoosePort(Visit& visit) const
+{
+    const auto& hudTexts =
+        visit.contexts.game->GetGroup(GameMatcher::UIText().NoneOf({&GameMatcher::OutscreenGraffiti()}));
+    return std::string(hudTexts.count() > 0 ? "HudTextExist" : "HudTextNotExist");
+}
+
+// ---- Loop -----------------------------------------------------------------------
+
+ScriptLogicNodeType LoopSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::LoopSelector; }
+
+std::optional<std::string> LoopSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    (void)visit;
+    return std::string("LoopBranch");
+}
+
+void LoopSelectorNodeLogic::LogMissingConnection(const Visit& visit, const std::string& portName) const
+{
+    (void)portName;
+    Debug::LogError("Node without connection: " + visit.nodeId);
+}
+
+void LoopSelectorNodeLogic::OnBranchChosen(Visit& visit, const std::string& target) const
+{
+    (void)visit;
+    Debug::Log(target);
+}
+
+// ---- Plot condition -------------------------------------------------------------
+
+ScriptLogicNodeType PlotLogicConditionSelectorBranchNodeLogic::NodeType() const
+{
+    return ScriptLogicNodeType::PlotLogicConditionSelectorBranch;
+}
+
+bool PlotLogicConditionSelectorBranchNodeLogic::CheckData(Visit& visit) const
+{
+    if (visit.node.hasPlotLogicConditionParam() && !visit.node.plotLogicConditionParam().paramName.empty()) return true;
+    LogDataError(visit, "Wrong data name in PlotLogicConditionSelectorBranch: ");
+    return false;
+}
+
+std::optional<std::string> PlotLogicConditionSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
+{
+    GameEntity* conditions = visit.contexts.game->plotLogicConditionsEntity();
+    const bool set =
+        conditions != nullptr && conditions->plotLogicConditions().GetResult(visit.node.plotLogicConditionParam().paramName);
+    return std::string(set ? "ConditionTrue" : "ConditionFalse");
+}
+
+// ---- Gender ---------------------------------------------------------------------
+
+ScriptLogicNodeType GenderSelectorBranchNodeLogic::NodeType() const { return ScriptLogicNodeType::GenderBranchSelector; }
+
+std::optional<std::string> GenderSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
+{
+    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
+    if (vorek == nullptr || !vorek->hasPlayerGender()) return std::string("TheyBranch");
+    switch (vorek->playerGender().GenderType) {
+    case GenderType::He: return std::string("MaleBranch");
+    case GenderType::She: return std::string("FemaleBranch");
+    default: return std::string("TheyBranch");
+    }
+}
+
+// ---- Completed story branches ---------------------------------------------------
+
+namespace {
+
+// The completed branches of the game-complete state entity; null without the entity,
+// its component or a list.
+const std::vector<GameCompleteStateBranch>* CompletedBranches(GameContext& game, bool& hasComponent)
+{
+    GameEntity* state = EntityWithTag(game, std::string(Constants::Tags::GameCompleteStateTag));
+    hasComponent = state != nullptr && state->hasGameCompleteState();
+    return hasComponent ? state->gameCompleteState().CompleteBranches.get() : nullptr;
+}
+
+} // namespace
+
+ScriptLogicNodeType PlotBranchSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::PlotBranchSelector; }
+
+std::optional<std::string> PlotBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    bool hasComponent = false;
+    const auto* branches = CompletedBranches(*visit.contexts.game, hasComponent);
+    if (branches == nullptr || branches->empty()) return std::string("ToSelector");
+    const bool sharkDone = std::find(branches->begin(), branches->end(), GameCompleteStateBranch::Shark) != branches->end();
+    return std::string(sharkDone ? "ToLoveBranch" : "ToSharkBranch");
+}
+
+namespace {
+constexpr const char* CompleteGameCountDataError = "Wrong data name in selector Node Logic: ";
+}
+
+ScriptLogicNodeType CompleteGameCountSelectorNodeLogic::NodeType() const
+{
+    return ScriptLogicNodeType::CompleteGameCountSelector;
+}
+
+bool CompleteGameCountSelectorNodeLogic::CheckData(Visit& visit) const
+{
+    const CompleteGameCountSelectorData* data = nullptr;
+    if (visit.node.hasLogicNodeData() && visit.node.logicNodeData().Data &&
+        visit.node.logicNodeData().Data->GetCastedData(data))
+        return true;
+    LogDataError(visit, CompleteGameCountDataError);
+    return false;
+}
+
+std::optional<std::string> CompleteGameCountSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    const CompleteGameCountSelectorData* data = nullptr;
+    visit.node.logicNodeData().Data->GetCastedData(data);
+    bool hasComponent = false;
+    const auto* branches = CompletedBranches(*visit.contexts.game, hasComponent);
+    bool has = false;
+    if (hasComponent) {
+        const int count = branches ? static_cast<int>(branches->size()) : 0;
+        Debug::Log(std::to_string(count) + "; " + std::to_string(data->CompleteGameCount));
+        has = count >= data->CompleteGameCount;
+    }
+    Debug::Log(has ? "has" : "not");
+    return std::string(has ? "HasCount" : "HasNotCount");
+}
+
+// ---- Restart --------------------------------------------------------------------
+
+ScriptLogicNodeType IsRestartAvailableBranchSelectorNodeLogic::NodeType() const
+{
+    return ScriptLogicNodeType::IsRestartAvailable;
+}
+
+std::optional<std::string> IsRestartAvailableBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+{
+    CalculationsEntity* restart = visit.contexts.calculations->waitForRestartEntity();
+    const bool available = restart != nullptr && restart->waitForRestart().RestartAvailable;
+    return std::string(available ? "Yes" : "No");
+}
+
+} // namespace Vorek::Logic

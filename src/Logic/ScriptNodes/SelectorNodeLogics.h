@@ -1,0 +1,203 @@
+#pragma once
+
+// The script selectors: nodes that choose, at every visit, which of their named
+// output ports the walk follows, from the game state at that moment.
+
+#include "Logic/ScriptLogicNode.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class GameEntity;
+
+namespace Vorek::Configs {
+class ReactionsLogicConfig;
+}
+
+namespace Vorek::Logic {
+
+// The visit of every selector kind:
+//  1. the base step (nothing more when the container has no LogicScriptMode);
+//  2. the kind's own record is checked: when it is missing or its key text is empty,
+//     the kind's data error is logged and the step ends;
+//  3. the selector's graph node is found by the container's current ScriptNodeId;
+//  4. the kind decides a port name from the game state;
+//  5. the port's connection is asked for: when the port leads nowhere,
+//     "Cant find connection with param: " + the port is logged and the step ends;
+//  6. the compiled node's NextScriptNode becomes the port's target, and the kind may
+//     act on what it read.
+// The compiled node is shared by every container that runs the script, so a link
+// left by an earlier visit (perhaps another container's) must never be followed: a
+// visit that cannot choose removes the node's NextScriptNode, and the walk ends at
+// the selector with the container standing on it.
+class SelectorNodeLogic : public ScriptLogicNode {
+public:
+    SelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : systemHash(systemHash), reactionsLogicConfig_(std::move(reactionsLogicConfig))
+    {
+    }
+
+    void Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
+                 std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId) final;
+    bool MoveToNextNodeAfterExecute(Contexts& contexts) const final;
+
+    const int systemHash;
+
+protected:
+    // One visit: what the kind reads and where it leads.
+    struct Visit {
+        GameEntity& container;
+        Contexts& contexts;
+        LogicConfigEntity& node;
+        // The container's current script and node after the base step.
+        std::string scriptId;
+        std::string nodeId;
+        // The game entity the kind read its choice from, when one (question and
+        // counter selectors mark it Destructed after a choice).
+        GameEntity* readEntity = nullptr;
+    };
+
+    // Step 2: false, with the kind's error logged, when its record is unusable.
+    virtual bool CheckData(Visit& visit) const
+    {
+        (void)visit;
+        return true;
+    }
+    // Step 4: the port name; none, with an error logged, when the state cannot tell.
+    virtual std::optional<std::string> ChoosePort(Visit& visit) const = 0;
+    // Step 5 failed: logs it.
+    virtual void LogMissingConnection(const Visit& visit, const std::string& portName) const;
+    // After step 6.
+    virtual void OnBranchChosen(Visit& visit, const std::string& target) const
+    {
+        (void)visit;
+        (void)target;
+    }
+
+    // Logs prefix + node id + "; " + script id, the form of every data error.
+    static void LogDataError(const Visit& visit, const char* prefix);
+    // The current main script's id, which the selectors' metric events carry.
+    static std::string MainScriptId(const Visit& visit);
+
+private:
+    std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+};
+
+// "GoodBranch" when the question counter's Bad < Good, else "BadBranch"; sends
+// QuestionBranchEvent; marks the counter entity Destructed after a choice.
+class QuestionBranchSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    bool CheckData(Visit& visit) const override;
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    void OnBranchChosen(Visit& visit, const std::string& target) const override;
+};
+
+// "SharkBranch" when Vorek's love < shark, else "LoveBranch"; sends
+// VorekMoodSelectorEvent.
+class VorekMoodSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// The name of the largest counter of the tagged CounterSelectorData (a later counter
+// with an equal value wins; none below 0); sends CounterBranchSelectorEvent; marks
+// the counter entity Destructed after a choice.
+class CounterDataBranchSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    bool CheckData(Visit& visit) const override;
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    void OnBranchChosen(Visit& visit, const std::string& target) const override;
+};
+
+// "HudTextExist" while a HUD text (UIText without OutscreenGraffiti) is shown, else
+// "HudTextNotExist".
+class HasHudTextOnScreenBranchSelectorLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// Always "LoopBranch" ("UnreachableEnd" is never chosen).
+class LoopSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    void LogMissingConnection(const Visit& visit, const std::string& portName) const override;
+    void OnBranchChosen(Visit& visit, const std::string& target) const override;
+};
+
+// "ConditionTrue" when the plot condition named by the node is set, else
+// "ConditionFalse".
+class PlotLogicConditionSelectorBranchNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    bool CheckData(Visit& visit) const override;
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// "MaleBranch", "FemaleBranch" or, for anything else, "TheyBranch".
+class GenderSelectorBranchNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// "ToSelector" while no story branch is complete, else "ToLoveBranch" when Shark is
+// among the completed ones, else "ToSharkBranch".
+class PlotBranchSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// "HasCount" when at least the node's CompleteGameCount of branches are complete,
+// else "HasNotCount".
+class CompleteGameCountSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    bool CheckData(Visit& visit) const override;
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+// "Yes" while a restart is available, else "No".
+class IsRestartAvailableBranchSelectorNodeLogic final : public SelectorNodeLogic {
+public:
+    using SelectorNodeLogic::SelectorNodeLogic;
+    ScriptLogicNodeType NodeType() const override;
+
+protected:
+    std::optional<std::string> ChoosePort(Visit& visit) const override;
+};
+
+} // namespace Vorek::Logic
