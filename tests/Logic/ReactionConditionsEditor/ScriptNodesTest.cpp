@@ -260,7 +260,7 @@ TEST(StoryNodeTypesTest, EveryTypeIsMadeByItsClassName)
     Vorek::Platform::Graph::NodeTypeRegistry registry;
     RegisterStoryNodeTypes(registry);
 
-    EXPECT_EQ(registry.typeNames().size(), 36u);
+    EXPECT_EQ(registry.typeNames().size(), 63u);
     EXPECT_NE(dynamic_cast<CanExecuteActions*>(registry.Create("CanExecuteActions").get()), nullptr);
     EXPECT_NE(dynamic_cast<SwipeEventDefinedParam*>(registry.Create("SwipeEventDefinedParam").get()), nullptr);
     EXPECT_NE(dynamic_cast<TriggersGroupAllOf*>(registry.Create("TriggersGroupAllOf").get()), nullptr);
