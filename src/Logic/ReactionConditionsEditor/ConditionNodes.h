@@ -61,7 +61,7 @@ protected:
 };
 
 // The root of a reaction's condition graph.
-class CanExecuteActions final : public ConditionLogicNode, public IReactionConditionRootNode {
+class CanExecuteActions : public ConditionLogicNode, public IReactionConditionRootNode {
 public:
     static constexpr const char* CanExecuteParamName = "Param";
 

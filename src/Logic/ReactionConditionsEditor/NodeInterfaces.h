@@ -4,11 +4,13 @@
 // and take on any of these; the story configuration finds a role with
 // dynamic_cast (ReactionsLogicConfig::GetNode<T>).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class Contexts;
 class LogicConfigContext;
 class LogicConfigEntity;
 class ServicesContext;
@@ -131,13 +133,48 @@ public:
 
 namespace Vorek::ReactionConditionsEditor {
 
+// One step of a triggers-graph walk, as a trigger or a trigger group hands it on.
+struct NextGraphStepInfo {
+    // The UID of the node that made the step.
+    std::string SourceId;
+    // The script node to move to, or the trigger-graph node to step with next; none
+    // when the step goes nowhere.
+    std::optional<std::string> TargetId;
+    // Move the script to TargetId.
+    bool CanMoveScriptGraph = false;
+    // Step next with the trigger-graph node TargetId.
+    bool CanMoveTriggersGraph = false;
+    // The trigger graph's key whose recorded progress is cleared when the script
+    // moves; none when the command has no graph user.
+    std::optional<std::string> ClearHash;
+};
+
 // A node of a triggers graph: a trigger or a trigger group.
 class ITriggersGraphNode {
 public:
     virtual ~ITriggersGraphNode() = default;
+    // One step of the walk: `graphTransitionInfo` is the step that led here (its
+    // SourceId is the member that fired); `actionProcessingData` the UnsavableId of
+    // the firing command's process data.
+    virtual NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                          std::uint64_t actionProcessingData) const = 0;
+    virtual const std::string& UID() const = 0;
     // The UID of the outermost trigger group above the node; the reactions of its
     // triggers are pooled under it.
     virtual std::string GetRootNode() const = 0;
+    // The name of the node's graph, which is the script's name.
+    virtual std::string ScriptId() const = 0;
+    // The key of the node's trigger graph for one graph user: the id in decimal, "_"
+    // and the outermost group's UID.
+    virtual std::string GetTriggersGroupHash(std::uint64_t graphUserId) const = 0;
+};
+
+// The node a triggers-graph walk starts at: the trigger whose reaction fired.
+class ITriggersGraphStartNode {
+public:
+    virtual ~ITriggersGraphStartNode() = default;
+    virtual NextGraphStepInfo ExecuteNode(Contexts& contexts, std::uint64_t actionProcessingData) const = 0;
+    virtual std::string ScriptId() const = 0;
 };
 
 // A reaction root that stands for a script step: its reaction is offered while a

@@ -2,6 +2,7 @@
 
 #include "Components/EnumNames.h"
 #include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
 #include "Logic/BaseReactionActionsCommandFactory.h"
 #include "Logic/NodeLogicData.h"
 #include "Services/Idenifier/IIdentifierService.h"
@@ -154,6 +155,50 @@ std::string TriggersGroupBase::GetRootNode() const
     return root;
 }
 
+std::optional<std::uint64_t> TriggersGraphUserId(Contexts& contexts, std::uint64_t actionProcessingData)
+{
+    LogicConfigEntity* process =
+        ContextsExtensions::GetEntityWithUnsavableId(*contexts.logicConfig, actionProcessingData);
+    if (process == nullptr || !process->hasActionsGraphUserId()) return std::nullopt;
+    return process->actionsGraphUserId().Value;
+}
+
+std::string TriggersGroupBase::ScriptId() const { return GraphName(*this); }
+
+std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
+{
+    return std::to_string(graphUserId) + "_" + GetRootNode();
+}
+
+void TriggersGroupBase::MoveOn(NextGraphStepInfo& step) const
+{
+    if (const IScriptNode* next = FirstScriptNodeBehind("Next")) {
+        step.TargetId = next->NodeId();
+        step.CanMoveScriptGraph = true;
+        return;
+    }
+    const Platform::Graph::NodePort* input = GetInputPort("Connection");
+    if (const auto* parent = dynamic_cast<const ITriggersGraphNode*>(input ? input->firstConnectedNode() : nullptr)) {
+        step.TargetId = parent->UID();
+        step.CanMoveTriggersGraph = true;
+        return;
+    }
+    throw ScriptGraphWiringError("TriggerNode without connection: " + UID() + "; in graph: " + GraphName(*this));
+}
+
+NextGraphStepInfo TriggersGroup::ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                             std::uint64_t actionProcessingData) const
+{
+    NextGraphStepInfo step;
+    step.SourceId = UID();
+    if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData))
+        step.ClearHash = GetTriggersGroupHash(*graphUser);
+    else
+        step.ClearHash = graphTransitionInfo.ClearHash;
+    MoveOn(step);
+    return step;
+}
+
 std::string TriggersGroupBase::NextNodeId() const
 {
     if (GetRootNode() != UID()) return {};
@@ -195,6 +240,50 @@ const std::vector<const ITriggersGraphNode*>& TriggersGroupAllOf::Members() cons
 {
     if (!members_) members_ = GatherMembers<ITriggersGraphNode>();
     return *members_;
+}
+
+namespace {
+
+// The entity that keeps the records of `hash`: the one already holding them, else the
+// collector when it holds none yet, else a savable entity of their own, so that
+// clearing one trigger graph's key never takes another's records with it.
+GameEntity& RecordHolder(GameContext& game, GameEntity& collector, const std::string& hash,
+                         HappenedScriptTriggersPools& pools)
+{
+    if (collector.hasHappenedScriptTriggers() && collector.happenedScriptTriggers().TriggersGroupHash == hash)
+        return collector;
+    const auto& holders = ContextsExtensions::GetEntitiesWithHappenedScriptTriggers(game, hash);
+    if (!holders.empty()) return **holders.begin();
+    GameEntity& holder = collector.hasHappenedScriptTriggers() ? game.CreateEntity() : collector;
+    holder.AddHappenedScriptTriggers(hash, pools.PopMap());
+    holder.isSavableEntity(true);
+    return holder;
+}
+
+} // namespace
+
+NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                                  std::uint64_t actionProcessingData) const
+{
+    NextGraphStepInfo step;
+    step.SourceId = UID();
+    // Without a graph user the records go under graph user 0, and that is the key
+    // cleared when the script moves on, so a satisfied record never stays behind.
+    const std::string hash = GetTriggersGroupHash(TriggersGraphUserId(contexts, actionProcessingData).value_or(0));
+    step.ClearHash = hash;
+
+    GameEntity* collector = TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
+    if (collector == nullptr) return step;
+    HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
+    if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
+    std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = (*record.TriggersByTriggersGroup)[UID()];
+    if (!fired) fired = pools.PopSet();
+    fired->insert(graphTransitionInfo.SourceId);
+
+    for (const ITriggersGraphNode* member : Members())
+        if (!fired->contains(member->UID())) return step;
+    MoveOn(step);
+    return step;
 }
 
 // ---- Connections grouper --------------------------------------------------------

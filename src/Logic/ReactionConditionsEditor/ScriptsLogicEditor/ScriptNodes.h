@@ -8,9 +8,11 @@
 #include "Configs/Logic/ScriptableObjectLogicConfig.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodeInitializers.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/HappenedScriptTriggersPools.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -106,14 +108,23 @@ public:
                                       ServicesContext& servicesContext) const override;
 };
 
-// What both trigger groups share: their root and their compile.
+// The graph user of a firing command: the ActionsGraphUserId of its process data (the
+// logicConfig entity whose UnsavableId is `actionProcessingData`); none when the
+// process data or its graph user is missing.
+std::optional<std::uint64_t> TriggersGraphUserId(Contexts& contexts, std::uint64_t actionProcessingData);
+
+// What both trigger groups share: their root, their key and their compile.
 class TriggersGroupBase : public GroupNode, public ITriggersGraphNode {
 public:
     std::string groupMemberName() const override { return "Trigger"; }
+    const std::string& UID() const override { return Node::UID(); }
     // The root of the group feeding "Connection", or this group's own UID when another
     // kind of node feeds it; computed once. Throws ScriptGraphWiringError
     // "TriggerNode without root node: <uid>; in graph: <graph>" when unconnected.
     std::string GetRootNode() const override;
+    std::string ScriptId() const override;
+    // "<graphUserId>_<root UID>".
+    std::string GetTriggersGroupHash(std::uint64_t graphUserId) const override;
     // The base next link for an outermost group; none for a nested one.
     std::string NextNodeId() const override;
     LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
@@ -121,21 +132,43 @@ public:
 
     // The cached root id; empty until first asked.
     mutable std::string RootNodeUID;
+
+protected:
+    // The step on from a group that lets its trigger graph through: to the script node
+    // behind "Next", else up to the trigger-graph node feeding "Connection"; throws
+    // ScriptGraphWiringError "TriggerNode without connection: <uid>; in graph: <graph>"
+    // when there is neither.
+    void MoveOn(NextGraphStepInfo& step) const;
 };
 
+// Lets the trigger graph through as soon as any member fires.
 class TriggersGroup final : public TriggersGroupBase {
 public:
     std::string DisplayName() const override { return "TriggersGroupAnyOf"; }
+    // ClearHash is the key of the process data's graph user; without one it is the
+    // key the arriving step carries (that of an all-of group below which recorded
+    // under graph user 0), else none.
+    NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                  std::uint64_t actionProcessingData) const override;
 };
 
+// Records the members that fired on its collector (HappenedScriptTriggers) and lets
+// the trigger graph through once every member has.
 class TriggersGroupAllOf final : public TriggersGroupBase {
 public:
     TriggersGroupAllOf() { TriggersCollector.TargetType = ActionTargetType::GraphUserObject; }
     void ReadFields(Platform::Graph::NodeFields& fields) override;
     // The member triggers, gathered once.
     const std::vector<const ITriggersGraphNode*>& Members() const;
+    // Records under the key of the process data's graph user (graph user 0 without
+    // one), which is also the step's ClearHash. The record goes on the collector, or,
+    // when the collector already holds another key's record, on a savable entity of
+    // its own found by the key.
+    NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                  std::uint64_t actionProcessingData) const override;
 
     ActionTargetInfo TriggersCollector;
+    HappenedScriptTriggersPools& pools = HappenedScriptTriggersPools::Shared();
 
 private:
     mutable std::optional<std::vector<const ITriggersGraphNode*>> members_;

@@ -1,22 +1,32 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+// Clears the all-of progress of a trigger graph once its script has moved on: for
+// every taken command with ClearTriggersGroupData, each game entity whose
+// HappenedScriptTriggers holds that key loses the record, and its sets and map go
+// back to their pools.
 
-#include "Feature.h"
-
-#include <memory>
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-class LogicConfigContext;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
+class GameContext;
+class LogicConfigEntity;
+
+namespace Vorek::ReactionConditionsEditor {
+class HappenedScriptTriggersPools;
 }
 
 namespace Vorek::Systems::LogicSystems {
 
-class ClearTriggersGraphData final : public Feature {
+class ClearTriggersGraphData final : public Platform::Ecs::IExecuteSystem {
 public:
-    ClearTriggersGraphData(Contexts&) : Feature("ClearTriggersGraphData") {}
+    explicit ClearTriggersGraphData(Contexts& contexts);
+    void Execute() override;
+
+private:
+    GameContext& game_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+    ReactionConditionsEditor::HappenedScriptTriggersPools& pools_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,22 +1,47 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+// Walks the trigger graph of every taken trigger command, from the trigger whose
+// reaction made it up through its groups, and stamps the command with the script's
+// move (ExecuteScriptGraphFromNode) and the key to clear (ClearTriggersGroupData)
+// when a node lets the graph through.
 
-#include "Feature.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Contexts;
 class LogicConfigContext;
+class LogicConfigEntity;
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
+}
+namespace Vorek::ReactionConditionsEditor {
+class ITriggersGraphNode;
+struct NextGraphStepInfo;
 }
 
 namespace Vorek::Systems::LogicSystems {
 
-class ExecuteScriptTriggersGraphSystem final : public Feature {
+class ExecuteScriptTriggersGraphSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ExecuteScriptTriggersGraphSystem(LogicConfigContext&, Contexts&, std::shared_ptr<Configs::ReactionsLogicConfig>) : Feature("ExecuteScriptTriggersGraphSystem") {}
+    ExecuteScriptTriggersGraphSystem(LogicConfigContext& logicConfigContext, Contexts& contexts,
+                                     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+    void Execute() override;
+
+private:
+    void ExecuteGraphLogic(LogicConfigEntity& command);
+    // Follows `step` until it moves the script or ends; a step naming a node already
+    // walked ends it with an error, so a malformed graph cannot loop.
+    void TryMove(LogicConfigEntity& command, ReactionConditionsEditor::NextGraphStepInfo step, std::string scriptId);
+
+    Contexts& contexts_;
+    std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+    // The groups of the walk under way (a tree is shallow), kept for reuse.
+    std::vector<const ReactionConditionsEditor::ITriggersGraphNode*> walked_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

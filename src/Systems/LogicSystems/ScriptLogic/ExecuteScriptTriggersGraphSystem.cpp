@@ -1,0 +1,84 @@
+#include "Systems/LogicSystems/ScriptLogic/ExecuteScriptTriggersGraphSystem.h"
+
+#include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Contexts/Contexts.h"
+#include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Platform/Engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace Vorek::Systems::LogicSystems {
+
+using Platform::Engine::Debug;
+using ReactionConditionsEditor::ITriggersGraphNode;
+using ReactionConditionsEditor::ITriggersGraphStartNode;
+using ReactionConditionsEditor::NextGraphStepInfo;
+
+ExecuteScriptTriggersGraphSystem::ExecuteScriptTriggersGraphSystem(
+    LogicConfigContext& logicConfigContext, Contexts& contexts,
+    std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
+    : contexts_(contexts), reactionsLogicConfig_(std::move(reactionsLogicConfig)),
+      commands_(logicConfigContext.GetGroup(LogicConfigMatcher::AllOf(
+          {&LogicConfigMatcher::ExecuteScriptTriggersGraph(), &LogicConfigMatcher::ExecuteReactionActions()})))
+{
+}
+
+void ExecuteScriptTriggersGraphSystem::Execute()
+{
+    if (commands_.count() == 0) return;
+    for (LogicConfigEntity* command : commands_.GetEntities())
+        if (command != nullptr) ExecuteGraphLogic(*command);
+}
+
+void ExecuteScriptTriggersGraphSystem::ExecuteGraphLogic(LogicConfigEntity& command)
+{
+    const std::string& startNodeId = command.executeScriptTriggersGraph().StartNodeId;
+    const auto* start =
+        reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<ITriggersGraphStartNode>(startNodeId) : nullptr;
+    if (start == nullptr) {
+        Debug::LogError("Wrong start node Id: " + startNodeId);
+        return;
+    }
+    const std::uint64_t processData =
+        command.hasActionsExecutionProcessDataId() ? command.actionsExecutionProcessDataId().Value : 0;
+    // A wiring fault of the trigger graph ends this command's walk, not the pass.
+    try {
+        TryMove(command, start->ExecuteNode(contexts_, processData), start->ScriptId());
+    } catch (const std::exception& failure) {
+        Debug::LogError(failure.what());
+    }
+    walked_.clear();
+}
+
+void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, NextGraphStepInfo step,
+                                               std::string scriptId)
+{
+    const std::uint64_t processData =
+        command.hasActionsExecutionProcessDataId() ? command.actionsExecutionProcessDataId().Value : 0;
+    while (true) {
+        if (step.CanMoveScriptGraph) {
+            command.ReplaceExecuteScriptGraphFromNode(step.TargetId.value_or(std::string()), scriptId);
+            command.ReplaceClearTriggersGroupData(step.ClearHash.value_or(std::string()));
+            return;
+        }
+        if (!step.CanMoveTriggersGraph) return;
+        const std::string target = step.TargetId.value_or(std::string());
+        const auto* node = reactionsLogicConfig_->GetNode<ITriggersGraphNode>(target);
+        if (node == nullptr) {
+            Debug::LogError("Wrong nodeId: " + target);
+            Debug::LogError("In: " + step.SourceId);
+            return;
+        }
+        if (std::find(walked_.begin(), walked_.end(), node) != walked_.end()) {
+            Debug::LogError("The trigger graph loops at node: " + target + "; in: " + scriptId);
+            return;
+        }
+        walked_.push_back(node);
+        step = node->ExecuteNode(step, contexts_, processData);
+        scriptId = node->ScriptId();
+    }
+}
+
+} // namespace Vorek::Systems::LogicSystems
