@@ -1,22 +1,36 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 #include <memory>
 
 class Contexts;
-class LogicConfigContext;
+
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
 }
 
 namespace Vorek::Systems::LogicSystems {
 
-class DefineNextScriptableObjectLogicMoveSystem final : public Feature {
+// Lets a self-controlled script node decide where its script goes: for every command
+// of the pass that carries DefineNextScriptableObjectLogicMove, hands the command to
+// the node's configuration asset (DefineNextNode) under this system's hash. A node
+// without an asset is logged (" null config for node: ") and its command does nothing.
+class DefineNextScriptableObjectLogicMoveSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    DefineNextScriptableObjectLogicMoveSystem(Contexts&, std::shared_ptr<Configs::ReactionsLogicConfig>) : Feature("DefineNextScriptableObjectLogicMoveSystem") {}
+    DefineNextScriptableObjectLogicMoveSystem(Contexts& contexts,
+                                              std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+
+    void Execute() override;
+
+    int hash() const;
+
+private:
+    Contexts& contexts_;
+    std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

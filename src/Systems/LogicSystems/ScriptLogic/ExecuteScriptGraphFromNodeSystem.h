@@ -1,22 +1,51 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+#include "Game/GameEntity.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Logic/ScriptLogicNodesContainer.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
-#include "Feature.h"
-
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class Contexts;
-class LogicConfigContext;
+
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
 }
 
 namespace Vorek::Systems::LogicSystems {
 
-class ExecuteScriptGraphFromNodeSystem final : public Feature {
+// Walks script graphs: for every bound command of the pass (ExecuteScriptGraphFromNode
+// with LogicScriptModeEntityId), runs the node logic of the named node on the
+// container and goes on along NextScriptNode for as long as each node lets the walk
+// continue, all within the one command and pass. Nodes push their commands under
+// this system's hash.
+//
+// A walk that comes back to a node it has already run this time would never meet a
+// node that waits or ends: it stops there with an error naming the script and node.
+class ExecuteScriptGraphFromNodeSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ExecuteScriptGraphFromNodeSystem(Contexts&, std::shared_ptr<Configs::ReactionsLogicConfig>) : Feature("ExecuteScriptGraphFromNodeSystem") {}
+    ExecuteScriptGraphFromNodeSystem(Contexts& contexts, std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+
+    void Execute() override;
+
+    // The walk from the first node on the container, for the command's triggered
+    // object and process data.
+    void ExecuteNode(GameEntity& scriptModeContainer, LogicConfigEntity& firstNode, std::uint64_t triggeredObjectId,
+                     std::uint64_t actionsExecutionProcessDataId);
+
+    int hash() const;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+    Logic::ScriptLogicNodesContainer nodes_;
+    // The nodes of the current walk, in order; cleared, storage kept, for the next.
+    // Walks are a few dozen nodes, so a scan costs less than hashing.
+    std::vector<const LogicConfigEntity*> visited_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

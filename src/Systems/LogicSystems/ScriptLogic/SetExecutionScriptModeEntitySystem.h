@@ -1,22 +1,87 @@
 #pragma once
 
-// Placeholder until its systems are written: a named empty feature.
+#include "Game/GameEntity.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
-#include "Feature.h"
-
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class Contexts;
-class LogicConfigContext;
-namespace Vorek::Configs {
-class ReactionsLogicConfig;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetExecutionScriptModeEntitySystem final : public Feature {
+// Binds every script command to the container that runs its script. It keeps
+// Graphs, per graph user the containers that run a script for it, current through
+// handlers on the game group AllOf(LogicScriptMode, UnsavableId): a container
+// enters when it comes to hold both (also when restored from a save), moves when its
+// script changes and leaves when it loses either or is destroyed. A container's
+// graph user is the MainGraphId of its LogicSubScriptMode for a sub-script
+// container, else the container itself.
+//
+// Each pass, a command of the pass with ExecuteScriptGraphFromNode and no
+// LogicScriptModeEntityId gets the UnsavableId of the container that runs its
+// script for the graph user of its process data. A command that names no process
+// data, or a script no container runs for that user, is logged and stays unbound,
+// so it is never executed.
+class SetExecutionScriptModeEntitySystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SetExecutionScriptModeEntitySystem(Contexts&) : Feature("SetExecutionScriptModeEntitySystem") {}
+    explicit SetExecutionScriptModeEntitySystem(Contexts& contexts);
+    ~SetExecutionScriptModeEntitySystem() override;
+    SetExecutionScriptModeEntitySystem(const SetExecutionScriptModeEntitySystem&) = delete;
+    SetExecutionScriptModeEntitySystem& operator=(const SetExecutionScriptModeEntitySystem&) = delete;
+
+    void Execute() override;
+
+    // The UnsavableId of the container that runs the script for the graph user; none
+    // when no container does.
+    std::optional<std::uint64_t> FindContainer(std::uint64_t graphUserId, const std::string& scriptId) const;
+    // The graph users with at least one running script.
+    std::size_t graphUsers() const { return Graphs.size(); }
+    // The script maps waiting for reuse.
+    std::size_t pooledMaps() const { return pool_.size(); }
+
+private:
+    // Script id -> UnsavableId of the container that runs it.
+    using ScriptContainers = std::unordered_map<std::string, std::uint64_t>;
+    struct Entry {
+        std::uint64_t graphUserId = 0;
+        std::string scriptId;
+        std::uint64_t containerId = 0;
+    };
+
+    void OnChanged(GameEntity& entity);
+    void Enter(const GameEntity& entity);
+    void Leave(const GameEntity& entity);
+    void RemoveFromGraphs(const Entry& entry, const GameEntity& leaving);
+    void Bind(LogicConfigEntity& command);
+
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+    Platform::Ecs::Group<GameEntity>& containers_;
+    Platform::Ecs::Group<GameEntity>& subScriptContainers_;
+    struct Subscription {
+        Platform::Ecs::GroupBase* group;
+        Platform::Ecs::GroupBase::ChangeEvent::Token added;
+        Platform::Ecs::GroupBase::ChangeEvent::Token removed;
+    };
+    std::vector<Subscription> subscriptions_;
+
+    // Graph user id -> the scripts run for it. Holds ids only: containers are looked
+    // up by UnsavableId when a command is bound.
+    std::unordered_map<std::uint64_t, std::unique_ptr<ScriptContainers>> Graphs;
+    // What each member container was entered under, so that it leaves exactly that
+    // entry whatever it has lost by then. Keyed by the member entity, never read
+    // through the key: a member leaves through the handlers before its object can be
+    // reused.
+    std::unordered_map<const GameEntity*, Entry> entered_;
+    std::vector<std::unique_ptr<ScriptContainers>> pool_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,0 +1,164 @@
+#include "Systems/LogicSystems/ScriptLogic/SetExecutionScriptModeEntitySystem.h"
+
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Platform/Engine/Engine.h"
+
+#include <string>
+#include <utility>
+
+namespace Vorek::Systems::LogicSystems {
+
+using Platform::Ecs::Entity;
+using Platform::Ecs::GroupBase;
+using Platform::Ecs::IComponent;
+using Platform::Engine::Debug;
+
+namespace {
+
+std::uint64_t GraphUserOf(const GameEntity& container)
+{
+    return container.hasLogicSubScriptMode() ? container.logicSubScriptMode().MainGraphId : container.unsavableId().Value;
+}
+
+} // namespace
+
+SetExecutionScriptModeEntitySystem::SetExecutionScriptModeEntitySystem(Contexts& contexts)
+    : contexts_(contexts),
+      commands_(contexts.logicConfig->GetGroup(
+          LogicConfigMatcher::AllOf(
+              {&LogicConfigMatcher::ExecuteScriptGraphFromNode(), &LogicConfigMatcher::ExecuteReactionActions()})
+              .NoneOf({&LogicConfigMatcher::LogicScriptModeEntityId()}))),
+      containers_(contexts.game->GetGroup(
+          GameMatcher::AllOf({&GameMatcher::LogicScriptMode(), &GameMatcher::UnsavableId()}))),
+      subScriptContainers_(contexts.game->GetGroup(GameMatcher::AllOf(
+          {&GameMatcher::LogicScriptMode(), &GameMatcher::UnsavableId(), &GameMatcher::LogicSubScriptMode()})))
+{
+    // An entity that still belongs to the group after a removal is being replaced:
+    // the added event that follows enters it anew, so the removal is let pass. The
+    // sub-script group tells of a LogicSubScriptMode that comes or goes on a container
+    // (a save may restore it after the others).
+    const auto added = [this](GroupBase&, Entity& entity, int, IComponent*) {
+        OnChanged(static_cast<GameEntity&>(entity));
+    };
+    const auto removed = [this](GroupBase& group, Entity& entity, int, IComponent*) {
+        if (group.matcher().Matches(entity)) return;
+        OnChanged(static_cast<GameEntity&>(entity));
+    };
+    for (GroupBase* group : {static_cast<GroupBase*>(&containers_), static_cast<GroupBase*>(&subScriptContainers_)})
+        subscriptions_.push_back({group, group->OnEntityAdded.Add(added), group->OnEntityRemoved.Add(removed)});
+    for (GameEntity* container : containers_.GetEntities()) Enter(*container);
+}
+
+SetExecutionScriptModeEntitySystem::~SetExecutionScriptModeEntitySystem()
+{
+    for (const Subscription& subscription : subscriptions_) {
+        subscription.group->OnEntityAdded.Remove(subscription.added);
+        subscription.group->OnEntityRemoved.Remove(subscription.removed);
+    }
+}
+
+std::optional<std::uint64_t> SetExecutionScriptModeEntitySystem::FindContainer(std::uint64_t graphUserId,
+                                                                               const std::string& scriptId) const
+{
+    const auto user = Graphs.find(graphUserId);
+    if (user == Graphs.end()) return std::nullopt;
+    const auto script = user->second->find(scriptId);
+    if (script == user->second->end()) return std::nullopt;
+    return script->second;
+}
+
+void SetExecutionScriptModeEntitySystem::OnChanged(GameEntity& entity)
+{
+    if (entity.hasLogicScriptMode() && entity.hasUnsavableId())
+        Enter(entity);
+    else
+        Leave(entity);
+}
+
+void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
+{
+    const std::uint64_t graphUserId = GraphUserOf(entity);
+    const std::string& scriptId = entity.logicScriptMode().ScriptId;
+    const std::uint64_t containerId = entity.unsavableId().Value;
+
+    auto [found, added] = entered_.try_emplace(&entity);
+    Entry& entry = found->second;
+    if (!added) {
+        // The common replace, from node to node of one script: nothing moves.
+        if (entry.graphUserId == graphUserId && entry.containerId == containerId && entry.scriptId == scriptId) return;
+        RemoveFromGraphs(entry, entity);
+    }
+    entry.graphUserId = graphUserId;
+    entry.scriptId = scriptId;
+    entry.containerId = containerId;
+
+    std::unique_ptr<ScriptContainers>& scripts = Graphs[graphUserId];
+    if (!scripts) {
+        if (pool_.empty()) {
+            scripts = std::make_unique<ScriptContainers>();
+        } else {
+            scripts = std::move(pool_.back());
+            pool_.pop_back();
+        }
+    }
+    (*scripts)[scriptId] = containerId;
+}
+
+void SetExecutionScriptModeEntitySystem::Leave(const GameEntity& entity)
+{
+    const auto found = entered_.find(&entity);
+    if (found == entered_.end()) return;
+    const Entry entry = std::move(found->second);
+    entered_.erase(found);
+    RemoveFromGraphs(entry, entity);
+}
+
+void SetExecutionScriptModeEntitySystem::RemoveFromGraphs(const Entry& entry, const GameEntity& leaving)
+{
+    const auto user = Graphs.find(entry.graphUserId);
+    if (user == Graphs.end()) return;
+    ScriptContainers& scripts = *user->second;
+    const auto script = scripts.find(entry.scriptId);
+    if (script == scripts.end() || script->second != entry.containerId) return;
+    // Another container may run the same script for the same user (a sub-script
+    // added twice): it takes the entry over.
+    for (const auto& [other, otherEntry] : entered_) {
+        if (other != &leaving && otherEntry.graphUserId == entry.graphUserId && otherEntry.scriptId == entry.scriptId) {
+            script->second = otherEntry.containerId;
+            return;
+        }
+    }
+    scripts.erase(script);
+    if (!scripts.empty()) return;
+    pool_.push_back(std::move(user->second));
+    Graphs.erase(user);
+}
+
+void SetExecutionScriptModeEntitySystem::Execute()
+{
+    for (LogicConfigEntity* command : commands_.GetEntities()) Bind(*command);
+}
+
+void SetExecutionScriptModeEntitySystem::Bind(LogicConfigEntity& command)
+{
+    const ExecuteScriptGraphFromNode& execute = command.executeScriptGraphFromNode();
+    LogicConfigEntity* processData =
+        command.hasActionsExecutionProcessDataId()
+            ? ContextsExtensions::GetEntityWithUnsavableId(*contexts_.logicConfig, command.actionsExecutionProcessDataId().Value)
+            : nullptr;
+    if (processData == nullptr || !processData->hasActionsGraphUserId()) {
+        Debug::LogError("Cant find graph user of script: " + execute.ScriptId + "; node: " + execute.NodeId);
+        return;
+    }
+    const std::uint64_t graphUserId = processData->actionsGraphUserId().Value;
+    const std::optional<std::uint64_t> containerId = FindContainer(graphUserId, execute.ScriptId);
+    if (!containerId) {
+        Debug::LogError("Cant find container of script: " + execute.ScriptId + " for graph user: " +
+                        std::to_string(graphUserId) + "; node: " + execute.NodeId);
+        return;
+    }
+    command.AddLogicScriptModeEntityId(*containerId);
+}
+
+} // namespace Vorek::Systems::LogicSystems
