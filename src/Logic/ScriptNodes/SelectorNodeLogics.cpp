@@ -48,11 +48,8 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         return;
     }
 
-    const auto* connections = reactionsLogicConfig_
-                                  ? reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(
-                                        visit.nodeId)
-                                  : nullptr;
-    if (connections == nullptr) {
+    KnownSelector& selector = Known(visit.nodeId);
+    if (selector.connections == nullptr) {
         Debug::LogError("Cant find selector node with connections: " + visit.nodeId + "; " + visit.scriptId);
         EndWalkHere(node);
         return;
@@ -64,7 +61,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         return;
     }
 
-    const std::optional<std::string> target = connections->GetConnectionByName(*port);
+    const std::optional<std::string>& target = ConnectionOf(selector, *port);
     if (!target || target->empty()) {
         LogMissingConnection(visit, *port);
         EndWalkHere(node);
@@ -72,6 +69,24 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     }
     node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
+}
+
+SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const std::string& nodeId) const
+{
+    const auto found = known_.find(nodeId);
+    if (found != known_.end()) return found->second;
+    KnownSelector selector;
+    if (reactionsLogicConfig_)
+        selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
+    return known_.emplace(nodeId, std::move(selector)).first->second;
+}
+
+const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, const std::string& port) const
+{
+    for (const auto& [name, target] : selector.ports)
+        if (name == port) return target;
+    selector.ports.emplace_back(port, selector.connections->GetConnectionByName(port));
+    return selector.ports.back().second;
 }
 
 bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const
@@ -208,9 +223,12 @@ ScriptLogicNodeType HasHudTextOnScreenBranchSelectorLogic::NodeType() const
 
 std::optional<std::string> HasHudTextOnScreenBranchSelectorLogic::ChoosePort(Visit& visit) const
 {
-    const auto& hudTexts =
-        visit.contexts.game->GetGroup(GameMatcher::UIText().NoneOf({&GameMatcher::OutscreenGraffiti()}));
-    return std::string(hudTexts.count() > 0 ? "HudTextExist" : "HudTextNotExist");
+    // The group is found once per game context, not at every visit.
+    if (hudTextsContext_ != visit.contexts.game.get()) {
+        hudTextsContext_ = visit.contexts.game.get();
+        hudTexts_ = &hudTextsContext_->GetGroup(GameMatcher::UIText().NoneOf({&GameMatcher::OutscreenGraffiti()}));
+    }
+    return std::string(hudTexts_->count() > 0 ? "HudTextExist" : "HudTextNotExist");
 }
 
 // ---- Loop -----------------------------------------------------------------------

@@ -4,13 +4,21 @@
 // output ports the walk follows, from the game state at that moment.
 
 #include "Logic/ScriptLogicNode.h"
+#include "Platform/Ecs/Group.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+class GameContext;
 class GameEntity;
 
+namespace Vorek::ReactionConditionsEditor {
+class INodeConnectionContainer;
+}
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
 }
@@ -81,7 +89,17 @@ protected:
     static std::string MainScriptId(const Visit& visit);
 
 private:
+    // The story's graphs do not change while the game runs: what a selector node's
+    // ports lead to is looked up once per node and port, not at every visit.
+    struct KnownSelector {
+        const ReactionConditionsEditor::INodeConnectionContainer* connections = nullptr;
+        std::vector<std::pair<std::string, std::optional<std::string>>> ports;
+    };
+    KnownSelector& Known(const std::string& nodeId) const;
+    const std::optional<std::string>& ConnectionOf(KnownSelector& selector, const std::string& port) const;
+
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
+    mutable std::unordered_map<std::string, KnownSelector> known_;
 };
 
 // "GoodBranch" when the question counter's Bad < Good, else "BadBranch"; sends
@@ -131,6 +149,10 @@ public:
 
 protected:
     std::optional<std::string> ChoosePort(Visit& visit) const override;
+
+private:
+    mutable GameContext* hudTextsContext_ = nullptr;
+    mutable Platform::Ecs::Group<GameEntity>* hudTexts_ = nullptr;
 };
 
 // Always "LoopBranch" ("UnreachableEnd" is never chosen).
