@@ -122,7 +122,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     const LogicScriptConfig& main = story->LogicScripts.at("MainStory");
     EXPECT_EQ(main.StartNode, "main-start");
     // The grouper is a script node too: it compiles to nothing.
-    EXPECT_EQ(main.ScriptNodes, (std::vector<std::string>{"main-start", "main-greet", "main-join", "main-end"}));
+    EXPECT_EQ(main.ScriptNodes,
+              (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-join", "main-end"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");

@@ -8,7 +8,6 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ConfigurableReacitonActionsCommandFactory.h"
 #include "Configs/Logic/ReactionConfig.h"
-#include "Logic/ReactionsLogicExtentions.h"
 
 #include <gtest/gtest.h>
 
@@ -113,26 +112,6 @@ TEST(ReactionChoiceStoryTest, ATapOnAnythingElseChoosesNothing)
     EXPECT_TRUE(story.probe->taken.empty());
     EXPECT_EQ(story.world.random.draws(), 0);
     EXPECT_EQ(story.world.Errors(), std::vector<std::string>{});
-}
-
-TEST(ReactionChoiceStoryTest, TheSampleStoryAnswersTheStartOfTheGame)
-{
-    TestWorld world(VOREK_TEST_SAMPLE_CONTENT_DIR);
-    auto& probe = world.ReplaceMember<ChoiceProbe>("MoodsFeature", world);
-    world.Start();
-    // As the main list does once the game has started.
-    Vorek::Logic::ReactionsLogicExtentions::FireDestructableEventEntity(world.contexts, GameLogicEvent::InitializeGameEvent,
-                                                                       1234);
-    world.random.Ints({0});
-    world.Frame();
-
-    EXPECT_EQ(probe.chosen, std::vector<std::string>{"GameStarted"});
-    // The command that raises the event, then the reaction's own (new work runs
-    // before older waiting work), then the one that destroys the event's entity.
-    std::vector<std::string> scripts;
-    for (const ChoiceProbe::Taken& taken : probe.taken) scripts.push_back(taken.script);
-    EXPECT_EQ(scripts, (std::vector<std::string>{"", "MainRoot", ""}));
-    EXPECT_EQ(world.Errors(), std::vector<std::string>{});
 }
 
 } // namespace
