@@ -142,7 +142,10 @@ private:
     std::unique_ptr<Vorek::Platform::Ecs::Collector<LogicConfigEntity>> collector_;
 };
 
-class NamedCommand final : public ILogicCommand {};
+class NamedCommand final : public ILogicCommand {
+public:
+    void ExecuteCommand(Contexts&, LogicConfigEntity&) override {}
+};
 
 TEST_F(ReactionsLogicExtentionsTest, VerticalCommandsAreAppendedInOrderAndEachAppendReplacesTheList)
 {

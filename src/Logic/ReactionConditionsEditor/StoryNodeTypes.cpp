@@ -1,5 +1,9 @@
 #include "Logic/ReactionConditionsEditor/StoryNodeTypes.h"
 
+#include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
@@ -52,6 +56,10 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterTriggerGraphNodeTypes(registry);
     RegisterScriptedConditionNodeTypes(registry);
     RegisterScriptActionNodeTypes(registry);
+    RegisterHudActionNodeTypes(registry);
+    RegisterEntityActionNodeTypes(registry);
+    RegisterLogicControlActionNodeTypes(registry);
+    RegisterSoundActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -2,6 +2,7 @@
 
 #include "Configs/Configs.h"
 #include "Contexts/Contexts.h"
+#include "Systems/LogicSystems/Actions/ActionsFeature.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 #include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
 #include "Systems/LogicSystems/InitializeScriptLogic.h"

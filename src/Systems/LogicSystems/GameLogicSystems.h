@@ -33,7 +33,6 @@ public:
 
 VOREK_PENDING_ENTRY(MoodsFeature);
 VOREK_PENDING_ENTRY(VorekFeedbackFeature);
-VOREK_PENDING_ENTRY(ActionsFeature);
 
 // The ten members, in order: ExecuteCommandsFromExecutorStackSystem,
 // TriggerGameEventActionSystem, ReactionsPoolLogicFeature, MoodsFeature,

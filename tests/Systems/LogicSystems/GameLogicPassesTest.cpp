@@ -3,6 +3,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
+#include "Systems/LogicSystems/Actions/ActionsFeature.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Vorek::Platform::Graph {
+class NodeTypeRegistry;
+}
+
+namespace Vorek::ReactionConditionsEditor {
+
+// Registers these action node types under their class names.
+void RegisterSoundActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry);
+
+} // namespace Vorek::ReactionConditionsEditor
