@@ -1,27 +1,13 @@
 #include "EcsExtentions/GameContextBodyPartExtintions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameContext.h"
 #include "Game/GameEntity.h"
-#include "Services/Idenifier/IIdentifierService.h"
 #include "Services/ServicesContext.h"
 
-#include <stdexcept>
 
 namespace Vorek::EcsExtentions {
-
-namespace {
-
-using Services::Idenifier::Identity;
-
-std::uint64_t NextUnsavableId(ServicesContext& servicesContext)
-{
-    const auto& service = servicesContext.identifier().Value;
-    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
-    return service->Next(Identity::Unsavable);
-}
-
-} // namespace
 
 const Platform::Ecs::EntitySet<GameEntity>& GameContextBodyPartExtintions::GetUnsavableChilds(GameEntity& entity,
                                                                                             GameContext& context)
@@ -45,7 +31,7 @@ GameEntity& GameContextBodyPartExtintions::CreateBodyPart(GameContext& context, 
     entity.AddOrderInLayer(0, 0);
     entity.AddHierarchyLevel(0);
     entity.isNewBodyPart(true);
-    entity.AddUnsavableId(NextUnsavableId(servicesContext));
+    entity.AddUnsavableId(ServicesExtentions::NextUnsavableId(servicesContext));
     entity.AddBodyPartSlotIndex(0);
     entity.isInteractable(true);
     return entity;
@@ -60,7 +46,7 @@ GameEntity& GameContextBodyPartExtintions::CopyAndDestroyBodyPart(GameEntity& ta
 
     copy.ReplaceHierarchyLevel(target.hierarchyLevel().Value);
     copy.ReplaceDefaultScale(target.defaultScale().Value);
-    copy.ReplaceUnsavableId(NextUnsavableId(servicesContext));
+    copy.ReplaceUnsavableId(ServicesExtentions::NextUnsavableId(servicesContext));
 
     // Repointing a child takes it out of the live set being read.
     const std::vector<GameEntity*> children = GetUnsavableChilds(target, context).ToVector();

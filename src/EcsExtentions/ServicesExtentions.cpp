@@ -1,11 +1,22 @@
 #include "EcsExtentions/ServicesExtentions.h"
 
+#include "Contexts/Contexts.h"
+#include "Services/Idenifier/IIdentifierService.h"
 #include "Services/ServicesEntity.h"
 #include "Services/Vibrator/IVibrator.h"
+
+#include <stdexcept>
 
 namespace Vorek::EcsExtentions {
 
 namespace {
+
+std::uint64_t NextIdentifier(ServicesContext& services, Services::Idenifier::Identity identity)
+{
+    const auto& identifiers = services.identifier().Value;
+    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
+    return identifiers->Next(identity);
+}
 
 IVibrator* VibratorOf(ServicesEntity* vibratorService)
 {
@@ -43,6 +54,16 @@ void ServicesExtentions::StopVibration(ServicesEntity* vibratorService)
     if (vibrator == nullptr) return;
     vibrator->Cancel();
     vibratorService->isVibratorActive(false);
+}
+
+std::uint64_t ServicesExtentions::NextUnsavableId(ServicesContext& services)
+{
+    return NextIdentifier(services, Services::Idenifier::Identity::Unsavable);
+}
+
+std::uint64_t ServicesExtentions::NextCommonId(ServicesContext& services)
+{
+    return NextIdentifier(services, Services::Idenifier::Identity::Common);
 }
 
 } // namespace Vorek::EcsExtentions

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+class ServicesContext;
 class ServicesEntity;
 
 namespace Vorek::EcsExtentions {
@@ -18,6 +19,12 @@ public:
     static void StartVibration(ServicesEntity* vibratorService, const std::vector<std::int64_t>& pattern);
     // Cancels the vibration and clears VibratorActive.
     static void StopVibration(ServicesEntity* vibratorService);
+
+    // The next identifier of the kind Unsavable (entities naming each other across
+    // contexts) or Common (compiled logic entities) from the services context's
+    // identifier service; throws std::logic_error when none is registered.
+    static std::uint64_t NextUnsavableId(ServicesContext& services);
+    static std::uint64_t NextCommonId(ServicesContext& services);
 };
 
 } // namespace Vorek::EcsExtentions

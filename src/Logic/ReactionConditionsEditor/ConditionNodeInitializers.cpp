@@ -1,6 +1,7 @@
 #include "Logic/ReactionConditionsEditor/ConditionNodeInitializers.h"
 
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameComponentsLookup.h"
 #include "Logic/ILogicParamValue.h"
@@ -17,12 +18,7 @@ namespace {
 using Platform::Core::RuntimeType;
 using Platform::Engine::Debug;
 
-std::uint64_t NextCommonId(ServicesContext& servicesContext)
-{
-    const auto& service = servicesContext.identifier().Value;
-    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
-    return service->Next(Services::Idenifier::Identity::Common);
-}
+using EcsExtentions::ServicesExtentions;
 
 std::optional<std::uint64_t> FindInput(const NodeConnectionsMap& map, const std::string& key)
 {
@@ -142,7 +138,7 @@ LogicConfigEntity& InitializeConditionNodeLogicBase::CommonInitializeLogic(Logic
 {
     LogicConfigEntity& entity = logicConfigContext.CreateEntity();
     entity.AddBindToReaction(reactionEntity.commonId().Value);
-    entity.AddCommonId(NextCommonId(servicesContext));
+    entity.AddCommonId(ServicesExtentions::NextCommonId(servicesContext));
     entity.isLogicReactionNode(true);
     PushEntityDataToConnectionsMap(entity, connectionsMap);
     return entity;

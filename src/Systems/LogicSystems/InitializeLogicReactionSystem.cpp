@@ -2,6 +2,7 @@
 
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Logic/ConfigurableReacitonActionsCommandFactory.h"
 #include "Logic/LogicConfigExtentions.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodeInitializers.h"
@@ -20,12 +21,7 @@ namespace {
 using Platform::Engine::Debug;
 namespace Editor = ReactionConditionsEditor;
 
-std::uint64_t NextCommonId(ServicesContext& services)
-{
-    const auto& identifiers = services.identifier().Value;
-    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
-    return identifiers->Next(Services::Idenifier::Identity::Common);
-}
+using EcsExtentions::ServicesExtentions;
 
 void LogNodeError(const std::string& reactionName, const std::string& uid)
 {
@@ -55,7 +51,7 @@ void InitializeLogicReactionSystem::InitializeReactions()
     for (const auto& [reactionName, record] : config.Reactions) {
         LogicConfigEntity& reaction = logicConfigContext_.CreateEntity();
         reaction.isLogicReaction(true);
-        reaction.AddCommonId(NextCommonId(servicesContext_));
+        reaction.AddCommonId(ServicesExtentions::NextCommonId(servicesContext_));
         reaction.AddAllParamsIndices(std::make_shared<std::vector<int>>(record->ComponentIndices));
         auto factory = std::make_shared<ConfigurableReacitonActionsCommandFactory>(record);
         reaction.AddRequestFactory(factory);

@@ -3,6 +3,7 @@
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Constants.h"
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Platform/Engine/Engine.h"
@@ -12,16 +13,7 @@
 
 namespace Vorek::Systems::LogicSystems {
 
-namespace {
-
-std::uint64_t NextUnsavableId(ServicesContext& services)
-{
-    const auto& identifiers = services.identifier().Value;
-    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
-    return identifiers->Next(Services::Idenifier::Identity::Unsavable);
-}
-
-} // namespace
+using EcsExtentions::ServicesExtentions;
 
 InitializeScriptLogic::InitializeScriptLogic(Contexts& contexts,
                                              std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
@@ -36,12 +28,12 @@ void InitializeScriptLogic::Initialize()
 
     game.isLogicMainScriptContainer(true);
     GameEntity& main = *game.logicMainScriptContainerEntity();
-    main.AddUnsavableId(NextUnsavableId(*contexts_.services));
+    main.AddUnsavableId(ServicesExtentions::NextUnsavableId(*contexts_.services));
     main.isSavableEntity(true);
 
     game.isLogicRootGraphContainer(true);
     GameEntity& root = *game.logicRootGraphContainerEntity();
-    root.AddUnsavableId(NextUnsavableId(*contexts_.services));
+    root.AddUnsavableId(ServicesExtentions::NextUnsavableId(*contexts_.services));
     root.isSavableEntity(true);
 
     const std::string rootName =

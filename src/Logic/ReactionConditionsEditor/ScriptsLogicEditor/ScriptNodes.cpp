@@ -2,6 +2,7 @@
 
 #include "Components/EnumNames.h"
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/BaseReactionActionsCommandFactory.h"
 #include "Logic/NodeLogicData.h"
@@ -15,12 +16,7 @@ namespace Vorek::ReactionConditionsEditor {
 
 namespace {
 
-std::uint64_t NextCommonId(ServicesContext& servicesContext)
-{
-    const auto& service = servicesContext.identifier().Value;
-    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
-    return service->Next(Services::Idenifier::Identity::Common);
-}
+using EcsExtentions::ServicesExtentions;
 
 std::string GraphName(const Platform::Graph::Node& node) { return node.hasGraph() ? node.graph().name() : std::string(); }
 
@@ -49,7 +45,7 @@ LogicConfigEntity* ScriptNode::InitializeNode(LogicConfigEntity& logicScriptEnti
     LogicConfigEntity& entity = logicConfigContext.CreateEntity();
     entity.AddBindToLogicScript(logicScriptEntity.logicScript().Name);
     entity.AddLogicScriptNode(UID());
-    entity.AddCommonId(NextCommonId(servicesContext));
+    entity.AddCommonId(ServicesExtentions::NextCommonId(servicesContext));
     if (!next.empty()) entity.AddNextScriptNode(next);
     return &entity;
 }

@@ -1,6 +1,7 @@
 #include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsPoolOnEventSystem.h"
 
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
@@ -10,16 +11,7 @@
 
 namespace Vorek::Systems::LogicSystems {
 
-namespace {
-
-std::uint64_t NextUnsavableId(ServicesContext& services)
-{
-    const auto& identifiers = services.identifier().Value;
-    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
-    return identifiers->Next(Services::Idenifier::Identity::Unsavable);
-}
-
-} // namespace
+using EcsExtentions::ServicesExtentions;
 
 SelectLogicReactionsPoolOnEventSystem::SelectLogicReactionsPoolOnEventSystem(Contexts& contexts)
     : ReactiveSystem(contexts.logicConfig->CreateCollector(LogicConfigMatcher::EventDataContainer())),
@@ -41,7 +33,7 @@ void SelectLogicReactionsPoolOnEventSystem::Execute(std::vector<LogicConfigEntit
         const std::uint64_t triggeredObjectId = container->triggeredObjectId().Value;
 
         LogicConfigEntity& processData = logicConfig.CreateEntity();
-        processData.AddUnsavableId(NextUnsavableId(*contexts_.services));
+        processData.AddUnsavableId(ServicesExtentions::NextUnsavableId(*contexts_.services));
         processData.isActionsExecutionProcessData(true);
         processData.AddTriggeredObjectId(triggeredObjectId);
         container->ReplaceActionsExecutionProcessDataId(processData.unsavableId().Value);

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Extentions/CalculationsExtensions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
@@ -19,16 +20,7 @@ namespace Vorek::Systems::LogicSystems {
 
 using Platform::Engine::Debug;
 
-namespace {
-
-std::uint64_t NextUnsavableId(ServicesContext& services)
-{
-    const auto& identifiers = services.identifier().Value;
-    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
-    return identifiers->Next(Services::Idenifier::Identity::Unsavable);
-}
-
-} // namespace
+using EcsExtentions::ServicesExtentions;
 
 StartLogicScriptActionSystem::StartLogicScriptActionSystem(Contexts& contexts)
     : contexts_(contexts),
@@ -88,7 +80,7 @@ void StartLogicScriptActionSystem::Start(LogicConfigEntity& command)
 
     const std::uint64_t containerId = container->unsavableId().Value;
     LogicConfigEntity& processData = logicConfig.CreateEntity();
-    processData.AddUnsavableId(NextUnsavableId(*contexts_.services));
+    processData.AddUnsavableId(ServicesExtentions::NextUnsavableId(*contexts_.services));
     processData.isActionsExecutionProcessData(true);
     processData.AddTriggeredObjectId(triggeredObjectId);
     processData.AddActionsGraphUserId(containerId);
