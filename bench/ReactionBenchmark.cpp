@@ -17,6 +17,8 @@
 #include "Systems/CleanupSystems/CleanupSystems.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,40 +35,13 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// The replacement pair is malloc and free; GCC takes the free inside operator
-// delete for a mismatch with the new expressions it inlines.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
-
-namespace {
-
 using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
 using Vorek::Services::Idenifier::Identity;
 
 constexpr int Objects = 200;
 constexpr int Pools = 20;
 
-class CountingIdentifiers final : public Vorek::Services::Idenifier::IIdentifierService {
-public:
-    std::uint64_t Next(Identity identity) override { return ++last_[static_cast<int>(identity)]; }
-    std::uint64_t Last(Identity identity) const override { return last_[static_cast<int>(identity)]; }
-
-private:
-    std::uint64_t last_[8]{};
-};
+using Vorek::Bench::CountingIdentifiers;
 
 // A root script, and `reactions` reactions of two nodes each (the root and one
 // parameter test) in the pools "pool-0" to "pool-19": the first `candidates` of each
@@ -154,9 +129,9 @@ void BM_ReactionFrame(benchmark::State& state)
 
         long frameAllocations = 0;
         for (auto _ : state) {
-            const long before = allocations.load(std::memory_order_relaxed);
+            const long before = Vorek::Bench::Allocations();
             frame();
-            frameAllocations = allocations.load(std::memory_order_relaxed) - before;
+            frameAllocations = Vorek::Bench::Allocations() - before;
         }
         state.counters["allocations"] = static_cast<double>(frameAllocations);
         state.counters["objects"] = Objects;

@@ -26,6 +26,8 @@
 #include "Systems/InitializeGameLogicEventsSetter.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,26 +45,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// The replacement pair is malloc and free; GCC takes the free inside operator
-// delete for a mismatch with the new expressions it inlines.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
-
-namespace {
-
 using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
 using Vorek::Services::Idenifier::Identity;
 
@@ -70,14 +52,7 @@ constexpr int GraphUsers = 200;
 constexpr int RingNodes = 20;
 constexpr int Conditions = 2000;
 
-class CountingIdentifiers final : public Vorek::Services::Idenifier::IIdentifierService {
-public:
-    std::uint64_t Next(Identity identity) override { return ++last_[static_cast<int>(identity)]; }
-    std::uint64_t Last(Identity identity) const override { return last_[static_cast<int>(identity)]; }
-
-private:
-    std::uint64_t last_[8]{};
-};
+using Vorek::Bench::CountingIdentifiers;
 
 std::size_t ErrorCount(Vorek::Platform::Engine::Engine& engine)
 {
@@ -200,9 +175,9 @@ void BM_ScriptFrame(benchmark::State& state)
 
         long frameAllocations = 0;
         for (auto _ : state) {
-            const long before = allocations.load(std::memory_order_relaxed);
+            const long before = Vorek::Bench::Allocations();
             frame();
-            frameAllocations = allocations.load(std::memory_order_relaxed) - before;
+            frameAllocations = Vorek::Bench::Allocations() - before;
         }
         state.counters["allocations"] = static_cast<double>(frameAllocations);
         state.counters["graphUsers"] = GraphUsers;
@@ -294,11 +269,11 @@ void BM_ScriptedConditions(benchmark::State& state)
         int holding = 0;
         long roundAllocations = 0;
         for (auto _ : state) {
-            const long before = allocations.load(std::memory_order_relaxed);
+            const long before = Vorek::Bench::Allocations();
             holding = 0;
             for (const Evaluation& evaluation : evaluations)
                 holding += evaluation.logic->Execute(contexts, evaluation.params, evaluation.container, request) ? 1 : 0;
-            roundAllocations = allocations.load(std::memory_order_relaxed) - before;
+            roundAllocations = Vorek::Bench::Allocations() - before;
             // The true gesture conditions report to analytics; the sender empties the
             // list every frame.
             state.PauseTiming();

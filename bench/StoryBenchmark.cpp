@@ -12,6 +12,8 @@
 #include "Services/Idenifier/IIdentifierService.h"
 #include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -26,56 +28,10 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// The replacement pair is malloc and free; GCC takes the free inside operator
-// delete for a mismatch with the new expressions it inlines.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
-
-namespace {
-
 using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
 using Vorek::Services::Idenifier::Identity;
 
-class CountingIdentifiers final : public Vorek::Services::Idenifier::IIdentifierService {
-public:
-    std::uint64_t Next(Identity identity) override { return ++last_[static_cast<int>(identity)]; }
-    std::uint64_t Last(Identity identity) const override { return last_[static_cast<int>(identity)]; }
-
-private:
-    std::uint64_t last_[8]{};
-};
-
-struct BenchEngine {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (std::string("vorek-story-bench-") + std::to_string(::getpid()));
-    std::unique_ptr<Vorek::Platform::Engine::Engine> engine;
-
-    BenchEngine()
-    {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine = std::make_unique<Vorek::Platform::Engine::Engine>(
-            Vorek::Platform::Engine::EngineSettings{.persistentDataPath = folder / "data", .clock = nullptr});
-    }
-    ~BenchEngine()
-    {
-        engine.reset();
-        std::filesystem::remove_all(folder);
-    }
-};
+using Vorek::Bench::CountingIdentifiers;
 
 // A root script and 500 reactions of 10 condition nodes each (a chain of four And
 // operators over five parameter tests, every operator also fed by the next one),
@@ -129,7 +85,7 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
 
 void BM_LoadGeneratedStory(benchmark::State& state)
 {
-    BenchEngine bench;
+    Vorek::Bench::BenchEngine bench("vorek-story-bench");
     const auto story = WriteStory(bench.folder);
     std::size_t nodes = 0;
     for (auto _ : state) {
@@ -147,7 +103,7 @@ BENCHMARK(BM_LoadGeneratedStory)->Unit(benchmark::kMillisecond);
 
 void BM_BuildGeneratedStoryEntities(benchmark::State& state)
 {
-    BenchEngine bench;
+    Vorek::Bench::BenchEngine bench("vorek-story-bench");
     const auto config = Vorek::Configs::LoadReactionsLogicConfig(WriteStory(bench.folder));
     std::size_t entities = 0;
     for (auto _ : state) {
@@ -172,7 +128,7 @@ void BM_ExecutorChain(benchmark::State& state)
     constexpr int Objects = 1000;
     constexpr int Lanes = 5;
     constexpr int CommandsPerLane = 2;
-    BenchEngine bench;
+    Vorek::Bench::BenchEngine bench("vorek-story-bench");
     Contexts contexts;
     Vorek::Configs::Configs configs;
     contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
@@ -202,11 +158,11 @@ void BM_ExecutorChain(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         queue();
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = Vorek::Bench::Allocations();
         state.ResumeTiming();
         executor->Update();
         state.PauseTiming();
-        chainAllocations = allocations.load(std::memory_order_relaxed) - before;
+        chainAllocations = Vorek::Bench::Allocations() - before;
         state.ResumeTiming();
     }
     state.counters["passes"] = executor->passesOfLastChain();

@@ -399,7 +399,9 @@ LoadedContent ConfigsLoader::Load() const
     configs->NotificationsConfig = ReadAsset<NotificationsConfig>(folder_, "NotificationsConfig");
     configs->VorekSequencesConfig = ReadAsset<VorekSequencesConfig>(folder_, "VorekSequencesConfig");
     configs->PortalsConfig = ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
-    configs->DiaryConfig = ReadAsset<DiaryConfig>(folder_, "DiaryConfig");
+    const fs::path diaryFile = folder_ / "DiaryConfig.json";
+    configs->DiaryConfig =
+        ReadingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
     configs->BlackholeThingsConfig = ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
     configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
     configs->CommonViewsConfig = ReadingFile(folder_ / "CommonViewsConfig.json",

@@ -29,6 +29,19 @@ GameLogicCommandsExecutor& Executor(ServicesContext& servicesContext)
 
 } // namespace
 
+Services::Pool::SharedCollectionPool<ReactionsLogicExtentions::VerticalCommandList>&
+ReactionsLogicExtentions::VerticalCommandListPool()
+{
+    static Services::Pool::SharedCollectionPool<VerticalCommandList> pool;
+    return pool;
+}
+
+Services::Pool::SharedCollectionPool<ReactionsLogicExtentions::EntityIdSet>& ReactionsLogicExtentions::EntityIdSetPool()
+{
+    static Services::Pool::SharedCollectionPool<EntityIdSet> pool;
+    return pool;
+}
+
 std::uint64_t ReactionsLogicExtentions::EnsureUnsavableId(GameEntity& entity, ServicesContext& servicesContext)
 {
     if (!entity.hasUnsavableId()) entity.AddUnsavableId(NextUnsavableId(servicesContext));
@@ -58,7 +71,7 @@ LogicConfigEntity& ReactionsLogicExtentions::DestroyEntitiesWithIdCommand(Contex
                                                                           std::span<const std::uint64_t> ids)
 {
     LogicConfigEntity& command = CreateHorizontalLogicCommand(contexts, triggerEntity, hashOrder);
-    auto set = std::make_shared<Platform::Core::OrderedSet<std::uint64_t>>();
+    std::shared_ptr<EntityIdSet> set = EntityIdSetPool().Spawn();
     for (const std::uint64_t id : ids) set->insert(id);
     command.AddDestroyEntitiesWithIdAction(set);
     return command;
@@ -102,9 +115,11 @@ GameEntity& ReactionsLogicExtentions::TriggerGameLogicEvent(GameEntity& target, 
 void ReactionsLogicExtentions::AddVerticalLogicCommand(LogicConfigEntity& commandEntity,
                                                        std::shared_ptr<ILogicCommand> command)
 {
-    if (!commandEntity.hasExecuteCommandsAction())
-        commandEntity.AddExecuteCommandsAction(std::make_shared<std::vector<std::shared_ptr<ILogicCommand>>>());
-    auto commands = commandEntity.executeCommandsAction().Commands;
+    if (!commandEntity.hasExecuteCommandsAction()) commandEntity.AddExecuteCommandsAction(VerticalCommandListPool().Spawn());
+    // The replaced component object goes back to the component pool: it must not keep
+    // the list. A list handed back to the list pool already left the component null.
+    std::shared_ptr<VerticalCommandList> commands = std::move(commandEntity.executeCommandsAction().Commands);
+    if (!commands) commands = VerticalCommandListPool().Spawn();
     commands->push_back(std::move(command));
     commandEntity.ReplaceExecuteCommandsAction(commands);
 }

@@ -5,10 +5,14 @@
 // of the identifier service; the executor is the services context's
 // GameLogicCommandsExecutor. Both must be registered, or the builders throw.
 
+#include "Platform/Core/OrderedMap.h"
+#include "Services/Pool/SharedCollectionPool.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class Contexts;
 class GameContext;
@@ -22,6 +26,16 @@ namespace Vorek::Logic {
 
 class ReactionsLogicExtentions {
 public:
+    using VerticalCommandList = std::vector<std::shared_ptr<ILogicCommand>>;
+    using EntityIdSet = Platform::Core::OrderedSet<std::uint64_t>;
+
+    // The shared pool of ExecuteCommandsAction lists. AddVerticalLogicCommand takes a
+    // list from it; ExecuteCommandsActionSystem hands the list back once it has run it.
+    static Services::Pool::SharedCollectionPool<VerticalCommandList>& VerticalCommandListPool();
+    // The shared pool of DestroyEntitiesWithIdAction id sets. DestroyEntitiesWithIdCommand
+    // takes a set from it; the system that carries the action out hands it back.
+    static Services::Pool::SharedCollectionPool<EntityIdSet>& EntityIdSetPool();
+
     // Gives the trigger entity an UnsavableId when it has none, then creates a
     // logicConfig command with an UnsavableId of its own, the flag LogicCommand and
     // TriggeredObjectId = the trigger's id; registers that id with the executor and
@@ -30,9 +44,9 @@ public:
     static LogicConfigEntity& CreateHorizontalLogicCommand(Contexts& contexts, GameEntity& triggerEntity,
                                                            int commandOrderHash);
 
-    // A horizontal command that carries DestroyEntitiesWithIdAction with the ids:
-    // when it runs, the game entities with those UnsavableId values are flagged
-    // Destructed.
+    // A horizontal command that carries DestroyEntitiesWithIdAction with the ids (in a
+    // set from EntityIdSetPool): when it runs, the game entities with those
+    // UnsavableId values are flagged Destructed.
     static LogicConfigEntity& DestroyEntitiesWithIdCommand(Contexts& contexts, GameEntity& triggerEntity,
                                                            int hashOrder, std::span<const std::uint64_t> ids);
 
@@ -57,9 +71,11 @@ public:
                                              ServicesContext& servicesContext, GameLogicEvent gameEvent);
 
     // Appends the command to the entity's ExecuteCommandsAction list (adding the
-    // component with an empty list when it has none) and replaces the component, so
-    // that its replace listeners fire. The command runs in the entity's pass, after
-    // the ones appended before it.
+    // component with an empty list from VerticalCommandListPool when it has none)
+    // and replaces the component, so that its replace listeners fire. The replaced
+    // component object lets go of the list, so only the entity's current component
+    // reaches it. The command runs in the entity's pass, after the ones appended
+    // before it.
     static void AddVerticalLogicCommand(LogicConfigEntity& commandEntity, std::shared_ptr<ILogicCommand> command);
 
     // The ScriptId of the main script container's LogicScriptMode; empty when there

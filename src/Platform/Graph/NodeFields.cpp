@@ -142,9 +142,16 @@ std::vector<int> NodeFields::IntList(std::string_view name)
 std::string NodeFields::AssetReference(std::string_view name)
 {
     const std::optional<std::string> text = OptionalString(name);
-    if (!text || text->empty()) return {};
-    if ((*text)[0] != '@' || text->size() == 1) Fail(name, "an asset is named \"@name\", found \"" + *text + "\"");
-    return text->substr(1);
+    if (!text) return {};
+    return ParseAssetReference(name, *text);
+}
+
+std::string NodeFields::ParseAssetReference(std::string_view field, std::string_view text) const
+{
+    if (text.empty()) return {};
+    if (text[0] != '@' || text.size() == 1)
+        Fail(field, "an asset is named \"@name\", found \"" + std::string(text) + "\"");
+    return std::string(text.substr(1));
 }
 
 const nlohmann::json* NodeFields::Raw(std::string_view name) { return Find(name); }

@@ -63,12 +63,25 @@ public:
     template <class T>
     std::shared_ptr<const T> Asset(std::string_view name, std::string_view kindName)
     {
-        const std::string assetName = AssetReference(name);
+        return AssetNamed<T>(name, AssetReference(name), kindName);
+    }
+    // The asset written "@name" inside a nested record of field `field` (the "@" is
+    // checked here); null for an empty text. Errors name `field`.
+    template <class T>
+    std::shared_ptr<const T> NestedAsset(std::string_view field, std::string_view reference, std::string_view kindName)
+    {
+        return AssetNamed<T>(field, ParseAssetReference(field, reference), kindName);
+    }
+    // The asset of the given name (without "@"), which must be a T; null for an empty
+    // name. Errors name `field`.
+    template <class T>
+    std::shared_ptr<const T> AssetNamed(std::string_view field, const std::string& assetName, std::string_view kindName)
+    {
         if (assetName.empty()) return nullptr;
         const std::shared_ptr<const GraphAsset> found = assets_ != nullptr ? assets_->FindAsset(assetName) : nullptr;
-        if (!found) Fail(name, "no constant or configuration is named \"" + assetName + "\"");
+        if (!found) Fail(field, "no constant or configuration is named \"" + assetName + "\"");
         auto typed = std::dynamic_pointer_cast<const T>(found);
-        if (!typed) Fail(name, "\"" + assetName + "\" is not a " + std::string(kindName));
+        if (!typed) Fail(field, "\"" + assetName + "\" is not a " + std::string(kindName));
         return typed;
     }
     // An enumeration value written by its name.
@@ -92,6 +105,8 @@ public:
 
 private:
     const nlohmann::json* Find(std::string_view name);
+    // The name of a "@name" text, empty for an empty text; fails `field` otherwise.
+    std::string ParseAssetReference(std::string_view field, std::string_view text) const;
     std::optional<std::string> OptionalString(std::string_view name);
 
     const nlohmann::json& fields_;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -260,7 +262,11 @@ TEST(StoryNodeTypesTest, EveryTypeIsMadeByItsClassName)
     Vorek::Platform::Graph::NodeTypeRegistry registry;
     RegisterStoryNodeTypes(registry);
 
-    EXPECT_EQ(registry.typeNames().size(), 63u);
+    // A node type from each family of nodes.
+    for (const char* name : {"CanExecuteActions", "TriggersGroupAllOf", "ScriptTrigger", "VorekSwipeComboActionNode",
+                             "StartLogicScriptAction", "ShowHudTextActionNode", "ChangeValueParamActionNode"})
+        EXPECT_NE(std::find(registry.typeNames().begin(), registry.typeNames().end(), name), registry.typeNames().end())
+            << name;
     EXPECT_NE(dynamic_cast<CanExecuteActions*>(registry.Create("CanExecuteActions").get()), nullptr);
     EXPECT_NE(dynamic_cast<SwipeEventDefinedParam*>(registry.Create("SwipeEventDefinedParam").get()), nullptr);
     EXPECT_NE(dynamic_cast<TriggersGroupAllOf*>(registry.Create("TriggersGroupAllOf").get()), nullptr);

@@ -1,6 +1,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
 
 #include "Components/EnumNames.h"
+#include "Configs/EditorConstants/SOValue.h"
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Logic/ReactionsLogicExtentions.h"
@@ -27,6 +28,10 @@ ActionTargetInfo ReadActionTargetInfo(Platform::Graph::NodeFields& fields, std::
             info.TargetType = *type;
         } else if (key == "Tag") {
             info.Tag = text;
+        } else if (key == "SOTag") {
+            // The target holds the constant as the story shares it; nothing writes through it.
+            info.SOTag = std::const_pointer_cast<Configs::EditorConstants::StringSOValue>(
+                fields.NestedAsset<Configs::EditorConstants::StringSOValue>(name, text, "StringSOValue"));
         } else if (key == "ProcessingTag") {
             info.ProcessingTag = text;
         } else {
@@ -36,11 +41,13 @@ ActionTargetInfo ReadActionTargetInfo(Platform::Graph::NodeFields& fields, std::
     return info;
 }
 
+ActionLogicNode::ActionLogicNode() : ActionProcessingTag(Constants::DefaultActionProcessingTag()) {}
+
 void ActionLogicNode::ReadFields(Platform::Graph::NodeFields& fields)
 {
     HasActionTarget = fields.Bool("HasActionTarget", HasActionTarget);
     TargetType = fields.Enum<ActionTargetType>("TargetType", TargetType);
-    ActionProcessingTag = fields.String("ActionProcessingTag", Constants::DefaultActionProcessingTag());
+    ActionProcessingTag = fields.String("ActionProcessingTag", ActionProcessingTag);
     ActionTagId = fields.String("ActionTagId", ActionTagId);
 }
 

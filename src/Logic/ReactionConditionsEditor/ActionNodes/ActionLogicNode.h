@@ -27,6 +27,9 @@ ActionTargetInfo ReadActionTargetInfo(Platform::Graph::NodeFields& fields, std::
 
 class ActionLogicNode : public Platform::Graph::Node, public IActionLogicNode {
 public:
+    // ActionProcessingTag starts as the default processing tag.
+    ActionLogicNode();
+
     // Reads HasActionTarget, TargetType, ActionProcessingTag and ActionTagId; a
     // subclass reads its own fields after calling this.
     void ReadFields(Platform::Graph::NodeFields& fields) override;

@@ -1,19 +1,24 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class ChangeTextActionSystem final : public Feature {
+// For every command of the pass with ChangeTextAction: sets the target's Text to the
+// localized NewText. A command whose target cannot be found is skipped, silently.
+class ChangeTextActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ChangeTextActionSystem(Contexts&) : Feature("ChangeTextActionSystem") {}
+    explicit ChangeTextActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

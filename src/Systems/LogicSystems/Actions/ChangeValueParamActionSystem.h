@@ -1,19 +1,28 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// Changes a numeric story parameter: for every command of the pass that carries
+// ChangeValueParamAction, changes the target's component field in place through its
+// parameter access (no replace is signalled), or adds the component with the value
+// computed from its default when the target lacks it. A kind without parameter access
+// (Trust) is left alone; a missing target skips the command silently.
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class ChangeValueParamActionSystem final : public Feature {
+class ChangeValueParamActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ChangeValueParamActionSystem(Contexts&) : Feature("ChangeValueParamActionSystem") {}
+    explicit ChangeValueParamActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

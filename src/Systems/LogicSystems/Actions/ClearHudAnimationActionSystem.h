@@ -1,19 +1,28 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class ClearHudAnimationActionSystem final : public Feature {
+// For every command of the pass flagged ClearHudAnimationAction: ExecuteAction.
+class ClearHudAnimationActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ClearHudAnimationActionSystem(Contexts&) : Feature("ClearHudAnimationActionSystem") {}
+    explicit ClearHudAnimationActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+    // Flags every HUD text (UIText) Destructed and takes its Tag and
+    // ActionProcessingTag away at once, so that both are free for the rest of the
+    // pass; the texts themselves go at the end-of-frame cleanup.
+    static void ExecuteAction(Contexts& contexts);
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,19 +1,26 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// For every command of the pass that carries DestroyEntitiesWithIdAction, flags the
+// game entity of each UnsavableId Destructed, then hands the id set back to the shared
+// set pool (the command's component no longer reaches it).
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class DestroyEntitiesWithIdActionSystem final : public Feature {
+class DestroyEntitiesWithIdActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    DestroyEntitiesWithIdActionSystem(Contexts&) : Feature("DestroyEntitiesWithIdActionSystem") {}
+    explicit DestroyEntitiesWithIdActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

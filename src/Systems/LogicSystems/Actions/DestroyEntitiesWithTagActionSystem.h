@@ -1,19 +1,25 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// For every command of the pass that carries DestroyEntitiesWithTagAction, flags the
+// holder of each tag Destructed; the end-of-frame cleanup destroys it.
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class DestroyEntitiesWithTagActionSystem final : public Feature {
+class DestroyEntitiesWithTagActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    DestroyEntitiesWithTagActionSystem(Contexts&) : Feature("DestroyEntitiesWithTagActionSystem") {}
+    explicit DestroyEntitiesWithTagActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,19 +1,27 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// Sends entities gliding: for every command of the pass that carries
+// MoveObjectToPointAction, gives the target a MoveTo from its current position to the
+// action's point. A command whose target is missing is skipped with an error line;
+// the other moves of the pass still run.
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class MoveObjectToPointActionSystem final : public Feature {
+class MoveObjectToPointActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    MoveObjectToPointActionSystem(Contexts&) : Feature("MoveObjectToPointActionSystem") {}
+    explicit MoveObjectToPointActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,19 +1,27 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class PlayVideoBehaviourActionSystem final : public Feature {
+// Plays a video behaviour: a game entity flagged Video with PoolObjectSample (the
+// behaviour's template and the container it asks for), and the action's Tag when it
+// is not empty (taken over from a live holder). The view systems load the view; the
+// video view raises VideoComplete for the entity at its end. An action without a
+// behaviour makes nothing.
+class PlayVideoBehaviourActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    PlayVideoBehaviourActionSystem(Contexts&) : Feature("PlayVideoBehaviourActionSystem") {}
+    explicit PlayVideoBehaviourActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

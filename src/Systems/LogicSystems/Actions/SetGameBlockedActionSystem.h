@@ -1,19 +1,24 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetGameBlockedActionSystem final : public Feature {
+// For every command of the pass with SetGameBlockedAction: sets the uI root entity's
+// GameBlocked flag to IsBlocked. Without a uI root it logs an error and does nothing.
+class SetGameBlockedActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SetGameBlockedActionSystem(Contexts&) : Feature("SetGameBlockedActionSystem") {}
+    explicit SetGameBlockedActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,19 +1,25 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetGameLogicEventTimerActionSystem final : public Feature {
+// Arms a timer: a savable game entity with GameEventTimer(Timer, LogicEvent), and the
+// action's ProcessingTag and Tag when they are not empty (taken over from a live
+// holder). The frame timers count it down and raise the event when it runs out.
+class SetGameLogicEventTimerActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SetGameLogicEventTimerActionSystem(Contexts&) : Feature("SetGameLogicEventTimerActionSystem") {}
+    explicit SetGameLogicEventTimerActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    GameContext& game_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,19 +1,25 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// Recolours entities: for every command of the pass that carries
+// SetGraffitiColorAction, sets the target's Color ("Null target" when none).
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetGraffitiColorActionSystem final : public Feature {
+class SetGraffitiColorActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SetGraffitiColorActionSystem(Contexts&) : Feature("SetGraffitiColorActionSystem") {}
+    explicit SetGraffitiColorActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

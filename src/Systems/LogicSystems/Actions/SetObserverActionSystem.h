@@ -1,19 +1,26 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
+// Switches the room-state observer on or off: for every command of the pass that
+// carries SetObserverAction, adds the observer component (remembering the current
+// room) to the room-state entity, or removes it. The action's target is not used.
 
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetObserverActionSystem final : public Feature {
+class SetObserverActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SetObserverActionSystem(Contexts&) : Feature("SetObserverActionSystem") {}
+    explicit SetObserverActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

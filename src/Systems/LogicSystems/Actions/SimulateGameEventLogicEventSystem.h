@@ -1,19 +1,29 @@
 #pragma once
 
-// Placeholder until its system is written: a named empty feature.
-
-#include "Feature.h"
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
 
 class Contexts;
-namespace Vorek::Configs {
-class Configs;
-}
 
 namespace Vorek::Systems::LogicSystems {
 
-class SimulateGameEventLogicEventSystem final : public Feature {
+// Raises a game event as if it had happened: makes a trigger entity with a new
+// UnsavableId and the action's Tag (taken over from a live holder), then pushes, in
+// this system's lane, one horizontal command that raises the event for the trigger
+// and one that destroys it. The event fires in the next pass.
+class SimulateGameEventLogicEventSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    SimulateGameEventLogicEventSystem(Contexts&) : Feature("SimulateGameEventLogicEventSystem") {}
+    explicit SimulateGameEventLogicEventSystem(Contexts& contexts);
+
+    void Execute() override;
+
+    // The lane of the commands it pushes.
+    int hash() const;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,0 +1,127 @@
+#include "Configs/UI/DiaryConfig.h"
+
+#include "Configs/ContentError.h"
+#include "Platform/Engine/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace Vorek::Configs {
+
+namespace {
+
+using Json = nlohmann::json;
+
+class DiaryReader {
+public:
+    explicit DiaryReader(const std::filesystem::path& file) : file_(file) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const
+    {
+        throw ContentError(file_, problem, {0, 0, path});
+    }
+
+    static std::string Join(const std::string& path, std::string_view key)
+    {
+        return path.empty() ? std::string(key) : path + "." + std::string(key);
+    }
+
+    const Json& Object(const Json& value, const std::string& path) const
+    {
+        if (!value.is_object()) Fail(path, "must be an object, found " + std::string(value.type_name()));
+        return value;
+    }
+
+    void RefuseUnknown(const Json& object, std::initializer_list<std::string_view> known,
+                       const std::string& path) const
+    {
+        for (const auto& [key, value] : object.items()) {
+            bool found = false;
+            for (const std::string_view name : known) found = found || name == key;
+            if (!found) Fail(Join(path, key), "is not a field of this object");
+        }
+    }
+
+    std::string Text(const Json& object, std::string_view key, const std::string& path) const
+    {
+        const auto found = object.find(std::string(key));
+        if (found == object.end() || found->is_null()) return {};
+        if (!found->is_string())
+            Fail(Join(path, key), "must be a string, found " + std::string(found->type_name()));
+        return found->get<std::string>();
+    }
+
+    bool Flag(const Json& object, std::string_view key, const std::string& path) const
+    {
+        const auto found = object.find(std::string(key));
+        if (found == object.end() || found->is_null()) return false;
+        if (!found->is_boolean())
+            Fail(Join(path, key), "must be true or false, found " + std::string(found->type_name()));
+        return found->get<bool>();
+    }
+
+    ::DiaryNotificationsConfig Notifications(const Json& object, std::string_view key,
+                                             const std::string& path) const
+    {
+        ::DiaryNotificationsConfig config;
+        const auto found = object.find(std::string(key));
+        if (found == object.end() || found->is_null()) return config;
+        const std::string at = Join(path, key);
+        const Json& record = Object(*found, at);
+        RefuseUnknown(record, {"TitleKey", "BodyKey", "Nickname"}, at);
+        config.TitleKey = Text(record, "TitleKey", at);
+        config.BodyKey = Text(record, "BodyKey", at);
+        config.Nickname = Text(record, "Nickname", at);
+        return config;
+    }
+
+    DiaryNoteConfig Note(const Json& value, const std::string& path) const
+    {
+        const Json& record = Object(value, path);
+        RefuseUnknown(record, {"TitleKey", "BodyKey", "CustomNotificationsLogic", "NotificationsConfig", "Nickname"},
+                      path);
+        DiaryNoteConfig note;
+        note.TitleKey = Text(record, "TitleKey", path);
+        note.BodyKey = Text(record, "BodyKey", path);
+        note.CustomNotificationsLogic = Flag(record, "CustomNotificationsLogic", path);
+        note.NotificationsConfig = Notifications(record, "NotificationsConfig", path);
+        note.Nickname = Text(record, "Nickname", path);
+        return note;
+    }
+
+private:
+    const std::filesystem::path& file_;
+};
+
+} // namespace
+
+std::shared_ptr<DiaryNoteConfig> DiaryConfig::GetNote(const std::string& key) const
+{
+    const auto found = Notes.find(key);
+    if (found == Notes.end()) {
+        Platform::Engine::Debug::LogError("Cant find note: " + key);
+        return nullptr;
+    }
+    auto note = std::make_shared<DiaryNoteConfig>(found->second.Clone());
+    if (!note->CustomNotificationsLogic) note->NotificationsConfig = DefaultDiaryNotificationsConfig;
+    note->NotificationsConfig.Nickname = note->Nickname;
+    return note;
+}
+
+std::shared_ptr<DiaryConfig> DiaryConfig::Read(const nlohmann::json& asset, const std::filesystem::path& file)
+{
+    const DiaryReader reader(file);
+    reader.RefuseUnknown(asset, {"DefaultDiaryNotificationsConfig", "Notes"}, "");
+    auto config = std::make_shared<DiaryConfig>();
+    config->DefaultDiaryNotificationsConfig = reader.Notifications(asset, "DefaultDiaryNotificationsConfig", "");
+    const auto notes = asset.find("Notes");
+    if (notes == asset.end() || notes->is_null()) return config;
+    reader.Object(*notes, "Notes");
+    for (const auto& [key, value] : notes->items())
+        config->Notes.insert_or_assign(key, reader.Note(value, "Notes." + key));
+    return config;
+}
+
+} // namespace Vorek::Configs

@@ -1,0 +1,31 @@
+#include "Services/UITextHud/UITextHudServices.h"
+
+#include "Contexts/Contexts.h"
+#include "Platform/Engine/Engine.h"
+#include "Services/Localization/ILocalization.h"
+#include "Services/Settings.h"
+#include "Services/UITextHud/UITextHudAnimator.h"
+
+#include <stdexcept>
+
+namespace Vorek::Services::UITextHud {
+
+std::string Localize(Contexts& contexts, const std::string& key)
+{
+    ServicesContext& services = *contexts.services;
+    const ::ILocalization* localization = services.hasLocalization() ? services.localization().Value.get() : nullptr;
+    if (localization == nullptr) {
+        // Without the service the story still runs: the text shows its key.
+        Platform::Engine::Debug::LogError("No localization service: the text " + key + " shows its key");
+        return key;
+    }
+    return localization->Get(key, ::Vorek::Settings::Language());
+}
+
+::UITextHudAnimator* FindAnimator(Contexts& contexts)
+{
+    ServicesContext& services = *contexts.services;
+    return services.hasUITextHudAnimator() ? services.uITextHudAnimator().Value.get() : nullptr;
+}
+
+} // namespace Vorek::Services::UITextHud
