@@ -1,9 +1,12 @@
 // The bundled sample story, as `vorek` plays it: the start of the game moves the root
-// script on and starts the main story, which waits for a tap on Vorek; the tap moves
-// it on to its end, which raises ScriptEnd with the story's end message; the root
+// script on and starts the main story, which waits for a tap on Vorek. The tap greets
+// the player (a HUD text, a sound, a game-event timer) and answers the script, which
+// moves on to its end and raises ScriptEnd with the story's end message; the root
 // script, waiting for that, ends too.
 
 #include "support/TestWorld.h"
+
+#include "Services/UITextHud/UITextHudFakes.h"
 
 #include "Components/EnumNames.h"
 #include "Contexts/ContextsExtensions.h"
@@ -20,7 +23,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// In the place of ActionsFeature: the game logic events every pass saw, with the
+// In the place of a member before the actions: the game logic events every pass saw, with the
 // ended script and its message when the event's entity carries them.
 class EventProbe final : public Vorek::Platform::Ecs::IExecuteSystem {
 public:
@@ -47,7 +50,10 @@ private:
 TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
 {
     TestWorld world(VOREK_TEST_SAMPLE_CONTENT_DIR);
-    auto& events = world.ReplaceMember<EventProbe>("ActionsFeature", world);
+    auto& events = world.ReplaceMember<EventProbe>("VorekFeedbackFeature", world);
+    auto localization = std::make_shared<Vorek::Testing::TableLocalization>();
+    localization->Text("sample_greeting", "Ты пришёл.", "You came.");
+    world.contexts.services->ReplaceLocalization(localization);
     world.Start();
     Vorek::Systems::InitializeStartGameEvent(world.contexts).Initialize();
     world.random.Ints({0});
@@ -73,13 +79,23 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     vorek.isVorekState(true);
     vorek.AddUnsavableId(601);
     vorek.AddTapped(0.1f);
-    world.random.Ints({0, 0});
+    // The tap, the answer, the main story's end.
+    world.random.Ints({0, 0, 0});
     world.Frame();
 
+    // The greeting: its HUD text under its tag, its sound and its timer.
+    GameEntity* greeting = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_TRUE(greeting->isUIText());
+    EXPECT_NE(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting-timer"), nullptr);
+    bool sounded = false;
+    for (GameEntity* sound : world.contexts.game->GetGroup(GameMatcher::AudioSound()).GetEntities())
+        sounded = sounded || sound->audioSound().Path == "event:/Vorek/Greeting";
+    EXPECT_TRUE(sounded);
     EXPECT_FALSE(main.hasLogicScriptMode());
     EXPECT_FALSE(world.contexts.game->logicRootGraphContainerEntity()->hasLogicScriptMode());
-    EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "ScriptEnd of MainStory: MainStoryEnd",
-                                  "ScriptEnd of MainRoot: RootEnd"}));
+    EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent",
+                                  "ScriptEnd of MainStory: MainStoryEnd", "ScriptEnd of MainRoot: RootEnd"}));
     EXPECT_TRUE(world.random.exhausted());
     EXPECT_EQ(world.Errors(), Names{});
 }
