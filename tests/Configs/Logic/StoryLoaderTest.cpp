@@ -123,7 +123,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(main.StartNode, "main-start");
     // The grouper is a script node too: it compiles to nothing.
     EXPECT_EQ(main.ScriptNodes,
-              (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-answered", "main-join", "main-end"}));
+              (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-answered", "main-then",
+                                        "main-join", "main-end"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");

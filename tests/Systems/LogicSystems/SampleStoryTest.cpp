@@ -1,8 +1,8 @@
 // The bundled sample story, as `vorek` plays it: the start of the game moves the root
-// script on and starts the main story, which waits for a tap on Vorek. The tap greets
-// the player (a HUD text, a sound, a game-event timer) and answers the script, which
-// moves on to its end and raises ScriptEnd with the story's end message; the root
-// script, waiting for that, ends too.
+// script on and starts the main story, which greets the player (a HUD text, a sound, a
+// game-event timer) and answers itself, then waits for a tap on Vorek. The tap moves it
+// on to its end, which raises ScriptEnd with the story's end message; the root script,
+// waiting for that, ends too.
 
 #include "support/TestWorld.h"
 
@@ -56,7 +56,8 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     world.contexts.services->ReplaceLocalization(localization);
     world.Start();
     Vorek::Systems::InitializeStartGameEvent(world.contexts).Initialize();
-    world.random.Ints({0});
+    // The start, then the answer to the greeting.
+    world.random.Ints({0, 0});
     world.Frame();
 
     // The root script moved on from its start, so a later start of the game (a
@@ -66,6 +67,15 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     ASSERT_TRUE(main.hasLogicScriptMode());
     EXPECT_EQ(main.logicScriptMode().ScriptId, "MainStory");
     EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "main-wait");
+    // The greeting: its HUD text under its tag, its sound and its timer.
+    GameEntity* greeting = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_TRUE(greeting->isUIText());
+    EXPECT_NE(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting-timer"), nullptr);
+    bool sounded = false;
+    for (GameEntity* sound : world.contexts.game->GetGroup(GameMatcher::AudioSound()).GetEntities())
+        sounded = sounded || sound->audioSound().Path == "event:/Vorek/Greeting";
+    EXPECT_TRUE(sounded);
 
     // A tap on something else leaves the story waiting.
     GameEntity& chair = world.contexts.game->CreateEntity();
@@ -79,19 +89,10 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     vorek.isVorekState(true);
     vorek.AddUnsavableId(601);
     vorek.AddTapped(0.1f);
-    // The tap, the answer, the main story's end.
-    world.random.Ints({0, 0, 0});
+    // The tap, then the main story's end.
+    world.random.Ints({0, 0});
     world.Frame();
 
-    // The greeting: its HUD text under its tag, its sound and its timer.
-    GameEntity* greeting = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting");
-    ASSERT_NE(greeting, nullptr);
-    EXPECT_TRUE(greeting->isUIText());
-    EXPECT_NE(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "greeting-timer"), nullptr);
-    bool sounded = false;
-    for (GameEntity* sound : world.contexts.game->GetGroup(GameMatcher::AudioSound()).GetEntities())
-        sounded = sounded || sound->audioSound().Path == "event:/Vorek/Greeting";
-    EXPECT_TRUE(sounded);
     EXPECT_FALSE(main.hasLogicScriptMode());
     EXPECT_FALSE(world.contexts.game->logicRootGraphContainerEntity()->hasLogicScriptMode());
     EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent",
