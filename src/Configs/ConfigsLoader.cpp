@@ -321,12 +321,10 @@ std::string_view TrimSpaces(std::string_view text)
 
 } // namespace
 
-LocalizationTable ConfigsLoader::ReadLocalizationTable(std::string_view text, const fs::path& file)
+void ConfigsLoader::CheckLocalizationTable(std::string_view text, const fs::path& file)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-    LocalizationTable table;
-    std::unordered_map<std::string, int> lineOfKey;
     bool header = true;
     int lineNumber = 0;
     std::size_t start = 0;
@@ -357,7 +355,6 @@ LocalizationTable ConfigsLoader::ReadLocalizationTable(std::string_view text, co
                 if (name.empty())
                     throw ContentError(file, "header column " + std::to_string(i + 1) + " has no language name",
                                        {lineNumber, 0, {}});
-                table.languages.emplace_back(name);
             }
             header = false;
             continue;
@@ -368,19 +365,10 @@ LocalizationTable ConfigsLoader::ReadLocalizationTable(std::string_view text, co
                                std::to_string(columns) + (columns == 1 ? " column" : " columns") + ", the header has " +
                                    std::to_string(LocalizationColumns),
                                {lineNumber, 0, {}});
-        const std::string key(TrimSpaces(fields[0]));
-        if (key.empty()) throw ContentError(file, "the row has no key", {lineNumber, 0, {}});
-        if (const auto first = lineOfKey.find(key); first != lineOfKey.end())
-            throw ContentError(file,
-                               "the key '" + key + "' appears twice, first on line " + std::to_string(first->second),
-                               {lineNumber, 0, {}});
-        lineOfKey.emplace(key, lineNumber);
-        std::vector<std::string> texts;
-        texts.reserve(fields.size() - 1);
-        for (std::size_t i = 1; i < fields.size(); ++i) texts.emplace_back(fields[i]);
-        table.texts.insert_or_assign(key, std::move(texts));
+        if (TrimSpaces(fields[0]).empty()) throw ContentError(file, "the row has no key", {lineNumber, 0, {}});
+        // A key given twice is the table's own report (Localization::Load): the line
+        // is skipped and every other text kept.
     }
-    return table;
 }
 
 LoadedContent ConfigsLoader::Load() const
@@ -417,7 +405,9 @@ LoadedContent ConfigsLoader::Load() const
     const fs::path tableFile = folder_ / std::string(LocalizationTableFile);
     ReadingFile(tableFile, [&] {
         localization->textAsset = ReadFile(tableFile);
-        localization->table = ReadLocalizationTable(localization->textAsset, tableFile);
+        CheckLocalizationTable(localization->textAsset, tableFile);
+        // The tables are built from the text at start-up.
+        localization->Configure();
     });
 
     return {std::move(configs), std::move(localization)};

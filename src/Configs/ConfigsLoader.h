@@ -8,8 +8,11 @@
 //
 // The localization table is tab-separated UTF-8 text: a header line naming the key
 // column and the language columns (Russian, then English), then one row per key with
-// exactly as many columns as the header. Blank lines are skipped; a trailing carriage
-// return is dropped; spaces around a key are dropped, texts are kept as written.
+// exactly as many columns as the header; a row must have a key. The tables are then
+// built by Localization::Load: blank lines add nothing, the white space around a
+// whole line goes (a trailing carriage return, and a last, empty column: that key
+// then has no English text), fields are kept as written between the tabs, and a key
+// given twice is logged and its later line skipped.
 //
 // Content names view templates (CommonViewsConfig's "View" fields); those are made in
 // code and handed to the loader by name. A name no template has is a ContentError.
@@ -30,7 +33,7 @@ namespace Vorek::Configs {
 struct LoadedContent {
     // Every one of its members set.
     std::shared_ptr<Configs> configs;
-    // Its table read from Localization.tsv.
+    // Its tables built from Localization.tsv.
     std::shared_ptr<Localization> localization;
 };
 
@@ -74,8 +77,9 @@ public:
     // Throws ContentError at the first file that is missing or broken.
     LoadedContent Load() const;
 
-    // The table held by `text`; `file` is the name its errors carry.
-    static LocalizationTable ReadLocalizationTable(std::string_view text, const std::filesystem::path& file);
+    // Throws ContentError when `text` is not a table of the layout above; `file` is
+    // the name its errors carry. Repeated keys are left to Localization::Load.
+    static void CheckLocalizationTable(std::string_view text, const std::filesystem::path& file);
 
 private:
     std::filesystem::path folder_;

@@ -66,6 +66,7 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
 {
     Services::ServicesRegisterServices& services = bindings.services;
     services.configs = bindings.content.configs;
+    services.localization = bindings.content.localization;
 
     auto identifier = std::make_shared<GameIdentifierService>();
     services.identifierService = identifier;

@@ -1,5 +1,6 @@
 #include "Services/ServicesRegister.h"
 
+#include "Configs/Localization/Localization.h"
 #include "Contexts/Contexts.h"
 #include "Services/RegisterSerializableService.h"
 #include "Services/RegisterServiceSystem.h"
@@ -55,7 +56,11 @@ ServicesRegister::ServicesRegister(Contexts& contexts, ServicesRegisterServices 
              [&context](const auto& s) { context.ReplaceEngineCameraEmulationService(s); });
     AddPlain(*this, std::move(services.roomTransition), [&context](const auto& s) { context.ReplaceRoomTransition(s); });
     AddPlain(*this, std::move(services.inputService), [&context](const auto& s) { context.ReplaceInputService(s); });
-    AddPlain(*this, std::move(services.localization), [&context](const auto& s) { context.ReplaceLocalization(s); });
+    // The localization asset reads the player's gender from the game context.
+    AddPlain(*this, std::move(services.localization), [&context, &contexts](const auto& s) {
+        if (auto* asset = dynamic_cast<::Vorek::Configs::Localization*>(s.get())) asset->contexts = &contexts;
+        context.ReplaceLocalization(s);
+    });
     AddPlain(*this, std::move(gameLogicCommandsExecutor),
              [&context](const auto& s) { context.ReplaceGameLogicCommandsExecutor(s); });
     AddPlain(*this, std::move(services.vibrator), [&context](const auto& s) { context.ReplaceVibrator(s); });

@@ -1,7 +1,9 @@
 #include "Configs/ConfigsLoader.h"
 
+#include "Configs/Localization/Localization.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Constants.h"
+#include "Services/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -104,24 +106,26 @@ TEST(ConfigsLoader, TheSampleContentLoads)
     for (std::size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(held[i]) << ConfigsLoader::AssetNames[i];
 
     ASSERT_NE(content.localization, nullptr);
-    const auto& table = content.localization->table;
-    EXPECT_EQ(table.languages, (std::vector<std::string>{"Russian", "English"}));
-    EXPECT_EQ(content.localization->textAsset, ReadText(sampleFolder / "Localization.tsv"));
-    EXPECT_FALSE(table.texts.empty());
-    for (const auto& [key, texts] : table.texts) {
-        EXPECT_EQ(texts.size(), 2u) << key;
-        for (const std::string& text : texts) EXPECT_FALSE(text.empty()) << key;
-    }
+    const Vorek::Configs::Localization& localization = *content.localization;
+    using Vorek::Language;
+    EXPECT_EQ(localization.GetLangs(), (std::vector<Language>{Language::Russian, Language::English}));
+    EXPECT_EQ(localization.textAsset, ReadText(sampleFolder / "Localization.tsv"));
+    const auto russian = localization.GetCues(Language::Russian);
+    const auto english = localization.GetCues(Language::English);
+    EXPECT_FALSE(russian.empty());
+    EXPECT_EQ(russian.size(), english.size());
+    for (const auto& cues : {russian, english})
+        for (const Vorek::CueData& cue : cues) EXPECT_FALSE(cue.value.empty()) << cue.key;
     // The fixed texts the game asks for by key are there.
     for (const std::string_view key :
          {Vorek::Constants::Notifications::DefaultNotificationTitleKey,
           Vorek::Constants::Notifications::DefaultNotificationBodyKey,
           Vorek::Constants::Localization::DefaultQuestionYes, Vorek::Constants::Localization::DefaultQuestionNo})
-        EXPECT_NE(table.Find(std::string(key), 1), nullptr) << key;
-    EXPECT_EQ(*table.Find("question_yes", 0), "Да");
-    EXPECT_EQ(*table.Find("question_yes", 1), "Yes");
-    EXPECT_EQ(table.Find("question_yes", 2), nullptr);
-    EXPECT_EQ(table.Find("no_such_key", 0), nullptr);
+        EXPECT_NE(localization.Get(std::string(key), Language::English), key);
+    EXPECT_EQ(localization.Get("question_yes", Language::Russian), "Да");
+    EXPECT_EQ(localization.Get("question_yes", Language::English), "Yes");
+    EXPECT_EQ(localization.Get("question_yes", Language::Unknown), "question_yes");
+    EXPECT_EQ(localization.Get("no_such_key", Language::Russian), "no_such_key");
 }
 
 TEST(ConfigsLoader, TheSampleHasAFilePerAssetAndTheTable)
@@ -239,14 +243,22 @@ TEST_F(ContentFolder, ATableRowWithTheWrongColumnCountIsNamedWithItsLine)
     }
 }
 
-TEST_F(ContentFolder, AKeyGivenTwiceIsNamedWithBothLines)
+TEST_F(ContentFolder, AKeyGivenTwiceIsLoggedWithBothLinesAndTheRestLoads)
 {
     const std::string table = "Key\tRussian\tEnglish\nquestion_yes\tДа\tYes\nquestion_no\tНет\tNo\n"
-                              "question_yes\tАга\tYep\n";
-    const ContentError error = TableFailure(table);
-    EXPECT_EQ(error.line(), 4);
-    EXPECT_EQ(error.problem(), "the key 'question_yes' appears twice, first on line 2");
-    EXPECT_EQ(std::string(error.what()), (folder / "Localization.tsv").string() + ":4: " + error.problem());
+                              "question_yes\tАга\tYep\nlove_param\tЛюбовь\tLove\n";
+    WriteText(folder / "Localization.tsv", table);
+    Vorek::Testing::TestEngine engine;
+    const LoadedContent content = ConfigsLoader(folder).Load();
+    const Vorek::Configs::Localization& localization = *content.localization;
+    EXPECT_TRUE(engine.log().Contains(
+        "Localization: the key 'question_yes' appears twice, first on line 2; line 4 is skipped",
+        Vorek::Platform::Engine::LogLevel::Error));
+    // The first text stays, and every other line is there.
+    EXPECT_EQ(localization.Get("question_yes", Vorek::Language::English), "Yes");
+    EXPECT_EQ(localization.Get("question_no", Vorek::Language::Russian), "Нет");
+    EXPECT_EQ(localization.Get("love_param", Vorek::Language::English), "Love");
+    EXPECT_EQ(localization.GetCues(Vorek::Language::Russian).size(), 3u);
 }
 
 TEST_F(ContentFolder, ABrokenTableHeaderOrRowIsNamed)
@@ -272,20 +284,24 @@ TEST_F(ContentFolder, ABrokenTableHeaderOrRowIsNamed)
     }
 }
 
-TEST(ConfigsLoader, TheTableToleratesWindowsLineEndsAMarkAndBlankLines)
+TEST_F(ContentFolder, TheTableToleratesWindowsLineEndsAMarkAndBlankLines)
 {
     const std::string table = "\xEF\xBB\xBFKey\tRussian\tEnglish\r\n"
-                              " question_yes \tДа\tYes\r\n"
+                              "question_yes\tДа\tYes\r\n"
                               "\r\n"
                               "question_no\tНет\t\r\n";
-    const auto read = ConfigsLoader::ReadLocalizationTable(table, "Localization.tsv");
-    EXPECT_EQ(read.languages, (std::vector<std::string>{"Russian", "English"}));
-    ASSERT_EQ(read.texts.size(), 2u);
-    EXPECT_EQ(read.texts.at("question_yes"), (std::vector<std::string>{"Да", "Yes"}));
-    // An empty text is kept as written.
-    EXPECT_EQ(read.texts.at("question_no"), (std::vector<std::string>{"Нет", ""}));
-    // Rows stay in table order.
-    EXPECT_EQ(read.texts.begin()->first, "question_yes");
+    WriteText(folder / "Localization.tsv", table);
+    const LoadedContent content = ConfigsLoader(folder).Load();
+    const Vorek::Configs::Localization& localization = *content.localization;
+    using Vorek::CueData;
+    using Vorek::Language;
+    // Rows stay in table order; a trailing carriage return is not part of a text.
+    EXPECT_EQ(localization.GetCues(Language::Russian),
+              (std::vector<CueData>{{"question_yes", "Да"}, {"question_no", "Нет"}}));
+    // A last, empty column goes with the white space around the line: that key has
+    // no English text and reads as itself.
+    EXPECT_EQ(localization.GetCues(Language::English), (std::vector<CueData>{{"question_yes", "Yes"}}));
+    EXPECT_EQ(localization.Get("question_no", Language::English), "question_no");
 }
 
 // Faults the JSON library raises below the parse itself carry the file and, where

@@ -4,8 +4,10 @@
 // context's Localization component; callers pass the language of the settings.
 
 #include "Services/Localization/Language.h"
+#include "Services/Localization/LocalizationData.h"
 
 #include <string>
+#include <vector>
 
 class ILocalization {
 public:
@@ -14,4 +16,11 @@ public:
     // The text of `key` in `language`, gendered variants resolved; "null" for an
     // empty key, the key itself when the table has no such key.
     virtual std::string Get(const std::string& key, ::Vorek::Language language) const = 0;
+
+    // The languages that have a table, in the order of the tables. A localization
+    // that answers every key with itself has none.
+    virtual std::vector<::Vorek::Language> GetLangs() const { return {}; }
+
+    // The texts of `language` in table order; none when the language has no table.
+    virtual std::vector<::Vorek::CueData> GetCues(::Vorek::Language /*language*/) const { return {}; }
 };
