@@ -1,6 +1,7 @@
 #include "EcsController.h"
 
 #include "Events/GameEventSystems.h"
+#include "Metrics/MetricsSystems.h"
 #include "Services/SaveLoadService/ISaveLoadService.h"
 #include "Systems/AnimationSystems/ChangeViewSystem.h"
 #include "Systems/AnimationSystems/PushDestroyedViewsToPoolSystem.h"
@@ -34,7 +35,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     auto main = std::make_unique<Feature>("Main");
     auto& c = contexts;
     Vorek::Views::ViewsRoot& viewsRoot = *dependencies_.viewsRoot;
-    main->Add<InitializeMetrics>(c);
+    main->Add<Vorek::Metrics::InitializeMetrics>(c);
     main->Add<Vorek::Systems::ClearDataOnInitSystem>();
     main->Add<Vorek::Systems::LoadMainStateSystem>(c, *dependencies_.saveLoadService);
     main->Add<Vorek::Systems::InitializeSettingsSystem>(c);
@@ -79,7 +80,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<GameEventSystems>(c);
     main->Add<Vorek::Systems::PostGameEventSystems::PostGameEventSystems>(c);
     main->Add<Vorek::Systems::PostInitializeSystems::PostInitializeSystems>(c);
-    main->Add<MetricsSystem>(c);
+    main->Add<Vorek::Metrics::MetricsSystem>(c);
     main->Add<SaveOnTimerSystem>(c);
     return main;
 }

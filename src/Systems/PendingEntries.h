@@ -6,7 +6,6 @@
 
 #include "Systems/PendingFeature.h"
 
-VOREK_PENDING_ENTRY(InitializeMetrics);
 VOREK_PENDING_ENTRY(InitializeMoodShudulerSystem);
 VOREK_PENDING_ENTRY(InputFeature);
 VOREK_PENDING_ENTRY(StartMessageExecutor);
@@ -31,5 +30,4 @@ VOREK_PENDING_ENTRY(SortingLayerGroupsFeature);
 VOREK_PENDING_ENTRY(BindEntityPositionToCameraSystem);
 VOREK_PENDING_ENTRY(CalculateScaleSizeAnchorsSystem);
 VOREK_PENDING_ENTRY(ColorMapSystem);
-VOREK_PENDING_ENTRY(MetricsSystem);
 

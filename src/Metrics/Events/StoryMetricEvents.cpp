@@ -1,23 +1,15 @@
 #include "Metrics/Events/StoryMetricEvents.h"
 
+#include "Metrics/Events/MetricJson.h"
+
 #include "Components/EnumNames.h"
 #include "Components/FieldTypes.h"
 #include "Platform/Core/EnumNames.h"
 #include "Tools/Math/RoundTools.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Vorek::Metrics::Events {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The texts come from the story's own names; the JSON library quotes them, so a
-// name can never change the shape of the parameters.
-std::string Text(const Json& json) { return json.dump(); }
-
-} // namespace
+using namespace MetricJson;
 
 StartMainGraphEvent::StartMainGraphEvent(std::string name, const Platform::Core::DateTime& startTime,
                                          const Platform::Core::DateTime& now)
@@ -28,7 +20,7 @@ StartMainGraphEvent::StartMainGraphEvent(std::string name, const Platform::Core:
 
 std::string StartMainGraphEvent::GetParams() const
 {
-    return Text(Json{{Name, Json{{"timeSinceStart", TimeSinceStart2}}}});
+    return Format(R"({"{0}": {"timeSinceStart":{1}}})", {Escaped(Name), Number(TimeSinceStart2)});
 }
 
 std::vector<BeaconParam> StartMainGraphEvent::GetBeaconParams() const
@@ -48,7 +40,7 @@ std::string VorekReactionEvent::Gesture() const
 
 std::string VorekReactionEvent::GetParams() const
 {
-    return Text(Json{{plotId, Gesture()}, {"allPlots", Gesture()}});
+    return Format(R"({"{0}": "{1}", "allPlots":"{1}"})", {Escaped(plotId), Escaped(Gesture())});
 }
 
 std::vector<BeaconParam> VorekReactionEvent::GetBeaconParams() const
@@ -56,14 +48,20 @@ std::vector<BeaconParam> VorekReactionEvent::GetBeaconParams() const
     return {{"plotId", plotId}, {"gesture", Gesture()}};
 }
 
-std::string QuestionBranchEvent::GetParams() const { return Text(Json{{plotId, branch}, {"common", branch}}); }
+std::string QuestionBranchEvent::GetParams() const
+{
+    return Format(R"({"{0}": "{1}", "common": "{1}"})", {Escaped(plotId), Escaped(branch)});
+}
 
 std::vector<BeaconParam> QuestionBranchEvent::GetBeaconParams() const
 {
     return {{"plotId", plotId}, {"branch", branch}};
 }
 
-std::string CounterBranchSelectorEvent::GetParams() const { return Text(Json{{plotId, Json{{counterTag, maxKey}}}}); }
+std::string CounterBranchSelectorEvent::GetParams() const
+{
+    return Format(R"({"{0}":{"{1}": "{2}"}})", {Escaped(plotId), Escaped(counterTag), Escaped(maxKey)});
+}
 
 std::vector<BeaconParam> CounterBranchSelectorEvent::GetBeaconParams() const
 {
@@ -79,9 +77,8 @@ VorekMoodSelectorEvent::VorekMoodSelectorEvent(std::string plot, bool good, floa
 
 std::string VorekMoodSelectorEvent::GetParams() const
 {
-    const char* key = isGood ? "good" : "bad";
-    const double points = isGood ? goodPoints : badPoints;
-    return Text(Json{{plotId, Json{{key, points}}}, {key, points}});
+    if (isGood) return Format(R"({"{0}": {"good": {1}}, "good": {1}})", {Escaped(plotId), Number(goodPoints)});
+    return Format(R"({"{0}": {"bad": {1}}, "bad": {1}})", {Escaped(plotId), Number(badPoints)});
 }
 
 std::vector<BeaconParam> VorekMoodSelectorEvent::GetBeaconParams() const
