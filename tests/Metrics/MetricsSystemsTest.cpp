@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -188,6 +189,20 @@ TEST_F(MetricsSystemsTest, TheHeadlessLayerWritesOneJsonLinePerEventToTheDataFol
     EXPECT_EQ(lines[1].at("service"), "beacon");
     EXPECT_EQ(lines[1].at("parameters"),
               nlohmann::json::parse(R"([{"name":"plotId","value":"a\"b"},{"name":"branch","value":"c\nd"}])"));
+}
+
+TEST_F(MetricsSystemsTest, TheRecordFileIsWrittenBeforeTheFirstSaveHasMadeTheDataFolder)
+{
+    // A first start sends its first events before anything else has written there.
+    std::filesystem::remove_all(world.engine().persistentDataPath());
+    Send(std::make_shared<Metrics::Events::QuestionBranchEvent>("plot", "GoodBranch"));
+    Frame();
+
+    std::ifstream file(world.engine().persistentDataPath() / HeadlessAnalytics::FileName);
+    ASSERT_TRUE(file.good());
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(nlohmann::json::parse(line).at("name"), "QuestionBranchEvent");
 }
 
 TEST(EngineAnalyticsInitializeSystemTest, AStartFailureIsLoggedAndStartUpGoesOn)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -64,6 +65,9 @@ void HeadlessAnalytics::Append(const std::string& line)
     // the record; the record in memory stays.
     const auto path = FilePath();
     if (!path) return;
+    // The data folder may not exist yet: the first save makes it later in the frame.
+    std::error_code ignored;
+    std::filesystem::create_directories(path->parent_path(), ignored);
     std::ofstream file(*path, std::ios::app | std::ios::binary);
     if (file) file << line << '\n';
 }
