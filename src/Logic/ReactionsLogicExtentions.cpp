@@ -1,6 +1,7 @@
 #include "Logic/ReactionsLogicExtentions.h"
 
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Services/Idenifier/IIdentifierService.h"
 
@@ -12,13 +13,6 @@ namespace Vorek::Logic {
 namespace {
 
 using LogicCommandIterator::GameLogicCommandsExecutor;
-
-std::uint64_t NextUnsavableId(ServicesContext& servicesContext)
-{
-    const auto& service = servicesContext.identifier().Value;
-    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
-    return service->Next(Services::Idenifier::Identity::Unsavable);
-}
 
 GameLogicCommandsExecutor& Executor(ServicesContext& servicesContext)
 {
@@ -44,7 +38,7 @@ Services::Pool::SharedCollectionPool<ReactionsLogicExtentions::EntityIdSet>& Rea
 
 std::uint64_t ReactionsLogicExtentions::EnsureUnsavableId(GameEntity& entity, ServicesContext& servicesContext)
 {
-    if (!entity.hasUnsavableId()) entity.AddUnsavableId(NextUnsavableId(servicesContext));
+    if (!entity.hasUnsavableId()) entity.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(servicesContext));
     return entity.unsavableId().Value;
 }
 
@@ -56,7 +50,7 @@ LogicConfigEntity& ReactionsLogicExtentions::CreateHorizontalLogicCommand(Contex
     const std::uint64_t triggeredObjectId = EnsureUnsavableId(triggerEntity, services);
 
     LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
-    command.AddUnsavableId(NextUnsavableId(services));
+    command.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
     command.isLogicCommand(true);
     command.AddTriggeredObjectId(triggeredObjectId);
 
@@ -97,7 +91,7 @@ GameEntity& ReactionsLogicExtentions::FireDestructableEventEntity(Contexts& cont
                                                                   int hashCode)
 {
     GameEntity& trigger = contexts.game->CreateEntity();
-    trigger.AddUnsavableId(NextUnsavableId(*contexts.services));
+    trigger.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(*contexts.services));
     FireEventAndDestroy(contexts, trigger, eventType, hashCode);
     return trigger;
 }

@@ -1,6 +1,7 @@
 #include "Systems/LogicSystems/Actions/ScriptSubLogicActionSystem.h"
 
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
@@ -14,17 +15,6 @@
 namespace Vorek::Systems::LogicSystems {
 
 using Platform::Engine::Debug;
-
-namespace {
-
-std::uint64_t NextUnsavableId(ServicesContext& services)
-{
-    const auto& identifiers = services.identifier().Value;
-    if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
-    return identifiers->Next(Services::Idenifier::Identity::Unsavable);
-}
-
-} // namespace
 
 ScriptSubLogicActionSystem::ScriptSubLogicActionSystem(Contexts& contexts)
     : contexts_(contexts),
@@ -80,7 +70,7 @@ void ScriptSubLogicActionSystem::Execute(LogicConfigEntity& command)
     const int priority = action.GraphPriority;
 
     GameEntity& container = game.CreateEntity();
-    container.AddUnsavableId(NextUnsavableId(services));
+    container.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
     container.AddLogicSubScriptMode(targetId);
     container.isSavableEntity(true);
     container.AddLogicScriptMode(scriptId, startNodeId, priority);
@@ -92,7 +82,7 @@ void ScriptSubLogicActionSystem::Execute(LogicConfigEntity& command)
     start.isLogicCommand(true);
 
     LogicConfigEntity& processData = logicConfig.CreateEntity();
-    processData.AddUnsavableId(NextUnsavableId(services));
+    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
     processData.isActionsExecutionProcessData(true);
     processData.AddTriggeredObjectId(triggeredObjectId);
     processData.AddGraphEntityId(containerId);

@@ -1,6 +1,7 @@
 #include "Systems/LogicSystems/ReactionsPool/EventHandlerSystem.h"
 
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
@@ -34,7 +35,7 @@ void EventHandlerSystem::Execute(std::vector<GameEntity*>& entities)
         if (handledObjects_.contains(objectId)) continue;
 
         LogicConfigEntity& container = logicConfig_.CreateEntity();
-        container.AddUnsavableId(NextUnsavableId());
+        container.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services_));
         std::shared_ptr<Logic::EventDataContainerDictionaryPool::Dictionary> map = pool_.PopDictionary();
         AddPermanentLookups(objectId, *map);
         AddTrackableParams(objectId, *map);
@@ -76,7 +77,7 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;
 
         GameEntity& lookup = game_.CreateEntity();
-        const std::uint64_t lookupId = NextUnsavableId();
+        const std::uint64_t lookupId = EcsExtentions::ServicesExtentions::NextUnsavableId(services_);
         lookup.AddUnsavableId(lookupId);
         lookup.AddEventReactionLoockup(objectId, trackedId, param.ComponentIndex);
         lookup.isDestructed(true);
@@ -99,13 +100,6 @@ void EventHandlerSystem::Cleanup()
         pool_.PushDictionary(container->eventDataContainer().ComponentIdexComponentLoockupId);
         container->Destroy();
     }
-}
-
-std::uint64_t EventHandlerSystem::NextUnsavableId()
-{
-    const auto& service = services_.identifier().Value;
-    if (!service) throw std::logic_error("The Identifier component holds no identifier service.");
-    return service->Next(Services::Idenifier::Identity::Unsavable);
 }
 
 } // namespace Vorek::Systems::LogicSystems

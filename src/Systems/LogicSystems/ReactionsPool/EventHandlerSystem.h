@@ -41,7 +41,6 @@ protected:
 private:
     void AddPermanentLookups(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
     void AddTrackableParams(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
-    std::uint64_t NextUnsavableId();
 
     GameContext& game_;
     LogicConfigContext& logicConfig_;
