@@ -137,9 +137,7 @@ void BM_ReactionFrame(benchmark::State& state)
         state.counters["objects"] = Objects;
         state.counters["requests"] = static_cast<double>(Objects * candidates);
         state.counters["passes"] = executor->passesOfLastChain();
-        state.counters["errors"] = static_cast<double>(std::count_if(
-            engine.log().records().begin(), engine.log().records().end(),
-            [](const auto& record) { return record.level == Vorek::Platform::Engine::LogLevel::Error; }));
+        state.counters["errors"] = static_cast<double>(Vorek::Bench::ErrorCount(engine));
     }
     std::filesystem::remove_all(folder);
 }

@@ -54,12 +54,7 @@ constexpr int Conditions = 2000;
 
 using Vorek::Bench::CountingIdentifiers;
 
-std::size_t ErrorCount(Vorek::Platform::Engine::Engine& engine)
-{
-    return static_cast<std::size_t>(
-        std::count_if(engine.log().records().begin(), engine.log().records().end(),
-                      [](const auto& record) { return record.level == Vorek::Platform::Engine::LogLevel::Error; }));
-}
+using Vorek::Bench::ErrorCount;
 
 // A root script and the script "Ring": its start leads into a ring of 20 nodes,
 // "n-0" to "n-19", whose last is an all-of group of two triggers whose "Next" leads

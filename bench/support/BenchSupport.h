@@ -9,7 +9,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,15 @@ namespace Vorek::Bench {
 inline std::atomic<long> allocations{0};
 
 inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
+
+// The error lines the engine's log holds.
+inline std::size_t ErrorCount(Platform::Engine::Engine& engine)
+{
+    const auto& records = engine.log().records();
+    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const auto& record) {
+        return record.level == Platform::Engine::LogLevel::Error;
+    }));
+}
 
 class CountingIdentifiers final : public Services::Idenifier::IIdentifierService {
 public:
