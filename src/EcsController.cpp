@@ -9,6 +9,9 @@
 #include "Systems/CleanupSystems/CleanupSystems.h"
 #include "Systems/CustomEventListeners/CustomEventListeners.h"
 #include "Systems/InitializeContextEventsFeature.h"
+#include "Systems/InputSystems/InputFeature.h"
+#include "Systems/ReactionSystems/ReactionsFeature.h"
+#include "Configs/Configs.h"
 #include "Systems/LoadPoolObjSampleFromCommonViewsSystem.h"
 #include "Systems/LoadViewSystem.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
@@ -45,9 +48,10 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::InitializeContextEventsFeature>(c, dependencies_.textHudAnimator);
     main->Add<InitializeMoodShudulerSystem>(c);
     main->Add<Vorek::Systems::TimersFeature>(c);
-    main->Add<InputFeature>(c);
+    main->Add<Vorek::Systems::InputSystems::InputFeature>(c);
     main->Add<StartMessageExecutor>(c);
-    main->Add<ReactionsFeature>(c);
+    main->Add<Vorek::Systems::ReactionSystems::ReactionsFeature>(c, *dependencies_.configs->ReactionsConfig,
+                                                                *dependencies_.configs->ReactionsLogicConfig);
     main->Add<GraffitiLogicFeature>(c);
     main->Add<Vorek::Systems::MoveToSystem>(c);
     main->Add<CloseDiarySystem>(c);

@@ -7,9 +7,7 @@
 #include "Systems/PendingFeature.h"
 
 VOREK_PENDING_ENTRY(InitializeMoodShudulerSystem);
-VOREK_PENDING_ENTRY(InputFeature);
 VOREK_PENDING_ENTRY(StartMessageExecutor);
-VOREK_PENDING_ENTRY(ReactionsFeature);
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
 VOREK_PENDING_ENTRY(CloseDiarySystem);
 VOREK_PENDING_ENTRY(ZoomFrameInteractSystem);

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Engine.h"
 
 #include "Platform/Engine/Objects.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Engine/Storage.h"
 
 #include <nlohmann/json.hpp>
@@ -226,6 +227,7 @@ Engine::Engine(EngineSettings settings)
       random_(settings_.randomSeed),
       preferences_(std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json", &log_)),
       objects_(std::make_unique<ObjectStore>()),
+      input_(std::make_unique<Input::InputDevice>()),
       previous_(Installed())
 {
     Installed() = this;

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Vorek::Platform::Input {
+class InputDevice;
+}
+
 namespace Vorek::Platform::Engine {
 
 class ObjectStore;
@@ -208,6 +212,8 @@ public:
     Preferences& preferences() { return *preferences_; }
     // The scene objects made at run time (Objects.h); they go with the engine.
     ObjectStore& objects() { return *objects_; }
+    // The input devices of the current frame (Platform/Input/Input.h).
+    Input::InputDevice& input() { return *input_; }
     const std::filesystem::path& persistentDataPath() const { return settings_.persistentDataPath; }
     RuntimePlatform platform() const { return settings_.platform; }
     SystemLanguage systemLanguage() const { return settings_.systemLanguage; }
@@ -220,6 +226,7 @@ private:
     Random random_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<ObjectStore> objects_;
+    std::unique_ptr<Input::InputDevice> input_;
     Engine* previous_ = nullptr;
 };
 

@@ -140,6 +140,11 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string value) { name_ = std::move(value); }
 
+    // The physics layer (Layers.h), 0 ("Default") unless set; a query's layer mask
+    // selects objects by it.
+    int layer() const { return layer_; }
+    void layer(int value) { layer_ = value; }
+
     bool activeSelf() const { return activeSelf_; }
     void SetActive(bool value) { activeSelf_ = value; }
     // Active itself and every parent up to the root active too.
@@ -190,6 +195,7 @@ private:
     int instanceID_ = Detail::NextInstanceID();
     Recipe recipe_;
     bool activeSelf_ = true;
+    int layer_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<ScenePart>> parts_;
     inline static std::uint64_t structureVersion_ = 0;

@@ -1,0 +1,95 @@
+#pragma once
+
+// 3D physics queries: colliders on scene objects and rays cast against them, one
+// collider or every collider of the run filtered by layer. Colliders register
+// themselves while they live; a disabled collider, or one whose object is inactive
+// in the hierarchy, is not hit.
+
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/ValueTypes.h"
+
+#include <vector>
+
+namespace Vorek::Platform::Physics {
+
+class Collider;
+
+struct Ray {
+    Engine::Vector3 origin{};
+    // Normalised, or zero (a zero ray hits nothing).
+    Engine::Vector3 direction{};
+};
+
+struct RaycastHit {
+    // Null when nothing was hit.
+    Collider* collider = nullptr;
+    Engine::Vector3 point{};
+    Engine::Vector3 normal{};
+    float distance = 0.0f;
+    // The texture coordinate at the point; (0, 0) on colliders that have none.
+    Engine::Vector2 textureCoord{};
+};
+
+enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+class Collider : public Engine::ScenePart {
+public:
+    ~Collider() override;
+
+    bool enabled = true;
+    // A trigger collider is hit only by queries that collide with triggers.
+    bool isTrigger = false;
+
+    // Whether the collider takes part in queries now: enabled, on an object active in
+    // the hierarchy.
+    bool Active() const;
+    // The ray against this collider alone, up to maxDistance along it. Fills `hit`
+    // and returns true on a hit; leaves `hit` as it was otherwise.
+    virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
+
+protected:
+    Collider();
+};
+
+// A box centred on `center` with edges `size`, in its object's local space.
+class BoxCollider final : public Collider {
+public:
+    Engine::Vector3 center{};
+    Engine::Vector3 size{1.0f, 1.0f, 1.0f};
+
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+};
+
+// A mesh of triangles in its object's local space, each vertex with a texture
+// coordinate; a hit reports the coordinate interpolated at the point.
+class MeshCollider final : public Collider {
+public:
+    std::vector<Engine::Vector3> vertices;
+    std::vector<Engine::Vector2> uv;
+    // Three vertex indices per triangle.
+    std::vector<int> triangles;
+
+    // A flat quad of width by height centred on the object, facing -z, with (0, 0) at
+    // its bottom-left corner and (1, 1) at its top-right.
+    void SetQuad(float width, float height);
+
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+};
+
+struct Physics {
+    // Includes every layer.
+    static constexpr int AllLayers = ~0;
+    // Triggers are hit unless a query ignores them.
+    static constexpr bool queriesHitTriggers = true;
+
+    // The nearest hit among the colliders whose object's layer is in layerMask;
+    // equal distances keep the collider that registered first.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask = AllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every hit, nearest first (equal distances in registration order); clears `hits` first.
+    static void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance,
+                           int layerMask = AllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+};
+
+} // namespace Vorek::Platform::Physics
