@@ -5,7 +5,10 @@
 #include "Services/SaveLoadService/ISaveLoadService.h"
 #include "Systems/AnimationSystems/ChangeViewSystem.h"
 #include "Systems/AnimationSystems/PushDestroyedViewsToPoolSystem.h"
+#include "Systems/AdsSystems/AdsFeature.h"
 #include "Systems/ApplicationPauseSystems/ApplicationPauseSystems.h"
+#include "Systems/AudioSystems/AudioSoundFeature.h"
+#include "Systems/AudioSystems/SoundFeature.h"
 #include "Systems/CleanupSystems/CleanupSystems.h"
 #include "Systems/CustomEventListeners/CustomEventListeners.h"
 #include "Systems/InitializeContextEventsFeature.h"
@@ -66,15 +69,15 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<VorekInitializeSystem>(c);
     main->Add<FaceFlashesFeature>(c);
     main->Add<VorekSequencesFeature>(c);
-    main->Add<SoundFeature>(c);
-    main->Add<AudioSoundFeature>(c);
+    main->Add<Vorek::Systems::AudioSystems::SoundFeature>(c);
+    main->Add<Vorek::Systems::AudioSystems::AudioSoundFeature>(c);
     main->Add<UISystemsFeature>(c);
     main->Add<Vorek::Systems::LoadPoolObjSampleFromCommonViewsSystem>(c);
     main->Add<Vorek::Systems::LoadViewSystem>(*c.game, *c.services, viewsRoot);
     main->Add<Vorek::Systems::AnimationSystems::PushDestroyedViewsToPoolSystem>(*c.game, *c.services);
     main->Add<Vorek::Systems::AnimationSystems::ChangeViewSystem>(c, viewsRoot);
     main->Add<ChangePupilsPositionSystem>(c);
-    main->Add<AdsFeature>(c);
+    main->Add<Vorek::Systems::AdsSystems::AdsFeature>(c);
     main->Add<Vorek::Systems::CleanupSystems>(c);
     main->Add<SortingLayerGroupsFeature>(c);
     main->Add<BindEntityPositionToCameraSystem>(c);

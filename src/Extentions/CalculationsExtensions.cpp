@@ -15,4 +15,12 @@ void CalculationsExtensions::SendMetricEvent(CalculationsContext& context, std::
     context.ReplaceMetricEvents(events);
 }
 
+CalculationsEntity& CalculationsExtensions::GetStartMessagesInfo(CalculationsContext& context)
+{
+    if (CalculationsEntity* entity = context.startMessagesInfoEntity()) return *entity;
+    CalculationsEntity& entity = context.SetStartMessagesInfo(std::make_shared<std::vector<std::string>>());
+    entity.isSavableEntity(true);
+    return entity;
+}
+
 } // namespace Vorek::Extentions

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CalculationsContext;
+class CalculationsEntity;
 class IMetricEvent;
 
 namespace Vorek::Extentions {
@@ -16,6 +17,9 @@ public:
     // the sender collects it this frame. Makes the list's entity when the context has
     // none yet (before the metrics start-up has run, as in a test world).
     static void SendMetricEvent(CalculationsContext& context, std::shared_ptr<IMetricEvent> metricEvent);
+    // The entity holding StartMessagesInfo; when there is none, makes it with an
+    // empty list, flagged SavableEntity.
+    static CalculationsEntity& GetStartMessagesInfo(CalculationsContext& context);
 };
 
 } // namespace Vorek::Extentions

@@ -6,6 +6,7 @@
 #include "Metrics/MetricsSystems.h"
 #include "Platform/Analytics/Headless.h"
 #include "Platform/Analytics/Settings.h"
+#include "Platform/RemoteConfig/Headless.h"
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "support/FrameTestWorld.h"
 
@@ -78,7 +79,8 @@ protected:
 
     Testing::FrameTestWorld world;
     std::shared_ptr<HeadlessAnalytics> analytics = std::make_shared<HeadlessAnalytics>();
-    std::shared_ptr<Ads::RemoteConfigService> remoteConfig = std::make_shared<Ads::RemoteConfigService>();
+    std::shared_ptr<Ads::RemoteConfigService> remoteConfig = std::make_shared<Ads::RemoteConfigService>(
+        world.contexts, std::make_shared<Platform::RemoteConfig::HeadlessRemoteConfig>());
     Feature systems;
 };
 

@@ -1,6 +1,7 @@
 #include "Systems/WaitForRestartSystemInitialize.h"
 
 #include "support/FrameTestWorld.h"
+#include "support/RemoteConfigSteps.h"
 
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "Systems/RestartAvailableData.h"
@@ -14,6 +15,8 @@
 #include <string>
 
 using Vorek::Ads::RemoteConfigService;
+using Vorek::Platform::RemoteConfig::HeadlessRemoteConfig;
+using Vorek::Testing::RunRemoteStart;
 using Vorek::Platform::Core::DateTime;
 using Vorek::Platform::Engine::LogLevel;
 using Vorek::Systems::RestartAvailableData;
@@ -58,7 +61,8 @@ protected:
 
     FrameTestWorld world;
     Contexts& contexts = world.contexts;
-    std::shared_ptr<RemoteConfigService> remoteConfig = std::make_shared<RemoteConfigService>();
+    std::shared_ptr<HeadlessRemoteConfig> remote = std::make_shared<HeadlessRemoteConfig>();
+    std::shared_ptr<RemoteConfigService> remoteConfig = std::make_shared<RemoteConfigService>(contexts, remote);
     WaitForRestartSystemInitialize system{contexts};
 };
 
@@ -69,7 +73,7 @@ TEST_F(WaitForRestartTest, WithoutNetworkTheRestartWaitsTenDaysFromTheStart)
     system.Initialize();
     ExpectTheStartValues();
 
-    remoteConfig->FetchFailed();
+    RunRemoteStart(*remoteConfig, *remote, std::nullopt);
 
     ExpectTheStartValues();
     EXPECT_TRUE(world.log().Contains("ASDF: ", LogLevel::Info));
@@ -81,7 +85,7 @@ TEST_F(WaitForRestartTest, ARemoteRecordThatArrivesLaterSetsTheWaitInLocalTime)
     ExpectTheStartValues();
     EXPECT_TRUE(world.log().records().empty());
 
-    remoteConfig->FetchSucceeded({{"restartAvailableData", AvailableRecord}});
+    RunRemoteStart(*remoteConfig, *remote, HeadlessRemoteConfig::Values{{"restartAvailableData", AvailableRecord}});
 
     EXPECT_TRUE(Wait().RestartAvailable);
     EXPECT_EQ(Wait().RestartAvailableAt, DateTime::FromParts(2024, 5, 1, 13, 0, 0));
@@ -90,7 +94,7 @@ TEST_F(WaitForRestartTest, ARemoteRecordThatArrivesLaterSetsTheWaitInLocalTime)
 
 TEST_F(WaitForRestartTest, AServiceThatHasFinishedAlreadyAppliesTheRecordDuringInitialize)
 {
-    remoteConfig->FetchSucceeded({{"restartAvailableData", AvailableRecord}});
+    RunRemoteStart(*remoteConfig, *remote, HeadlessRemoteConfig::Values{{"restartAvailableData", AvailableRecord}});
 
     system.Initialize();
 
@@ -102,7 +106,7 @@ TEST_F(WaitForRestartTest, AServiceThatCannotStartNeverChangesTheWait)
 {
     system.Initialize();
     remoteConfig->DependenciesIssue();
-    remoteConfig->FetchSucceeded({{"restartAvailableData", AvailableRecord}});
+    RunRemoteStart(*remoteConfig, *remote, HeadlessRemoteConfig::Values{{"restartAvailableData", AvailableRecord}});
 
     ExpectTheStartValues();
     EXPECT_TRUE(world.log().records().empty());

@@ -1,27 +1,25 @@
 #pragma once
 
-#include <map>
+// Included by the generated component code: must not include generated headers.
+
+#include "Platform/RemoteConfig/RemoteConfig.h"
+
 #include <string>
-#include <utility>
 
 namespace Vorek::Ads {
 
-// The activated values of the remote configuration, as its readers see them: the
-// built-in defaults, overlaid by the fetched values once they are activated. Every
-// value reads as text; a key that has no value reads as empty text.
+// The remote configuration instance as its readers see it: the activated values
+// over the in-app defaults. A key that has neither reads as empty text.
 class RemoteConfigValues {
 public:
-    using Values = std::map<std::string, std::string>;
+    explicit RemoteConfigValues(Platform::RemoteConfig::IRemoteConfig& instance) : instance_(&instance) {}
 
-    std::string GetString(const std::string& key) const;
-
-    void SetDefaults(Values defaults) { defaults_ = std::move(defaults); }
-    // Takes the fetched values in place of the ones activated before.
-    void Activate(Values fetched) { activated_ = std::move(fetched); }
+    std::string GetString(const std::string& key) const { return instance_->GetString(key); }
+    bool GetBoolean(const std::string& key) const { return instance_->GetBoolean(key); }
+    Platform::RemoteConfig::IRemoteConfig& instance() const { return *instance_; }
 
 private:
-    Values defaults_;
-    Values activated_;
+    Platform::RemoteConfig::IRemoteConfig* instance_;
 };
 
 } // namespace Vorek::Ads
