@@ -1,6 +1,8 @@
 // The vorek executable: parses the options, builds the game and runs its frames at
 // 60 a second on the real clock until the frame count is reached or SIGINT arrives,
-// which quits the way the engine's quit does (the state is saved).
+// which quits the way the engine's quit does (the state is saved). With --touches the
+// recorded stream is the device's input; without --frames the run then ends once
+// the stream has been replayed.
 
 #include "CommandLine/CommandLine.h"
 #include "Configs/Logic/StoryLoader.h"
@@ -64,6 +66,14 @@ int main(int argc, char** argv)
     options.contentFolder = parsed.options.contentFolder;
     options.seed = parsed.options.seed;
     const std::optional<std::uint64_t> frames = parsed.options.frames;
+    if (parsed.options.touches) {
+        CommandLine::TouchesRead touches = CommandLine::ReadTouches(*parsed.options.touches);
+        if (!touches.stream) {
+            std::cerr << "vorek: " << touches.refusal << "\n";
+            return CommandLine::kBadTouchStreamExitCode;
+        }
+        options.touches = std::move(touches.stream);
+    }
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -73,15 +83,22 @@ int main(int argc, char** argv)
         constexpr auto frameLength = std::chrono::microseconds(16667);
         auto next = std::chrono::steady_clock::now();
         auto last = next;
-        for (std::uint64_t frame = 0; !interrupted && (!frames || frame < *frames); ++frame) {
+        // Without a frame count, a replay ends with the frame that reports its last sample.
+        bool replayed = false;
+        for (std::uint64_t frame = 0; !interrupted && (!frames || frame < *frames) && !replayed; ++frame) {
             const auto now = std::chrono::steady_clock::now();
             const float delta = frame == 0 ? 0.0f : std::chrono::duration<float>(now - last).count();
             last = now;
             game.Frame(delta);
+            if (!frames && game.touchPlayer() && game.touchPlayer()->finished()) replayed = true;
             next += frameLength;
             std::this_thread::sleep_until(next);
         }
         game.Quit();
+        if (const auto* player = game.touchPlayer()) {
+            std::cout << "vorek: replayed " << player->replayedTouchSamples() << " of "
+                      << player->stream().touchSampleCount() << " touches from " << player->stream().name() << "\n";
+        }
         std::cout << "vorek: quit after " << game.engine().time().frameCount() << " frames\n";
     } catch (const std::exception& error) {
         std::cerr << "vorek: " << error.what() << "\n";

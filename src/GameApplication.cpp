@@ -10,6 +10,8 @@
 #include "Installers/GameBindings.h"
 #include "Installers/GameInstaller.h"
 #include "Installers/SceneContextInstaller.h"
+#include "Platform/Input/EventSystem.h"
+#include "Platform/RemoteConfig/RemoteConfig.h"
 #include "Platform/UI/Canvas.h"
 #include "Services/Camera/ScreenToWorldPlaneBehaviour.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
@@ -67,6 +69,7 @@ GameApplication::GameApplication(GameOptions options)
     services_ = std::make_unique<Services>();
     services_->content = std::move(content);
     services_->viewTemplates = std::move(viewTemplates);
+    if (options.touches) touchPlayer_ = std::make_unique<Platform::Input::TouchStreamPlayer>(std::move(*options.touches));
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
     scenes_.Register(1, "Game", [this](Scene& scene) { BuildGameScene(scene); });
@@ -92,14 +95,18 @@ void GameApplication::BuildBootScene(Scene& scene)
 void GameApplication::BuildGameScene(Scene& scene)
 {
     Contexts& root = contexts();
-    // The controller's object comes first, so that it starts first: its lists
-    // register the services the other objects read at their start.
-    SceneObject& controllerObject = scene.CreateObject("EcsController");
-
     services_->bindings = std::make_unique<Installers::GameBindings>();
     Installers::GameBindings& bindings = *services_->bindings;
+    Installers::GameInstaller installer(scene, root);
+    // The event system's object comes first, so that it updates first: the main list
+    // reads the pointer records of the frame's touches. It reads nothing at its start.
+    installer.InstallEventSystem(bindings);
+    // The controller's object comes next, so that it starts before the others: its
+    // lists register the services the other objects read at their start.
+    SceneObject& controllerObject = scene.CreateObject("EcsController");
+
     ConfigsInstaller(services_->content).InstallBindings(bindings);
-    Installers::GameInstaller(scene, root).InstallBindings(bindings);
+    installer.InstallBindings(bindings);
     Installers::SceneContextInstaller{}.InstallBindings(bindings);
 
     EcsControllerDependencies dependencies;
@@ -119,6 +126,7 @@ void GameApplication::BuildGameScene(Scene& scene)
     SceneObject& uiRoot = scene.CreateObject("UIRoot");
     uiRoot.AddPart<Behaviours::UIRootBehaviour>(*root.uI, *root.game);
     auto& canvas = uiRoot.AddPart<Platform::UI::Canvas>();
+    uiRoot.AddPart<Platform::Input::GraphicRaycaster>();
     auto& control = uiRoot.AddPart<Vorek::Services::UIControl>();
     control.canvas = &canvas;
     control.Inject(*root.services);
@@ -130,6 +138,10 @@ void GameApplication::Frame(float deltaTime)
 {
     if (quit_) return;
     engine_->time().Advance(deltaTime);
+    // The device reports the frame's touches before anything of the frame reads them.
+    if (touchPlayer_) touchPlayer_->Step(engine_->input(), static_cast<float>(engine_->time().timeSinceStart()));
+    // The remote configuration's ended calls continue on the main thread, before the frame's systems.
+    Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
     scenes_.Frame(deltaTime);
     tweens_->Update(engine_->time().deltaTime());
 }

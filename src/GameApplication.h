@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Input/TouchStream.h"
 #include "Platform/Tween/TweenManager.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct GameOptions {
     Platform::Engine::SystemLanguage systemLanguage = Platform::Engine::SystemLanguage::English;
     // Forward the engine log to the terminal.
     bool logToTerminal = true;
+    // A recorded touch stream replayed as the device's input, from the first frame.
+    std::optional<Platform::Input::TouchStream> touches;
 };
 
 class GameApplication {
@@ -49,6 +52,8 @@ public:
     Contexts& contexts();
     // Null until the game scene is loaded.
     EcsController* controller() { return controller_; }
+    // Null when no touch stream is replayed.
+    const Platform::Input::TouchStreamPlayer* touchPlayer() const { return touchPlayer_.get(); }
 
 private:
     struct Services;
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<Platform::Engine::Engine> engine_;
     std::unique_ptr<Platform::Tween::TweenManager> tweens_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Platform::Input::TouchStreamPlayer> touchPlayer_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
     bool quit_ = false;

@@ -25,8 +25,21 @@ std::string_view HelpText()
            "  --content DIR   the content folder to start on; default the bundled sample story\n"
            "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
            "  --seed N        seed the random generator (default: from the clock)\n"
+           "  --touches FILE  replay a recorded touch stream as the device's input; without\n"
+           "                  --frames, quit once the stream has been replayed\n"
            "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
            "  --help          show this text\n";
+}
+
+TouchesRead ReadTouches(const std::filesystem::path& path)
+{
+    TouchesRead read;
+    try {
+        read.stream = Platform::Input::TouchStream::Load(path);
+    } catch (const Platform::Input::TouchStreamError& error) {
+        read.refusal = error.what();
+    }
+    return read;
 }
 
 Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem::path& defaultContent)
@@ -50,7 +63,7 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             return parsed;
         }
         const bool takesValue = argument == "--data" || argument == "--content" || argument == "--frames" ||
-                                argument == "--seed" || argument == "--validate";
+                                argument == "--seed" || argument == "--validate" || argument == "--touches";
         if (!takesValue || i + 1 == arguments.size()) return refuse(argument);
         const std::string_view value = arguments[++i];
         if (argument == "--validate") {
@@ -62,6 +75,8 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             parsed.options.dataFolder = std::filesystem::path(value);
         } else if (argument == "--content") {
             parsed.options.contentFolder = std::filesystem::path(value);
+        } else if (argument == "--touches") {
+            parsed.options.touches = std::filesystem::path(value);
         } else {
             const std::optional<std::uint64_t> number = ParseNumber(value);
             if (!number) return refuse(argument, value);

@@ -4,6 +4,8 @@
 // cannot take whole: an unknown option, an option without its value, a number that
 // is not a plain decimal or does not fit in 64 bits.
 
+#include "Platform/Input/TouchStream.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,12 +17,16 @@ namespace Vorek::CommandLine {
 
 // The exit code of a refused command line.
 inline constexpr int kBadOptionExitCode = 2;
+// The exit code when the touch stream of --touches cannot be read or is broken.
+inline constexpr int kBadTouchStreamExitCode = 3;
 
 struct Options {
     std::filesystem::path dataFolder = "vorek-data";
     std::filesystem::path contentFolder;
     std::optional<std::uint64_t> frames; // run until interrupted when empty
     std::optional<std::uint64_t> seed;   // from the clock when empty
+    // A recorded touch stream to replay as the device's input.
+    std::optional<std::filesystem::path> touches;
 };
 
 struct Parsed {
@@ -40,5 +46,12 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
 std::optional<std::uint64_t> ParseNumber(std::string_view text);
 
 std::string_view HelpText();
+
+// The stream of --touches, or the reason it is refused (its file, line and field).
+struct TouchesRead {
+    std::optional<Platform::Input::TouchStream> stream;
+    std::string refusal;
+};
+TouchesRead ReadTouches(const std::filesystem::path& path);
 
 } // namespace Vorek::CommandLine

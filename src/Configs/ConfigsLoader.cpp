@@ -130,7 +130,8 @@ class DuplicateFieldCheck {
 public:
     DuplicateFieldCheck(const fs::path& file, ParsePlace& place) : file_(file), place_(place) {}
 
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    template <class AnyJson>
+    bool operator()(int /*depth*/, Json::parse_event_t event, AnyJson& parsed)
     {
         auto& levels = place_.levels;
         switch (event) {
@@ -142,7 +143,7 @@ public:
             break;
         case Json::parse_event_t::key: {
             ParsePlace::Level& level = levels.back();
-            level.key = parsed.get<std::string>();
+            level.key = parsed.template get<std::string>();
             if (!level.keys.insert(level.key).second)
                 throw ContentError(file_, "appears twice in its object", {0, 0, place_.Path()});
             break;
@@ -157,13 +158,16 @@ private:
     ParsePlace& place_;
 };
 
-Json ReadAssetObject(const fs::path& file)
+// AnyJson is Json, or nlohmann::ordered_json for an asset whose maps keep the order
+// of the file.
+template <class AnyJson = Json>
+AnyJson ReadAssetObject(const fs::path& file)
 {
     const std::string text = ReadFile(file);
-    Json json;
+    AnyJson json;
     ParsePlace place;
     try {
-        json = Json::parse(text, DuplicateFieldCheck(file, place));
+        json = AnyJson::parse(text, DuplicateFieldCheck(file, place));
     } catch (const Json::parse_error& error) {
         throw ContentError(file, ParseProblem(error), PositionOf(text, error.byte == 0 ? 0 : error.byte - 1));
     } catch (const Json::exception& error) {
@@ -380,7 +384,10 @@ LoadedContent ConfigsLoader::Load() const
     configs->RoomsConfig = ReadAsset<RoomsConfig>(folder_, "RoomsConfig");
     configs->BodyPartsConfig = ReadAsset<BodyPartsConfig>(folder_, "BodyPartsConfig");
     configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
-    configs->ReactionsConfig = ReadAsset<::ReactionsConfig>(folder_, "ReactionsConfig");
+    const fs::path reactionsFile = folder_ / "ReactionsConfig.json";
+    configs->ReactionsConfig = ReadingFile(reactionsFile, [&] {
+        return ::ReactionsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(reactionsFile), reactionsFile);
+    });
     configs->GraffitiImages = ReadAsset<Rooms::Graffiti::GraffitiImages>(folder_, "GraffitiImages");
     configs->GraffitiTextConfig = ReadAsset<Rooms::Graffiti::GraffitiTextConfig>(folder_, "GraffitiTextConfig");
     configs->TutorialPointerViews = ReadAsset<TutorialPointerViews>(folder_, "TutorialPointerViews");

@@ -5,6 +5,7 @@
 #include "Input/InputContext.h"
 #include "Input/InputEntity.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -94,6 +95,39 @@ void ReactionExtentions::CleanPointedObjects(Vorek::Platform::Ecs::Group<GameEnt
             (entity->*slot.remove)();
             if (stored != nullptr) stored->Destroy();
         }
+    }
+}
+
+namespace {
+
+bool IsOneOf(const InputEntity& touch, std::span<const int> fingerIds)
+{
+    return touch.hasEventId() && std::find(fingerIds.begin(), fingerIds.end(), touch.eventId().Value) != fingerIds.end();
+}
+
+} // namespace
+
+void ReactionExtentions::CleanPointedObjects(Vorek::Platform::Ecs::Group<GameEntity>& group, InputContext& inputContext,
+                                             std::span<const int> fingerIds)
+{
+    if (fingerIds.empty()) return;
+    for (GameEntity* entity : group.GetEntities()) {
+        for (const PointerSlot& slot : pointerSlots) {
+            if (!(entity->*slot.has)()) continue;
+            InputEntity* stored = ContextsExtensions::GetEntityWithStorageTouch(inputContext, slot.value(*entity));
+            if (stored == nullptr || !IsOneOf(*stored, fingerIds)) continue;
+            (entity->*slot.remove)();
+            stored->Destroy();
+        }
+    }
+}
+
+void ReactionExtentions::DestroyStoredTouches(Vorek::Platform::Ecs::Group<InputEntity>& storedTouches,
+                                              std::span<const int> fingerIds)
+{
+    if (fingerIds.empty()) return;
+    for (InputEntity* touch : storedTouches.GetEntities()) {
+        if (storedTouches.ContainsEntity(*touch) && IsOneOf(*touch, fingerIds)) touch->Destroy();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Platform/Ecs/Group.h"
 
+#include <span>
+
 class GameEntity;
 class InputContext;
 class InputEntity;
@@ -42,6 +44,17 @@ public:
     // the stored touches; its EventId is read before anything is destroyed.
     static void CleanPointedObjects(Vorek::Platform::Ecs::Group<GameEntity>& group, InputContext& inputContext,
                                     InputEntity* endTouch);
+
+    // For every entity of the group, removes each pointer id whose stored touch
+    // exists and has one of the given EventIds (finger ids), and destroys that
+    // stored touch. Ids of other fingers, and ids whose stored touch is gone, stay.
+    static void CleanPointedObjects(Vorek::Platform::Ecs::Group<GameEntity>& group, InputContext& inputContext,
+                                    std::span<const int> fingerIds);
+
+    // Destroys every stored touch of the group whose EventId is one of the given
+    // finger ids, also those no entity names any more.
+    static void DestroyStoredTouches(Vorek::Platform::Ecs::Group<InputEntity>& storedTouches,
+                                     std::span<const int> fingerIds);
 };
 
 } // namespace Extentions

@@ -22,6 +22,12 @@ class IVibrator;
 namespace Vorek::Services {
 class CoroutineManagerService;
 }
+namespace Vorek::Services::InputService {
+class ExtendedStandaloneInputModule;
+}
+namespace Vorek::Platform::Input {
+class EventSystem;
+}
 namespace Vorek::Views {
 class ViewsRoot;
 }
@@ -41,7 +47,10 @@ struct GameBindings {
     // ConfigsInstaller: the twenty assets, the aggregate of nineteen, localization.
     Configs::LoadedContent content;
 
-    // GameInstaller, in binding order.
+    // GameInstaller: the event system and its input module, on the scene's first
+    // object, then the rest in binding order.
+    Platform::Input::EventSystem* eventSystem = nullptr;
+    Services::InputService::ExtendedStandaloneInputModule* inputModule = nullptr;
     Services::ServicesRegisterServices services;
     PoolManager* poolManager = nullptr;
     std::shared_ptr<PoolObjectInstantiater> poolObjectInstantiater;

@@ -4,6 +4,7 @@
 #include "Installers/GameBindings.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/Input/EventSystem.h"
 #include "Services/Camera/CameraShaker.h"
 #include "Services/Camera/EmulationEngineCamera.h"
 #include "Services/Camera/EngineCamera.h"
@@ -11,8 +12,10 @@
 #include "Services/CoroutineManagerService.h"
 #include "Services/Idenifier/GameIdentifierService.h"
 #include "Services/Idenifier/HierarchyRegister.h"
+#include "Services/InputService/ExtendedStandaloneInputModule.h"
 #include "Services/Pool/PoolManager.h"
 #include "Services/Pool/PoolObjectInstantiater.h"
+#include "Services/Ads/AdsBannerService.h"
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Services/Vibrator/DefaultVibrator.h"
@@ -35,6 +38,9 @@ EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
     auto& camera = lens.AddPart<Platform::Engine::Camera>();
     auto& shaker = object.AddPart<CameraShaker>();
     shaker.CameraTransform = &lens.transform();
+    // Touches pick 2D and 3D colliders through the main camera.
+    object.AddPart<Platform::Input::Physics2DRaycaster>().eventCamera = &camera;
+    object.AddPart<Platform::Input::PhysicsRaycaster>().eventCamera = &camera;
     auto& engineCamera = object.AddPart<EngineCamera>(*contexts.game, *contexts.services);
     engineCamera.camera = &camera;
     engineCamera.limiterSize = {2.0f * camera.orthographicSize * camera.aspect(), 2.0f * camera.orthographicSize};
@@ -60,6 +66,14 @@ void GameInstaller::BindNotifications(Services::ServicesRegisterServices& /*serv
 void GameInstaller::BindPermissionService(Services::ServicesRegisterServices& /*services*/)
 {
     // Likewise the Android permissions service.
+}
+
+void GameInstaller::InstallEventSystem(GameBindings& bindings) const
+{
+    SceneObject& object = scene_.CreateObject("EventSystem");
+    bindings.eventSystem = &object.AddPart<Platform::Input::EventSystem>();
+    bindings.inputModule = &object.AddPart<Services::InputService::ExtendedStandaloneInputModule>();
+    bindings.services.inputService = SharedPart<Services::InputService::IInputService>(*bindings.inputModule);
 }
 
 void GameInstaller::InstallBindings(GameBindings& bindings) const
@@ -105,11 +119,11 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     bindings.coroutineManager =
         &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();
 
-    // No remote configuration backend is reachable here: the fetch ends at once as
-    // failed, and its readers keep their start values.
-    bindings.remoteConfigService = std::make_shared<Ads::RemoteConfigService>();
-    bindings.remoteConfigService->FetchFailed();
+    // The installed remote configuration (headless: the data folder's "remote-config.json").
+    bindings.remoteConfigService =
+        std::make_shared<Ads::RemoteConfigService>(contexts_, Platform::RemoteConfig::IRemoteConfig::Current());
     services.remoteConfigService = bindings.remoteConfigService;
+    services.adsBannerService = std::make_shared<Ads::AdsBannerService>(contexts_);
 
     bindings.gameLogicCommandsExecutor =
         std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(contexts_, *services.configs);

@@ -20,8 +20,9 @@ struct GameBindings;
 // register, the vibrator, the save file service, the main camera with its shaker,
 // the routine runner, the remote configuration, the logic command executor, the
 // factory of the service registry, the shared Contexts and the views root.
-// Services whose platforms this machine lacks (rooms' transition effect, the input
-// module, notifications, permissions, the syllable game, banner ads) stay empty.
+// The casters of the main camera (2D and 3D physics) go on the camera's object.
+// Services whose platforms this machine lacks (rooms' transition effect,
+// notifications, permissions, the syllable game, banner ads) stay empty.
 class GameInstaller {
 public:
     // Runs on every object the pool makes, as injection into its parts would.
@@ -32,6 +33,10 @@ public:
     {
     }
 
+    // The "EventSystem" object with the event system and the input module, bound as
+    // the input service. Made before every other object of the scene, so that the
+    // frame's touches have their pointer records before the main list runs.
+    void InstallEventSystem(GameBindings& bindings) const;
     void InstallBindings(GameBindings& bindings) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/TypeNames.h"
+#include "Platform/Engine/Screen.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,34 @@ TEST_F(GameApplicationTest, ASecondStartLoadsWhatTheFirstSaved)
     RunUntilGameStarted(second);
     EXPECT_FALSE(Logged(second, "New settings entity"));
     EXPECT_TRUE(second.contexts().game->hasSettingsMenu());
+}
+
+TEST_F(GameApplicationTest, ATouchStreamIsTheDeviceInputOfEachFrameBeforeTheSceneRuns)
+{
+    const Platform::Engine::Screen::Scope screen({720, 1280, 300.0f});
+    GameOptions options = OptionsFor(folder);
+    options.touches = Platform::Input::TouchStream::Parse("screen 1080 1920 400\n"
+                                                          "0.0 0 began 540 960\n"
+                                                          "0.05 0 moved 560 960\n"
+                                                          "0.1 0 ended 560 960\n",
+                                                          "test.touches");
+    GameApplication app(std::move(options));
+    EXPECT_EQ(Platform::Engine::Screen::settings(), (Platform::Engine::ScreenSettings{1080, 1920, 400.0f}));
+    ASSERT_NE(app.touchPlayer(), nullptr);
+
+    std::vector<Platform::Input::TouchPhase> phases;
+    app.Frame(0.0f);
+    for (int frame = 0; frame < 8; ++frame) {
+        const auto touches = app.engine().input().touches();
+        if (!touches.empty()) phases.push_back(touches[0].phase);
+        app.Frame(kFrame);
+    }
+    using Platform::Input::TouchPhase;
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Stationary,
+                                               TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Stationary,
+                                               TouchPhase::Ended}));
+    EXPECT_TRUE(app.touchPlayer()->finished());
+    EXPECT_EQ(app.touchPlayer()->replayedTouchSamples(), 3u);
 }
 
 } // namespace

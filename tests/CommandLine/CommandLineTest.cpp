@@ -1,8 +1,13 @@
 #include "CommandLine/CommandLine.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +88,7 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
         {{"--data"}, "bad option --data"},
         {{"--validate"}, "bad option --validate"},
         {{"--frames", "3", "extra"}, "bad option extra"},
+        {{"--touches"}, "bad option --touches"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.refusal);
@@ -90,6 +96,35 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
         EXPECT_EQ(parsed.outcome, Parsed::Outcome::Refused);
         EXPECT_EQ(parsed.refusal, c.refusal);
     }
+}
+
+TEST(CommandLine, TouchesNameAStreamThatIsReadWholeOrRefused)
+{
+    const Parsed parsed = ParseAll({"--touches", "taps.touches", "--frames", "4"});
+    EXPECT_EQ(parsed.outcome, Parsed::Outcome::Run);
+    EXPECT_EQ(parsed.options.touches, std::filesystem::path("taps.touches"));
+    EXPECT_FALSE(ParseAll({}).options.touches.has_value());
+    EXPECT_NE(HelpText().find("--touches FILE"), std::string_view::npos);
+
+    const std::filesystem::path folder = Testing::FreshTempFolder("vorek-command-line");
+    const std::filesystem::path good = folder / "good.touches";
+    std::ofstream(good) << "0 0 began 1 2\n0.1 0 ended 1 2\n";
+    const TouchesRead read = ReadTouches(good);
+    ASSERT_TRUE(read.stream.has_value()) << read.refusal;
+    EXPECT_EQ(read.stream->touchSampleCount(), 2u);
+
+    const std::filesystem::path broken = folder / "broken.touches";
+    std::ofstream(broken) << "0 0 began 1 2\n0.1 0 ended 1\n";
+    const TouchesRead refused = ReadTouches(broken);
+    EXPECT_FALSE(refused.stream.has_value());
+    EXPECT_EQ(refused.refusal, broken.string() + ":2: y: missing");
+    const TouchesRead missing = ReadTouches(folder / "none.touches");
+    EXPECT_FALSE(missing.stream.has_value());
+    EXPECT_EQ(missing.refusal, (folder / "none.touches").string() + ": cannot be read");
+    EXPECT_NE(kBadTouchStreamExitCode, kBadOptionExitCode);
+    EXPECT_NE(kBadTouchStreamExitCode, 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace

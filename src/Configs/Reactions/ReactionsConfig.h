@@ -39,6 +39,18 @@ public:
     ::ReactionSpeedType GetRubSpeedType(float speed) const;
     ::ReactionSpeedType GetSwipeSpeedType(float speed) const;
 
+    // Reads the asset object of `file`, its fields named as here:
+    //     {"MultitapMaximumTime": 0.35, "SwipeStartThreshold": 0.03,
+    //      "multitapSpeedRanges": {"Fast": {"lessThanMinimum": true, "minimum": 0, "maximum": 0.25}}}
+    // A range map is keyed by the names of ReactionSpeedType and keeps the order in
+    // which the file gives them, since the first matching range wins; a range's
+    // fields left out are false and 0. Every field but MultitapMaximumTime may be
+    // left out (its default); MultitapMaximumTime must be above 0. An unknown field,
+    // a value of the wrong kind or an unknown class name is a ContentError naming
+    // the field.
+    static std::shared_ptr<ReactionsConfig> Read(const nlohmann::ordered_json& asset,
+                                                 const std::filesystem::path& file);
+
     float MultitapMinimumTime = 0.0f;
     // Seconds a multitap waits for the next tap; the content must give a positive value.
     float MultitapMaximumTime = 0.0f;

@@ -1,6 +1,26 @@
 #include "Platform/Physics/PolygonCollider2D.h"
 
+#include <algorithm>
+
 namespace Vorek::Platform::Physics {
+
+namespace {
+std::vector<PolygonCollider2D*>& Registry()
+{
+    static std::vector<PolygonCollider2D*> colliders;
+    return colliders;
+}
+} // namespace
+
+PolygonCollider2D::PolygonCollider2D() { Registry().push_back(this); }
+
+PolygonCollider2D::~PolygonCollider2D()
+{
+    auto& colliders = Registry();
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), this), colliders.end());
+}
+
+const std::vector<PolygonCollider2D*>& PolygonCollider2D::All() { return Registry(); }
 
 bool PolygonCollider2D::OverlapPoint(Engine::Vector2 worldPoint) const
 {

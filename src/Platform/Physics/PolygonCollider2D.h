@@ -12,6 +12,13 @@ namespace Vorek::Platform::Physics {
 
 class PolygonCollider2D : public Engine::ScenePart {
 public:
+    // Registers the collider for as long as it lives.
+    PolygonCollider2D();
+    ~PolygonCollider2D() override;
+
+    // Every live 2D collider, in the order they were made: what a 2D query walks.
+    static const std::vector<PolygonCollider2D*>& All();
+
     // The outline, in order; the last point joins the first.
     std::vector<Engine::Vector2> points;
     bool enabled = true;

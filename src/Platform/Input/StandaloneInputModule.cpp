@@ -1,0 +1,96 @@
+#include "Platform/Input/StandaloneInputModule.h"
+
+#include <algorithm>
+
+namespace Vorek::Platform::Input {
+
+namespace {
+// Room for ten fingers and the mouse before any record grows the list.
+constexpr std::size_t kPointers = 11;
+} // namespace
+
+StandaloneInputModule::StandaloneInputModule()
+{
+    records_.reserve(kPointers);
+    dropped_.reserve(kPointers);
+}
+
+void StandaloneInputModule::Process()
+{
+    const std::span<const Touch> touches = Input::touches();
+
+    // Fingers that no longer touch lose their records first, such as a record
+    // rebuilt from an ending touch in the frame before.
+    dropped_.clear();
+    for (const PointerEventData& record : records_) {
+        if (record.pointerId == kMousePointerId) continue;
+        const bool touching = std::any_of(touches.begin(), touches.end(),
+                                          [&](const Touch& touch) { return touch.fingerId == record.pointerId; });
+        if (!touching) dropped_.push_back(record.pointerId);
+    }
+    for (int pointerId : dropped_) Remove(pointerId);
+
+    dropped_.clear();
+    for (const Touch& touch : touches) {
+        GetTouchPointerEventData(touch);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) dropped_.push_back(touch.fingerId);
+    }
+    for (int pointerId : dropped_) Remove(pointerId);
+
+    if (Input::GetMouseButton(0) || Input::GetMouseButton(1) || Input::GetMouseButton(2)) {
+        bool made = false;
+        PointerEventData& mouse = Record(kMousePointerId, made);
+        Update(mouse, Input::mousePosition(), false, made);
+    }
+}
+
+const PointerEventData* StandaloneInputModule::GetLastPointerEventData(int pointerId) const
+{
+    for (const PointerEventData& record : records_)
+        if (record.pointerId == pointerId) return &record;
+    return nullptr;
+}
+
+PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const Touch& touch)
+{
+    bool made = false;
+    PointerEventData& record = Record(touch.fingerId, made);
+    Update(record, touch.position, touch.phase == TouchPhase::Began, made);
+    return record;
+}
+
+PointerEventData& StandaloneInputModule::Record(int pointerId, bool& made)
+{
+    for (PointerEventData& record : records_)
+        if (record.pointerId == pointerId) {
+            made = false;
+            return record;
+        }
+    made = true;
+    PointerEventData& record = records_.emplace_back();
+    record.pointerId = pointerId;
+    return record;
+}
+
+void StandaloneInputModule::Update(PointerEventData& record, Engine::Vector2 position, bool pressed, bool made)
+{
+    record.delta = made || pressed ? Engine::Vector2::zero() : position - record.position;
+    record.position = position;
+    results_.clear();
+    if (const EventSystem* system = eventSystem()) system->RaycastAll(record, results_);
+    record.pointerCurrentRaycast = {};
+    for (const RaycastResult& result : results_)
+        if (result.isValid()) {
+            record.pointerCurrentRaycast = result;
+            break;
+        }
+}
+
+void StandaloneInputModule::Remove(int pointerId)
+{
+    records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                  [pointerId](const PointerEventData& record) { return record.pointerId == pointerId; }),
+                   records_.end());
+}
+
+} // namespace Vorek::Platform::Input
