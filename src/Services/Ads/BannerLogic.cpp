@@ -150,7 +150,8 @@ std::shared_ptr<Platform::Ads::IBanner> BannerLogicNetworkTwo::CreateAndLoad(Pla
     banner->SetEvents(std::move(events));
 
     Platform::Ads::INetworkTwoSdk::Request request;
-    if (!personalized) request.extras["npa"] = "1";
+    // A fresh request has no extras yet; emplace keeps GCC 12 from a false -Wrestrict at -O3.
+    if (!personalized) request.extras.emplace("npa", "1");
     banner->Load(request);
     return banner;
 }
