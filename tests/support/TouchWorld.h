@@ -96,7 +96,20 @@ public:
         TestTouchable& part;
     };
 
-    TouchWorld()
+    TouchWorld() : ownFrames_(std::make_unique<FrameTestWorld>()), frames(*ownFrames_) { Setup(); }
+    // Over a frame world the test already has (a story world, say): its engine, clock
+    // and contexts are shared, and the test runs its own systems around BeginFrame and
+    // EndFrame.
+    explicit TouchWorld(FrameTestWorld& shared) : frames(shared) { Setup(); }
+    ~TouchWorld()
+    {
+        if (systems_) systems_->TearDown();
+    }
+    TouchWorld(const TouchWorld&) = delete;
+    TouchWorld& operator=(const TouchWorld&) = delete;
+
+private:
+    void Setup()
     {
         Platform::Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.transform().position({0.0f, 0.0f, -10.0f});
@@ -120,12 +133,8 @@ public:
 
         reactions.MultitapMaximumTime = 0.35f;
     }
-    ~TouchWorld()
-    {
-        if (systems_) systems_->TearDown();
-    }
-    TouchWorld(const TouchWorld&) = delete;
-    TouchWorld& operator=(const TouchWorld&) = delete;
+
+public:
 
     ::Contexts& contexts() { return frames.contexts; }
     Platform::Input::InputDevice& device() { return frames.engine().input(); }
@@ -227,8 +236,12 @@ public:
         return count;
     }
 
+private:
+    std::unique_ptr<FrameTestWorld> ownFrames_;
+
+public:
     // Declared first: the engine, the contexts and the identifiers outlive the scene.
-    FrameTestWorld frames;
+    FrameTestWorld& frames;
     Platform::Engine::Screen::Scope screenScope{{1080, 1920, 400.0f}};
     // Read when the systems are built, at the first frame.
     ReactionsConfig reactions;
