@@ -77,6 +77,10 @@ Vector3 ToEuler(Quat q)
     return {NormalizeDegrees(x * kRadToDeg), NormalizeDegrees(y * kRadToDeg), NormalizeDegrees(z * kRadToDeg)};
 }
 
+// Whether Euler angles turn at all: most objects are not turned, and their rotation
+// is the identity that FromEuler would build, without its sines and cosines.
+bool Turned(Vector3 degrees) { return !(degrees == Vector3::zero()); }
+
 // A zero scale cannot be undone; such an axis maps to zero.
 float SafeDivide(float value, float by) { return std::fabs(by) < 1e-12f ? 0.0f : value / by; }
 
@@ -105,7 +109,11 @@ Transform& ScenePart::transform() const { return sceneObject().transform(); }
 
 // --- Transform -----------------------------------------------------------------
 
-Quat Transform::localRotation() const { return FromEuler(localEulerAngles_); }
+Quat Transform::localRotation() const
+{
+    if (!Turned(localEulerAngles_)) return {0.0f, 0.0f, 0.0f, 1.0f};
+    return FromEuler(localEulerAngles_);
+}
 
 Quat Transform::worldRotation() const
 {
@@ -114,14 +122,16 @@ Quat Transform::worldRotation() const
 
 Vector3 Transform::TransformPoint(Vector3 point) const
 {
-    const Vector3 inParent = localPosition_ + Rotate(localRotation(), Multiply(localScale_, point));
+    const Vector3 scaled = Multiply(localScale_, point);
+    const Vector3 inParent = localPosition_ + (Turned(localEulerAngles_) ? Rotate(localRotation(), scaled) : scaled);
     return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
 {
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(point) : point;
-    return Divide(Rotate(Conjugate(localRotation()), inParent - localPosition_), localScale_);
+    const Vector3 offset = inParent - localPosition_;
+    return Divide(Turned(localEulerAngles_) ? Rotate(Conjugate(localRotation()), offset) : offset, localScale_);
 }
 
 Vector3 Transform::position() const
