@@ -142,6 +142,7 @@ Vector3 Transform::position() const
 void Transform::position(Vector3 value)
 {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
+    ++changes_;
 }
 
 Vector3 Transform::eulerAngles() const
@@ -151,6 +152,7 @@ Vector3 Transform::eulerAngles() const
 
 void Transform::eulerAngles(Vector3 value)
 {
+    ++changes_;
     if (parent_ == nullptr) {
         localEulerAngles_ = value;
         return;
@@ -186,6 +188,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    ++changes_;
 
     if (!worldPositionStays) return;
     if (parent_ == nullptr) {

@@ -79,11 +79,23 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 value) { localPosition_ = value; }
+    void localPosition(Vector3 value)
+    {
+        localPosition_ = value;
+        ++changes_;
+    }
     Vector3 localEulerAngles() const { return localEulerAngles_; }
-    void localEulerAngles(Vector3 value) { localEulerAngles_ = value; }
+    void localEulerAngles(Vector3 value)
+    {
+        localEulerAngles_ = value;
+        ++changes_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 value) { localScale_ = value; }
+    void localScale(Vector3 value)
+    {
+        localScale_ = value;
+        ++changes_;
+    }
 
     // World space. The world scale is the product of the local scales up the chain,
     // which is exact unless a rotated parent is scaled unevenly.
@@ -109,6 +121,10 @@ public:
     Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Grows whenever any transform of the run moves, turns, scales or changes parent:
+    // whoever keeps something computed from world placements knows when to redo it.
+    static std::uint64_t changes() { return changes_; }
+
 private:
     Detail::Quaternion localRotation() const;
     Detail::Quaternion worldRotation() const;
@@ -118,6 +134,7 @@ private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    inline static std::uint64_t changes_ = 1;
 };
 
 class SceneObject {

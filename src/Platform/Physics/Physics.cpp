@@ -72,6 +72,58 @@ Collider::~Collider()
 
 bool Collider::Active() const { return enabled && hasSceneObject() && sceneObject().activeInHierarchy(); }
 
+bool Collider::RayMayHit(const Ray& ray, float maxDistance) const
+{
+    if (!hasSceneObject()) return false;
+    const bool reshaped = ShapeChanged();
+    if (reshaped || boundsVersion_ != Engine::Transform::changes()) {
+        bounds_ = WorldBounds();
+        boundsVersion_ = Engine::Transform::changes();
+    }
+    const Vector3 direction = Direction(ray);
+    // A ray without a direction is for the exact test to refuse.
+    if (direction == Vector3::zero()) return true;
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        // A margin for rounding: flat shapes have no thickness, and the exact test
+        // decides the edges.
+        const float low = Component(bounds_.min, axis);
+        const float high = Component(bounds_.max, axis);
+        const float margin = 1e-4f * (1.0f + std::abs(low) + std::abs(high));
+        const float from = Component(ray.origin, axis);
+        const float step = Component(direction, axis);
+        if (step == 0.0f) {
+            if (from < low - margin || from > high + margin) return false;
+            continue;
+        }
+        float near = (low - margin - from) / step;
+        float far = (high + margin - from) / step;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return leave >= 0.0f && enter <= maxDistance;
+}
+
+namespace {
+// The box around points of a local space, placed in the world.
+template <class Points>
+Collider::Bounds BoundsOf(const Engine::Transform& place, const Points& points)
+{
+    Vector3 min{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                std::numeric_limits<float>::infinity()};
+    Vector3 max = -min;
+    for (const Vector3& local : points) {
+        const Vector3 world = place.TransformPoint(local);
+        min = {std::min(min.x, world.x), std::min(min.y, world.y), std::min(min.z, world.z)};
+        max = {std::max(max.x, world.x), std::max(max.y, world.y), std::max(max.z, world.z)};
+    }
+    return {min, max};
+}
+} // namespace
+
 // --- BoxCollider -----------------------------------------------------------------
 
 bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
@@ -129,7 +181,38 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     return true;
 }
 
+Collider::Bounds BoxCollider::WorldBounds() const
+{
+    const Vector3 half = size * 0.5f;
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {center.x + ((i & 1) != 0 ? half.x : -half.x), center.y + ((i & 2) != 0 ? half.y : -half.y),
+                      center.z + ((i & 4) != 0 ? half.z : -half.z)};
+    return BoundsOf(transform(), corners);
+}
+
+bool BoxCollider::ShapeChanged() const
+{
+    if (knownCenter_ == center && knownSize_ == size) return false;
+    knownCenter_ = center;
+    knownSize_ = size;
+    return true;
+}
+
 // --- MeshCollider ----------------------------------------------------------------
+
+Collider::Bounds MeshCollider::WorldBounds() const
+{
+    if (vertices.empty()) return {transform().position(), transform().position()};
+    return BoundsOf(transform(), vertices);
+}
+
+bool MeshCollider::ShapeChanged() const
+{
+    if (knownVertices_ == vertices) return false;
+    knownVertices_ = vertices;
+    return true;
+}
 
 void MeshCollider::SetQuad(float width, float height)
 {
@@ -209,7 +292,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     bool found = false;
     RaycastHit candidate;
     for (Collider* collider : Registry()) {
-        if (!Queried(*collider, layerMask, triggers)) continue;
+        if (!collider->RayMayHit(ray, maxDistance) || !Queried(*collider, layerMask, triggers)) continue;
         if (!collider->Raycast(ray, candidate, maxDistance)) continue;
         if (found && !(candidate.distance < hit.distance)) continue;
         hit = candidate;
@@ -224,7 +307,7 @@ void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float ma
     hits.clear();
     RaycastHit candidate;
     for (Collider* collider : Registry()) {
-        if (!Queried(*collider, layerMask, triggers)) continue;
+        if (!collider->RayMayHit(ray, maxDistance) || !Queried(*collider, layerMask, triggers)) continue;
         if (collider->Raycast(ray, candidate, maxDistance)) hits.push_back(candidate);
     }
     // Few hits, and no scratch memory: an insertion sort keeps equal distances in order.

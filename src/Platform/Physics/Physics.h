@@ -8,6 +8,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vorek::Platform::Physics {
@@ -47,8 +48,28 @@ public:
     // and returns true on a hit; leaves `hit` as it was otherwise.
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
 
+    // Whether the ray, up to maxDistance, meets the world box around the collider: the
+    // quick test a query makes before the exact one. The box is kept until a transform
+    // of the run or the collider's shape changes.
+    bool RayMayHit(const Ray& ray, float maxDistance) const;
+
+    struct Bounds {
+        Engine::Vector3 min{};
+        Engine::Vector3 max{};
+    };
+
 protected:
     Collider();
+
+    // The world box around the shape as it stands; its object has a transform.
+    virtual Bounds WorldBounds() const = 0;
+    // Whether the shape's own fields changed since the last call, which remembers them.
+    virtual bool ShapeChanged() const = 0;
+
+private:
+    mutable Bounds bounds_{};
+    // Transform::changes() when the box was made; 0 before the first.
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 // A box centred on `center` with edges `size`, in its object's local space.
@@ -58,6 +79,14 @@ public:
     Engine::Vector3 size{1.0f, 1.0f, 1.0f};
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+
+protected:
+    Bounds WorldBounds() const override;
+    bool ShapeChanged() const override;
+
+private:
+    mutable Engine::Vector3 knownCenter_{};
+    mutable Engine::Vector3 knownSize_{};
 };
 
 // A mesh of triangles in its object's local space, each vertex with a texture
@@ -74,6 +103,13 @@ public:
     void SetQuad(float width, float height);
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+
+protected:
+    Bounds WorldBounds() const override;
+    bool ShapeChanged() const override;
+
+private:
+    mutable std::vector<Engine::Vector3> knownVertices_;
 };
 
 struct Physics {

@@ -1,6 +1,8 @@
 #include "Platform/Physics/PolygonCollider2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Vorek::Platform::Physics {
 
@@ -24,7 +26,9 @@ const std::vector<PolygonCollider2D*>& PolygonCollider2D::All() { return Registr
 
 bool PolygonCollider2D::OverlapPoint(Engine::Vector2 worldPoint) const
 {
-    if (!enabled || points.size() < 3 || !hasSceneObject() || !sceneObject().activeInHierarchy()) return false;
+    if (!enabled || points.size() < 3 || !hasSceneObject() || !MayContain(worldPoint) ||
+        !sceneObject().activeInHierarchy())
+        return false;
     const Engine::Vector3 local = transform().InverseTransformPoint({worldPoint.x, worldPoint.y, 0.0f});
     // Count the edges a ray to +x crosses.
     bool inside = false;
@@ -35,6 +39,28 @@ bool PolygonCollider2D::OverlapPoint(Engine::Vector2 worldPoint) const
             inside = !inside;
     }
     return inside;
+}
+
+bool PolygonCollider2D::MayContain(Engine::Vector2 worldPoint) const
+{
+    if (knownPoints_ != points || boundsVersion_ != Engine::Transform::changes()) {
+        knownPoints_ = points;
+        boundsVersion_ = Engine::Transform::changes();
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        boundsMin_ = {inf, inf};
+        boundsMax_ = {-inf, -inf};
+        for (const Engine::Vector2 local : points) {
+            const Engine::Vector3 world = transform().TransformPoint({local.x, local.y, 0.0f});
+            boundsMin_ = {std::min(boundsMin_.x, world.x), std::min(boundsMin_.y, world.y)};
+            boundsMax_ = {std::max(boundsMax_.x, world.x), std::max(boundsMax_.y, world.y)};
+        }
+    }
+    // A margin for rounding; the exact test decides the edges.
+    const auto margin = [](float low, float high) { return 1e-4f * (1.0f + std::abs(low) + std::abs(high)); };
+    const float mx = margin(boundsMin_.x, boundsMax_.x);
+    const float my = margin(boundsMin_.y, boundsMax_.y);
+    return worldPoint.x >= boundsMin_.x - mx && worldPoint.x <= boundsMax_.x + mx && worldPoint.y >= boundsMin_.y - my &&
+           worldPoint.y <= boundsMax_.y + my;
 }
 
 } // namespace Vorek::Platform::Physics

@@ -6,6 +6,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vorek::Platform::Physics {
@@ -28,6 +29,17 @@ public:
     // collider, or one whose object is inactive in the hierarchy, overlaps nothing,
     // as a physics query would not see it.
     bool OverlapPoint(Engine::Vector2 worldPoint) const;
+
+private:
+    // Whether the point can be inside: the world rectangle around the outline, kept
+    // until a transform of the run or the outline changes.
+    bool MayContain(Engine::Vector2 worldPoint) const;
+
+    mutable std::vector<Engine::Vector2> knownPoints_;
+    mutable Engine::Vector2 boundsMin_{};
+    mutable Engine::Vector2 boundsMax_{};
+    // Transform::changes() when the rectangle was made; 0 before the first.
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 } // namespace Vorek::Platform::Physics

@@ -217,4 +217,35 @@ TEST_F(PhysicsQueryTest, EqualDistancesKeepRegistrationOrderAndDestroyedCollider
     EXPECT_TRUE(CastAll().empty());
 }
 
+// A query skips colliders whose world box the ray misses; the box must follow every
+// move of the collider or its parents and every change of its shape.
+TEST_F(PhysicsQueryTest, QueriesFollowMovesParentsAndShapeChangesAfterACast)
+{
+    BoxCollider& box = Box("box", 0);
+    EXPECT_EQ((std::vector<std::string>{"box"}), CastAll());
+
+    box.transform().position({3, 0, 0});
+    EXPECT_TRUE(CastAll().empty());
+    box.size = {7, 1, 1};
+    EXPECT_EQ((std::vector<std::string>{"box"}), CastAll());
+    box.size = {1, 1, 1};
+    EXPECT_TRUE(CastAll().empty());
+
+    SceneObject parent("parent");
+    box.transform().SetParent(&parent.transform(), true);
+    EXPECT_TRUE(CastAll().empty());
+    parent.transform().localPosition({-3, 0, 0});
+    EXPECT_EQ((std::vector<std::string>{"box"}), CastAll());
+    parent.transform().localEulerAngles({0, 0, 90});
+    EXPECT_TRUE(CastAll().empty());
+    box.transform().SetParent(nullptr, false);
+
+    MeshCollider& quad = objects_.emplace_back(std::make_unique<SceneObject>("quad"))->AddPart<MeshCollider>();
+    quad.SetQuad(1, 1);
+    quad.transform().position({5, 0, 1});
+    EXPECT_TRUE(CastAll().empty());
+    quad.SetQuad(11, 1);
+    EXPECT_EQ((std::vector<std::string>{"quad"}), CastAll());
+}
+
 } // namespace

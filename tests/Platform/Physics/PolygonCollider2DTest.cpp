@@ -60,3 +60,23 @@ TEST(PhysicsPolygonCollider2D, OverlapsNothingWhenSwitchedOffOrDegenerate)
         EXPECT_FALSE(shape.collider.OverlapPoint(inside));
     }
 }
+
+// The quick rectangle test in front of the outline must follow moves, parents and
+// outline changes made after a query.
+TEST(PhysicsPolygonCollider2D, OverlapFollowsChangesMadeAfterAQuery)
+{
+    LCollider shape;
+    EXPECT_TRUE(shape.collider.OverlapPoint({0.5f, 0.5f}));
+    shape.object.transform().position({5.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(shape.collider.OverlapPoint({0.5f, 0.5f}));
+    EXPECT_TRUE(shape.collider.OverlapPoint({5.5f, 0.5f}));
+
+    SceneObject parent{"parent"};
+    shape.object.transform().SetParent(&parent.transform(), true);
+    parent.transform().localPosition({-5.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(shape.collider.OverlapPoint({0.5f, 0.5f}));
+    shape.object.transform().SetParent(nullptr, true);
+
+    shape.collider.points = {{0, 0}, {9, 0}, {9, 1}, {0, 1}};
+    EXPECT_TRUE(shape.collider.OverlapPoint({8.5f, 0.5f}));
+}
