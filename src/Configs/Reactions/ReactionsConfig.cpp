@@ -1,6 +1,7 @@
 #include "Configs/Reactions/ReactionsConfig.h"
 
 #include "Components/EnumNames.h"
+#include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
 
 #include <nlohmann/json.hpp>
@@ -24,35 +25,9 @@ using Vorek::Configs::ContentError;
     return ::ReactionSpeedType::None;
 }
 
-class ReactionsReader {
+class ReactionsReader : public Vorek::Configs::AssetFieldReader<Json> {
 public:
-    explicit ReactionsReader(const std::filesystem::path& file) : file_(file) {}
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const
-    {
-        throw ContentError(file_, problem, {0, 0, path});
-    }
-
-    static std::string Join(const std::string& path, std::string_view key)
-    {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
-    }
-
-    const Json& Object(const Json& value, const std::string& path) const
-    {
-        if (!value.is_object()) Fail(path, "must be an object, found " + std::string(value.type_name()));
-        return value;
-    }
-
-    void RefuseUnknown(const Json& object, std::initializer_list<std::string_view> known,
-                       const std::string& path) const
-    {
-        for (const auto& [key, value] : object.items()) {
-            bool found = false;
-            for (const std::string_view name : known) found = found || name == key;
-            if (!found) Fail(Join(path, key), "is not a field of this object");
-        }
-    }
+    using AssetFieldReader::AssetFieldReader;
 
     // The number at `key`, or `fallback` when the field is left out.
     float Number(const Json& object, std::string_view key, const std::string& path, float fallback) const
@@ -96,8 +71,6 @@ public:
         return ranges;
     }
 
-private:
-    const std::filesystem::path& file_;
 };
 
 } // namespace

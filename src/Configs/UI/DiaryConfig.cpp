@@ -1,5 +1,6 @@
 #include "Configs/UI/DiaryConfig.h"
 
+#include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
 #include "Platform/Engine/Engine.h"
 
@@ -14,35 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-class DiaryReader {
+class DiaryReader : public Vorek::Configs::AssetFieldReader<Json> {
 public:
-    explicit DiaryReader(const std::filesystem::path& file) : file_(file) {}
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const
-    {
-        throw ContentError(file_, problem, {0, 0, path});
-    }
-
-    static std::string Join(const std::string& path, std::string_view key)
-    {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
-    }
-
-    const Json& Object(const Json& value, const std::string& path) const
-    {
-        if (!value.is_object()) Fail(path, "must be an object, found " + std::string(value.type_name()));
-        return value;
-    }
-
-    void RefuseUnknown(const Json& object, std::initializer_list<std::string_view> known,
-                       const std::string& path) const
-    {
-        for (const auto& [key, value] : object.items()) {
-            bool found = false;
-            for (const std::string_view name : known) found = found || name == key;
-            if (!found) Fail(Join(path, key), "is not a field of this object");
-        }
-    }
+    using AssetFieldReader::AssetFieldReader;
 
     std::string Text(const Json& object, std::string_view key, const std::string& path) const
     {
@@ -91,8 +66,6 @@ public:
         return note;
     }
 
-private:
-    const std::filesystem::path& file_;
 };
 
 } // namespace

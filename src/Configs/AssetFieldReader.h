@@ -1,0 +1,52 @@
+#pragma once
+
+// The common part of the readers of hand-checked configuration assets: failing with a
+// ContentError that names the file and the field path, joining field paths, and
+// refusing objects and unknown fields.
+
+#include "Configs/ContentError.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace Vorek::Configs {
+
+// Json is nlohmann::json, or nlohmann::ordered_json where the stored order matters.
+template <class Json>
+class AssetFieldReader {
+public:
+    explicit AssetFieldReader(const std::filesystem::path& file) : file_(file) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& problem) const
+    {
+        throw ContentError(file_, problem, {0, 0, path});
+    }
+
+    static std::string Join(const std::string& path, std::string_view key)
+    {
+        return path.empty() ? std::string(key) : path + "." + std::string(key);
+    }
+
+    const Json& Object(const Json& value, const std::string& path) const
+    {
+        if (!value.is_object()) Fail(path, "must be an object, found " + std::string(value.type_name()));
+        return value;
+    }
+
+    void RefuseUnknown(const Json& object, std::initializer_list<std::string_view> known,
+                       const std::string& path) const
+    {
+        for (const auto& [key, value] : object.items()) {
+            bool found = false;
+            for (const std::string_view name : known) found = found || name == key;
+            if (!found) Fail(Join(path, key), "is not a field of this object");
+        }
+    }
+
+private:
+    const std::filesystem::path& file_;
+};
+
+} // namespace Vorek::Configs
