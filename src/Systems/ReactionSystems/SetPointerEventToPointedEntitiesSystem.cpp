@@ -61,55 +61,38 @@ void SetPointerEventToPointedEntitiesSystem::Store(InputEntity& touch, GameEntit
     touch.isTouch(false);
     touch.AddStorageTouch(id);
 
-    if (touch.isPointerUpEvent()) {
-        if (entity.hasPointerUpEventId()) {
-            DestroyStored(entity.pointerUpEventId().Value, touch);
-            entity.ReplacePointerUpEventId(id);
-        } else {
-            entity.AddPointerUpEventId(id);
-        }
-    }
-    if (touch.isPointerDownEvent()) {
-        if (entity.hasPointerDownEventId()) {
-            DestroyStored(entity.pointerDownEventId().Value, touch);
-            entity.ReplacePointerDownEventId(id);
-        } else {
-            entity.AddPointerDownEventId(id);
-        }
-    }
+    // The slot gets the new id; the stored touch it named before goes. Replacing adds
+    // the id where the slot is empty.
+    const auto give = [&](auto has, auto get, auto replace) {
+        if ((entity.*has)()) DestroyStored((entity.*get)().Value, touch);
+        (entity.*replace)(id);
+    };
+    // The slot loses its id and the stored touch it named.
+    const auto take = [&](auto has, auto get, auto remove) {
+        if (!(entity.*has)()) return;
+        const std::uint64_t old = (entity.*get)().Value;
+        (entity.*remove)();
+        DestroyStored(old, touch);
+    };
+    if (touch.isPointerUpEvent())
+        give(&GameEntity::hasPointerUpEventId, &GameEntity::pointerUpEventId, &GameEntity::ReplacePointerUpEventId);
+    if (touch.isPointerDownEvent())
+        give(&GameEntity::hasPointerDownEventId, &GameEntity::pointerDownEventId,
+             &GameEntity::ReplacePointerDownEventId);
     if (touch.isPointerMoveEvent()) {
-        if (entity.hasPointerMoveEventId()) {
-            DestroyStored(entity.pointerMoveEventId().Value, touch);
-            entity.ReplacePointerMoveEventId(id);
-        } else {
-            entity.AddPointerMoveEventId(id);
-        }
-        if (entity.hasPointerHoldEventId()) {
-            const std::uint64_t hold = entity.pointerHoldEventId().Value;
-            entity.RemovePointerHoldEventId();
-            DestroyStored(hold, touch);
-        }
+        give(&GameEntity::hasPointerMoveEventId, &GameEntity::pointerMoveEventId,
+             &GameEntity::ReplacePointerMoveEventId);
+        take(&GameEntity::hasPointerHoldEventId, &GameEntity::pointerHoldEventId,
+             &GameEntity::RemovePointerHoldEventId);
     } else if (touch.isPointerHoldEvent()) {
-        if (entity.hasPointerHoldEventId()) {
-            DestroyStored(entity.pointerHoldEventId().Value, touch);
-            entity.ReplacePointerHoldEventId(id);
-        } else {
-            entity.AddPointerHoldEventId(id);
-        }
-        if (entity.hasPointerMoveEventId()) {
-            const std::uint64_t move = entity.pointerMoveEventId().Value;
-            entity.RemovePointerMoveEventId();
-            DestroyStored(move, touch);
-        }
+        give(&GameEntity::hasPointerHoldEventId, &GameEntity::pointerHoldEventId,
+             &GameEntity::ReplacePointerHoldEventId);
+        take(&GameEntity::hasPointerMoveEventId, &GameEntity::pointerMoveEventId,
+             &GameEntity::RemovePointerMoveEventId);
     }
-    if (touch.isPointerCanceledEvent()) {
-        if (entity.hasPointerCanceledEventId()) {
-            DestroyStored(entity.pointerCanceledEventId().Value, touch);
-            entity.ReplacePointerCanceledEventId(id);
-        } else {
-            entity.AddPointerCanceledEventId(id);
-        }
-    }
+    if (touch.isPointerCanceledEvent())
+        give(&GameEntity::hasPointerCanceledEventId, &GameEntity::pointerCanceledEventId,
+             &GameEntity::ReplacePointerCanceledEventId);
 }
 
 void SetPointerEventToPointedEntitiesSystem::DestroyStored(std::uint64_t id, const InputEntity& keep)
