@@ -1,10 +1,30 @@
 #pragma once
 
+#include "Components/FieldTypes.h"
 #include "Configs/SerializedAsset.h"
+#include "Platform/Core/OrderedMap.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace Vorek::Configs {
 
-// Fields to come: the mood points each event gives, from the mood systems.
-class MoodPointsConfig : public SerializedAsset {};
+// The named mood-points sets the story chooses from.
+class MoodPointsConfig : public SerializedAsset {
+public:
+    // Absent when the asset gives none.
+    std::shared_ptr<Platform::Core::OrderedMap<std::string, ::MoodPointsSet>> sets;
+
+    // A member-wise copy of the named set; a new all-zero set when there is none.
+    std::shared_ptr<::MoodPointsSet> GetPointsSet(const std::string& name) const;
+
+    // Reads the asset object of `file`; every fault is a ContentError naming the file
+    // and the field path.
+    static std::shared_ptr<MoodPointsConfig> Read(const nlohmann::ordered_json& asset,
+                                                  const std::filesystem::path& file);
+};
 
 } // namespace Vorek::Configs

@@ -1,0 +1,87 @@
+#pragma once
+
+// The vector-animation clip player: a clip (VectorClip) with its frames, tint and
+// sorting order, and the controller (ClipController) that plays it. Both are parts of
+// the same scene object; the controller is the behaviour the scene loop steps by the
+// engine's scaled frame time. Tests step a clip frame by frame, by time, or run it to
+// its end.
+//
+// Timing: a clip of n frames at r frames a second shows frame k during
+// [k / r, (k + 1) / r) of its play time. Played once, it stops on its last frame when
+// the play time reaches n / r and raises the controller's stop event; looped, it
+// starts over at frame 0 without stopping.
+
+#include "Platform/Ecs/Event.h"
+#include "Platform/Engine/Scenes.h"
+#include "Platform/Engine/ValueTypes.h"
+
+#include <string>
+
+namespace Vorek::Platform::Clips {
+
+enum class LoopMode { Once, Loop };
+
+class VectorClip final : public Engine::ScenePart {
+public:
+    // The clip's name in content, for logs and tests.
+    std::string clipName;
+    // At least 1.
+    int frameCount = 1;
+    // Frames a second; above 0.
+    float frameRate = 30.0f;
+    // Multiplies the colours of the clip's shapes.
+    Engine::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    // Drawing order among the renderers of its sorting layer.
+    int sortingOrder = 0;
+
+    int currentFrame() const { return currentFrame_; }
+    // Shows frame `frame` (clamped to the clip) and raises OnFrameChanged when it differs
+    // from the current one, or always when `force` is set.
+    void SetCurrentFrame(int frame, bool force = false);
+
+    // Raised with the clip after its current frame changed.
+    Ecs::Event<VectorClip&> OnFrameChanged;
+
+private:
+    int currentFrame_ = 0;
+};
+
+class ClipController final : public Engine::Behaviour {
+public:
+    // The clip it plays; the VectorClip of its own object when left empty at Start.
+    VectorClip* clip = nullptr;
+    LoopMode loopMode = LoopMode::Loop;
+
+    bool isPlaying() const { return playing_; }
+    // Play time of the current run, in seconds.
+    float time() const { return time_; }
+
+    // Rewinds to the first frame (raising the clip's frame change even when it already
+    // shows frame 0) and plays.
+    void Play();
+    // Stops where it is, raising nothing.
+    void Stop();
+
+    // Advances a playing clip by `seconds` of play time: frames change one by one, each
+    // raising the clip's frame change, and a clip played once stops at its end.
+    void Advance(float seconds);
+    // Advances by exactly `frames` frames of play time.
+    void StepFrames(int frames);
+    // A clip played once: advances to its end and stops there. Looped: nothing.
+    void RunToEnd();
+
+    // Raised when a clip played once stops at its end.
+    Ecs::Event<ClipController&> OnStop;
+
+    void Start() override;
+    // Advances by the engine's scaled frame time.
+    void Update() override;
+
+private:
+    VectorClip* Clip();
+
+    bool playing_ = false;
+    float time_ = 0.0f;
+};
+
+} // namespace Vorek::Platform::Clips

@@ -1,0 +1,35 @@
+#pragma once
+
+// A curve through control points, in its object's local space: a Catmull-Rom spline
+// that passes through every point, uniform in t over its segments. A closed spline
+// joins its last point back to its first. Points are read in world space through the
+// object's transform.
+
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/ValueTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vorek::Platform::Spline {
+
+class Spline final : public Engine::ScenePart {
+public:
+    // Local-space control points; changes take effect at the next Refresh.
+    std::vector<Engine::Vector3> points;
+    bool closed = false;
+
+    // The world point at t, clamped to [0, 1]: t 0 is the first control point, t 1 the
+    // last (or the first again when closed). No points: the object's world position.
+    Engine::Vector3 GetPoint(float t) const;
+    // Takes the control points into use (after a change, or when the spline is chosen
+    // for a frame).
+    void Refresh();
+
+private:
+    std::vector<Engine::Vector3> used_;
+    bool usedClosed_ = false;
+    bool refreshed_ = false;
+};
+
+} // namespace Vorek::Platform::Spline
