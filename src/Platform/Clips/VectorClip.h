@@ -15,6 +15,7 @@
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/ValueTypes.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Vorek::Platform::Clips {
@@ -82,6 +83,9 @@ private:
 
     bool playing_ = false;
     float time_ = 0.0f;
+    // Grows with every play and stop, so an advance notices a handler that played or
+    // stopped the clip meanwhile.
+    std::uint64_t run_ = 0;
 };
 
 } // namespace Vorek::Platform::Clips

@@ -46,12 +46,16 @@ public:
         }
     };
 
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine(Routine&& other) noexcept
+        : handle_(std::exchange(other.handle_, {})), started_(std::exchange(other.started_, false))
+    {
+    }
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
             Destroy();
             handle_ = std::exchange(other.handle_, {});
+            started_ = std::exchange(other.started_, false);
         }
         return *this;
     }

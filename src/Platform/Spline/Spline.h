@@ -27,9 +27,17 @@ public:
     void Refresh();
 
 private:
+    // The point of the curve through `at` (control points `count` of them) at t.
+    template <class At>
+    static Engine::Vector3 Evaluate(const At& at, int count, bool closed, float t);
+
     std::vector<Engine::Vector3> used_;
     bool usedClosed_ = false;
     bool refreshed_ = false;
+    // The used points in world space, redone when a transform of the run changed
+    // (Transform::changes()) or the points were refreshed; 0 before the first.
+    mutable std::vector<Engine::Vector3> world_;
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 } // namespace Vorek::Platform::Spline

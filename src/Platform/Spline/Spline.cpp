@@ -1,0 +1,87 @@
+#include "Platform/Spline/Spline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vorek::Platform::Spline {
+
+using Engine::Vector3;
+
+namespace {
+
+// The index of control point `index` of `count`: wrapped on a closed curve, held at the
+// ends of an open one (its end tangents come from doubled end points).
+// `index` lies within one point of the ends: from -1 to count + 1, with count >= 2.
+int PointIndex(int index, int count, bool closed)
+{
+    if (index < 0) return closed ? index + count : 0;
+    if (index >= count) return closed ? index - count : count - 1;
+    return index;
+}
+
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u)
+{
+    const float u2 = u * u;
+    const float u3 = u2 * u;
+    // Uniform Catmull-Rom weights of the four points; they sum to 1.
+    const float w0 = 0.5f * (-u3 + 2.0f * u2 - u);
+    const float w1 = 0.5f * (3.0f * u3 - 5.0f * u2 + 2.0f);
+    const float w2 = 0.5f * (-3.0f * u3 + 4.0f * u2 + u);
+    const float w3 = 0.5f * (u3 - u2);
+    return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y,
+            w0 * p0.z + w1 * p1.z + w2 * p2.z + w3 * p3.z};
+}
+
+} // namespace
+
+template <class At>
+Vector3 Spline::Evaluate(const At& at, int count, bool closed, float t)
+{
+    if (count == 1) return at(0);
+    t = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
+    const int segments = closed ? count : count - 1;
+    const float scaled = t * static_cast<float>(segments);
+    const int segment = std::min(static_cast<int>(scaled), segments - 1);
+    const float u = scaled - static_cast<float>(segment);
+    return CatmullRom(at(PointIndex(segment - 1, count, closed)), at(PointIndex(segment, count, closed)),
+                      at(PointIndex(segment + 1, count, closed)), at(PointIndex(segment + 2, count, closed)), u);
+}
+
+Vector3 Spline::GetPoint(float t) const
+{
+    const bool placed = hasSceneObject();
+    if (!refreshed_) {
+        // Not taken into use yet: the points as they stand, each placed on its own.
+        if (points.empty()) return placed ? transform().position() : Vector3{};
+        const auto at = [&](int index) {
+            const Vector3 local = points[static_cast<std::size_t>(index)];
+            return placed ? transform().TransformPoint(local) : local;
+        };
+        return Evaluate(at, static_cast<int>(points.size()), closed, t);
+    }
+    if (used_.empty()) return placed ? transform().position() : Vector3{};
+    if (!placed) {
+        const auto at = [&](int index) { return used_[static_cast<std::size_t>(index)]; };
+        return Evaluate(at, static_cast<int>(used_.size()), usedClosed_, t);
+    }
+    // A curve's point is a weighted mean of control points, so it may be taken among
+    // the world points; those are placed again only after something moved.
+    if (worldVersion_ != Engine::Transform::changes()) {
+        const Engine::Transform& placement = transform();
+        world_.resize(used_.size());
+        for (std::size_t i = 0; i < used_.size(); ++i) world_[i] = placement.TransformPoint(used_[i]);
+        worldVersion_ = Engine::Transform::changes();
+    }
+    const auto at = [&](int index) { return world_[static_cast<std::size_t>(index)]; };
+    return Evaluate(at, static_cast<int>(world_.size()), usedClosed_, t);
+}
+
+void Spline::Refresh()
+{
+    used_ = points;
+    usedClosed_ = closed;
+    refreshed_ = true;
+    worldVersion_ = 0;
+}
+
+} // namespace Vorek::Platform::Spline
