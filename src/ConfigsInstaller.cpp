@@ -1,5 +1,6 @@
 #include "ConfigsInstaller.h"
 
+#include "Configs/Rooms/ColorMapsConfig.h"
 #include "Installers/GameBindings.h"
 
 #include <stdexcept>
@@ -11,6 +12,9 @@ void ConfigsInstaller::InstallBindings(Vorek::Installers::GameBindings& bindings
     bindings.content = content_;
     // The story's graph nodes were indexed when it was loaded, before any system
     // list starts.
-    // The lookup tables of BodyPartsConfig, RoomsConfig and ColorMapsConfig are built
-    // by their own hooks once those assets carry the data the tables come from.
+    // The colour maps build their lookup tables now, as the container initialises its
+    // initialisable assets; BodyPartsConfig built its own when it was read (so that a
+    // list with a key given twice is refused with the content), and RoomsConfig's
+    // come with the rooms.
+    content_.configs->ColorMapsConfig->Initialize();
 }

@@ -1,5 +1,8 @@
 #include "EcsController.h"
 
+#include "Animations/Sequences/ChangePupilsPositionSystem.h"
+#include "Animations/Sequences/VorekInitializeSystem.h"
+#include "Animations/Sequences/VorekSequencesFeature.h"
 #include "Events/GameEventSystems.h"
 #include "Metrics/MetricsSystems.h"
 #include "Services/SaveLoadService/ISaveLoadService.h"
@@ -27,7 +30,10 @@
 #include "Systems/InitializeMigrationsSystem.h"
 #include "Systems/InitializeSettingsSystem.h"
 #include "Systems/LoadMainStateSystem.h"
+#include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
 #include "Systems/PendingEntries.h"
+#include "Systems/RoomSystems/ColorMapSystem.h"
+#include "Systems/SortingLayerGroups/SortingLayerGroupsFeature.h"
 #include "Systems/PostInitializeSystems/PostInitializeSystems.h"
 #include "Systems/SaveOnTimerSystem.h"
 
@@ -41,6 +47,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     auto main = std::make_unique<Feature>("Main");
     auto& c = contexts;
     Vorek::Views::ViewsRoot& viewsRoot = *dependencies_.viewsRoot;
+    const Vorek::Configs::Configs& configs = *dependencies_.configs;
     main->Add<Vorek::Metrics::InitializeMetrics>(c);
     main->Add<Vorek::Systems::ClearDataOnInitSystem>();
     main->Add<Vorek::Systems::LoadMainStateSystem>(c, *dependencies_.saveLoadService);
@@ -49,7 +56,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add(dependencies_.servicesRegisterFactory(c));
     main->Add<Vorek::Systems::WaitForRestartSystemInitialize>(c);
     main->Add<Vorek::Systems::InitializeContextEventsFeature>(c, dependencies_.textHudAnimator);
-    main->Add<InitializeMoodShudulerSystem>(c);
+    main->Add<Vorek::Systems::LogicSystems::MoodSystem::InitializeMoodShudulerSystem>(c);
     main->Add<Vorek::Systems::TimersFeature>(c);
     main->Add<Vorek::Systems::InputSystems::InputFeature>(c);
     main->Add<StartMessageExecutor>(c);
@@ -66,9 +73,13 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<PartialGraffitiViewSystem>(c);
     main->Add<RoomsFeature>(c);
     main->Add<CameraControlFeature>(c);
-    main->Add<VorekInitializeSystem>(c);
+    main->Add<Vorek::Animations::Sequences::VorekInitializeSystem>(c, *configs.BodyPartsConfig,
+                                                               *configs.ReactionsLogicConfig);
     main->Add<FaceFlashesFeature>(c);
-    main->Add<VorekSequencesFeature>(c);
+    // The next room's place during a room switch comes with the rooms: until then a
+    // switch into Vorek's room does not offset his clips.
+    main->Add<Vorek::Animations::Sequences::VorekSequencesFeature>(c, *configs.VorekSequencesConfig,
+                                                                  *configs.RoomsConfig);
     main->Add<Vorek::Systems::AudioSystems::SoundFeature>(c);
     main->Add<Vorek::Systems::AudioSystems::AudioSoundFeature>(c);
     main->Add<UISystemsFeature>(c);
@@ -76,13 +87,13 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::LoadViewSystem>(*c.game, *c.services, viewsRoot);
     main->Add<Vorek::Systems::AnimationSystems::PushDestroyedViewsToPoolSystem>(*c.game, *c.services);
     main->Add<Vorek::Systems::AnimationSystems::ChangeViewSystem>(c, viewsRoot);
-    main->Add<ChangePupilsPositionSystem>(c);
+    main->Add<Vorek::Animations::Sequences::ChangePupilsPositionSystem>(c);
     main->Add<Vorek::Systems::AdsSystems::AdsFeature>(c);
     main->Add<Vorek::Systems::CleanupSystems>(c);
-    main->Add<SortingLayerGroupsFeature>(c);
+    main->Add<Vorek::Systems::SortingLayerGroups::SortingLayerGroupsFeature>(c);
     main->Add<BindEntityPositionToCameraSystem>(c);
     main->Add<CalculateScaleSizeAnchorsSystem>(c);
-    main->Add<ColorMapSystem>(c);
+    main->Add<Vorek::Systems::RoomSystems::ColorMapSystem>(c, *configs.ColorMapsConfig);
     main->Add<CustomEventListeners>(c);
     main->Add<GameEventSystems>(c);
     main->Add<Vorek::Systems::PostGameEventSystems::PostGameEventSystems>(c);

@@ -10,6 +10,7 @@
 #include "Installers/GameBindings.h"
 #include "Installers/GameInstaller.h"
 #include "Installers/SceneContextInstaller.h"
+#include "Installers/ViewTemplatesInstaller.h"
 #include "Platform/Input/EventSystem.h"
 #include "Platform/RemoteConfig/RemoteConfig.h"
 #include "Platform/UI/Canvas.h"
@@ -43,11 +44,6 @@ std::uint64_t ClockSeed()
 
 GameApplication::GameApplication(GameOptions options)
 {
-    // Content first: the game does not start on content it cannot trust. Views are
-    // named in the content by their templates, which the game's code defines.
-    auto viewTemplates = std::make_shared<Configs::ViewTemplates>();
-    auto content = Configs::ConfigsLoader(options.contentFolder, viewTemplates).Load();
-
     EngineSettings settings;
     settings.persistentDataPath = options.dataFolder;
     settings.platform = options.platform;
@@ -62,6 +58,13 @@ GameApplication::GameApplication(GameOptions options)
                                                                << text << "\n";
         });
     }
+
+    // The content next: the game does not start on content it cannot trust. Views are
+    // named in the content by their templates, which the engine's object store keeps:
+    // those the game's code defines, and Vorek's clip views that the content describes.
+    auto viewTemplates = std::make_shared<Configs::ViewTemplates>();
+    Installers::ViewTemplatesInstaller::Install(options.contentFolder, *viewTemplates);
+    auto content = Configs::ConfigsLoader(options.contentFolder, viewTemplates).Load();
 
     // A fresh root for this run of the game.
     Contexts::sharedInstance(std::make_unique<Contexts>());

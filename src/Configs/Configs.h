@@ -25,11 +25,15 @@ class PortalsConfig;
 class DiaryConfig;
 class BlackholeThingsConfig;
 class QuestionsConfig;
-class ColorMapsConfig;
 class FaceFlashesConfig;
 class InterstitialNotificationsConfig;
 class MoodPointsConfig;
 class GalleryConfig;
+
+namespace Rooms::ColorMaps {
+class ColorMapsConfig;
+} // namespace Rooms::ColorMaps
+using Rooms::ColorMaps::ColorMapsConfig;
 
 namespace Rooms::Graffiti {
 class GraffitiImages;

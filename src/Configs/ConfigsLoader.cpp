@@ -375,6 +375,11 @@ void ConfigsLoader::CheckLocalizationTable(std::string_view text, const fs::path
     }
 }
 
+nlohmann::ordered_json ConfigsLoader::ReadObject(const fs::path& file)
+{
+    return ReadingFile(file, [&] { return ReadAssetObject<nlohmann::ordered_json>(file); });
+}
+
 LoadedContent ConfigsLoader::Load() const
 {
     std::error_code error;
@@ -382,7 +387,11 @@ LoadedContent ConfigsLoader::Load() const
 
     auto configs = std::make_shared<Configs>();
     configs->RoomsConfig = ReadAsset<RoomsConfig>(folder_, "RoomsConfig");
-    configs->BodyPartsConfig = ReadAsset<BodyPartsConfig>(folder_, "BodyPartsConfig");
+    const fs::path bodyPartsFile = folder_ / "BodyPartsConfig.json";
+    configs->BodyPartsConfig = ReadingFile(bodyPartsFile, [&] {
+        return BodyPartsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(bodyPartsFile), bodyPartsFile,
+                                     viewTemplates_.get());
+    });
     configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
     const fs::path reactionsFile = folder_ / "ReactionsConfig.json";
     configs->ReactionsConfig = ReadingFile(reactionsFile, [&] {
@@ -392,7 +401,11 @@ LoadedContent ConfigsLoader::Load() const
     configs->GraffitiTextConfig = ReadAsset<Rooms::Graffiti::GraffitiTextConfig>(folder_, "GraffitiTextConfig");
     configs->TutorialPointerViews = ReadAsset<TutorialPointerViews>(folder_, "TutorialPointerViews");
     configs->NotificationsConfig = ReadAsset<NotificationsConfig>(folder_, "NotificationsConfig");
-    configs->VorekSequencesConfig = ReadAsset<VorekSequencesConfig>(folder_, "VorekSequencesConfig");
+    const fs::path sequencesFile = folder_ / "VorekSequencesConfig.json";
+    configs->VorekSequencesConfig = ReadingFile(sequencesFile, [&] {
+        return VorekSequencesConfig::Read(ReadAssetObject<nlohmann::ordered_json>(sequencesFile), sequencesFile,
+                                          viewTemplates_.get());
+    });
     configs->PortalsConfig = ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
@@ -401,11 +414,17 @@ LoadedContent ConfigsLoader::Load() const
     configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
     configs->CommonViewsConfig = ReadingFile(folder_ / "CommonViewsConfig.json",
                                              [&] { return ReadCommonViewsConfig(folder_, viewTemplates_.get()); });
-    configs->ColorMapsConfig = ReadAsset<ColorMapsConfig>(folder_, "ColorMapsConfig");
+    const fs::path colorMapsFile = folder_ / "ColorMapsConfig.json";
+    configs->ColorMapsConfig = ReadingFile(colorMapsFile, [&] {
+        return ColorMapsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(colorMapsFile), colorMapsFile);
+    });
     configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
     configs->InterstitialNotificationsConfig =
         ReadAsset<InterstitialNotificationsConfig>(folder_, "InterstitialNotificationsConfig");
-    configs->MoodPointsConfig = ReadAsset<MoodPointsConfig>(folder_, "MoodPointsConfig");
+    const fs::path moodPointsFile = folder_ / "MoodPointsConfig.json";
+    configs->MoodPointsConfig = ReadingFile(moodPointsFile, [&] {
+        return MoodPointsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(moodPointsFile), moodPointsFile);
+    });
     configs->GalleryConfig = ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
 
     auto localization = ReadAsset<Localization>(folder_, "Localization");

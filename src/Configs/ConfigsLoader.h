@@ -22,6 +22,8 @@
 #include "Configs/Localization/Localization.h"
 #include "Configs/Views/ViewTemplates.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -80,6 +82,11 @@ public:
     // Throws ContentError when `text` is not a table of the layout above; `file` is
     // the name its errors carry. Repeated keys are left to Localization::Load.
     static void CheckLocalizationTable(std::string_view text, const std::filesystem::path& file);
+
+    // Reads `file` as one JSON object, keys in the file's order, with the checks every
+    // asset gets (broken JSON, a field given twice, not an object); any fault is a
+    // ContentError naming the file and the place.
+    static nlohmann::ordered_json ReadObject(const std::filesystem::path& file);
 
 private:
     std::filesystem::path folder_;

@@ -1,6 +1,7 @@
 #include "Installers/GameInstaller.h"
 
 #include "Contexts/Contexts.h"
+#include "Animations/Sequences/HeadPupiliedSequenceView.h"
 #include "Installers/GameBindings.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Engine/Camera.h"
@@ -85,7 +86,17 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     auto identifier = std::make_shared<GameIdentifierService>();
     services.identifierService = identifier;
 
-    bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(inject_);
+    // What injection gives the pool's new objects: the shared contexts to the views
+    // that register entities of their own (Vorek's pupilied heads), then the
+    // installer's own injection.
+    bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(
+        [&contexts = contexts_, inject = inject_](SceneObject& object) {
+            static thread_local std::vector<Animations::Sequences::HeadPupiliedSequenceView*> views;
+            views.clear();
+            object.GetPartsInChildren(views, true);
+            for (auto* view : views) view->Inject(contexts);
+            if (inject) inject(object);
+        });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();
     bindings.poolManager->InjectTest(bindings.poolObjectInstantiater);
     services.poolManager = SharedPart<IPoolManager>(*bindings.poolManager);

@@ -2,13 +2,13 @@
 
 #include "Systems/InitializeGameLogicEventsSetter.h"
 #include "Systems/PendingFeature.h"
+#include "Systems/SortingLayerGroups/SortingGroupMemberDataProcessor.h"
 
 namespace Vorek::Systems {
 
 namespace {
 
 // The members whose listeners are not written yet.
-VOREK_PENDING_ENTRY(SortingGroupMemberDataProcessor);
 VOREK_PENDING_ENTRY(InitializeRoomFeatureGroupEvents);
 VOREK_PENDING_ENTRY(ScreenBlockersListenerSystem);
 
@@ -17,7 +17,7 @@ VOREK_PENDING_ENTRY(ScreenBlockersListenerSystem);
 InitializeContextEventsFeature::InitializeContextEventsFeature(Contexts& contexts, IScreenBlocker* screenBlocker)
     : Feature("InitializeContextEventsFeature")
 {
-    Add<SortingGroupMemberDataProcessor>(contexts);
+    Add<SortingLayerGroups::SortingGroupMemberDataProcessor>(contexts);
     Add<InitializeRoomFeatureGroupEvents>(contexts);
     Add<InitializeGameLogicEventsSetter>(contexts);
     Add<ScreenBlockersListenerSystem>(contexts, screenBlocker);

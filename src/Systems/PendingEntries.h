@@ -6,7 +6,6 @@
 
 #include "Systems/PendingFeature.h"
 
-VOREK_PENDING_ENTRY(InitializeMoodShudulerSystem);
 VOREK_PENDING_ENTRY(StartMessageExecutor);
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
 VOREK_PENDING_ENTRY(CloseDiarySystem);
@@ -16,13 +15,8 @@ VOREK_PENDING_ENTRY(ZoomFrameCompleteSystem);
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(RoomsFeature);
 VOREK_PENDING_ENTRY(CameraControlFeature);
-VOREK_PENDING_ENTRY(VorekInitializeSystem);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
-VOREK_PENDING_ENTRY(VorekSequencesFeature);
 VOREK_PENDING_ENTRY(UISystemsFeature);
-VOREK_PENDING_ENTRY(ChangePupilsPositionSystem);
-VOREK_PENDING_ENTRY(SortingLayerGroupsFeature);
 VOREK_PENDING_ENTRY(BindEntityPositionToCameraSystem);
 VOREK_PENDING_ENTRY(CalculateScaleSizeAnchorsSystem);
-VOREK_PENDING_ENTRY(ColorMapSystem);
 

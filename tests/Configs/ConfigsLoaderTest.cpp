@@ -1,3 +1,4 @@
+#include "support/ContentLoading.h"
 #include "Configs/ConfigsLoader.h"
 
 #include "Configs/Localization/Localization.h"
@@ -59,7 +60,7 @@ protected:
     ContentError LoadFailure() const
     {
         try {
-            ConfigsLoader(folder).Load();
+            Vorek::Testing::LoadContent(folder);
         } catch (const ContentError& error) {
             return error;
         }
@@ -80,7 +81,7 @@ protected:
 
 TEST(ConfigsLoader, TheSampleContentLoads)
 {
-    const LoadedContent content = ConfigsLoader(sampleFolder).Load();
+    const LoadedContent content = Vorek::Testing::LoadContent(sampleFolder);
     const Vorek::Configs::Configs& configs = *content.configs;
     const std::vector<bool> held{
         configs.RoomsConfig != nullptr,
@@ -150,7 +151,7 @@ TEST_F(ContentFolder, AMissingAssetFileIsNamed)
         EXPECT_EQ(std::string(error.what()), file.string() + ": the file is missing");
         WriteText(file, text);
     }
-    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+    EXPECT_NO_THROW(Vorek::Testing::LoadContent(folder));
 }
 
 TEST_F(ContentFolder, AMissingTableOrFolderIsNamed)
@@ -160,7 +161,7 @@ TEST_F(ContentFolder, AMissingTableOrFolderIsNamed)
 
     const fs::path nowhere = folder / "nowhere";
     try {
-        ConfigsLoader(nowhere).Load();
+        Vorek::Testing::LoadContent(nowhere);
         ADD_FAILURE() << "a missing folder loaded";
     } catch (const ContentError& error) {
         EXPECT_EQ(error.file(), nowhere);
@@ -223,7 +224,7 @@ TEST_F(ContentFolder, AFieldGivenTwiceIsNamed)
     }
     // The same name in sibling objects is fine.
     WriteText(file, R"({"A": {"Name": 1}, "B": {"Name": 2}})");
-    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+    EXPECT_NO_THROW(Vorek::Testing::LoadContent(folder));
 }
 
 TEST_F(ContentFolder, ATableRowWithTheWrongColumnCountIsNamedWithItsLine)
@@ -249,7 +250,7 @@ TEST_F(ContentFolder, AKeyGivenTwiceIsLoggedWithBothLinesAndTheRestLoads)
                               "question_yes\tАга\tYep\nlove_param\tЛюбовь\tLove\n";
     WriteText(folder / "Localization.tsv", table);
     Vorek::Testing::TestEngine engine;
-    const LoadedContent content = ConfigsLoader(folder).Load();
+    const LoadedContent content = Vorek::Testing::LoadContent(folder);
     const Vorek::Configs::Localization& localization = *content.localization;
     EXPECT_TRUE(engine.log().Contains(
         "Localization: the key 'question_yes' appears twice, first on line 2; line 4 is skipped",
@@ -291,7 +292,7 @@ TEST_F(ContentFolder, TheTableToleratesWindowsLineEndsAMarkAndBlankLines)
                               "\r\n"
                               "question_no\tНет\t\r\n";
     WriteText(folder / "Localization.tsv", table);
-    const LoadedContent content = ConfigsLoader(folder).Load();
+    const LoadedContent content = Vorek::Testing::LoadContent(folder);
     const Vorek::Configs::Localization& localization = *content.localization;
     using Vorek::CueData;
     using Vorek::Language;
@@ -331,5 +332,5 @@ TEST_F(ContentFolder, ANumberOutOfRangeIsNamedWithItsFileAndField)
         EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": ", 0), 0u) << error.what();
         WriteText(file, good);
     }
-    EXPECT_NO_THROW(ConfigsLoader(folder).Load());
+    EXPECT_NO_THROW(Vorek::Testing::LoadContent(folder));
 }

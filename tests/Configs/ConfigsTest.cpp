@@ -1,3 +1,4 @@
+#include "support/ContentLoading.h"
 #include "Configs/Configs.h"
 
 #include "Configs/Animation/BodyPartsConfig.h"
@@ -86,7 +87,7 @@ TEST(Configs, TheServicesContextHoldsTheVeryConfigsItIsGiven)
 {
     const auto sample =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sample";
-    const std::shared_ptr<Configs::Configs> configs = Configs::ConfigsLoader(sample).Load().configs;
+    const std::shared_ptr<Configs::Configs> configs = Vorek::Testing::LoadContent(sample).configs;
     Contexts contexts;
     contexts.services->SetConfigsService(configs);
 

@@ -12,7 +12,16 @@
 
 namespace Vorek::Configs {
 
-// The named mood-points sets the story chooses from.
+// The named mood-points sets the story chooses from. MoodPointsConfig.json:
+//
+//     {"sets": {"Calm": {"LyricVorek": 1, "AggroVorek": -0.5, "GraffitiFound": 2, ...},
+//               "Angry": {...}}}
+//
+// A set names any of the ten amounts of MoodPointsSet (LyricVorek, AggroVorek,
+// GraffitiFound, GraffitiNotFound, NotificationInRange, NotificationOverdue,
+// ShakeVorek, SyllableGameComplete, SyllableGameInComplete, ToxicPoints) as numbers;
+// one left out (or null) is 0. Without "sets" (an empty object) there are no sets.
+// The sets keep their order in the file.
 class MoodPointsConfig : public SerializedAsset {
 public:
     // Absent when the asset gives none.

@@ -1,5 +1,6 @@
 #include "Logic/ReactionConditionsEditor/StoryNodeTypes.h"
 
+#include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
@@ -60,6 +61,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterEntityActionNodeTypes(registry);
     RegisterLogicControlActionNodeTypes(registry);
     RegisterSoundActionNodeTypes(registry);
+    RegisterCharacterActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -6,6 +6,7 @@
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 #include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
 #include "Systems/LogicSystems/InitializeScriptLogic.h"
+#include "Systems/LogicSystems/MoodSystem/MoodsFeature.h"
 #include "Systems/LogicSystems/ReactionsPool/AddScriptSubLogicPools.h"
 #include "Systems/LogicSystems/ReactionsPool/CalculateLogicReactionCommandPriority.h"
 #include "Systems/LogicSystems/ReactionsPool/CheckReactionConditionSystem.h"
@@ -69,7 +70,7 @@ GameLogicSystems::GameLogicSystems(Contexts& contexts, const Configs::Configs& c
     member(MemberNames[2], [&]() -> System {
         return std::make_unique<ReactionsPoolLogicFeature>(contexts, configs.ReactionsLogicConfig);
     });
-    member(MemberNames[3], [&]() -> System { return std::make_unique<MoodsFeature>(contexts); });
+    member(MemberNames[3], [&]() -> System { return std::make_unique<MoodSystem::MoodsFeature>(contexts); });
     member(MemberNames[4], [&]() -> System { return std::make_unique<VorekFeedbackFeature>(contexts); });
     member(MemberNames[5],
            [&]() -> System { return std::make_unique<ScriptLogicFeature>(contexts, configs.ReactionsLogicConfig); });

@@ -31,7 +31,6 @@ public:
     ScriptLogicFeature(Contexts& contexts, std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
 };
 
-VOREK_PENDING_ENTRY(MoodsFeature);
 VOREK_PENDING_ENTRY(VorekFeedbackFeature);
 
 // The ten members, in order: ExecuteCommandsFromExecutorStackSystem,

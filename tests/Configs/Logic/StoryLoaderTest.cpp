@@ -1,3 +1,4 @@
+#include "support/ContentLoading.h"
 #include "Configs/Logic/StoryLoader.h"
 
 #include "Components/FieldTypes.h"
@@ -339,7 +340,7 @@ TEST(StoryLoader, TheGameRefusesABrokenStoryWithItsReport)
     fs::copy(sampleFolder, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     WriteText(folder.path() / "Story" / "MainStory.json", Script("", ""));
     try {
-        ConfigsLoader(folder.path()).Load();
+        Vorek::Testing::LoadContent(folder.path());
         FAIL() << "the content loaded";
     } catch (const ContentError& error) {
         EXPECT_EQ(error.file(), folder.path() / "ReactionsLogicConfig.json");

@@ -1,3 +1,4 @@
+#include "support/ContentLoading.h"
 #include "Configs/Reactions/ReactionsConfig.h"
 
 #include "Configs/ConfigsLoader.h"
@@ -161,7 +162,7 @@ protected:
     std::string LoadFailure() const
     {
         try {
-            Vorek::Configs::ConfigsLoader(folder).Load();
+            Vorek::Testing::LoadContent(folder);
         } catch (const ContentError& error) {
             return error.what();
         }
@@ -173,7 +174,7 @@ protected:
 
 TEST_F(ReactionsConfigContent, TheSampleSetsTheMultitapWaitAndTheTapSpeedClasses)
 {
-    const auto content = Vorek::Configs::ConfigsLoader(folder).Load();
+    const auto content = Vorek::Testing::LoadContent(folder);
     const ReactionsConfig& config = *content.configs->ReactionsConfig;
     EXPECT_FLOAT_EQ(config.MultitapMaximumTime, 0.35f);
     EXPECT_EQ(Order(config.multitapSpeedRanges),
@@ -187,7 +188,7 @@ TEST_F(ReactionsConfigContent, TheLoaderKeepsTheFileOrderAndRefusesWhatTheFileGe
 {
     WriteAsset(R"({"MultitapMaximumTime": 0.3, "multitapSpeedRanges": {
         "Slow": {"minimum": 0, "maximum": 1}, "Fast": {"minimum": 0, "maximum": 0.5}}})");
-    const auto content = Vorek::Configs::ConfigsLoader(folder).Load();
+    const auto content = Vorek::Testing::LoadContent(folder);
     EXPECT_EQ(content.configs->ReactionsConfig->GetMultitapSpeedType(0.3f), ReactionSpeedType::Slow);
 
     const std::string file = (folder / "ReactionsConfig.json").string();

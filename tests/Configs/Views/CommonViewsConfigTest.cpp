@@ -1,3 +1,4 @@
+#include "support/ContentLoading.h"
 #include "Configs/Views/CommonViewsConfig.h"
 
 #include "Configs/ConfigsLoader.h"
@@ -41,6 +42,10 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy(sampleFolder, folder, fs::copy_options::recursive);
+        // Only the common views name templates here.
+        fs::remove(folder / "SequenceViews.json");
+        for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json"})
+            std::ofstream(folder / asset, std::ios::trunc) << "{}";
         settingsView = &templates->Register("SettingsView", [](SceneObject& o) { o.AddPart<SettingsView>(); });
     }
     ~CommonViewsContent() override { fs::remove_all(folder); }
@@ -72,7 +77,7 @@ protected:
 
 TEST_F(CommonViewsContent, TheSampleHasNoViews)
 {
-    const auto config = ConfigsLoader(sampleFolder).Load().configs->CommonViewsConfig;
+    const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(config->views.has_value());
     EXPECT_EQ(config->GetView("SettingsView"), nullptr);

@@ -1,6 +1,7 @@
 // The notification, diary and sound commands, run as vertical commands through the
 // logic passes, and their nodes as the story files write them.
 
+#include "support/ContentLoading.h"
 #include "support/TestWorld.h"
 
 #include "Configs/ConfigsLoader.h"
@@ -385,7 +386,7 @@ TEST(DiaryConfigTest, ReadsNotesFromTheContentFolderAndNamesABrokenField)
     write(R"({"DefaultDiaryNotificationsConfig": {"TitleKey": "dt", "BodyKey": "db"},
               "Notes": {"n2": {"TitleKey": "t2"}, "n1": {"BodyKey": "b1", "CustomNotificationsLogic": true,
                         "NotificationsConfig": {"TitleKey": "ct", "BodyKey": "cb", "Nickname": "x"}, "Nickname": "Ann"}}})");
-    const auto configs = Vorek::Configs::ConfigsLoader(folder).Load().configs;
+    const auto configs = Vorek::Testing::LoadContent(folder).configs;
     const auto& diary = *configs->DiaryConfig;
     ASSERT_EQ(diary.Notes.size(), 2u);
     const auto own = diary.GetNote("n1");
@@ -412,7 +413,7 @@ TEST(DiaryConfigTest, ReadsNotesFromTheContentFolderAndNamesABrokenField)
         SCOPED_TRACE(broken.text);
         write(broken.text);
         try {
-            Vorek::Configs::ConfigsLoader(folder).Load();
+            Vorek::Testing::LoadContent(folder);
             ADD_FAILURE() << "loaded";
         } catch (const Vorek::Configs::ContentError& error) {
             EXPECT_EQ(error.file(), folder / "DiaryConfig.json");

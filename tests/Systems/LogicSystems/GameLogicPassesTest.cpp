@@ -4,6 +4,7 @@
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
 #include "Systems/LogicSystems/Actions/ActionsFeature.h"
+#include "Systems/LogicSystems/MoodSystem/MoodsFeature.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,7 @@ TEST(GameLogicPassesTest, GameLogicSystemsHoldsItsTenMembersInOrder)
     EXPECT_NE(dynamic_cast<LS::ExecuteCommandsFromExecutorStackSystem*>(entries[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<LS::TriggerGameEventActionSystem*>(entries[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<LS::ReactionsPoolLogicFeature*>(entries[2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<LS::MoodsFeature*>(entries[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<LS::MoodSystem::MoodsFeature*>(entries[3].get()), nullptr);
     EXPECT_NE(dynamic_cast<LS::VorekFeedbackFeature*>(entries[4].get()), nullptr);
     EXPECT_NE(dynamic_cast<LS::ScriptLogicFeature*>(entries[5].get()), nullptr);
     EXPECT_NE(dynamic_cast<LS::ActionsFeature*>(entries[6].get()), nullptr);

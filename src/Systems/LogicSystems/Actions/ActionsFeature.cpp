@@ -18,20 +18,19 @@
 #include "Systems/LogicSystems/Actions/ShowHudTextActionSystem.h"
 #include "Systems/LogicSystems/Actions/SimulateGameEventLogicEventSystem.h"
 #include "Systems/LogicSystems/Actions/SpawnGraffitiTextActionSystem.h"
+#include "Systems/LogicSystems/MoodSystem/VorekChoreaSystem.h"
 #include "Systems/PendingFeature.h"
 
 namespace Vorek::Systems::LogicSystems {
 
 namespace {
 
-// The members that come with the inscription places, the inscription logic and the
-// chorea of Vorek's mood.
+// The members that come with the inscription places and the inscription logic.
 VOREK_PENDING_ENTRY(SetTextGraffitiPlaceSystem);
 VOREK_PENDING_ENTRY(SetImageGraffitiPlaceSystem);
 VOREK_PENDING_ENTRY(RemoveUnplacedGraffitiRequestSystem);
 VOREK_PENDING_ENTRY(SetEntityLogicScriptActionSystem);
 VOREK_PENDING_ENTRY(GraffitiLogicStepActions);
-VOREK_PENDING_ENTRY(VorekChoreaSystem);
 
 } // namespace
 
@@ -59,7 +58,7 @@ ActionsFeature::ActionsFeature(Contexts& contexts, const Configs::Configs& confi
     Add<ExecuteCommandsActionSystem>(contexts);
     Add<SetGameLogicEventTimerActionSystem>(contexts);
     Add<SimulateGameEventLogicEventSystem>(contexts);
-    Add<VorekChoreaSystem>(contexts);
+    Add<MoodSystem::VorekChoreaSystem>(contexts);
 }
 
 } // namespace Vorek::Systems::LogicSystems

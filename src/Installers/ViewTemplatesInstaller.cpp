@@ -1,0 +1,19 @@
+#include "Installers/ViewTemplatesInstaller.h"
+
+#include "Animations/Sequences/SequenceViewTemplates.h"
+#include "Configs/Views/ViewTemplates.h"
+#include "Views/VorekStateInputEventObjectView.h"
+
+#include <string>
+
+namespace Vorek::Installers {
+
+void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates)
+{
+    templates.Register(std::string(VorekStateView), [](Platform::Engine::SceneObject& root) {
+        root.AddPart<Views::VorekStateInputEventObjectView>();
+    });
+    Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
+}
+
+} // namespace Vorek::Installers
