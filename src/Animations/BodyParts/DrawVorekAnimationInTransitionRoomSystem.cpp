@@ -1,5 +1,6 @@
 #include "Animations/BodyParts/DrawVorekAnimationInTransitionRoomSystem.h"
 
+#include "Animations/Sequences/DrawVorekSequencesInTransitionRoomSystem.h"
 #include "Contexts/Contexts.h"
 #include "Game/GameMatcher.h"
 
@@ -18,23 +19,7 @@ DrawVorekAnimationInTransitionRoomSystem::DrawVorekAnimationInTransitionRoomSyst
 
 void DrawVorekAnimationInTransitionRoomSystem::Execute()
 {
-    GameEntity* transition = contexts_.game->switchToDirectionTransitionEntity();
-    if (transition == nullptr) return;
-    GameEntity* state = contexts_.game->vorekStateEntity();
-    if (state == nullptr || !state->hasCurrentVorekRoom()) return;
-    const SwitchToDirectionTransitionComponent& direction = transition->switchToDirectionTransition();
-    if (direction.NextRoom != state->currentVorekRoom().Value) {
-        for (GameEntity* part : parts_.GetEntities())
-            if (part != nullptr && part->hasPositionDeltaModifier()) part->RemovePositionDeltaModifier();
-        return;
-    }
-    if (!nextRoomNullPoint_) return;
-    std::optional<Platform::Engine::Vector3> nullPoint;
-    for (GameEntity* part : parts_.GetEntities()) {
-        if (part == nullptr || part->hasPositionDeltaModifier()) continue;
-        if (!nullPoint) nullPoint = nextRoomNullPoint_(direction);
-        part->AddPositionDeltaModifier(*nullPoint);
-    }
+    Sequences::DrawVorekSequencesInTransitionRoomSystem::OffsetInTransitionRoom(contexts_, parts_, nextRoomNullPoint_);
 }
 
 } // namespace Vorek::Animations::BodyParts

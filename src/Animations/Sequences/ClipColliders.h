@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Animations/Sequences/IFrameObserverView.h"
+#include "Platform/Clips/ClipFrameSubscription.h"
 #include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Scenes.h"
 
@@ -18,8 +19,6 @@ public:
     std::vector<ClipCollider*> colliders;
     Platform::Clips::ClipController* controller = nullptr;
 
-    ~ClipColliders() override;
-
     // Builds every collider's frame map and follows the clip's frame changes.
     void Start() override;
 
@@ -31,14 +30,8 @@ public:
 
 private:
     void OnFrameChanged(Platform::Clips::VectorClip& clip);
-    void Unsubscribe();
 
-    // The clip subscribed to, the subscription, and whether the clip still lives (a
-    // clip not owned by an object is taken to outlive this part).
-    Platform::Clips::VectorClip* subscribed_ = nullptr;
-    std::weak_ptr<Platform::Engine::ScenePart> clipAlive_;
-    bool clipTracked_ = false;
-    int token_ = 0;
+    Platform::Clips::ClipFrameSubscription frames_;
 };
 
 } // namespace Vorek::Animations::Sequences

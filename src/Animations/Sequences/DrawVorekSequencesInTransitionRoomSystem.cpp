@@ -18,22 +18,29 @@ DrawVorekSequencesInTransitionRoomSystem::DrawVorekSequencesInTransitionRoomSyst
 
 void DrawVorekSequencesInTransitionRoomSystem::Execute()
 {
-    GameEntity* transition = contexts_.game->switchToDirectionTransitionEntity();
+    OffsetInTransitionRoom(contexts_, sequences_, nextRoomNullPoint_);
+}
+
+void DrawVorekSequencesInTransitionRoomSystem::OffsetInTransitionRoom(Contexts& contexts,
+                                                                      Platform::Ecs::Group<GameEntity>& drawn,
+                                                                      const NextRoomNullPoint& nextRoomNullPoint)
+{
+    GameEntity* transition = contexts.game->switchToDirectionTransitionEntity();
     if (transition == nullptr) return;
-    GameEntity* state = contexts_.game->vorekStateEntity();
+    GameEntity* state = contexts.game->vorekStateEntity();
     if (state == nullptr || !state->hasCurrentVorekRoom()) return;
     const SwitchToDirectionTransitionComponent& direction = transition->switchToDirectionTransition();
     if (direction.NextRoom != state->currentVorekRoom().Value) {
-        for (GameEntity* sequence : sequences_.GetEntities())
-            if (sequence != nullptr && sequence->hasPositionDeltaModifier()) sequence->RemovePositionDeltaModifier();
+        for (GameEntity* entity : drawn.GetEntities())
+            if (entity != nullptr && entity->hasPositionDeltaModifier()) entity->RemovePositionDeltaModifier();
         return;
     }
-    if (!nextRoomNullPoint_) return;
+    if (!nextRoomNullPoint) return;
     std::optional<Platform::Engine::Vector3> nullPoint;
-    for (GameEntity* sequence : sequences_.GetEntities()) {
-        if (sequence == nullptr || sequence->hasPositionDeltaModifier()) continue;
-        if (!nullPoint) nullPoint = nextRoomNullPoint_(direction);
-        sequence->AddPositionDeltaModifier(*nullPoint);
+    for (GameEntity* entity : drawn.GetEntities()) {
+        if (entity == nullptr || entity->hasPositionDeltaModifier()) continue;
+        if (!nullPoint) nullPoint = nextRoomNullPoint(direction);
+        entity->AddPositionDeltaModifier(*nullPoint);
     }
 }
 

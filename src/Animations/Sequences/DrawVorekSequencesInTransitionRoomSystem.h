@@ -23,6 +23,10 @@ public:
 
     void Execute() override;
 
+    // The rule over any group of Vorek's drawn entities (his clips, his body parts).
+    static void OffsetInTransitionRoom(Contexts& contexts, Platform::Ecs::Group<GameEntity>& drawn,
+                                       const NextRoomNullPoint& nextRoomNullPoint);
+
 private:
     Contexts& contexts_;
     NextRoomNullPoint nextRoomNullPoint_;

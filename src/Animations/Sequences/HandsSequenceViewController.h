@@ -1,33 +1,13 @@
 #pragma once
 
-#include "Game/GameEntity.h"
-#include "Platform/Ecs/Systems.h"
-
-class Contexts;
-
-namespace Vorek::Configs {
-class VorekSequencesConfig;
-}
+#include "Animations/Sequences/SequenceViewControl.h"
 
 namespace Vorek::Animations::Sequences {
 
-// Keeps one hand clip entity per drawn state with a hand sequence: made with the
-// sequence's view when Vorek is drawn, its view swapped (ChangeView) when the
-// sequence changes, and Destructed when he is no longer drawn or has no hand
-// sequence. A sequence without a view is logged and changes nothing.
-class HandsSequenceViewController final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+// Keeps the hand clip entity of the drawn state (SequenceViewControl).
+class HandsSequenceViewController final : public SequenceViewControl<HandSequenceKind> {
 public:
-    HandsSequenceViewController(Contexts& contexts, const Configs::VorekSequencesConfig& config);
-
-protected:
-    bool Filter(GameEntity& entity) override { return entity.hasUnsavableId(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    void Control(GameEntity& state);
-
-    Contexts& contexts_;
-    const Configs::VorekSequencesConfig& config_;
+    using SequenceViewControl::SequenceViewControl;
 };
 
 } // namespace Vorek::Animations::Sequences

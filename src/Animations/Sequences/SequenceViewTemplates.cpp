@@ -81,16 +81,11 @@ class TemplatesReader : public Configs::AssetFieldReader<Json> {
 public:
     using AssetFieldReader::AssetFieldReader;
 
-    const Json& Field(const Json& object, std::string_view key, const std::string& path) const
+    const Json& Required(const Json& object, std::string_view key, const std::string& path) const
     {
-        const auto found = object.find(std::string(key));
-        if (found == object.end() || found->is_null()) Fail(Join(path, key), "is required");
+        const Json* found = Field(object, key);
+        if (found == nullptr) Fail(Join(path, key), "is required");
         return *found;
-    }
-    const Json* Optional(const Json& object, std::string_view key) const
-    {
-        const auto found = object.find(std::string(key));
-        return found == object.end() || found->is_null() ? nullptr : &*found;
     }
 
     float Number(const Json& value, const std::string& path) const
@@ -154,33 +149,33 @@ public:
         RefuseUnknown(record, {"View", "Sequence", "Clip", "Colliders", "Target", "Pupils"}, path);
         TemplateDescription made;
         made.name = name;
-        const std::string view = Text(Field(record, "View", path), Join(path, "View"));
+        const std::string view = Text(Required(record, "View", path), Join(path, "View"));
         if (view == "Head") made.kind = ViewKind::Head;
         else if (view == "HeadPupilied") made.kind = ViewKind::HeadPupilied;
         else if (view == "Hand") made.kind = ViewKind::Hand;
         else Fail(Join(path, "View"), "'" + view + "' is not Head, HeadPupilied or Hand");
 
         const std::string sequencePath = Join(path, "Sequence");
-        if (made.kind == ViewKind::Hand) made.hand = EnumValue<::HandsSequence>(Field(record, "Sequence", path), sequencePath, "hand sequence");
-        else made.head = EnumValue<::HeadSequence>(Field(record, "Sequence", path), sequencePath, "head sequence");
+        if (made.kind == ViewKind::Hand) made.hand = EnumValue<::HandsSequence>(Required(record, "Sequence", path), sequencePath, "hand sequence");
+        else made.head = EnumValue<::HeadSequence>(Required(record, "Sequence", path), sequencePath, "head sequence");
 
         const std::string clipPath = Join(path, "Clip");
-        const Json& clip = Object(Field(record, "Clip", path), clipPath);
+        const Json& clip = Object(Required(record, "Clip", path), clipPath);
         RefuseUnknown(clip, {"FrameCount", "FrameRate"}, clipPath);
-        made.frameCount = Integer(Field(clip, "FrameCount", clipPath), Join(clipPath, "FrameCount"));
+        made.frameCount = Integer(Required(clip, "FrameCount", clipPath), Join(clipPath, "FrameCount"));
         if (made.frameCount < 1) Fail(Join(clipPath, "FrameCount"), "must be at least 1");
-        made.frameRate = Number(Field(clip, "FrameRate", clipPath), Join(clipPath, "FrameRate"));
+        made.frameRate = Number(Required(clip, "FrameRate", clipPath), Join(clipPath, "FrameRate"));
         if (!(made.frameRate > 0.0f)) Fail(Join(clipPath, "FrameRate"), "must be above 0");
 
-        if (const Json* colliders = Optional(record, "Colliders")) {
+        if (const Json* colliders = Field(record, "Colliders")) {
             const std::string at = Join(path, "Colliders");
             const Json& list = Array(*colliders, at);
             for (std::size_t i = 0; i < list.size(); ++i)
                 made.colliders.push_back(Collider(list[i], at + "[" + std::to_string(i) + "]", made.frameCount));
         }
 
-        const Json* target = Optional(record, "Target");
-        const Json* pupils = Optional(record, "Pupils");
+        const Json* target = Field(record, "Target");
+        const Json* pupils = Field(record, "Pupils");
         if (made.kind != ViewKind::HeadPupilied && (target != nullptr || pupils != nullptr))
             Fail(Join(path, target != nullptr ? "Target" : "Pupils"), "belongs to a HeadPupilied view only");
         if (target != nullptr) made.target = Vector(*target, Join(path, "Target"));
@@ -198,19 +193,19 @@ public:
         const Json& record = Object(value, path);
         RefuseUnknown(record, {"Center", "Size", "Frames"}, path);
         ColliderDescription made;
-        if (const Json* center = Optional(record, "Center")) made.center = Vector(*center, Join(path, "Center"));
-        made.size = Vector(Field(record, "Size", path), Join(path, "Size"));
+        if (const Json* center = Field(record, "Center")) made.center = Vector(*center, Join(path, "Center"));
+        made.size = Vector(Required(record, "Size", path), Join(path, "Size"));
         const std::string framesPath = Join(path, "Frames");
-        const Json& frames = Object(Field(record, "Frames", path), framesPath);
+        const Json& frames = Object(Required(record, "Frames", path), framesPath);
         for (const auto& [key, frame] : frames.items()) {
             const std::string at = Join(framesPath, key);
             const int number = FrameKey(key, frameCount, at);
             const Json& data = Object(frame, at);
             RefuseUnknown(data, {"Position", "Rotation", "Scale"}, at);
             TransformData transform;
-            if (const Json* v = Optional(data, "Position")) transform.Position = Vector(*v, Join(at, "Position"));
-            if (const Json* v = Optional(data, "Rotation")) transform.Rotation = Vector(*v, Join(at, "Rotation"));
-            if (const Json* v = Optional(data, "Scale")) transform.Scale = Vector(*v, Join(at, "Scale"));
+            if (const Json* v = Field(data, "Position")) transform.Position = Vector(*v, Join(at, "Position"));
+            if (const Json* v = Field(data, "Rotation")) transform.Rotation = Vector(*v, Join(at, "Rotation"));
+            if (const Json* v = Field(data, "Scale")) transform.Scale = Vector(*v, Join(at, "Scale"));
             made.frames.emplace_back(number, transform);
         }
         return made;
@@ -222,37 +217,37 @@ public:
         RefuseUnknown(record, {"Splines", "Frames"}, path);
         PupilDescription made;
         const std::string splinesPath = Join(path, "Splines");
-        const Json& splines = Array(Field(record, "Splines", path), splinesPath);
+        const Json& splines = Array(Required(record, "Splines", path), splinesPath);
         if (splines.empty()) Fail(splinesPath, "must hold at least one spline");
         for (std::size_t i = 0; i < splines.size(); ++i) {
             const std::string at = splinesPath + "[" + std::to_string(i) + "]";
             const Json& spline = Object(splines[i], at);
             RefuseUnknown(spline, {"Points", "Closed"}, at);
             SplineDescription description;
-            const Json& points = Array(Field(spline, "Points", at), Join(at, "Points"));
+            const Json& points = Array(Required(spline, "Points", at), Join(at, "Points"));
             if (points.size() < 2) Fail(Join(at, "Points"), "must hold at least 2 points");
             for (std::size_t p = 0; p < points.size(); ++p)
                 description.points.push_back(Vector(points[p], Join(at, "Points") + "[" + std::to_string(p) + "]"));
-            if (const Json* closed = Optional(spline, "Closed")) description.closed = Flag(*closed, Join(at, "Closed"));
+            if (const Json* closed = Field(spline, "Closed")) description.closed = Flag(*closed, Join(at, "Closed"));
             made.splines.push_back(std::move(description));
         }
         const std::string framesPath = Join(path, "Frames");
-        const Json& frames = Object(Field(record, "Frames", path), framesPath);
+        const Json& frames = Object(Required(record, "Frames", path), framesPath);
         for (const auto& [key, frame] : frames.items()) {
             const std::string at = Join(framesPath, key);
             const int number = FrameKey(key, frameCount, at);
             const Json& data = Object(frame, at);
             RefuseUnknown(data, {"Position", "Scale", "Rotation", "Spline", "PupilCenterPosition", "IsActive"}, at);
             PupilFrame frameData;
-            if (const Json* v = Optional(data, "Position")) frameData.position = Vector(*v, Join(at, "Position"));
-            if (const Json* v = Optional(data, "Scale")) frameData.scale = Vector(*v, Join(at, "Scale"));
-            if (const Json* v = Optional(data, "Rotation")) frameData.rotation = Vector(*v, Join(at, "Rotation"));
-            frameData.spline = Integer(Field(data, "Spline", at), Join(at, "Spline"));
+            if (const Json* v = Field(data, "Position")) frameData.position = Vector(*v, Join(at, "Position"));
+            if (const Json* v = Field(data, "Scale")) frameData.scale = Vector(*v, Join(at, "Scale"));
+            if (const Json* v = Field(data, "Rotation")) frameData.rotation = Vector(*v, Join(at, "Rotation"));
+            frameData.spline = Integer(Required(data, "Spline", at), Join(at, "Spline"));
             if (frameData.spline < 0 || frameData.spline >= static_cast<int>(splines.size()))
                 Fail(Join(at, "Spline"), "is not the index of one of the pupil's splines");
-            if (const Json* v = Optional(data, "PupilCenterPosition"))
+            if (const Json* v = Field(data, "PupilCenterPosition"))
                 frameData.center = Vector(*v, Join(at, "PupilCenterPosition"));
-            if (const Json* v = Optional(data, "IsActive")) frameData.active = Flag(*v, Join(at, "IsActive"));
+            if (const Json* v = Field(data, "IsActive")) frameData.active = Flag(*v, Join(at, "IsActive"));
             made.frames.emplace_back(number, frameData);
         }
         return made;
@@ -314,6 +309,8 @@ void Build(const TemplateDescription& description, SceneObject& root)
             auto& collider = object.AddPart<ClipCollider>();
             for (const auto& [frame, data] : made.frames) collider.AddFrameData(frame, data);
             collider.Initialize();
+            // A new view shows its first frame before its clip reports a frame change.
+            collider.SetColliderTransformAtFrame(0);
             collider.mainView = view;
             colliders.colliders.push_back(&collider);
         }
@@ -352,6 +349,9 @@ void Build(const TemplateDescription& description, SceneObject& root)
             record.IsActive = data.active;
             observer.AddFrameDataEditor(frame, record);
         }
+        // The eye stands where the clip's first frame puts it (its first frame change
+        // comes only after the new view has started).
+        if (const auto first = observer.GetFrameDataEditor(0)) observer.ApplyFrameData(*first);
         control.observers.push_back(&observer);
         eyes.push_back(&eye);
     }
@@ -369,7 +369,7 @@ void SequenceViewTemplates::Register(const Json& asset, const fs::path& file, Co
     reader.Object(asset, "");
     reader.RefuseUnknown(asset, {"Templates"}, "");
     std::vector<std::shared_ptr<const TemplateDescription>> descriptions;
-    if (const Json* list = reader.Optional(asset, "Templates")) {
+    if (const Json* list = reader.Field(asset, "Templates")) {
         const Json& named = reader.Object(*list, "Templates");
         for (const auto& [name, value] : named.items()) {
             const std::string path = "Templates." + name;

@@ -63,17 +63,10 @@ Sequence NextOf(const std::vector<Sequence>& sequences, float chance, Sequence c
 
 class SequencesReader : public AssetFieldReader<Json> {
 public:
+    using AssetFieldReader::Field;
     SequencesReader(const std::filesystem::path& file, const ViewTemplates* templates)
         : AssetFieldReader(file), templates_(templates)
     {
-    }
-
-    // The value at `key`, null when it is left out.
-    static const Json* Field(const Json& object, std::string_view key)
-    {
-        const auto found = object.find(std::string(key));
-        if (found == object.end() || found->is_null()) return nullptr;
-        return &*found;
     }
 
     std::string Text(const Json& object, std::string_view key, const std::string& path, std::string fallback) const
@@ -161,18 +154,10 @@ public:
         return room;
     }
 
-    // The template named by `value`, which must be a View.
     template <class View>
     std::shared_ptr<View> Template(const Json& value, const std::string& path, std::string_view className) const
     {
-        if (!value.is_string()) Fail(path, "must be the name of a view template, found " + value.dump());
-        const std::string name = value.get<std::string>();
-        if (templates_ == nullptr) Fail(path, "names the view template '" + name + "', but no templates are registered");
-        const std::shared_ptr<::IPoolObject> found = templates_->Find(name);
-        if (!found) Fail(path, "names the view template '" + name + "', which is not registered");
-        auto view = std::dynamic_pointer_cast<View>(found);
-        if (!view) Fail(path, "names the view template '" + name + "', which is not a " + std::string(className));
-        return view;
+        return AssetFieldReader::Template<View>(value, path, className, templates_);
     }
 
     template <class Sequence, class View>

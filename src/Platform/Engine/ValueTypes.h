@@ -199,4 +199,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// An angle in degrees brought into [0, 360); a tiny negative angle, which wraps to
+// 360 itself in single precision, reads as 0.
+inline float WrapDegrees(float degrees)
+{
+    float angle = std::fmod(degrees, 360.0f);
+    if (angle < 0.0f) angle += 360.0f;
+    return angle >= 360.0f ? 0.0f : angle;
+}
+
 }  // namespace Vorek::Platform::Engine

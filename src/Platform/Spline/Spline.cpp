@@ -19,7 +19,7 @@ int PointIndex(int index, int count, bool closed)
     return index;
 }
 
-Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u)
+inline Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u)
 {
     const float u2 = u * u;
     const float u3 = u2 * u;
@@ -60,20 +60,49 @@ Vector3 Spline::GetPoint(float t) const
         return Evaluate(at, static_cast<int>(points.size()), closed, t);
     }
     if (used_.empty()) return placed ? transform().position() : Vector3{};
-    if (!placed) {
-        const auto at = [&](int index) { return used_[static_cast<std::size_t>(index)]; };
-        return Evaluate(at, static_cast<int>(used_.size()), usedClosed_, t);
-    }
+    if (used_.size() == 1) return placed ? transform().TransformPoint(used_.front()) : used_.front();
+    if (!placed) return EvaluateSegments(local_, t);
     // A curve's point is a weighted mean of control points, so it may be taken among
-    // the world points; those are placed again only after something moved.
+    // the world points; those and their segments are made again only after something
+    // moved.
     if (worldVersion_ != Engine::Transform::changes()) {
         const Engine::Transform& placement = transform();
         world_.resize(used_.size());
         for (std::size_t i = 0; i < used_.size(); ++i) world_[i] = placement.TransformPoint(used_[i]);
+        MakeSegments(world_.data(), static_cast<int>(world_.size()), usedClosed_, worldSegments_);
         worldVersion_ = Engine::Transform::changes();
     }
-    const auto at = [&](int index) { return world_[static_cast<std::size_t>(index)]; };
-    return Evaluate(at, static_cast<int>(world_.size()), usedClosed_, t);
+    return EvaluateSegments(worldSegments_, t);
+}
+
+void Spline::MakeSegments(const Vector3* at, int count, bool closed, std::vector<Segment>& out)
+{
+    const int segments = closed ? count : count - 1;
+    out.resize(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const Vector3& p0 = at[PointIndex(i - 1, count, closed)];
+        const Vector3& p1 = at[PointIndex(i, count, closed)];
+        const Vector3& p2 = at[PointIndex(i + 1, count, closed)];
+        const Vector3& p3 = at[PointIndex(i + 2, count, closed)];
+        // The uniform Catmull-Rom weights of CatmullRom, gathered by power of u.
+        Segment& segment = out[static_cast<std::size_t>(i)];
+        segment.a = p1;
+        segment.b = (p2 - p0) * 0.5f;
+        segment.c = (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * 0.5f;
+        segment.d = (p1 * 3.0f - p0 - p2 * 3.0f + p3) * 0.5f;
+    }
+}
+
+Vector3 Spline::EvaluateSegments(const std::vector<Segment>& segments, float t)
+{
+    t = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
+    const int count = static_cast<int>(segments.size());
+    const float scaled = t * static_cast<float>(count);
+    const int index = std::min(static_cast<int>(scaled), count - 1);
+    const float u = scaled - static_cast<float>(index);
+    const Segment& s = segments[static_cast<std::size_t>(index)];
+    return {((s.d.x * u + s.c.x) * u + s.b.x) * u + s.a.x, ((s.d.y * u + s.c.y) * u + s.b.y) * u + s.a.y,
+            ((s.d.z * u + s.c.z) * u + s.b.z) * u + s.a.z};
 }
 
 void Spline::Refresh()
@@ -82,6 +111,8 @@ void Spline::Refresh()
     usedClosed_ = closed;
     refreshed_ = true;
     worldVersion_ = 0;
+    if (used_.size() >= 2) MakeSegments(used_.data(), static_cast<int>(used_.size()), usedClosed_, local_);
+    else local_.clear();
 }
 
 } // namespace Vorek::Platform::Spline

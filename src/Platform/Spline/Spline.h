@@ -30,13 +30,26 @@ private:
     // The point of the curve through `at` (control points `count` of them) at t.
     template <class At>
     static Engine::Vector3 Evaluate(const At& at, int count, bool closed, float t);
+    // One segment of the curve as a cubic in its own parameter u in [0, 1]:
+    // a + b u + c u^2 + d u^3.
+    struct Segment {
+        Engine::Vector3 a, b, c, d;
+    };
+    // The segments of the curve through `count` points held in an array.
+    static void MakeSegments(const Engine::Vector3* at, int count, bool closed, std::vector<Segment>& out);
+    // The point at t of a curve of those segments (at least one).
+    static Engine::Vector3 EvaluateSegments(const std::vector<Segment>& segments, float t);
 
     std::vector<Engine::Vector3> used_;
     bool usedClosed_ = false;
     bool refreshed_ = false;
-    // The used points in world space, redone when a transform of the run changed
-    // (Transform::changes()) or the points were refreshed; 0 before the first.
+    // The used points' segments in local space, made by Refresh.
+    std::vector<Segment> local_;
+    // The used points and their segments in world space, redone when a transform of
+    // the run changed (Transform::changes()) or the points were refreshed; 0 before
+    // the first.
     mutable std::vector<Engine::Vector3> world_;
+    mutable std::vector<Segment> worldSegments_;
     mutable std::uint64_t worldVersion_ = 0;
 };
 

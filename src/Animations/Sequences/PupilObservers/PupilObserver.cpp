@@ -16,10 +16,37 @@ struct Sample {
     Vector3 onSegment{};
 };
 
-Sample Evaluate(const Platform::Spline::Spline& spline, Vector3 from, Vector3 to, float t)
+// The segment from the centre to the target, with what every nearest-point query on it
+// shares worked out once.
+struct Segment {
+    Segment(Vector3 start, Vector3 end)
+        : from(start),
+          direction(end - start),
+          degenerate(direction.magnitude() <= PupilObserver::ZeroSegmentLength),
+          inverseSqrLength(degenerate ? 0.0f : 1.0f / direction.sqrMagnitude())
+    {
+    }
+
+    Vector3 Nearest(Vector3 point) const
+    {
+        if (degenerate) return from;
+        float along = Vector3::Dot(point - from, direction) * inverseSqrLength;
+        if (along < 0.0f) along = 0.0f;
+        if (along > 1.0f) along = 1.0f;
+        return from + direction * along;
+    }
+
+    Vector3 from;
+    Vector3 direction;
+    bool degenerate;
+    // Multiplied rather than divided by: a placement projects over two hundred points.
+    float inverseSqrLength;
+};
+
+Sample Evaluate(const Platform::Spline::Spline& spline, const Segment& segment, float t)
 {
     const Vector3 point = spline.GetPoint(t);
-    const Vector3 onSegment = PupilObserver::NearestOnSegment(from, to, point);
+    const Vector3 onSegment = segment.Nearest(point);
     return {t, (point - onSegment).sqrMagnitude(), onSegment};
 }
 
@@ -56,23 +83,17 @@ void PupilObserver::ApplyFrameData(const PupilFrameData& data)
 
 Vector3 PupilObserver::NearestOnSegment(Vector3 from, Vector3 to, Vector3 point)
 {
-    const Vector3 direction = to - from;
-    if (direction.magnitude() <= ZeroSegmentLength) return from;
-    float along = Vector3::Dot(point - from, direction) / direction.sqrMagnitude();
-    if (along < 0.0f) along = 0.0f;
-    if (along > 1.0f) along = 1.0f;
-    return from + direction * along;
+    return Segment(from, to).Nearest(point);
 }
 
 void PupilObserver::CalculatePositions()
 {
     if (spline1 == nullptr || center == nullptr || target == nullptr || pupil == nullptr) return;
-    const Vector3 from = center->position();
-    const Vector3 to = target->position();
+    const Segment segment(center->position(), target->position());
 
     Sample best;
     for (float t = 0.0f; t < 1.0f; t += SampleStep) {
-        const Sample sample = Evaluate(*spline1, from, to, t);
+        const Sample sample = Evaluate(*spline1, segment, t);
         if (sample.distance < best.distance) best = sample;
     }
 
@@ -80,8 +101,8 @@ void PupilObserver::CalculatePositions()
     float upper = best.t + RefineHalfWidth;
     for (int i = 0; i < Refinements; ++i) {
         const float t = best.t;
-        const Sample low = Evaluate(*spline1, from, to, (lower + t) / 2.0f);
-        const Sample high = Evaluate(*spline1, from, to, (upper + t) / 2.0f);
+        const Sample low = Evaluate(*spline1, segment, (lower + t) / 2.0f);
+        const Sample high = Evaluate(*spline1, segment, (upper + t) / 2.0f);
         if (low.distance < best.distance && low.distance < high.distance) {
             best = low;
             upper = t;

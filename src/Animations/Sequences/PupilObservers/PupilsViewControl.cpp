@@ -2,53 +2,17 @@
 
 #include "Animations/Sequences/PupilObservers/PupilObserver.h"
 
-#include <cmath>
 
 namespace Vorek::Animations::Sequences {
 
 using Platform::Clips::VectorClip;
 using Platform::Engine::Vector3;
 
-namespace {
-
-float NormalizedAngle(float degrees)
-{
-    float angle = std::fmod(degrees, 360.0f);
-    if (angle < 0.0f) angle += 360.0f;
-    // A tiny negative angle wraps to 360 itself.
-    return angle >= 360.0f ? 0.0f : angle;
-}
-
-} // namespace
-
-PupilsViewControl::~PupilsViewControl() { Unsubscribe(); }
-
 void PupilsViewControl::Start()
 {
     for (PupilObserver* const observer : observers)
         if (observer != nullptr) observer->Initialize();
-    Unsubscribe();
-    if (controller == nullptr) return;
-    // The controller finds its clip on first use when none was set.
-    if (controller->clip == nullptr && controller->hasSceneObject())
-        controller->clip = controller->sceneObject().GetPart<VectorClip>();
-    VectorClip* const clip = controller->clip;
-    if (clip == nullptr) return;
-    token_ = clip->OnFrameChanged.Add([this](VectorClip& changed) { OnFrameChanged(changed); });
-    subscribed_ = clip;
-    clipAlive_ = clip->weak_from_this();
-    clipTracked_ = !clipAlive_.expired();
-}
-
-void PupilsViewControl::Unsubscribe()
-{
-    if (subscribed_ == nullptr) return;
-    // A clip that went first took its handlers with it.
-    if (!clipTracked_ || !clipAlive_.expired()) subscribed_->OnFrameChanged.Remove(token_);
-    subscribed_ = nullptr;
-    clipAlive_.reset();
-    clipTracked_ = false;
-    token_ = 0;
+    frames_.Subscribe(controller, [this](VectorClip& changed) { OnFrameChanged(changed); });
 }
 
 void PupilsViewControl::OnFrameChanged(VectorClip& clip)
@@ -108,7 +72,7 @@ void PupilsViewControl::SaveViewData(int frame)
         const Vector3 angles = placement.localEulerAngles();
         PupilFrameData data;
         data.Position = placement.localPosition();
-        data.Rotation = {NormalizedAngle(angles.x), NormalizedAngle(angles.y), NormalizedAngle(angles.z)};
+        data.Rotation = {Platform::Engine::WrapDegrees(angles.x), Platform::Engine::WrapDegrees(angles.y), Platform::Engine::WrapDegrees(angles.z)};
         data.Scale = placement.localScale();
         data.IsActive = observer->sceneObject().activeInHierarchy();
         data.Spline = observer->spline1;

@@ -2,6 +2,7 @@
 
 #include "Animations/Sequences/IFrameObserverView.h"
 #include "Animations/Sequences/PupilObservers/IPupilsView.h"
+#include "Platform/Clips/ClipFrameSubscription.h"
 #include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Scenes.h"
 
@@ -21,8 +22,6 @@ public:
     Platform::Engine::Transform* target = nullptr;
     std::vector<PupilObserver*> observers;
     Platform::Clips::ClipController* controller = nullptr;
-
-    ~PupilsViewControl() override;
 
     // Initialises every observer and follows the clip's frame changes (once).
     void Start() override;
@@ -50,12 +49,8 @@ public:
 
 private:
     void OnFrameChanged(Platform::Clips::VectorClip& clip);
-    void Unsubscribe();
 
-    Platform::Clips::VectorClip* subscribed_ = nullptr;
-    std::weak_ptr<Platform::Engine::ScenePart> clipAlive_;
-    bool clipTracked_ = false;
-    int token_ = 0;
+    Platform::Clips::ClipFrameSubscription frames_;
 };
 
 } // namespace Vorek::Animations::Sequences
