@@ -18,6 +18,7 @@
 #include "Services/Pool/PoolObjectInstantiater.h"
 #include "Services/Ads/AdsBannerService.h"
 #include "Services/RemoteConfig/RemoteConfigService.h"
+#include "Services/RoomTransitions/RoomTransitionPostEffect.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Services/Vibrator/DefaultVibrator.h"
 #include "Views/ViewsRoot.h"
@@ -117,6 +118,14 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     auto hierarchyRegister = std::make_shared<HierarchyRegister>();
     hierarchyRegister->SetData(identifier);
     services.hierarchyRegister = hierarchyRegister;
+
+    // The room transition: the one object made from its template; it sets its
+    // effects up when it starts.
+    SceneObject& roomTransition = scene_.CreateObject("RoomTransitionPostEffect");
+    roomTransition.SetRecipe(&Services::RoomTransitions::RoomTransitionPostEffect::Recipe);
+    Services::RoomTransitions::RoomTransitionPostEffect::Recipe(roomTransition);
+    services.roomTransition = SharedPart<Services::RoomTransitions::IRoomTransition>(
+        *roomTransition.GetPart<Services::RoomTransitions::RoomTransitionPostEffect>());
 
     BindVibrator(services);
     BindNotifications(services);

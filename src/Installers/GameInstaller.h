@@ -17,12 +17,13 @@ struct GameBindings;
 // Makes the service objects of the game scene, in binding order, and binds each
 // behind the contract its consumers use: the identifier service, the object pool
 // and its instantiater, the scratch transform, the emulation camera, the hierarchy
-// register, the vibrator, the save file service, the main camera with its shaker,
-// the routine runner, the remote configuration, the logic command executor, the
-// factory of the service registry, the shared Contexts and the views root.
+// register, the room transition effect, the vibrator, the save file service, the
+// main camera with its shaker, the routine runner, the remote configuration, the
+// logic command executor, the factory of the service registry, the shared Contexts
+// and the views root.
 // The casters of the main camera (2D and 3D physics) go on the camera's object.
-// Services whose platforms this machine lacks (rooms' transition effect,
-// notifications, permissions, the syllable game, banner ads) stay empty.
+// Services whose platforms this machine lacks (notifications, permissions, the
+// syllable game, banner ads) stay empty.
 class GameInstaller {
 public:
     // Runs on every object the pool makes, as injection into its parts would.

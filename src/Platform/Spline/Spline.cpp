@@ -47,7 +47,7 @@ Vector3 Spline::Evaluate(const At& at, int count, bool closed, float t)
                       at(PointIndex(segment + 1, count, closed)), at(PointIndex(segment + 2, count, closed)), u);
 }
 
-Vector3 Spline::GetPoint(float t) const
+Vector3 Spline::GetPointAnew(float t) const
 {
     const bool placed = hasSceneObject();
     if (!refreshed_) {
@@ -91,18 +91,6 @@ void Spline::MakeSegments(const Vector3* at, int count, bool closed, std::vector
         segment.c = (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * 0.5f;
         segment.d = (p1 * 3.0f - p0 - p2 * 3.0f + p3) * 0.5f;
     }
-}
-
-Vector3 Spline::EvaluateSegments(const std::vector<Segment>& segments, float t)
-{
-    t = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
-    const int count = static_cast<int>(segments.size());
-    const float scaled = t * static_cast<float>(count);
-    const int index = std::min(static_cast<int>(scaled), count - 1);
-    const float u = scaled - static_cast<float>(index);
-    const Segment& s = segments[static_cast<std::size_t>(index)];
-    return {((s.d.x * u + s.c.x) * u + s.b.x) * u + s.a.x, ((s.d.y * u + s.c.y) * u + s.b.y) * u + s.a.y,
-            ((s.d.z * u + s.c.z) * u + s.b.z) * u + s.a.z};
 }
 
 void Spline::Refresh()

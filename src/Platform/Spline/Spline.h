@@ -21,7 +21,13 @@ public:
 
     // The world point at t, clamped to [0, 1]: t 0 is the first control point, t 1 the
     // last (or the first again when closed). No points: the object's world position.
-    Engine::Vector3 GetPoint(float t) const;
+    Engine::Vector3 GetPoint(float t) const
+    {
+        // The common case, inline: in use, placed, nothing moved since the last read.
+        if (refreshed_ && !worldSegments_.empty() && worldVersion_ == Engine::Transform::changes())
+            return EvaluateSegments(worldSegments_, t);
+        return GetPointAnew(t);
+    }
     // Takes the control points into use (after a change, or when the spline is chosen
     // for a frame).
     void Refresh();
@@ -38,7 +44,20 @@ private:
     // The segments of the curve through `count` points held in an array.
     static void MakeSegments(const Engine::Vector3* at, int count, bool closed, std::vector<Segment>& out);
     // The point at t of a curve of those segments (at least one).
-    static Engine::Vector3 EvaluateSegments(const std::vector<Segment>& segments, float t);
+    static Engine::Vector3 EvaluateSegments(const std::vector<Segment>& segments, float t)
+    {
+        t = t >= 0.0f ? (t <= 1.0f ? t : 1.0f) : 0.0f; // NaN reads as 0
+        const int count = static_cast<int>(segments.size());
+        const float scaled = t * static_cast<float>(count);
+        int index = static_cast<int>(scaled);
+        if (index > count - 1) index = count - 1;
+        const float u = scaled - static_cast<float>(index);
+        const Segment& s = segments[static_cast<std::size_t>(index)];
+        return {((s.d.x * u + s.c.x) * u + s.b.x) * u + s.a.x, ((s.d.y * u + s.c.y) * u + s.b.y) * u + s.a.y,
+                ((s.d.z * u + s.c.z) * u + s.b.z) * u + s.a.z};
+    }
+    // GetPoint past its common case: points not yet in use, no object, or a moved one.
+    Engine::Vector3 GetPointAnew(float t) const;
 
     std::vector<Engine::Vector3> used_;
     bool usedClosed_ = false;
