@@ -2,11 +2,15 @@
 #include "GameApplication.h"
 
 #include "Contexts/Contexts.h"
+#include "Configs/Animation/BodyPartsConfig.h"
+#include "Configs/Configs.h"
 #include "Game/GameEntity.h"
+#include "Game/GameMatcher.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/TypeNames.h"
 #include "Platform/Engine/Screen.h"
+#include "Views/VorekStateInputEventObjectView.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +167,52 @@ TEST_F(GameApplicationTest, ATouchStreamIsTheDeviceInputOfEachFrameBeforeTheScen
                                                TouchPhase::Ended}));
     EXPECT_TRUE(app.touchPlayer()->finished());
     EXPECT_EQ(app.touchPlayer()->replayedTouchSamples(), 3u);
+}
+
+TEST_F(GameApplicationTest, TheSampleStoryGivesVorekHisCalmSetAndHisTouchableView)
+{
+    GameApplication app(OptionsFor(folder));
+    RunUntilGameStarted(app);
+    for (int frame = 0; frame < 10; ++frame) app.Frame(kFrame);
+    Contexts& contexts = app.contexts();
+
+    GameEntity* vorek = contexts.game->vorekStateEntity();
+    ASSERT_NE(vorek, nullptr);
+    ASSERT_TRUE(vorek->hasCurrentHeadsSet());
+    ASSERT_TRUE(vorek->hasCurrentHandsSet());
+    EXPECT_EQ(vorek->currentHeadsSet().ConfigName, "Calm");
+    EXPECT_EQ(vorek->currentHandsSet().ConfigName, "Calm");
+    ASSERT_TRUE(vorek->hasHeadSequence());
+    ASSERT_TRUE(vorek->hasHandSequence());
+    const ::HeadSequence head = vorek->headSequence().Sequence;
+    const ::HandsSequence hand = vorek->handSequence().Sequence;
+    EXPECT_TRUE(head == ::HeadSequence::Neutral01 || head == ::HeadSequence::Neutral01Pupilied);
+    EXPECT_TRUE(hand == ::HandsSequence::Idle0 || hand == ::HandsSequence::Idle1);
+    EXPECT_EQ(vorek->love().Value, 0.0f);
+    EXPECT_EQ(vorek->shark().Value, 0.0f);
+    EXPECT_TRUE(vorek->isLyricMood());
+    EXPECT_FALSE(vorek->isAggroMood());
+
+    // The touchable view of the sample's BodyPartsConfig, "VorekStateView", is loaded:
+    // a pooled copy of that template.
+    const auto& configs = *contexts.services->configsService().Value;
+    ASSERT_NE(configs.BodyPartsConfig->vorekEventObjectView, nullptr);
+    const Platform::Engine::SceneObject& sample = configs.BodyPartsConfig->vorekEventObjectView->sceneObject();
+    EXPECT_EQ(sample.name(), "VorekStateView");
+    ASSERT_TRUE(vorek->hasView());
+    const Platform::Engine::SceneObject& shown = vorek->view().Value->Transform().sceneObject();
+    EXPECT_NE(&shown, &sample);
+    EXPECT_EQ(shown.name(), sample.name());
+    EXPECT_NE(shown.GetPart<Views::VorekStateInputEventObjectView>(), nullptr);
+    EXPECT_FALSE(vorek->hasPoolObjectSample()) << "taken once the view is loaded";
+
+    // No room is shown yet (the rooms come later), so Vorek is not drawn and none of
+    // his head or hand clips exists.
+    EXPECT_EQ(contexts.game->roomStateEntity(), nullptr);
+    EXPECT_FALSE(vorek->isDrawAnimation());
+    EXPECT_EQ(contexts.game->GetGroup(GameMatcher::VorekSequence()).count(), 0);
+    EXPECT_EQ(contexts.game->GetGroup(GameMatcher::HeadSequenceViewData()).count(), 0);
+    EXPECT_EQ(contexts.game->GetGroup(GameMatcher::HandSequenceViewData()).count(), 0);
 }
 
 } // namespace
