@@ -39,6 +39,7 @@
 #include "Systems/InputSystems/InputFeature.h"
 #include "Systems/ReactionSystems/ReactionsFeature.h"
 #include "support/BenchSupport.h"
+#include "support/TouchScene.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -85,16 +86,6 @@ public:
 private:
     ComponentListeners::IViewController* controller_;
     std::shared_ptr<InputSystem::InputEventObjectData> data_;
-};
-
-class BenchMainCamera final : public IEngineCamera {
-public:
-    explicit BenchMainCamera(Platform::Engine::Camera& camera) : camera_(camera) {}
-    Platform::Engine::Camera& Camera() override { return camera_; }
-    Platform::Engine::Rect GetCameraViewportRect() override { return camera_.ViewportWorldRect(); }
-
-private:
-    Platform::Engine::Camera& camera_;
 };
 
 // One finger's ten seconds in the stream's text: a tap, a swipe, a rub, over and
@@ -160,17 +151,6 @@ Platform::Input::TouchStream MakeStream(int fingers)
     return Platform::Input::TouchStream::Parse(sorted, "bench.touches");
 }
 
-std::shared_ptr<ReactionsConfig> SampleReactions()
-{
-    const std::filesystem::path file = std::filesystem::path(VOREK_SAMPLE_CONTENT_DIR) / "ReactionsConfig.json";
-    std::ifstream in(file);
-    nlohmann::ordered_json asset = nlohmann::ordered_json::parse(in);
-    // Rubs and swipes classed as well, on the ranges of the taps.
-    asset["rubSpeedRanges"] = asset["multitapSpeedRanges"];
-    asset["swipeSpeedRanges"] = asset["multitapSpeedRanges"];
-    return ReactionsConfig::Read(asset, file);
-}
-
 struct InputWorld {
     Bench::BenchEngine engine{"vorek-input-bench"};
     Platform::Engine::Screen::Scope screen{{1080, 1920, 400.0f}};
@@ -179,11 +159,10 @@ struct InputWorld {
     std::shared_ptr<Bench::CountingIdentifiers> identifiers = std::make_shared<Bench::CountingIdentifiers>();
     std::shared_ptr<Logic::LogicCommandIterator::GameLogicCommandsExecutor> executor =
         std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(contexts, configs);
-    std::shared_ptr<ReactionsConfig> reactions = SampleReactions();
+    std::shared_ptr<ReactionsConfig> reactions = Bench::SampleReactions();
     Configs::ReactionsLogicConfig logicConfig;
     Platform::Engine::Scene scene{1, "Touch"};
-    Platform::Input::EventSystem* eventSystem = nullptr;
-    std::shared_ptr<BenchMainCamera> mainCamera;
+    Bench::TouchScene touch{scene, contexts};
     std::unique_ptr<Platform::Ecs::Systems> systems;
 
     // `views` touchables in `hits` overlapping grids over the screen.
@@ -192,23 +171,6 @@ struct InputWorld {
         contexts.services->ReplaceIdentifier(identifiers, nullptr);
         contexts.services->ReplaceGameLogicCommandsExecutor(executor);
 
-        SceneObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.transform().position({0.0f, 0.0f, -10.0f});
-        auto& camera = cameraObject.AddPart<Platform::Engine::Camera>();
-        camera.orthographicSize = 5.0f;
-        cameraObject.AddPart<Platform::Input::Physics2DRaycaster>().eventCamera = &camera;
-        cameraObject.AddPart<Platform::Input::PhysicsRaycaster>().eventCamera = &camera;
-        mainCamera = std::make_shared<BenchMainCamera>(camera);
-        contexts.services->ReplaceEngineMainCamera(mainCamera);
-
-        SceneObject& canvasObject = scene.CreateObject("UIRoot");
-        canvasObject.AddPart<Platform::UI::Canvas>();
-        canvasObject.AddPart<Platform::Input::GraphicRaycaster>();
-
-        SceneObject& eventSystemObject = scene.CreateObject("EventSystem");
-        eventSystem = &eventSystemObject.AddPart<Platform::Input::EventSystem>();
-        auto& module = eventSystemObject.AddPart<Services::InputService::ExtendedStandaloneInputModule>();
-        contexts.services->ReplaceInputService(Platform::Engine::SharedPart(module));
 
         // Each grid covers the screen with views / hits cells of the screen's shape.
         const int perGrid = views / hits;
@@ -261,13 +223,6 @@ struct ReplayFigures {
     std::size_t touches = 0;
 };
 
-double ThreadSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 ReplayFigures Replay(InputWorld& world, const Platform::Input::TouchStream& stream)
 {
     using Clock = std::chrono::steady_clock;
@@ -282,14 +237,14 @@ ReplayFigures Replay(InputWorld& world, const Platform::Input::TouchStream& stre
         figures.touches += engine.input().touches().size();
 
         const long before = Bench::Allocations();
-        const double cpuStart = ThreadSeconds();
+        const double cpuStart = Bench::ThreadSeconds();
         const auto start = Clock::now();
-        world.eventSystem->Update();
+        world.touch.eventSystem->Update();
         const long layer = Bench::Allocations();
         world.systems->Execute();
         world.systems->Cleanup();
         const auto end = Clock::now();
-        const double cpuSeconds = ThreadSeconds() - cpuStart;
+        const double cpuSeconds = Bench::ThreadSeconds() - cpuStart;
         const long after = Bench::Allocations();
         figures.totalCpuSeconds += cpuSeconds;
         figures.worstCpuSeconds = std::max(figures.worstCpuSeconds, cpuSeconds);

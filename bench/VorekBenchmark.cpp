@@ -83,6 +83,7 @@
 #include "Systems/ReactionSystems/ReactionsFeature.h"
 #include "Views/ViewsRoot.h"
 #include "support/BenchSupport.h"
+#include "support/TouchScene.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -118,13 +119,6 @@ using Clock = std::chrono::steady_clock;
 
 const std::filesystem::path kContent{VOREK_SAMPLE_CONTENT_DIR};
 
-double ThreadSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Wall and processor time of one measured stretch, summed.
 struct Stopwatch {
     double wall = 0;
@@ -137,11 +131,11 @@ struct Stopwatch {
     void Time(Work&& work)
     {
         const long before = Bench::Allocations();
-        const double cpuStart = ThreadSeconds();
+        const double cpuStart = Bench::ThreadSeconds();
         const auto start = Clock::now();
         work();
         const auto end = Clock::now();
-        const double cpuSeconds = ThreadSeconds() - cpuStart;
+        const double cpuSeconds = Bench::ThreadSeconds() - cpuStart;
         allocations += Bench::Allocations() - before;
         const double seconds = std::chrono::duration<double>(end - start).count();
         wall += seconds;
@@ -244,27 +238,6 @@ constexpr float kHeight = 1920.0f;
 // screen's centre is the world origin.
 constexpr float kPixelsPerUnit = 192.0f;
 
-class BenchMainCamera final : public IEngineCamera {
-public:
-    explicit BenchMainCamera(Platform::Engine::Camera& camera) : camera_(camera) {}
-    Platform::Engine::Camera& Camera() override { return camera_; }
-    Platform::Engine::Rect GetCameraViewportRect() override { return camera_.ViewportWorldRect(); }
-
-private:
-    Platform::Engine::Camera& camera_;
-};
-
-std::shared_ptr<ReactionsConfig> SampleReactions()
-{
-    const std::filesystem::path file = kContent / "ReactionsConfig.json";
-    std::ifstream in(file);
-    Json asset = Json::parse(in);
-    // Rubs and swipes classed as well, on the ranges of the taps.
-    asset["rubSpeedRanges"] = asset["multitapSpeedRanges"];
-    asset["swipeSpeedRanges"] = asset["multitapSpeedRanges"];
-    return ReactionsConfig::Read(asset, file);
-}
-
 // A screen rectangle in pixels.
 struct Area {
     float x0, y0, x1, y1;
@@ -333,7 +306,7 @@ struct VorekWorld {
     std::shared_ptr<Configs::ViewTemplates> templates = SampleTemplates();
     Configs::LoadedContent content = Configs::ConfigsLoader(kContent, templates).Load();
     std::shared_ptr<Configs::VorekSequencesConfig> sequences = content.configs->VorekSequencesConfig;
-    std::shared_ptr<ReactionsConfig> reactions = SampleReactions();
+    std::shared_ptr<ReactionsConfig> reactions = Bench::SampleReactions();
     std::unique_ptr<::Contexts> contexts = std::make_unique<::Contexts>();
     std::shared_ptr<Bench::CountingIdentifiers> identifiers = std::make_shared<Bench::CountingIdentifiers>();
     std::shared_ptr<Logic::LogicCommandIterator::GameLogicCommandsExecutor> executor =
@@ -343,8 +316,7 @@ struct VorekWorld {
     Platform::Engine::Scene scene{1, "Touch"};
     // Runs the run-time objects' behaviours (no scene is active).
     Platform::Engine::SceneManager runtime;
-    Platform::Input::EventSystem* eventSystem = nullptr;
-    std::shared_ptr<BenchMainCamera> mainCamera;
+    Bench::TouchScene touch{scene, *contexts};
     std::unique_ptr<Platform::Ecs::Systems> systems;
     bool withVorek = true;
 
@@ -362,21 +334,6 @@ struct VorekWorld {
         c.services->ReplaceGameLogicCommandsExecutor(executor);
         c.services->ReplacePool(SharedPart<IPoolManager>(pool.manager));
 
-        SceneObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.transform().position({0.0f, 0.0f, -10.0f});
-        auto& camera = cameraObject.AddPart<Platform::Engine::Camera>();
-        camera.orthographicSize = 5.0f;
-        cameraObject.AddPart<Platform::Input::Physics2DRaycaster>().eventCamera = &camera;
-        cameraObject.AddPart<Platform::Input::PhysicsRaycaster>().eventCamera = &camera;
-        mainCamera = std::make_shared<BenchMainCamera>(camera);
-        c.services->ReplaceEngineMainCamera(mainCamera);
-        SceneObject& canvasObject = scene.CreateObject("UIRoot");
-        canvasObject.AddPart<Platform::UI::Canvas>();
-        canvasObject.AddPart<Platform::Input::GraphicRaycaster>();
-        SceneObject& eventSystemObject = scene.CreateObject("EventSystem");
-        eventSystem = &eventSystemObject.AddPart<Platform::Input::EventSystem>();
-        auto& module = eventSystemObject.AddPart<Services::InputService::ExtendedStandaloneInputModule>();
-        c.services->ReplaceInputService(SharedPart(module));
 
         // Vorek's room on screen, then his first frames with every system: his state,
         // its view and his clips are made and placed.
@@ -428,7 +385,7 @@ struct VorekWorld {
 
     void Frame(bool vorek)
     {
-        eventSystem->Update();
+        touch.eventSystem->Update();
         systems->Execute();
         systems->Cleanup();
         if (vorek) runtime.Frame(kFrame);

@@ -81,6 +81,22 @@ void SortByLevel(std::vector<GameEntity*>& parts)
                      [&](const GameEntity* a, const GameEntity* b) { return level(a) < level(b); });
 }
 
+void ForEachNewPartLook(GameContext& game, const Configs::BodyPartsConfig& config,
+                        const std::function<void(GameEntity&, const Configs::AnimationPartObjectConfig&)>& apply)
+{
+    const Configs::AnimationConfig* animation = CurrentAnimation(game, config);
+    if (animation == nullptr) return;
+    auto& parts = game.GetGroup(
+        GameMatcher::AllOf({&GameMatcher::BodyPart(), &GameMatcher::NewBodyPart(), &GameMatcher::BodyPartViewId()})
+            .NoneOf({&GameMatcher::Destructed()}));
+    for (GameEntity* part : parts.GetEntities()) {
+        if (part == nullptr || part->bodyPart().Value == "Root") continue;
+        const Configs::AnimationPartObjectConfig* look =
+            animation->GetPartObjectConfig(part->bodyPart().Value, part->bodyPartViewId().Value);
+        if (look != nullptr) apply(*part, *look);
+    }
+}
+
 int RandomId(const std::vector<int>& ids)
 {
     if (ids.empty()) return 0;

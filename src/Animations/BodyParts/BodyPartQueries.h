@@ -3,6 +3,7 @@
 // What the body-part systems ask of the game context: the animation in force, the
 // live parts, parents and children.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class GameEntity;
 namespace Vorek::Configs {
 class AnimationConfig;
 class BodyPartsConfig;
+struct AnimationPartObjectConfig;
 } // namespace Vorek::Configs
 
 namespace Vorek::Animations::BodyParts::BodyPartQueries {
@@ -42,6 +44,11 @@ std::vector<GameEntity*> CandidateParents(GameContext& game, const Configs::Body
 
 // Ascending HierarchyLevel, ties in their given order.
 void SortByLevel(std::vector<GameEntity*>& parts);
+
+// Each live new part but the root whose look (type and view id) the animation in force
+// has, with that look; nothing without an animation.
+void ForEachNewPartLook(GameContext& game, const Configs::BodyPartsConfig& config,
+                        const std::function<void(GameEntity&, const Configs::AnimationPartObjectConfig&)>& apply);
 
 // A uniform draw of one of the ids; 0 for none.
 int RandomId(const std::vector<int>& ids);

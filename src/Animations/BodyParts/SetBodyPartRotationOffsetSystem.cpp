@@ -18,19 +18,12 @@ SetBodyPartRotationOffsetSystem::SetBodyPartRotationOffsetSystem(Contexts& conte
 
 void SetBodyPartRotationOffsetSystem::Execute()
 {
-    const Configs::AnimationConfig* animation = BodyPartQueries::CurrentAnimation(*contexts_.game, config_);
-    if (animation == nullptr) return;
-    auto& parts = contexts_.game->GetGroup(
-        GameMatcher::AllOf({&GameMatcher::BodyPart(), &GameMatcher::NewBodyPart(), &GameMatcher::BodyPartViewId()})
-            .NoneOf({&GameMatcher::Destructed()}));
-    for (GameEntity* part : parts.GetEntities()) {
-        if (part == nullptr || part->bodyPart().Value == "Root") continue;
-        const Configs::AnimationPartObjectConfig* look =
-            animation->GetPartObjectConfig(part->bodyPart().Value, part->bodyPartViewId().Value);
-        if (look == nullptr) continue;
-        const float angle = Platform::Engine::Engine::Current().random().Range(look->minimumAngle, look->maximumAngle);
-        part->ReplaceBodyPartRotationOffset({0.0f, 0.0f, angle});
-    }
+    BodyPartQueries::ForEachNewPartLook(*contexts_.game, config_,
+                                        [](GameEntity& part, const Configs::AnimationPartObjectConfig& look) {
+                                            const float angle = Platform::Engine::Engine::Current().random().Range(
+                                                look.minimumAngle, look.maximumAngle);
+                                            part.ReplaceBodyPartRotationOffset({0.0f, 0.0f, angle});
+                                        });
 }
 
 } // namespace Vorek::Animations::BodyParts

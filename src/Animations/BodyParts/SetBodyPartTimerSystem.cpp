@@ -17,18 +17,11 @@ SetBodyPartTimerSystem::SetBodyPartTimerSystem(Contexts& contexts, const Configs
 
 void SetBodyPartTimerSystem::Execute()
 {
-    const Configs::AnimationConfig* animation = BodyPartQueries::CurrentAnimation(*contexts_.game, config_);
-    if (animation == nullptr) return;
-    auto& parts = contexts_.game->GetGroup(
-        GameMatcher::AllOf({&GameMatcher::BodyPart(), &GameMatcher::NewBodyPart(), &GameMatcher::BodyPartViewId()})
-            .NoneOf({&GameMatcher::Destructed()}));
-    for (GameEntity* part : parts.GetEntities()) {
-        if (part == nullptr || part->bodyPart().Value == "Root") continue;
-        const Configs::AnimationPartObjectConfig* look =
-            animation->GetPartObjectConfig(part->bodyPart().Value, part->bodyPartViewId().Value);
-        if (look == nullptr) continue;
-        part->ReplaceTimer(Platform::Engine::Engine::Current().random().Range(look->minimumTime, look->maximumTime));
-    }
+    BodyPartQueries::ForEachNewPartLook(*contexts_.game, config_,
+                                        [](GameEntity& part, const Configs::AnimationPartObjectConfig& look) {
+                                            part.ReplaceTimer(Platform::Engine::Engine::Current().random().Range(
+                                                look.minimumTime, look.maximumTime));
+                                        });
 }
 
 } // namespace Vorek::Animations::BodyParts
