@@ -22,6 +22,8 @@
 
 namespace Vorek::Configs {
 
+class InscriptionScriptLogic;
+
 class ReactionsLogicConfig : public ConfigurableScriptableObject, public Platform::Graph::GraphAssetTable {
 public:
     // The root script graph; its name is the root script's name.
@@ -43,6 +45,9 @@ public:
     Platform::Core::OrderedMap<std::string, std::shared_ptr<ReactionConfig>> Reactions;
     // The constants and configurations that nodes name ("@name"), by name.
     Platform::Core::OrderedMap<std::string, std::shared_ptr<Platform::Graph::GraphAsset>> namedAssets;
+    // The inscription logic assets (each kind's script and modifiers), by name; the
+    // rooms configuration names them.
+    Platform::Core::OrderedMap<std::string, std::shared_ptr<InscriptionScriptLogic>> InscriptionLogics;
 
     // Indexes every node of every graph by its UID. A UID met again is logged (the
     // graph's name, then the fault) and the first node keeps it.
