@@ -1,10 +1,13 @@
 // The vorek executable: parses the options, builds the game and runs its frames at
 // 60 a second on the real clock until the frame count is reached or SIGINT arrives,
-// which quits the way the engine's quit does (the state is saved). With --touches the
+// which quits the way the engine's quit does (the state is saved). Ctrl-Z (SIGTSTP)
+// pauses the game the way the engine's pause does and then stops the process; fg
+// (SIGCONT) continues it and resumes the game. With --touches the
 // recorded stream is the device's input; without --frames the run then ends once
 // the stream has been replayed.
 
 #include "CommandLine/CommandLine.h"
+#include "CommandLine/PauseSignals.h"
 #include "Configs/Logic/StoryLoader.h"
 #include "GameApplication.h"
 
@@ -77,6 +80,7 @@ int main(int argc, char** argv)
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    CommandLine::PauseSignals::Install();
 
     try {
         Vorek::GameApplication game(std::move(options));
@@ -85,7 +89,31 @@ int main(int argc, char** argv)
         auto last = next;
         // Without a frame count, a replay ends with the frame that reports its last sample.
         bool replayed = false;
-        for (std::uint64_t frame = 0; !interrupted && (!frames || frame < *frames) && !replayed; ++frame) {
+        bool paused = false;
+        std::uint64_t frame = 0;
+        while (!interrupted && (!frames || frame < *frames) && !replayed) {
+            switch (CommandLine::PauseSignals::Take(paused)) {
+            case CommandLine::PauseSignals::Request::Pause:
+                paused = true;
+                game.Pause(true);
+                std::cout << "vorek: paused" << std::endl;
+                // Stop for real, as the terminal asked; SIGCONT brings the process back.
+                if (!CommandLine::PauseSignals::ResumePending()) std::raise(SIGSTOP);
+                continue;
+            case CommandLine::PauseSignals::Request::Resume:
+                paused = false;
+                game.Pause(false);
+                std::cout << "vorek: resumed" << std::endl;
+                // The time away is no frame time.
+                last = next = std::chrono::steady_clock::now();
+                break;
+            case CommandLine::PauseSignals::Request::None:
+                break;
+            }
+            if (paused) {
+                std::this_thread::sleep_for(frameLength);
+                continue;
+            }
             const auto now = std::chrono::steady_clock::now();
             const float delta = frame == 0 ? 0.0f : std::chrono::duration<float>(now - last).count();
             last = now;
@@ -93,6 +121,7 @@ int main(int argc, char** argv)
             if (!frames && game.touchPlayer() && game.touchPlayer()->finished()) replayed = true;
             next += frameLength;
             std::this_thread::sleep_until(next);
+            ++frame;
         }
         game.Quit();
         if (const auto* player = game.touchPlayer()) {

@@ -298,7 +298,9 @@ TEST(ApplicationPauseSystems, OnPauseMarksViewedEntitiesAndSavesTheMainState)
         EXPECT_EQ(fs::exists(world.mainFile()), test.saved);
         EXPECT_TRUE(world.Errors().empty());
         if (!test.saved) continue;
-        Contexts& loaded = world.LoadFresh();
+        // Into contexts of their own: the pause systems still watch the world's.
+        Contexts fresh;
+        Contexts& loaded = world.service->LoadState(fresh, "MainState");
         ASSERT_EQ(loaded.game->GetGroup(GameMatcher::Tag()).count(), 1);
         EXPECT_TRUE(loaded.game->GetGroup(GameMatcher::Tag()).GetEntities()[0]->isInNeedView());
     }

@@ -3,6 +3,7 @@
 #include "Components/EnumNames.h"
 #include "Configs/ContentError.h"
 #include "Configs/EditorConstants/SOValue.h"
+#include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/StoryChecks.h"
 
 #include <nlohmann/json.hpp>
@@ -253,6 +254,59 @@ void ReadLogicConfigs(Reading& reading, const Json& manifest, const ScriptableOb
     }
 }
 
+// The inscription logic assets: each names its kind and a script graph of the story
+// (read after the scripts are prepared). The phase modifiers have no kinds yet: they
+// stay null.
+void ReadInscriptionLogics(Reading& reading, const Json& manifest, ReactionsLogicConfig& config)
+{
+    const auto logics = manifest.find("InscriptionLogics");
+    if (logics == manifest.end() || logics->is_null()) return;
+    if (!logics->is_object()) {
+        reading.Problem(ManifestName, "must map names to inscription logics", {}, {}, "InscriptionLogics");
+        return;
+    }
+    for (auto it = logics->begin(); it != logics->end(); ++it) {
+        const std::string where = "InscriptionLogics." + it.key();
+        const Json& entry = it.value();
+        if (!entry.is_object()) {
+            reading.Problem(ManifestName, "an inscription logic is {\"Type\": ..., \"Script\": ...}", {}, {}, where);
+            continue;
+        }
+        if (!RefuseUnknown(reading, ManifestName, entry, {"Type", "Script"}, where)) continue;
+        auto logic = std::make_shared<InscriptionScriptLogic>();
+        logic->name = it.key();
+        bool good = true;
+        const auto type = entry.find("Type");
+        const auto parsed = type != entry.end() && type->is_string()
+                                ? Platform::Core::ParseEnum<::InscriptionScriptType>(type->get<std::string>())
+                                : std::nullopt;
+        if (!parsed) {
+            reading.Problem(ManifestName, "must name an inscription kind (SimpleTap, Hidden, ...)", {}, {},
+                            where + ".Type");
+            good = false;
+        } else {
+            logic->Type = *parsed;
+        }
+        const auto script = entry.find("Script");
+        if (script == entry.end() || !script->is_string()) {
+            reading.Problem(ManifestName, "must name a script graph of the story", {}, {}, where + ".Script");
+            good = false;
+        } else {
+            const std::string name = script->get<std::string>();
+            ScriptLogicGraph* graph = config.LogicScripts.contains(name) ? config.GetGraph(name) : nullptr;
+            if (graph == nullptr) {
+                reading.Problem(ManifestName, "no script graph of the story is named \"" + name + "\"", {}, {},
+                                where + ".Script");
+                good = false;
+            } else {
+                for (const auto& owned : config.reactionGraphs)
+                    if (owned.get() == graph) logic->Script = owned;
+            }
+        }
+        if (good) config.InscriptionLogics.insert_or_assign(it.key(), std::move(logic));
+    }
+}
+
 std::optional<ReactionEntry> ReadReaction(Reading& reading, const std::string& file, const Json& entry, std::size_t index,
                                           const std::string& graphName)
 {
@@ -399,7 +453,8 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
     const std::size_t problemsBefore = report.problems().size();
     const std::optional<Json> manifest = reading.ReadObject(folder / ManifestName, ManifestName);
     if (!manifest) return nullptr;
-    RefuseUnknown(reading, ManifestName, *manifest, {"RootGraph", "Graphs", "Constants", "LogicConfigs", "LogicScriptsPath"},
+    RefuseUnknown(reading, ManifestName, *manifest, {"RootGraph", "Graphs", "Constants", "LogicConfigs", "LogicScriptsPath",
+                                                     "InscriptionLogics"},
                   {});
 
     auto config = std::make_shared<ReactionsLogicConfig>();
@@ -443,6 +498,7 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
     }
 
     StoryChecks::PrepareAndCheck(*config, graphs, report);
+    ReadInscriptionLogics(reading, *manifest, *config);
     if (report.problems().size() != problemsBefore) return nullptr;
     // Indexed once, here: every story the game starts on comes through this load.
     config->Initialize();

@@ -7,9 +7,13 @@
 //       "Graphs": ["Story/MainRoot.json", "Story/TapOnVorek.json"],
 //       "Constants": {"VorekTag": {"type": "TagConstant", "value": "vorek"}},
 //       "LogicConfigs": {"ShortPause": {"type": "<a self-controlled config type>", "fields": {}}},
-//       "LogicScriptsPath": "Story"
+//       "LogicScriptsPath": "Story",
+//       "InscriptionLogics": {"TapInscription": {"Type": "SimpleTap", "Script": "TapScript"}}
 //     }
 //
+// "InscriptionLogics" are the inscription logic assets by name: each gives its kind
+// (an InscriptionScriptType name) and its script (the name of a script graph of the
+// story, both required); their phase modifiers stay null, no modifier kinds exist yet.
 // Every field may be left out; an empty manifest is a story without graphs. Graph
 // files are named relative to the content folder; a graph's name is its file's name
 // without ".json". Nodes name constants, configurations and graphs as "@name".

@@ -136,6 +136,12 @@ void SceneManager::Frame(float deltaTime)
             if (behaviour->started_ && Live(*behaviour)) behaviour->Update();
     }
     routines_.Step(deltaTime);
+    // Behaviours made during the updates wait for the next frame's Start before
+    // their first LateUpdate.
+    const Running& late = Current(scratch);
+    Walk walk(walking_);
+    for (const auto& behaviour : late)
+        if (behaviour->started_ && Live(*behaviour)) behaviour->LateUpdate();
 }
 
 void SceneManager::Pause(bool paused)

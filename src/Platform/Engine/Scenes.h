@@ -17,7 +17,9 @@ namespace Vorek::Platform::Engine {
 class ObjectStore;
 
 // A scene object's script: the engine calls Start once before its first frame,
-// Update every frame, OnApplicationPause when the application goes to the
+// Update every frame, LateUpdate every frame after every behaviour's Update and the
+// frame's routines (what follows something that moved this frame goes there),
+// OnApplicationPause when the application goes to the
 // background or comes back, OnApplicationQuit when it quits, OnDestroy (once) when
 // its scene is unloaded, its object is destroyed or the engine shuts down.
 // Behaviours are parts of scene objects, those of the active scene and those of the
@@ -26,6 +28,7 @@ class Behaviour : public ScenePart {
 public:
     virtual void Start() {}
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "Services/Vibrator/IVibrator.h"
+#include "Services/Vibrator/VibratorBase.h"
 
-// The vibrator of players without one (the editor, desktop players): every call
-// does nothing and it keeps no step state, so vibration timers skip it.
-class DefaultVibrator final : public IVibrator {
-public:
-    void Vibrate(std::int64_t /*milliseconds*/) override {}
-    void Vibrate(const std::vector<std::int64_t>& /*pattern*/) override {}
-    void Cancel() override {}
-    ::Vorek::Services::Vibrator::IVibratorState* State() override { return nullptr; }
-    void NextStep() override {}
+// The vibrator of players without a device vibrator (the editor, desktop players):
+// patterns run their steps as on a phone, but nothing vibrates.
+class DefaultVibrator final : public ::Vorek::Services::Vibrator::VibratorBase {
+protected:
+    void VibrateImplementation(std::int64_t /*time*/) override {}
+    void CancelImplementation() override {}
 };

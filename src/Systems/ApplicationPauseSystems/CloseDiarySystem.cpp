@@ -1,0 +1,35 @@
+#include "Systems/ApplicationPauseSystems/CloseDiarySystem.h"
+
+#include "Contexts/Contexts.h"
+#include "Game/GameEntity.h"
+#include "Game/GameMatcher.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Logic/ReactionsLogicExtentions.h"
+
+inline namespace DiarySystems {
+
+CloseDiarySystem::CloseDiarySystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::CloseDiaryCommand())), contexts_(contexts)
+{
+}
+
+bool CloseDiarySystem::Filter(GameEntity& entity)
+{
+    return entity.isCloseDiaryCommand() && entity.hasDiary();
+}
+
+void CloseDiarySystem::Execute(std::vector<GameEntity*>& entities)
+{
+    const int hashCode = Vorek::Logic::LogicCommandIterator::IdentityHashCode(this);
+    for (GameEntity* diary : entities) {
+        diary->isRemovedView(true);
+        diary->isInNeedView(false);
+        if (diary->hasDiaryNotificationSheduler()) diary->RemoveDiaryNotificationSheduler();
+        GameEntity& trigger = Vorek::Logic::ReactionsLogicExtentions::FireDestructableEventEntity(
+            contexts_, GameLogicEvent::LogicScriptControledEvent, hashCode);
+        trigger.ReplaceTag("closeDiary");
+        diary->isCloseDiaryCommand(false);
+    }
+}
+
+} // namespace DiarySystems
