@@ -1,6 +1,7 @@
 #include "ConfigsInstaller.h"
 
 #include "Configs/Rooms/ColorMapsConfig.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Installers/GameBindings.h"
 
 #include <stdexcept>
@@ -12,9 +13,9 @@ void ConfigsInstaller::InstallBindings(Vorek::Installers::GameBindings& bindings
     bindings.content = content_;
     // The story's graph nodes were indexed when it was loaded, before any system
     // list starts.
-    // The colour maps build their lookup tables now, as the container initialises its
-    // initialisable assets; BodyPartsConfig built its own when it was read (so that a
-    // list with a key given twice is refused with the content), and RoomsConfig's
-    // come with the rooms.
+    // The colour maps and the rooms' ring distances are built now, as the container
+    // initialises its initialisable assets; BodyPartsConfig built its tables when it
+    // was read (so that a list with a key given twice is refused with the content).
     content_.configs->ColorMapsConfig->Initialize();
+    content_.configs->RoomsConfig->Initialize();
 }

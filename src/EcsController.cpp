@@ -10,6 +10,10 @@
 #include "Systems/AnimationSystems/PushDestroyedViewsToPoolSystem.h"
 #include "Systems/AdsSystems/AdsFeature.h"
 #include "Systems/ApplicationPauseSystems/ApplicationPauseSystems.h"
+#include "Systems/ApplicationPauseSystems/CloseDiarySystem.h"
+#include "Systems/ApplicationPauseSystems/StartMessages/StartMessageExecutor.h"
+#include "Systems/CameraControlSystems/BindEntityPositionToCameraSystem.h"
+#include "Systems/CameraControlSystems/CalculateScaleSizeAnchorsSystem.h"
 #include "Systems/AudioSystems/AudioSoundFeature.h"
 #include "Systems/AudioSystems/SoundFeature.h"
 #include "Systems/CleanupSystems/CleanupSystems.h"
@@ -33,6 +37,7 @@
 #include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
 #include "Systems/PendingEntries.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
+#include "Systems/RoomSystems/RoomsFeature.h"
 #include "Systems/SortingLayerGroups/SortingLayerGroupsFeature.h"
 #include "Systems/PostInitializeSystems/PostInitializeSystems.h"
 #include "Systems/SaveOnTimerSystem.h"
@@ -59,19 +64,19 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::LogicSystems::MoodSystem::InitializeMoodShudulerSystem>(c);
     main->Add<Vorek::Systems::TimersFeature>(c);
     main->Add<Vorek::Systems::InputSystems::InputFeature>(c);
-    main->Add<StartMessageExecutor>(c);
+    main->Add<Vorek::Systems::ApplicationPauseSystems::StartMessages::StartMessageExecutor>(c);
     main->Add<Vorek::Systems::ReactionSystems::ReactionsFeature>(c, *dependencies_.configs->ReactionsConfig,
                                                                 *dependencies_.configs->ReactionsLogicConfig);
     main->Add<GraffitiLogicFeature>(c);
     main->Add<Vorek::Systems::MoveToSystem>(c);
-    main->Add<CloseDiarySystem>(c);
+    main->Add<Vorek::Systems::ApplicationPauseSystems::CloseDiarySystem>(c);
     main->Add<ZoomFrameInteractSystem>(c);
     main->Add<ZoomFrameActivator>(c);
     main->Add<ZoomFrameCompleteSystem>(c);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandExecutorSystem>(*c.services);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
     main->Add<PartialGraffitiViewSystem>(c);
-    main->Add<RoomsFeature>(c);
+    main->Add<Vorek::Systems::RoomSystems::RoomsFeature>(c, configs.RoomsConfig.get(), *configs.GraffitiImages);
     main->Add<CameraControlFeature>(c);
     main->Add<Vorek::Animations::Sequences::VorekInitializeSystem>(c, *configs.BodyPartsConfig,
                                                                *configs.ReactionsLogicConfig);
@@ -91,8 +96,8 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::AdsSystems::AdsFeature>(c);
     main->Add<Vorek::Systems::CleanupSystems>(c);
     main->Add<Vorek::Systems::SortingLayerGroups::SortingLayerGroupsFeature>(c);
-    main->Add<BindEntityPositionToCameraSystem>(c);
-    main->Add<CalculateScaleSizeAnchorsSystem>(c);
+    main->Add<Vorek::Systems::CameraControlSystems::BindEntityPositionToCameraSystem>(c);
+    main->Add<Vorek::Systems::CameraControlSystems::CalculateScaleSizeAnchorsSystem>(c);
     main->Add<Vorek::Systems::RoomSystems::ColorMapSystem>(c, *configs.ColorMapsConfig);
     main->Add<CustomEventListeners>(c);
     main->Add<GameEventSystems>(c);

@@ -1,6 +1,8 @@
 #include "GameApplication.h"
 
 #include "ConfigsInstaller.h"
+#include "Behaviours/SceneGameBlockerBehaviour.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Behaviours/BootLoaderBehaviour.h"
 #include "Behaviours/UIRootBehaviour.h"
 #include "Configs/ConfigsLoader.h"
@@ -135,6 +137,11 @@ void GameApplication::BuildGameScene(Scene& scene)
     control.Inject(*root.services);
 
     scene.CreateObject("ScreenToWorldPlane").AddPart<ScreenToWorldPlaneBehaviour>(*root.game, *root.services);
+
+    // The game blocker: its sprite is drawn in the blocker's sorting group.
+    SceneObject& blocker = scene.CreateObject("SceneGameBlocker");
+    auto& blockerSprite = blocker.AddPart<Platform::Render::SpriteRenderer>();
+    blocker.AddPart<Behaviours::SceneGameBlockerBehaviour>(root).spriteRenderer = &blockerSprite;
 }
 
 void GameApplication::Frame(float deltaTime)

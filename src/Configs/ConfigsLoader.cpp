@@ -386,21 +386,37 @@ LoadedContent ConfigsLoader::Load() const
     if (!fs::is_directory(folder_, error)) throw ContentError(folder_, "the content folder does not exist");
 
     auto configs = std::make_shared<Configs>();
-    configs->RoomsConfig = ReadAsset<RoomsConfig>(folder_, "RoomsConfig");
+    // The story comes first: the rooms name its inscription logic assets.
+    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
+    const fs::path roomsFile = folder_ / "RoomsConfig.json";
+    configs->RoomsConfig = ReadingFile(roomsFile, [&] {
+        return RoomsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(roomsFile), roomsFile, viewTemplates_.get(),
+                                 configs->ReactionsLogicConfig.get());
+    });
     const fs::path bodyPartsFile = folder_ / "BodyPartsConfig.json";
     configs->BodyPartsConfig = ReadingFile(bodyPartsFile, [&] {
         return BodyPartsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(bodyPartsFile), bodyPartsFile,
                                      viewTemplates_.get());
     });
-    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
     const fs::path reactionsFile = folder_ / "ReactionsConfig.json";
     configs->ReactionsConfig = ReadingFile(reactionsFile, [&] {
         return ::ReactionsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(reactionsFile), reactionsFile);
     });
-    configs->GraffitiImages = ReadAsset<Rooms::Graffiti::GraffitiImages>(folder_, "GraffitiImages");
-    configs->GraffitiTextConfig = ReadAsset<Rooms::Graffiti::GraffitiTextConfig>(folder_, "GraffitiTextConfig");
+    const fs::path imagesFile = folder_ / "GraffitiImages.json";
+    configs->GraffitiImages = ReadingFile(imagesFile, [&] {
+        return Rooms::Graffiti::GraffitiImages::Read(ReadAssetObject<nlohmann::ordered_json>(imagesFile), imagesFile,
+                                                     viewTemplates_.get());
+    });
+    const fs::path textConfigFile = folder_ / "GraffitiTextConfig.json";
+    configs->GraffitiTextConfig = ReadingFile(textConfigFile, [&] {
+        return Rooms::Graffiti::GraffitiTextConfig::Read(ReadAssetObject<nlohmann::ordered_json>(textConfigFile),
+                                                         textConfigFile, viewTemplates_.get());
+    });
     configs->TutorialPointerViews = ReadAsset<TutorialPointerViews>(folder_, "TutorialPointerViews");
-    configs->NotificationsConfig = ReadAsset<NotificationsConfig>(folder_, "NotificationsConfig");
+    const fs::path notificationsFile = folder_ / "NotificationsConfig.json";
+    configs->NotificationsConfig = ReadingFile(notificationsFile, [&] {
+        return NotificationsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(notificationsFile), notificationsFile);
+    });
     const fs::path sequencesFile = folder_ / "VorekSequencesConfig.json";
     configs->VorekSequencesConfig = ReadingFile(sequencesFile, [&] {
         return VorekSequencesConfig::Read(ReadAssetObject<nlohmann::ordered_json>(sequencesFile), sequencesFile,
@@ -419,8 +435,11 @@ LoadedContent ConfigsLoader::Load() const
         return ColorMapsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(colorMapsFile), colorMapsFile);
     });
     configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
-    configs->InterstitialNotificationsConfig =
-        ReadAsset<InterstitialNotificationsConfig>(folder_, "InterstitialNotificationsConfig");
+    const fs::path interstitialFile = folder_ / "InterstitialNotificationsConfig.json";
+    configs->InterstitialNotificationsConfig = ReadingFile(interstitialFile, [&] {
+        return InterstitialNotificationsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(interstitialFile),
+                                                     interstitialFile);
+    });
     const fs::path moodPointsFile = folder_ / "MoodPointsConfig.json";
     configs->MoodPointsConfig = ReadingFile(moodPointsFile, [&] {
         return MoodPointsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(moodPointsFile), moodPointsFile);
@@ -434,6 +453,12 @@ LoadedContent ConfigsLoader::Load() const
         CheckLocalizationTable(localization->textAsset, tableFile);
         // The tables are built from the text at start-up.
         localization->Configure();
+    });
+    // The inscription texts' measurements are taken from the table just built, so
+    // they never drift from the texts.
+    ReadingFile(textConfigFile, [&] {
+        configs->GraffitiTextConfig->localizationConfig = localization;
+        configs->GraffitiTextConfig->Configure();
     });
 
     return {std::move(configs), std::move(localization)};

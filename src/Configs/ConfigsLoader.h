@@ -41,7 +41,8 @@ struct LoadedContent {
 
 class ConfigsLoader {
 public:
-    // The assets, in the order they are read: the members of Configs, then Localization.
+    // The assets: the members of Configs, then Localization. The story
+    // (ReactionsLogicConfig) is read first, since the rooms name its inscription logics.
     static constexpr std::array<std::string_view, 20> AssetNames{
         "RoomsConfig",
         "BodyPartsConfig",

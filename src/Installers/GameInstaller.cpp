@@ -20,7 +20,10 @@
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "Services/RoomTransitions/RoomTransitionPostEffect.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
-#include "Services/Vibrator/DefaultVibrator.h"
+#include "Platform/Notifications/LocalNotificationsBehaviour.h"
+#include "Services/Notifications/AndroidNotificationsPlatform.h"
+#include "Services/Permissions/AndroidPermissionsService.h"
+#include "Services/Vibrator/PlatformVibrator.h"
 #include "Views/ViewsRoot.h"
 
 namespace Vorek::Installers {
@@ -54,20 +57,22 @@ EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
 
 void GameInstaller::BindVibrator(Services::ServicesRegisterServices& services)
 {
-    // The phones' own vibrators come with their platforms; every other player, this
-    // one included, gets the silent one.
-    services.vibrator = std::make_shared<DefaultVibrator>();
+    services.vibrator = Services::Vibrator::CreatePlatformVibrator(Platform::Engine::Engine::Current().platform());
 }
 
-void GameInstaller::BindNotifications(Services::ServicesRegisterServices& /*services*/)
+void GameInstaller::BindNotifications(Services::ServicesRegisterServices& services) const
 {
-    // The Android notifications platform is not available on this player: the
-    // registry registers an empty notifications service.
+    Platform::Engine::Engine& engine = Platform::Engine::Engine::Current();
+    auto store = std::make_shared<Platform::Notifications::LocalNotifications>(
+        engine.persistentDataPath() / std::string(NotificationsFileName), Platform::Notifications::LocalNotifications::Now{},
+        &engine.log());
+    services.notificationsPlatform = std::make_shared<AndroidNotificationsPlatform>(store);
+    scene_.CreateObject("LocalNotifications").AddPart<Platform::Notifications::LocalNotificationsBehaviour>(store);
 }
 
-void GameInstaller::BindPermissionService(Services::ServicesRegisterServices& /*services*/)
+void GameInstaller::BindPermissionService(Services::ServicesRegisterServices& services)
 {
-    // Likewise the Android permissions service.
+    services.permissionsService = std::make_shared<Services::AndroidPermissionsService>();
 }
 
 void GameInstaller::InstallEventSystem(GameBindings& bindings) const

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Scenes.h"
 
 #include <functional>
+#include <string_view>
 
 class Contexts;
 
@@ -26,6 +27,9 @@ struct GameBindings;
 // syllable game, banner ads) stay empty.
 class GameInstaller {
 public:
+    // The local notifications' store in the data folder.
+    static constexpr std::string_view NotificationsFileName = "notifications.json";
+
     // Runs on every object the pool makes, as injection into its parts would.
     using Injection = std::function<void(Platform::Engine::SceneObject&)>;
 
@@ -42,7 +46,9 @@ public:
 
 private:
     static void BindVibrator(Services::ServicesRegisterServices& services);
-    static void BindNotifications(Services::ServicesRegisterServices& services);
+    // The notifications platform over the local notifications kept in the data folder,
+    // with the scene object that keeps that store written.
+    void BindNotifications(Services::ServicesRegisterServices& services) const;
     static void BindPermissionService(Services::ServicesRegisterServices& services);
 
     Platform::Engine::Scene& scene_;

@@ -2,6 +2,7 @@
 
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Views/RoomViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
 
 #include <string>
@@ -14,6 +15,7 @@ void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder,
         root.AddPart<Views::VorekStateInputEventObjectView>();
     });
     Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
+    Views::RoomViewTemplates::Load(contentFolder, templates);
 }
 
 } // namespace Vorek::Installers

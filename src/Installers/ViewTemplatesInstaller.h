@@ -11,7 +11,8 @@ namespace Vorek::Installers {
 
 // Makes the view templates that the content names, before the content is read: the
 // templates defined in code, then Vorek's clip views described in the content folder
-// (SequenceViews.json). Needs an installed engine, whose object store keeps them.
+// (SequenceViews.json) and the rooms' views (RoomViews.json). Needs an installed
+// engine, whose object store keeps them.
 class ViewTemplatesInstaller {
 public:
     // The touchable view of Vorek's state entity (BodyPartsConfig's vorekEventObjectView).

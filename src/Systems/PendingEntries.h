@@ -6,17 +6,12 @@
 
 #include "Systems/PendingFeature.h"
 
-VOREK_PENDING_ENTRY(StartMessageExecutor);
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
-VOREK_PENDING_ENTRY(CloseDiarySystem);
 VOREK_PENDING_ENTRY(ZoomFrameInteractSystem);
 VOREK_PENDING_ENTRY(ZoomFrameActivator);
 VOREK_PENDING_ENTRY(ZoomFrameCompleteSystem);
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
-VOREK_PENDING_ENTRY(RoomsFeature);
 VOREK_PENDING_ENTRY(CameraControlFeature);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
 VOREK_PENDING_ENTRY(UISystemsFeature);
-VOREK_PENDING_ENTRY(BindEntityPositionToCameraSystem);
-VOREK_PENDING_ENTRY(CalculateScaleSizeAnchorsSystem);
 

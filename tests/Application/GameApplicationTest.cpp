@@ -206,9 +206,11 @@ TEST_F(GameApplicationTest, TheSampleStoryGivesVorekHisCalmSetAndHisTouchableVie
     EXPECT_NE(shown.GetPart<Views::VorekStateInputEventObjectView>(), nullptr);
     EXPECT_FALSE(vorek->hasPoolObjectSample()) << "taken once the view is loaded";
 
-    // No room is shown yet (the rooms come later), so Vorek is not drawn and none of
-    // his head or hand clips exists.
-    EXPECT_EQ(contexts.game->roomStateEntity(), nullptr);
+    // The fresh game shows "Room1_3" while Vorek stands in "Room1_1", so he is not
+    // drawn and none of his head or hand clips exists.
+    ASSERT_NE(contexts.game->roomStateEntity(), nullptr);
+    EXPECT_EQ(contexts.game->roomState().Value, "Room1_3");
+    EXPECT_EQ(vorek->currentVorekRoom().Value, "Room1_1");
     EXPECT_FALSE(vorek->isDrawAnimation());
     EXPECT_EQ(contexts.game->GetGroup(GameMatcher::VorekSequence()).count(), 0);
     EXPECT_EQ(contexts.game->GetGroup(GameMatcher::HeadSequenceViewData()).count(), 0);

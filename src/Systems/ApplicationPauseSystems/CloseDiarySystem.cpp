@@ -6,7 +6,7 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
 
-inline namespace DiarySystems {
+namespace Vorek::Systems::ApplicationPauseSystems {
 
 CloseDiarySystem::CloseDiarySystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::CloseDiaryCommand())), contexts_(contexts)
@@ -32,4 +32,4 @@ void CloseDiarySystem::Execute(std::vector<GameEntity*>& entities)
     }
 }
 
-} // namespace DiarySystems
+} // namespace Vorek::Systems::ApplicationPauseSystems

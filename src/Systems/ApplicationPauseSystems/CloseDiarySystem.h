@@ -7,13 +7,11 @@
 class Contexts;
 class GameEntity;
 
-// Found as ::CloseDiarySystem; the inline namespace only keeps its symbols apart
-// from the main list's stand-in of the same name until the list takes this one.
-inline namespace DiarySystems {
+namespace Vorek::Systems::ApplicationPauseSystems {
 
 // When the player closes the diary: hides it, ends its reminders until the next
 // note, and fires the script-controlled event tagged "closeDiary".
-class CloseDiarySystem final : public Vorek::Platform::Ecs::ReactiveSystem<GameEntity> {
+class CloseDiarySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CloseDiarySystem(Contexts& contexts);
 
@@ -27,4 +25,4 @@ private:
     Contexts& contexts_;
 };
 
-} // namespace DiarySystems
+} // namespace Vorek::Systems::ApplicationPauseSystems

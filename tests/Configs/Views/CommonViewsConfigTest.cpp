@@ -44,8 +44,13 @@ protected:
         fs::copy(sampleFolder, folder, fs::copy_options::recursive);
         // Only the common views name templates here.
         fs::remove(folder / "SequenceViews.json");
-        for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json"})
+        fs::remove(folder / "RoomViews.json");
+        for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
+        // The fresh game's room, without images.
+        std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
+            << R"({"RoomConfigs": {"Room1_3": {"RoomLimit": {"x": -3, "y": -5, "width": 6, "height": 10}}},)"
+            << R"( "RoomsOrder": {"Black": ["Room1_3"]}})";
         settingsView = &templates->Register("SettingsView", [](SceneObject& o) { o.AddPart<SettingsView>(); });
     }
     ~CommonViewsContent() override { fs::remove_all(folder); }

@@ -577,7 +577,7 @@ TEST_F(NotificationsFeatureTest, DiaryBodyThatCannotBeFormattedStaysAsLocalized)
 TEST(CloseDiarySystemTest, ClosingTheDiaryEndsItsRemindersAndFiresTheEventOnce)
 {
     Vorek::Testing::FrameTestWorld world;
-    ::CloseDiarySystem system(world.contexts);
+    Vorek::Systems::ApplicationPauseSystems::CloseDiarySystem system(world.contexts);
     GameEntity& diary = world.contexts.game->CreateEntity();
     diary.AddDiary(std::make_shared<std::vector<std::shared_ptr<DiaryNoteRDM>>>());
     diary.AddDiaryNotificationSheduler(std::make_shared<DiaryNotificationsConfig>());
