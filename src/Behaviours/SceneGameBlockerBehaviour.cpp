@@ -10,19 +10,19 @@
 namespace Vorek::Behaviours {
 
 SceneGameBlockerBehaviour::SceneGameBlockerBehaviour(Contexts& contexts)
-    : contexts_(contexts), objectData_(std::make_shared<::InputSystem::InputEventObjectData>())
+    : _contexts(contexts), objectData_(std::make_shared<::InputSystem::InputEventObjectData>())
 {
 }
 
 void SceneGameBlockerBehaviour::OnEnable()
 {
-    if (behEntity_.Get() != nullptr) return;
-    ::GameEntity& entity = contexts_.game->CreateEntity();
+    if (behEntity.Get() != nullptr) return;
+    ::GameEntity& entity = _contexts.game->CreateEntity();
     entity.AddSortingGroupMember(Constants::SortingOrder::Block);
     entity.AddOrderInLayer(0, 0);
-    behEntity_.Set(entity);
+    behEntity.Set(entity);
     if (view_ == nullptr) view_ = &EcsExtentions::SceneObjectExtentions::GetOrCreateViewController(sceneObject());
-    view_->InitializeView(*contexts_.game, entity);
+    view_->InitializeView(*_contexts.game, entity);
     entity.AddOrderInLayerListener(this);
     OnOrderInLayer(entity, entity.orderInLayer().Value, entity.orderInLayer().DefaultValue);
     EcsExtentions::SceneObjectExtentions::RegisterListeners(sceneObject(), entity);
@@ -30,8 +30,8 @@ void SceneGameBlockerBehaviour::OnEnable()
 
 void SceneGameBlockerBehaviour::OnDisable()
 {
-    ::GameEntity* const entity = behEntity_.Get();
-    behEntity_.Reset();
+    ::GameEntity* const entity = behEntity.Get();
+    behEntity.Reset();
     if (entity == nullptr) return;
     if (view_ != nullptr) view_->Destroy();
     if (entity->hasOrderInLayerListener()) entity->RemoveOrderInLayerListener(this);
@@ -43,11 +43,11 @@ void SceneGameBlockerBehaviour::OnOrderInLayer(::GameEntity&, int value, int)
     if (spriteRenderer != nullptr) spriteRenderer->sortingOrder = value;
 }
 
-::GameEntity* SceneGameBlockerBehaviour::Entity() const { return behEntity_.Get(); }
+::GameEntity* SceneGameBlockerBehaviour::Entity() const { return behEntity.Get(); }
 
 int SceneGameBlockerBehaviour::Depth() const
 {
-    const ::GameEntity* const entity = behEntity_.Get();
+    const ::GameEntity* const entity = behEntity.Get();
     if (entity == nullptr || !entity->hasOrderInLayer()) return 0;
     return entity->orderInLayer().Value;
 }

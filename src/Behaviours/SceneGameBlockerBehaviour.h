@@ -61,8 +61,8 @@ public:
     ::GameEntity* Entity() const;
 
 private:
-    Contexts& contexts_;
-    ComponentListeners::TrackedEntity<::GameEntity> behEntity_;
+    Contexts& _contexts;
+    ComponentListeners::TrackedEntity<::GameEntity> behEntity;
     ComponentListeners::IViewController* view_ = nullptr;
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_;
 };

@@ -342,12 +342,18 @@ private:
         return mesh;
     }
 
+    // Place ids are unique over all rooms, text and image places together.
+    void ValidateGraffitiPlaceId(const std::string& placeId, const std::string& path)
+    {
+        if (!placeIds_.insert(placeId).second) Fail(path, "Place with id: " + placeId + " already exist.");
+    }
+
     // The place's id and room: its key and its room, which the record may repeat.
     template <class Place>
     void PlaceKeys(const Json& value, const std::string& placeId, const std::string& roomId, const std::string& path,
                    Place& place)
     {
-        if (!placeIds_.insert(placeId).second) Fail(path, "Place with id: " + placeId + " already exist.");
+        ValidateGraffitiPlaceId(placeId, path);
         place.PlaceId = placeId;
         place.RoomId = roomId;
         Optional(value, "PlaceId", path, place.PlaceId);

@@ -19,7 +19,7 @@ void VibrationPattern::Start()
 {
     patternStepIndex_ = 0;
     phaseStepIndex_ = 0;
-    phase_ = phasePattern_[0];
+    phase_ = phasePattern[0];
     currentMiliseconds_ = (*pattern_)[0];
 }
 
@@ -28,8 +28,8 @@ void VibrationPattern::NextStep(::Vorek::Services::Vibrator::IVibratorState& sta
     ++patternStepIndex_;
     ++phaseStepIndex_;
     if (patternStepIndex_ < static_cast<int>(stepCount())) {
-        if (phaseStepIndex_ == static_cast<int>(phasePattern_.size())) phaseStepIndex_ = 0;
-        phase_ = phasePattern_[static_cast<std::size_t>(phaseStepIndex_)];
+        if (phaseStepIndex_ == static_cast<int>(phasePattern.size())) phaseStepIndex_ = 0;
+        phase_ = phasePattern[static_cast<std::size_t>(phaseStepIndex_)];
         state.Phase(phase_);
         currentMiliseconds_ = (*pattern_)[static_cast<std::size_t>(patternStepIndex_)];
         state.SetStateInfo(Seconds(currentMiliseconds_));

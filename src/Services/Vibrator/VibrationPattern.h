@@ -31,7 +31,7 @@ public:
     std::size_t stepCount() const { return pattern_ ? pattern_->size() : 0; }
 
 private:
-    static constexpr std::array<Phase, 2> phasePattern_{Phase::Vibration, Phase::Pause};
+    static constexpr std::array<Phase, 2> phasePattern{Phase::Vibration, Phase::Pause};
 
     std::vector<std::int64_t>* pattern_ = nullptr;
     int patternStepIndex_ = 0;

@@ -2,7 +2,7 @@
 
 namespace Vorek::Services::Vibrator {
 
-VibratorBase::VibratorBase() : singleStep_(1, 0) { patternInfo_.UsePattern(defaultPatternList_); }
+VibratorBase::VibratorBase() : singleStep_(1, 0) { patternInfo.UsePattern(defaultPatternList); }
 
 void VibratorBase::Vibrate(std::int64_t milliseconds)
 {
@@ -12,18 +12,18 @@ void VibratorBase::Vibrate(std::int64_t milliseconds)
 
 void VibratorBase::Vibrate(const std::vector<std::int64_t>& pattern)
 {
-    patternInfo_.Clear();
-    defaultPatternList_.assign(pattern.begin(), pattern.end());
-    if (defaultPatternList_.empty()) {
+    patternInfo.Clear();
+    defaultPatternList.assign(pattern.begin(), pattern.end());
+    if (defaultPatternList.empty()) {
         state_.CleanState();
         // Nothing to run: the first NextStep finds no step and completes.
-        patternInfo_.NextStep(state_);
+        patternInfo.NextStep(state_);
         return;
     }
-    state_.SetStateInfo(static_cast<float>(defaultPatternList_.front()) / 1000.0f);
-    patternInfo_.UsePattern(defaultPatternList_);
-    patternInfo_.Start();
-    if (patternInfo_.phase() == VibrationPatternPhase::Vibration) VibrateImplementation(patternInfo_.CurrentMiliseconds());
+    state_.SetStateInfo(static_cast<float>(defaultPatternList.front()) / 1000.0f);
+    patternInfo.UsePattern(defaultPatternList);
+    patternInfo.Start();
+    if (patternInfo.phase() == VibrationPatternPhase::Vibration) VibrateImplementation(patternInfo.CurrentMiliseconds());
 }
 
 void VibratorBase::Cancel()
@@ -34,14 +34,14 @@ void VibratorBase::Cancel()
 
 IVibratorState* VibratorBase::State()
 {
-    state_.Phase(patternInfo_.phase());
+    state_.Phase(patternInfo.phase());
     return &state_;
 }
 
 void VibratorBase::NextStep()
 {
-    patternInfo_.NextStep(state_);
-    if (patternInfo_.phase() == VibrationPatternPhase::Vibration) VibrateImplementation(patternInfo_.CurrentMiliseconds());
+    patternInfo.NextStep(state_);
+    if (patternInfo.phase() == VibrationPatternPhase::Vibration) VibrateImplementation(patternInfo.CurrentMiliseconds());
 }
 
 } // namespace Vorek::Services::Vibrator

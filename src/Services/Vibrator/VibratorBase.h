@@ -36,8 +36,8 @@ protected:
     virtual void CancelImplementation() = 0;
 
 private:
-    VibrationPattern patternInfo_;
-    std::vector<std::int64_t> defaultPatternList_;
+    VibrationPattern patternInfo;
+    std::vector<std::int64_t> defaultPatternList;
     VibratorState state_;
     std::vector<std::int64_t> singleStep_;
 };

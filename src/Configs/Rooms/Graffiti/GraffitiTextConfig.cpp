@@ -12,7 +12,7 @@
 namespace Vorek::Configs::Rooms::Graffiti {
 namespace {
 
-// The Unicode White_Space characters (what a .NET "\s" matches).
+// The Unicode White_Space characters: what "\s" of the splitting pattern "\n|\s|\t" matches.
 bool IsWhiteSpace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||

@@ -1,5 +1,6 @@
 #include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
 
+#include "Configs/ConfigurableObjects.h"
 #include "Configs/ContentError.h"
 #include "Configs/Localization/Localization.h"
 #include "Configs/Views/ViewTemplates.h"
@@ -192,4 +193,21 @@ TEST(GraffitiTextConfig, ReadsTheUnderlineSampleAndRefusesBrokenFiles)
             EXPECT_EQ(error.field(), field) << text;
         }
     }
+}
+
+// The authoring list prepares each of its assets in turn and passes over an empty slot.
+TEST(GraffitiTextConfig, TheAuthoringListPreparesItsAssetsInOrder)
+{
+    auto localization = std::make_shared<TableLocalization>();
+    localization->tables = {{Language::English, {{"greeting", "hi there"}}}};
+    auto first = std::make_shared<GraffitiTextConfig>();
+    first->localizationConfig = localization;
+    auto second = std::make_shared<GraffitiTextConfig>();
+    second->localizationConfig = std::make_shared<OtherAsset>();
+    Vorek::Configs::ConfigurableObjects objects;
+    objects.Values = {first, nullptr, second};
+
+    EXPECT_THROW(objects.ConfigureAll(), std::invalid_argument) << "the second cannot be prepared";
+    EXPECT_EQ(first->GetTextPlaceInfo(Language::English, "greeting"), (GraffitiTextPlaceInfo{2, 5, 0, 8}));
+    EXPECT_TRUE(second->placeInfo.empty());
 }
