@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     options.dataFolder = parsed.options.dataFolder;
     options.contentFolder = parsed.options.contentFolder;
     options.seed = parsed.options.seed;
+    options.openedFromNotification = parsed.options.notification;
     const std::optional<std::uint64_t> frames = parsed.options.frames;
     if (parsed.options.touches) {
         CommandLine::TouchesRead touches = CommandLine::ReadTouches(*parsed.options.touches);

@@ -4,6 +4,10 @@
 // keys; the resume cancels, judges and destroys 500 delivered mood notifications and
 // tells the story. The platform only keeps what it is handed. Target: each well
 // under 2 ms in a release build.
+//
+// A pause of the whole pause list over a game of 2,000 savable entities, up to the
+// moment its save is handed to the writer thread, beside the save alone: what the
+// pause path adds to the frame on top of the save's own encoding.
 
 #include "Configs/Configs.h"
 #include "Configs/Notifications/CycledNotificationsQueueSettings.h"
@@ -16,6 +20,8 @@
 #include "Game/GameMatcher.h"
 #include "Services/Localization/ILocalization.h"
 #include "Services/Notifications/IGameNotificationsPlatform.h"
+#include "Services/SaveLoadService/SaveLoadService.h"
+#include "Systems/ApplicationPauseSystems/ApplicationPauseSystems.h"
 #include "Systems/ApplicationPauseSystems/NotificationsFeature.h"
 
 #include "support/BenchSupport.h"
@@ -24,6 +30,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -256,5 +263,105 @@ void BM_ResumeClassify500(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResumeClassify500)->Unit(benchmark::kMicrosecond);
+
+// The game as a pause finds it: 2,000 savable entities with what a story in
+// progress carries, some of them pause observers, a mood batch of three and the
+// interstitial scheduler; the save service and the whole pause list.
+struct PauseListWorld {
+    explicit PauseListWorld(int entities) : world("vorek-bench-notifications-pause-list")
+    {
+        Contexts& contexts = world.contexts;
+        contexts.services->ReplaceSaveLoadService(save);
+        world.MoodBatch(1, 4);
+        world.contexts.game->moodNotificationsShedulerEntity()->isSavableEntity(true);
+        world.Interstitials(3, 3);
+        for (int i = 0; i < entities; ++i) AddEntity(i);
+        GameEntity& vorek = contexts.game->CreateEntity();
+        vorek.isVorekState(true);
+        vorek.isSavableEntity(true);
+        pauseList = std::make_unique<Vorek::Systems::ApplicationPauseSystems::ApplicationPauseSystems>(contexts);
+        pauseList->Initialize();
+        for (GameEntity* entity : contexts.game->GetEntities()) kept.insert(entity);
+    }
+
+    void AddEntity(int i)
+    {
+        const auto n = static_cast<float>(i);
+        GameEntity& entity = world.contexts.game->CreateEntity();
+        entity.isSavableEntity(true);
+        entity.AddUnsavableId(static_cast<std::uint64_t>(100000 + i));
+        entity.AddPosition({n * 0.5f, -n * 0.25f, 0.1f * n});
+        entity.AddTag("object_" + std::to_string(i));
+        if (i % 2 == 0) {
+            entity.AddRotation({0.0f, 0.0f, n});
+            entity.AddScale({1.0f, 1.0f, 1.0f});
+            entity.AddOrderInLayer(i % 50, 10);
+            entity.AddLocalizationKey("story.room" + std::to_string(i % 12) + ".line" + std::to_string(i));
+        }
+        if (i % 4 == 0) {
+            auto counters = std::make_shared<Vorek::Platform::Core::OrderedMap<std::string, int>>();
+            counters->insert_or_assign("taps", i);
+            counters->insert_or_assign("rubs", i * 2);
+            entity.AddCustomActionsCounter(counters);
+        }
+        if (i % 40 == 0) entity.isApplicationPauseObserver(true);
+    }
+
+    void Pass(bool paused)
+    {
+        world.contexts.game->ReplaceApplicationPauseState(paused);
+        pauseList->Execute();
+        pauseList->Cleanup();
+    }
+
+    // Back to the state before the pause: the resume judges and removes the records;
+    // what it made for the story and the start messages goes.
+    void Reset()
+    {
+        save->WaitUntilWritten();
+        world.clock->Set(Start.AddSeconds(60));
+        Pass(false);
+        world.Clear();
+        for (GameEntity* entity : world.contexts.game->GetEntities())
+            if (!kept.contains(entity)) entity->Destroy();
+        GameEntity& sheduler = *world.contexts.game->moodNotificationsShedulerEntity();
+        if (sheduler.hasMoodNotificationShedulerTimeData()) sheduler.RemoveMoodNotificationShedulerTimeData();
+        world.clock->Set(Start);
+    }
+
+    World world;
+    std::shared_ptr<Vorek::Services::SaveLoadService::SaveLoadService> save =
+        std::make_shared<Vorek::Services::SaveLoadService::SaveLoadService>();
+    std::unique_ptr<Vorek::Systems::ApplicationPauseSystems::ApplicationPauseSystems> pauseList;
+    std::unordered_set<GameEntity*> kept;
+};
+
+void BM_PauseListPass(benchmark::State& state)
+{
+    PauseListWorld pause(static_cast<int>(state.range(0)));
+    const auto before = pause.world.contexts.game->count();
+    for (auto _ : state) {
+        pause.Pass(true);
+        state.PauseTiming();
+        if (pause.world.platform->scheduled.size() != 4) state.SkipWithError("not the batch's 4 scheduled");
+        pause.Reset();
+        if (pause.world.contexts.game->count() != before) state.SkipWithError("the reset left entities");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PauseListPass)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The save of the same game alone: encoding and the hand-over to the writer.
+void BM_PauseListSaveAlone(benchmark::State& state)
+{
+    PauseListWorld pause(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pause.save->SaveState(pause.world.contexts, Vorek::Services::SaveLoadService::SaveLoadService::MainState);
+        state.PauseTiming();
+        pause.save->WaitUntilWritten();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PauseListSaveAlone)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

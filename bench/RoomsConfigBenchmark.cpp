@@ -54,7 +54,10 @@ std::string GeneratedFile(int rooms)
     Json black = Json::array();
     for (int r = 0; r < rooms; ++r) {
         const std::string id = RoomId(r);
-        const std::string prefix = "r" + std::to_string(r) + "_";
+        // Appended, not "r" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on the sum.
+        std::string prefix = "r";
+        prefix += std::to_string(r);
+        prefix += '_';
         Json room;
         room["RoomLimit"] = {{"x", r * 30.0f}, {"y", -5.0f}, {"width", 20.0f}, {"height", 10.0f}};
         for (int i = 0; i < 20; ++i)

@@ -16,12 +16,15 @@
 #include "Platform/Input/EventSystem.h"
 #include "Platform/RemoteConfig/RemoteConfig.h"
 #include "Platform/UI/Canvas.h"
+#include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/Camera/ScreenToWorldPlaneBehaviour.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Services/UIControl.h"
 
 #include <chrono>
 #include <iostream>
+#include <string>
+#include <utility>
 
 namespace Vorek {
 
@@ -75,6 +78,7 @@ GameApplication::GameApplication(GameOptions options)
     services_->content = std::move(content);
     services_->viewTemplates = std::move(viewTemplates);
     if (options.touches) touchPlayer_ = std::make_unique<Platform::Input::TouchStreamPlayer>(std::move(*options.touches));
+    openedFromNotification_ = options.openedFromNotification;
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
     scenes_.Register(1, "Game", [this](Scene& scene) { BuildGameScene(scene); });
@@ -113,6 +117,13 @@ void GameApplication::BuildGameScene(Scene& scene)
     ConfigsInstaller(services_->content).InstallBindings(bindings);
     installer.InstallBindings(bindings);
     Installers::SceneContextInstaller{}.InstallBindings(bindings);
+    // Before the controller starts: its start takes the resume path, which asks the
+    // platform for the notification that opened the game.
+    if (const std::optional<int> id = std::exchange(openedFromNotification_, std::nullopt)) {
+        auto platform = std::dynamic_pointer_cast<AndroidNotificationsPlatform>(bindings.services.notificationsPlatform);
+        if (!platform || !platform->Notifications().OpenFromNotification(*id))
+            Debug::LogError("Notification " + std::to_string(*id) + " is not shown; the game opens as usual.");
+    }
 
     EcsControllerDependencies dependencies;
     dependencies.contexts = &root;

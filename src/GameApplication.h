@@ -30,6 +30,9 @@ struct GameOptions {
     bool logToTerminal = true;
     // A recorded touch stream replayed as the device's input, from the first frame.
     std::optional<Platform::Input::TouchStream> touches;
+    // The game is opened by a tap on the shown notification of this id (the data
+    // folder's notifications.json); its first start sees it as the launching one.
+    std::optional<int> openedFromNotification;
 };
 
 class GameApplication {
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Platform::Input::TouchStreamPlayer> touchPlayer_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
+    std::optional<int> openedFromNotification_;
     bool quit_ = false;
 };
 

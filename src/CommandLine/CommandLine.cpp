@@ -27,6 +27,8 @@ std::string_view HelpText()
            "  --seed N        seed the random generator (default: from the clock)\n"
            "  --touches FILE  replay a recorded touch stream as the device's input; without\n"
            "                  --frames, quit once the stream has been replayed\n"
+           "  --notification ID  start as if opened by tapping the shown notification ID of\n"
+           "                  the data folder's notifications.json\n"
            "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
            "  --help          show this text\n";
 }
@@ -63,7 +65,8 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             return parsed;
         }
         const bool takesValue = argument == "--data" || argument == "--content" || argument == "--frames" ||
-                                argument == "--seed" || argument == "--validate" || argument == "--touches";
+                                argument == "--seed" || argument == "--validate" || argument == "--touches" ||
+                                argument == "--notification";
         if (!takesValue || i + 1 == arguments.size()) return refuse(argument);
         const std::string_view value = arguments[++i];
         if (argument == "--validate") {
@@ -77,6 +80,12 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             parsed.options.contentFolder = std::filesystem::path(value);
         } else if (argument == "--touches") {
             parsed.options.touches = std::filesystem::path(value);
+        } else if (argument == "--notification") {
+            // Notification ids are positive ints.
+            const std::optional<std::uint64_t> number = ParseNumber(value);
+            if (!number || *number == 0 || *number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return refuse(argument, value);
+            parsed.options.notification = static_cast<int>(*number);
         } else {
             const std::optional<std::uint64_t> number = ParseNumber(value);
             if (!number) return refuse(argument, value);

@@ -27,6 +27,9 @@ struct Options {
     std::optional<std::uint64_t> seed;   // from the clock when empty
     // A recorded touch stream to replay as the device's input.
     std::optional<std::filesystem::path> touches;
+    // Start as if the player opened the game by tapping the shown notification of
+    // this id (an "id" of the data folder's notifications.json).
+    std::optional<int> notification;
 };
 
 struct Parsed {

@@ -6,6 +6,11 @@
 // vectors as 2 or 3 numbers, colours as 4, rectangles as {"x", "y", "width",
 // "height"}, enumerations by name). The reads of the engine's value types carry a
 // "Value" suffix so that readers may still name the types themselves.
+//
+// Reading costs no text when nothing is wrong: a field path is joined only once a
+// value fails its check (Optional, RequiredValue and the reads of vectors, colours
+// and rectangles try the value first and, when it is refused, read it again with the
+// joined path to fail with it), and field lookups allocate nothing.
 
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
@@ -40,7 +45,7 @@ public:
     // The value at `key`, null when it is left out (absent or null).
     static const Json* Field(const Json& object, std::string_view key)
     {
-        const auto found = object.find(std::string(key));
+        const auto found = object.find(key);
         if (found == object.end() || found->is_null()) return nullptr;
         return &*found;
     }
@@ -52,13 +57,27 @@ public:
                                    const ViewTemplates* templates) const
     {
         if (!value.is_string()) Fail(path, "must be the name of a view template, found " + value.dump());
-        const std::string name = value.template get<std::string>();
+        const std::string& name = value.template get_ref<const std::string&>();
         if (templates == nullptr) Fail(path, "names the view template '" + name + "', but no templates are registered");
-        const std::shared_ptr<::IPoolObject> found = templates->Find(name);
+        std::shared_ptr<::IPoolObject> found = templates->Find(name);
         if (!found) Fail(path, "names the view template '" + name + "', which is not registered");
-        auto view = std::dynamic_pointer_cast<View>(found);
-        if (!view) Fail(path, "names the view template '" + name + "', which is not a " + std::string(className));
-        return view;
+        View* const view = dynamic_cast<View*>(found.get());
+        if (view == nullptr)
+            Fail(path, "names the view template '" + name + "', which is not a " + std::string(className));
+        return std::shared_ptr<View>(std::move(found), view);
+    }
+
+    // Template<View> of the value at `key` (which must be given), with the path
+    // `path`.`key` joined only when the field is refused.
+    template <class View>
+    std::shared_ptr<View> RequiredTemplate(const Json& object, std::string_view key, const std::string& path,
+                                           std::string_view className, const ViewTemplates* templates) const
+    {
+        if (const Json* value = Field(object, key); value != nullptr && value->is_string() && templates != nullptr) {
+            std::shared_ptr<::IPoolObject> found = templates->Find(value->template get_ref<const std::string&>());
+            if (View* const view = dynamic_cast<View*>(found.get())) return std::shared_ptr<View>(std::move(found), view);
+        }
+        return Template<View>(Required(object, key, path), Join(path, key), className, templates);
     }
 
     static std::string Join(const std::string& path, std::string_view key)
@@ -75,9 +94,14 @@ public:
     void RefuseUnknown(const Json& object, std::initializer_list<std::string_view> known,
                        const std::string& path) const
     {
-        for (const auto& [key, value] : object.items()) {
+        for (auto entry = object.begin(); entry != object.end(); ++entry) {
+            const std::string& key = entry.key();
             bool found = false;
-            for (const std::string_view name : known) found = found || name == key;
+            for (const std::string_view name : known)
+                if (name == key) {
+                    found = true;
+                    break;
+                }
             if (!found) Fail(Join(path, key), "is not a field of this object");
         }
     }
@@ -160,6 +184,8 @@ public:
     // {"x", "y", "width", "height"}, each required.
     Platform::Engine::Rect RectValue(const Json& value, const std::string& path) const
     {
+        Platform::Engine::Rect rect;
+        if (TryRead(value, rect)) return rect;
         Object(value, path);
         RefuseUnknown(value, {"x", "y", "width", "height"}, path);
         return {Float(Required(value, "x", path), Join(path, "x")), Float(Required(value, "y", path), Join(path, "y")),
@@ -186,7 +212,17 @@ public:
     template <class T>
     void Optional(const Json& object, std::string_view key, const std::string& path, T& target) const
     {
-        if (const Json* value = Field(object, key)) target = Read<T>(*value, Join(path, key));
+        if (const Json* value = Field(object, key))
+            if (!TryRead(*value, target)) target = Read<T>(*value, Join(path, key));
+    }
+
+    // The value at `key` read as T; fails "is missing" when it is left out.
+    template <class T>
+    T RequiredValue(const Json& object, std::string_view key, const std::string& path) const
+    {
+        T target{};
+        if (const Json* value = Field(object, key); value != nullptr && TryRead(*value, target)) return target;
+        return Read<T>(Required(object, key, path), Join(path, key));
     }
 
     template <class T>
@@ -203,7 +239,91 @@ public:
         else return Enum<T>(value, path);
     }
 
+    // Reads `value` into `target` when Read<T> would accept it, with the same result,
+    // and returns false (leaving `target` as it may be) when Read<T> would fail.
+    template <class T>
+    static bool TryRead(const Json& value, T& target)
+    {
+        if constexpr (std::is_same_v<T, int>) {
+            if (value.is_number_unsigned()) {
+                const auto number = value.template get<unsigned long long>();
+                if (number > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return false;
+                target = static_cast<int>(number);
+                return true;
+            }
+            if (!value.is_number_integer()) return false;
+            const auto number = value.template get<long long>();
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+            target = static_cast<int>(number);
+            return true;
+        } else if constexpr (std::is_same_v<T, float>) {
+            if (!value.is_number()) return false;
+            const double number = value.template get<double>();
+            if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+            target = static_cast<float>(number);
+            return true;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) return false;
+            target = value.template get<bool>();
+            return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!value.is_string()) return false;
+            target = value.template get_ref<const std::string&>();
+            return true;
+        } else if constexpr (std::is_same_v<T, Platform::Engine::Vector2>) {
+            std::array<float, 2> n{};
+            if (!TryNumbers(value, n)) return false;
+            target = {n[0], n[1]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Platform::Engine::Vector3>) {
+            std::array<float, 3> n{};
+            if (!TryNumbers(value, n)) return false;
+            target = {n[0], n[1], n[2]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Platform::Engine::Color>) {
+            std::array<float, 4> n{};
+            if (!TryNumbers(value, n)) return false;
+            target = {n[0], n[1], n[2], n[3]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Platform::Engine::Rect>) {
+            if (!value.is_object()) return false;
+            Platform::Engine::Rect rect{};
+            int given = 0;
+            for (auto entry = value.begin(); entry != value.end(); ++entry) {
+                const std::string& key = entry.key();
+                float* field = key == "x" ? &rect.x
+                               : key == "y" ? &rect.y
+                               : key == "width" ? &rect.width
+                               : key == "height" ? &rect.height
+                                                 : nullptr;
+                if (field == nullptr) return false;
+                // A null field counts as left out, which Read refuses.
+                if (!TryRead(*entry, *field)) return false;
+                ++given;
+            }
+            // JSON objects hold a key once, so four known keys are all four fields.
+            if (given != 4) return false;
+            target = rect;
+            return true;
+        } else {
+            if (!value.is_string()) return false;
+            const auto parsed = Platform::Core::ParseEnum<T>(value.template get_ref<const std::string&>());
+            if (!parsed) return false;
+            target = *parsed;
+            return true;
+        }
+    }
+
 private:
+    template <std::size_t N>
+    static bool TryNumbers(const Json& value, std::array<float, N>& numbers)
+    {
+        if (!value.is_array() || value.size() != N) return false;
+        for (std::size_t i = 0; i < N; ++i)
+            if (!TryRead(value[i], numbers[i])) return false;
+        return true;
+    }
+
     static std::string Shown(const Json& value)
     {
         return value.is_structured() ? std::string(value.type_name()) : value.dump();
@@ -212,8 +332,9 @@ private:
     template <std::size_t N>
     std::array<float, N> Numbers(const Json& value, const std::string& path, std::string_view shape) const
     {
-        if (!value.is_array() || value.size() != N) Fail(path, std::string(shape) + ", found " + value.dump());
         std::array<float, N> numbers{};
+        if (TryNumbers(value, numbers)) return numbers;
+        if (!value.is_array() || value.size() != N) Fail(path, std::string(shape) + ", found " + value.dump());
         for (std::size_t i = 0; i < N; ++i) numbers[i] = Float(value[i], path + "[" + std::to_string(i) + "]");
         return numbers;
     }

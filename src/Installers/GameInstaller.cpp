@@ -1,5 +1,6 @@
 #include "Installers/GameInstaller.h"
 
+#include "ComponentListeners/CameraListener.h"
 #include "Contexts/Contexts.h"
 #include "Animations/Sequences/HeadPupiliedSequenceView.h"
 #include "Installers/GameBindings.h"
@@ -24,6 +25,7 @@
 #include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/Permissions/AndroidPermissionsService.h"
 #include "Services/Vibrator/PlatformVibrator.h"
+#include "Views/StartMessageView.h"
 #include "Views/ViewsRoot.h"
 
 namespace Vorek::Installers {
@@ -46,6 +48,9 @@ EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
     // Touches pick 2D and 3D colliders through the main camera.
     object.AddPart<Platform::Input::Physics2DRaycaster>().eventCamera = &camera;
     object.AddPart<Platform::Input::PhysicsRaycaster>().eventCamera = &camera;
+    // The camera shows the entity's orthographic size (set by room loading, the zoom
+    // and the portals).
+    object.AddPart<ComponentListeners::CameraListener>().camera = &camera;
     auto& engineCamera = object.AddPart<EngineCamera>(*contexts.game, *contexts.services);
     engineCamera.camera = &camera;
     engineCamera.limiterSize = {2.0f * camera.orthographicSize * camera.aspect(), 2.0f * camera.orthographicSize};
@@ -93,14 +98,18 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     services.identifierService = identifier;
 
     // What injection gives the pool's new objects: the shared contexts to the views
-    // that register entities of their own (Vorek's pupilied heads), then the
-    // installer's own injection.
+    // that register entities of their own (Vorek's pupilied heads) and to the start
+    // messages' views, then the installer's own injection.
     bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(
         [&contexts = contexts_, inject = inject_](SceneObject& object) {
             static thread_local std::vector<Animations::Sequences::HeadPupiliedSequenceView*> views;
             views.clear();
             object.GetPartsInChildren(views, true);
             for (auto* view : views) view->Inject(contexts);
+            static thread_local std::vector<Views::StartMessageView*> messages;
+            messages.clear();
+            object.GetPartsInChildren(messages, true);
+            for (auto* message : messages) message->Inject(contexts);
             if (inject) inject(object);
         });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();

@@ -3,6 +3,7 @@
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
+#include "Views/StartMessageViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
 
 #include <string>
@@ -14,6 +15,7 @@ void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder,
     templates.Register(std::string(VorekStateView), [](Platform::Engine::SceneObject& root) {
         root.AddPart<Views::VorekStateInputEventObjectView>();
     });
+    Views::StartMessageViewTemplates::Register(templates);
     Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
     Views::RoomViewTemplates::Load(contentFolder, templates);
 }

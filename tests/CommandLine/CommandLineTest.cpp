@@ -127,5 +127,35 @@ TEST(CommandLine, TouchesNameAStreamThatIsReadWholeOrRefused)
     std::filesystem::remove_all(folder, ignored);
 }
 
+TEST(CommandLine, NotificationTakesAPositiveIntId)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<int> notification;
+        std::string refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--notification", "1"}, 1, ""},
+        {{"--notification", "2147483647"}, 2147483647, ""},
+        {{"--notification", "2147483648"}, {}, "bad option --notification 2147483648"},
+        {{"--notification", "0"}, {}, "bad option --notification 0"},
+        {{"--notification", "-3"}, {}, "bad option --notification -3"},
+        {{"--notification"}, {}, "bad option --notification"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Parsed parsed = ParseAll(c.arguments);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(parsed.outcome, Parsed::Outcome::Refused);
+            EXPECT_EQ(parsed.refusal, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(parsed.outcome, Parsed::Outcome::Run) << parsed.refusal;
+        EXPECT_EQ(parsed.options.notification, c.notification);
+    }
+    EXPECT_NE(HelpText().find("--notification ID"), std::string_view::npos);
+}
+
 } // namespace
 } // namespace Vorek::CommandLine

@@ -6,6 +6,7 @@
 #include "Platform/Input/EventSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Services/InputService/ExtendedStandaloneInputModule.h"
+#include "Services/Pool/IPoolObject.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ TEST_F(GameInstallerTest, EventSystemComesFirstAndIsTheInputService)
     int ui = 0;
     int world = 0;
     for (const auto* caster : Platform::Input::BaseRaycaster::All()) {
+        // Pooled views (and their templates) bring canvases of their own.
+        if (caster->sceneObject().GetPart<IPoolObject>() != nullptr) continue;
         if (caster->screenSpace()) {
             ++ui;
             EXPECT_NE(nullptr, caster->sceneObject().GetPart<Platform::UI::Canvas>());

@@ -107,7 +107,10 @@ void VorekSequenceClipEntityPoolObj::SubscribeToStop()
     // Never doubled: an earlier subscription goes first.
     UnsubscribeFromStop();
     if (controller == nullptr) return;
-    stopToken_ = controller->OnStop.Add([this](ClipController&) { OnComplete(); });
+    // Only the end of the clip completes the sequence, not a stop by code.
+    stopToken_ = controller->OnStop.Add([this](ClipController& stopped) {
+        if (stopped.reachedEnd()) OnComplete();
+    });
     subscribed_ = controller;
     subscribedAlive_ = controller->weak_from_this();
     subscribedTracked_ = !subscribedAlive_.expired();

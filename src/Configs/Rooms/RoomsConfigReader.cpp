@@ -136,10 +136,10 @@ private:
     }
 
     template <class View>
-    std::shared_ptr<::IPoolObject> RequiredTemplate(const Json& object, std::string_view key,
-                                                    std::string_view className, const std::string& path) const
+    std::shared_ptr<::IPoolObject> RoomTemplate(const Json& object, std::string_view key, std::string_view className,
+                                                const std::string& path) const
     {
-        return Template<View>(Required(object, key, path), Join(path, key), className, templates_);
+        return RequiredTemplate<View>(object, key, path, className, templates_);
     }
 
     void InscriptionLogics(const Json& value, RoomsConfig& config) const
@@ -213,10 +213,9 @@ private:
                        "GraffitiMeshes", "GraffitiTextPlaces", "GraffitiImagePlaces", "PlaceGroupCollisitions",
                        "OutscreenPlaces"},
                       path);
-        const std::string limitPath = Join(path, "RoomLimit");
-        room.RoomLimit = RectValue(Required(value, "RoomLimit", path), limitPath);
+        room.RoomLimit = RequiredValue<Platform::Engine::Rect>(value, "RoomLimit", path);
         if (!(room.RoomLimit.width > 0.0f && room.RoomLimit.height > 0.0f))
-            Fail(limitPath, "must have a width and a height above 0");
+            Fail(Join(path, "RoomLimit"), "must have a width and a height above 0");
         room.NullPointDirectionVector = {-(room.RoomLimit.x + room.RoomLimit.width * 0.5f),
                                          -(room.RoomLimit.y + room.RoomLimit.height * 0.5f), 0.0f};
         Optional(value, "NullPointDirectionVector", path, room.NullPointDirectionVector);
@@ -296,7 +295,7 @@ private:
                        "Color", "GroupOrder", "IsInteractable", "UniqGameTag"},
                       path);
         RoomImageObjectSettings image;
-        image.imageObjectViewPoolObj = RequiredTemplate<Views::RoomImageObjectViewPoolObj>(
+        image.imageObjectViewPoolObj = RoomTemplate<Views::RoomImageObjectViewPoolObj>(
             value, "imageObjectViewPoolObj", "RoomImageObjectViewPoolObj", path);
         Optional(value, "DefaultLayer", path, image.DefaultLayer);
         Optional(value, "layerLocalPosition", path, image.layerLocalPosition);
@@ -314,11 +313,11 @@ private:
         Object(value, path);
         RefuseUnknown(value, {"Name", "RoomId", "Position", "Scale", "Rotation", "GroupOrder"}, path);
         RoomPoint point;
-        const std::string namePath = Join(path, "Name");
-        point.Name = String(Required(value, "Name", path), namePath);
-        if (point.Name == DefaultRoomPoint) Fail(namePath, "is the name of the root point the game adds itself");
+        point.Name = RequiredValue<std::string>(value, "Name", path);
+        if (point.Name == DefaultRoomPoint)
+            Fail(Join(path, "Name"), "is the name of the root point the game adds itself");
         if (!pointNames_.insert(point.Name).second)
-            Fail(namePath, "is the name of another root point: '" + point.Name + "'");
+            Fail(Join(path, "Name"), "is the name of another root point: '" + point.Name + "'");
         point.RoomId = roomId;
         Optional(value, "RoomId", path, point.RoomId);
         Optional(value, "Position", path, point.Position);
@@ -333,7 +332,7 @@ private:
         Object(value, path);
         RefuseUnknown(value, {"LayerOrder", "GroupOrder", "View", "Position", "Scale", "Rotation"}, path);
         GraffitiMeshConfig mesh;
-        mesh.View = RequiredTemplate<Views::RoomGraffitiMeshView>(value, "View", "RoomGraffitiMeshView", path);
+        mesh.View = RoomTemplate<Views::RoomGraffitiMeshView>(value, "View", "RoomGraffitiMeshView", path);
         Optional(value, "LayerOrder", path, mesh.LayerOrder);
         Optional(value, "GroupOrder", path, mesh.GroupOrder);
         Optional(value, "Position", path, mesh.Position);
@@ -366,7 +365,7 @@ private:
 
     int Count(const Json& info, std::string_view key, const std::string& path) const
     {
-        return Int(Required(info, key, path), Join(path, key));
+        return RequiredValue<int>(info, key, path);
     }
 
     GraffitiTextPlace TextPlace(const Json& value, const std::string& placeId, const std::string& roomId,
@@ -392,7 +391,7 @@ private:
         Optional(value, "LocalRotation", path, place.LocalRotation);
         Optional(value, "BindToMesh", path, place.BindToMesh);
         place.View =
-            RequiredTemplate<Views::RoomGraffitiTextPlaceView>(value, "View", "RoomGraffitiTextPlaceView", path);
+            RoomTemplate<Views::RoomGraffitiTextPlaceView>(value, "View", "RoomGraffitiTextPlaceView", path);
         Optional(value, "DefaultSortingOrder", path, place.DefaultSortingOrder);
         Optional(value, "SortingLayerGroup", path, place.SortingLayerGroup);
         Optional(value, "IsBannerCollision", path, place.IsBannerCollision);
@@ -413,8 +412,8 @@ private:
         const std::string infoPath = Join(path, "Info");
         const Json& info = Object(Required(value, "Info", path), infoPath);
         RefuseUnknown(info, {"Width", "Height"}, infoPath);
-        place.Info.Width = Float(Required(info, "Width", infoPath), Join(infoPath, "Width"));
-        place.Info.Height = Float(Required(info, "Height", infoPath), Join(infoPath, "Height"));
+        place.Info.Width = RequiredValue<float>(info, "Width", infoPath);
+        place.Info.Height = RequiredValue<float>(info, "Height", infoPath);
         Optional(value, "LocalPosition", path, place.LocalPosition);
         Optional(value, "LocalScale", path, place.LocalScale);
         Optional(value, "LocalRotation", path, place.LocalRotation);

@@ -19,7 +19,9 @@ int FrameCount(const VectorClip& clip) { return std::max(1, clip.frameCount); }
 // The frames of play time up to `time`, rounding near misses up.
 std::int64_t FramesAt(float time, float rate)
 {
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(time) * rate + FrameTolerance));
+    // Held within the range of the count, so that a huge step cannot overflow it.
+    const double frames = std::floor(static_cast<double>(time) * rate + FrameTolerance);
+    return static_cast<std::int64_t>(std::clamp(frames, -1e18, 1e18));
 }
 
 } // namespace
@@ -46,23 +48,72 @@ void ClipController::Update()
     Advance(Engine::Engine::Current().time().deltaTime());
 }
 
-void ClipController::Play()
+int ClipController::frameCount()
+{
+    const VectorClip* const played = Clip();
+    return played != nullptr ? played->frameCount : 0;
+}
+
+int ClipController::currentFrame()
+{
+    const VectorClip* const played = Clip();
+    return played != nullptr ? played->currentFrame() : 0;
+}
+
+void ClipController::Play() { GoToAndPlay(0); }
+
+void ClipController::GoToAndPlay(int frame)
 {
     playing_ = true;
+    reachedEnd_ = false;
     time_ = 0.0f;
     ++run_;
-    if (VectorClip* const played = Clip()) played->SetCurrentFrame(0, true);
+    VectorClip* const played = Clip();
+    if (played == nullptr) return;
+    const int shown = std::clamp(frame, 0, FrameCount(*played) - 1);
+    if (played->frameRate > 0.0f) time_ = static_cast<float>(shown) / played->frameRate;
+    played->SetCurrentFrame(shown, true);
+}
+
+void ClipController::GoToFrame(int frame)
+{
+    VectorClip* const played = Clip();
+    if (played == nullptr) return;
+    const int shown = std::clamp(frame, 0, FrameCount(*played) - 1);
+    time_ = played->frameRate > 0.0f ? static_cast<float>(shown) / played->frameRate : 0.0f;
+    // An advance under way when a handler jumps ends there.
+    ++run_;
+    played->SetCurrentFrame(shown);
 }
 
 void ClipController::Stop()
 {
     playing_ = false;
+    reachedEnd_ = false;
     ++run_;
+}
+
+void ClipController::StopAndRewind()
+{
+    const bool wasPlaying = playing_;
+    playing_ = false;
+    reachedEnd_ = false;
+    time_ = 0.0f;
+    const std::uint64_t run = ++run_;
+    if (VectorClip* const played = Clip()) played->SetCurrentFrame(0, wasPlaying);
+    if (!wasPlaying || run_ != run) return;
+    OnStop(*this);
 }
 
 void ClipController::Advance(float seconds)
 {
-    if (!playing_ || !(seconds > 0.0f)) return;
+    if (!(rateScale > 0.0f) || !std::isfinite(rateScale)) return;
+    AdvancePlayTime(seconds * rateScale);
+}
+
+void ClipController::AdvancePlayTime(float seconds)
+{
+    if (!playing_ || !(seconds > 0.0f) || !std::isfinite(seconds)) return;
     VectorClip* const played = Clip();
     if (played == nullptr) return;
     const float rate = played->frameRate;
@@ -89,6 +140,7 @@ void ClipController::Advance(float seconds)
         }
         if (!ends) return;
         playing_ = false;
+        reachedEnd_ = true;
         ++run_;
         OnStop(*this);
         return;
@@ -113,7 +165,7 @@ void ClipController::StepFrames(int frames)
     if (frames <= 0) return;
     VectorClip* const played = Clip();
     if (played == nullptr || !(played->frameRate > 0.0f)) return;
-    Advance(static_cast<float>(frames) / played->frameRate);
+    AdvancePlayTime(static_cast<float>(frames) / played->frameRate);
 }
 
 void ClipController::RunToEnd()
@@ -122,7 +174,7 @@ void ClipController::RunToEnd()
     VectorClip* const played = Clip();
     if (played == nullptr || !(played->frameRate > 0.0f)) return;
     // Any advance past the end stops there.
-    Advance(static_cast<float>(FrameCount(*played)) / played->frameRate);
+    AdvancePlayTime(static_cast<float>(FrameCount(*played)) / played->frameRate);
 }
 
 } // namespace Vorek::Platform::Clips

@@ -18,6 +18,12 @@ public:
     bool raycastTarget = true;
     // Drawing depth among the graphics of its canvas: higher is in front.
     int depth = 0;
+    // Multiplies what it draws.
+    Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    float alpha() const { return color.a; }
+    // Keeps red, green and blue.
+    void alpha(float value) { color.a = value; }
 
     // The nearest Canvas on its object or above it; null when there is none.
     Canvas* canvas() const;

@@ -339,6 +339,13 @@ TEST_F(SequenceViewFiles, ABrokenFileNamesItsFieldAndRegistersNothing)
         {"a head sequence on a hand", [](Json& t) { t["TestHand"]["Sequence"] = "Evil"; },
          "Templates.TestHand.Sequence"},
     };
+    // What the code's own templates make, measured on a folder without content files.
+    const fs::path empty = Testing::FreshTempFolder("vorek-no-sequence-views");
+    Configs::ViewTemplates codeOnly;
+    const int beforeCode = Objects().count();
+    Installers::ViewTemplatesInstaller::Install(empty, codeOnly);
+    const int codeObjects = Objects().count() - beforeCode;
+    fs::remove_all(empty);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         templates = Configs::ViewTemplates();
@@ -350,9 +357,9 @@ TEST_F(SequenceViewFiles, ABrokenFileNamesItsFieldAndRegistersNothing)
         EXPECT_EQ(error->file(), folder / "SequenceViews.json");
         EXPECT_EQ(error->field(), test.field) << error->what();
         for (const char* name : {"TestHand", "TestEyes", "TestHead"}) EXPECT_EQ(templates.Find(name), nullptr) << name;
-        // Only the code's own template was made.
+        // Only the code's own templates were made.
         ASSERT_NE(templates.Find("VorekStateView"), nullptr);
-        EXPECT_EQ(Objects().count(), objectsBefore + 1);
+        EXPECT_EQ(Objects().count(), objectsBefore + codeObjects);
     }
 }
 

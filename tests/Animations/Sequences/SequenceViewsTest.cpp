@@ -160,6 +160,19 @@ TEST_F(SequenceViews, AHeadPlaysOnceReportsTheEndAndStartsOverOnEveryUse)
     EXPECT_EQ(rewinds, 1) << "one subscription after two uses";
 }
 
+TEST_F(SequenceViews, AClipStoppedAndRewoundByCodeCompletesNoSequence)
+{
+    GameEntity& entity = Show(head);
+    ClipController& controller = *ViewOf<HeadSequenceView>(entity).controller;
+    controller.StepFrames(2);
+    controller.StopAndRewind();
+    EXPECT_FALSE(entity.isCompleteSequence());
+    EXPECT_FALSE(controller.isPlaying()) << "nor restarts the clip";
+    controller.Play();
+    controller.RunToEnd();
+    EXPECT_TRUE(entity.isCompleteSequence()) << "the end still completes it";
+}
+
 TEST_F(SequenceViews, AViewWithoutAClipPlayerIsShownAndReturnedHarmlessly)
 {
     GameEntity& entity = Show(bare);

@@ -80,11 +80,18 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasNoViews)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageViewsOnly)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
-    EXPECT_FALSE(config->views.has_value());
+    ASSERT_TRUE(config->views.has_value());
+    EXPECT_EQ(config->views->size(), 2u);
+    for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission"}) {
+        const ViewData* view = config->GetView(path);
+        ASSERT_NE(view, nullptr) << path;
+        EXPECT_NE(view->View, nullptr) << path;
+        EXPECT_EQ(view->ParentId, "") << path;
+    }
     EXPECT_EQ(config->GetView("SettingsView"), nullptr);
 }
 
