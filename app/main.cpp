@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     options.contentFolder = parsed.options.contentFolder;
     options.seed = parsed.options.seed;
     options.openedFromNotification = parsed.options.notification;
+    if (parsed.options.transcript) options.transcriptFile = *parsed.options.transcript;
     const std::optional<std::uint64_t> frames = parsed.options.frames;
     if (parsed.options.touches) {
         CommandLine::TouchesRead touches = CommandLine::ReadTouches(*parsed.options.touches);

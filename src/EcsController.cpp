@@ -38,6 +38,8 @@
 #include "Systems/PendingEntries.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"
+#include "Systems/UISystems/UISystemsFeature.h"
+#include "Systems/ZoomFrame/ZoomFrameSystems.h"
 #include "Systems/SortingLayerGroups/SortingLayerGroupsFeature.h"
 #include "Systems/PostInitializeSystems/PostInitializeSystems.h"
 #include "Systems/SaveOnTimerSystem.h"
@@ -70,9 +72,9 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<GraffitiLogicFeature>(c);
     main->Add<Vorek::Systems::MoveToSystem>(c);
     main->Add<Vorek::Systems::ApplicationPauseSystems::CloseDiarySystem>(c);
-    main->Add<ZoomFrameInteractSystem>(c);
-    main->Add<ZoomFrameActivator>(c);
-    main->Add<ZoomFrameCompleteSystem>(c);
+    main->Add<Vorek::Systems::ZoomFrameInteractSystem>(c);
+    main->Add<Vorek::Systems::ZoomFrameActivator>(c);
+    main->Add<Vorek::Systems::ZoomFrameCompleteSystem>(c);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandExecutorSystem>(*c.services);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
     main->Add<PartialGraffitiViewSystem>(c);
@@ -87,7 +89,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
                                                                   *configs.RoomsConfig);
     main->Add<Vorek::Systems::AudioSystems::SoundFeature>(c);
     main->Add<Vorek::Systems::AudioSystems::AudioSoundFeature>(c);
-    main->Add<UISystemsFeature>(c);
+    main->Add<Vorek::Systems::UISystems::UISystemsFeature>(c, configs.TutorialPointerViews.get(), configs.RoomsConfig.get());
     main->Add<Vorek::Systems::LoadPoolObjSampleFromCommonViewsSystem>(c);
     main->Add<Vorek::Systems::LoadViewSystem>(*c.game, *c.services, viewsRoot);
     main->Add<Vorek::Systems::AnimationSystems::PushDestroyedViewsToPoolSystem>(*c.game, *c.services);

@@ -18,8 +18,12 @@
 #include "Platform/UI/Canvas.h"
 #include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/Camera/ScreenToWorldPlaneBehaviour.h"
+#include "Services/Pool/PoolManager.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
+#include "Services/UITextHud/SceneUITextHudAnimator.h"
+#include "Services/UITextHud/TextHudObject.h"
 #include "Services/UIControl.h"
+#include "Tools/StoryTranscript.h"
 
 #include <chrono>
 #include <iostream>
@@ -78,6 +82,8 @@ GameApplication::GameApplication(GameOptions options)
     services_->content = std::move(content);
     services_->viewTemplates = std::move(viewTemplates);
     if (options.touches) touchPlayer_ = std::make_unique<Platform::Input::TouchStreamPlayer>(std::move(*options.touches));
+    if (options.transcript || !options.transcriptFile.empty())
+        transcript_ = std::make_unique<Tools::StoryTranscript>(contexts(), &scenes_, options.transcriptFile);
     openedFromNotification_ = options.openedFromNotification;
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
@@ -116,7 +122,11 @@ void GameApplication::BuildGameScene(Scene& scene)
 
     ConfigsInstaller(services_->content).InstallBindings(bindings);
     installer.InstallBindings(bindings);
-    Installers::SceneContextInstaller{}.InstallBindings(bindings);
+    // The text HUD before the controller's dependencies: its context-events feature
+    // takes the HUD's animator as the screen blocker.
+    auto& textHud =
+        Vorek::Services::UITextHud::BuildTextHud(scene, root, *bindings.poolManager, *services_->viewTemplates);
+    Installers::SceneContextInstaller{.textHud = &textHud}.InstallBindings(bindings);
     // Before the controller starts: its start takes the resume path, which asks the
     // platform for the notification that opened the game.
     if (const std::optional<int> id = std::exchange(openedFromNotification_, std::nullopt)) {
@@ -143,6 +153,8 @@ void GameApplication::BuildGameScene(Scene& scene)
     uiRoot.AddPart<Behaviours::UIRootBehaviour>(*root.uI, *root.game);
     auto& canvas = uiRoot.AddPart<Platform::UI::Canvas>();
     uiRoot.AddPart<Platform::Input::GraphicRaycaster>();
+    // The text HUD is drawn, and touched, on the UI canvas.
+    textHud.transform().SetParent(&uiRoot.transform(), false);
     auto& control = uiRoot.AddPart<Vorek::Services::UIControl>();
     control.canvas = &canvas;
     control.Inject(*root.services);
@@ -165,6 +177,7 @@ void GameApplication::Frame(float deltaTime)
     Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
     scenes_.Frame(deltaTime);
     tweens_->Update(engine_->time().deltaTime());
+    if (transcript_) transcript_->EndFrame();
 }
 
 void GameApplication::Pause(bool paused)
@@ -177,6 +190,7 @@ void GameApplication::Quit()
     if (quit_) return;
     quit_ = true;
     scenes_.Quit();
+    if (transcript_) transcript_->EndFrame();
     controller_ = nullptr;
     if (services_->bindings) services_->bindings->saveLoadService->WaitUntilWritten();
     engine_->preferences().Save();

@@ -17,6 +17,10 @@
 class Contexts;
 class EcsController;
 
+namespace Vorek::Tools {
+class StoryTranscript;
+}
+
 namespace Vorek {
 
 struct GameOptions {
@@ -33,6 +37,11 @@ struct GameOptions {
     // The game is opened by a tap on the shown notification of this id (the data
     // folder's notifications.json); its first start sees it as the launching one.
     std::optional<int> openedFromNotification;
+    // Keep a transcript of the story (events, commands, HUD texts, Vorek's changes,
+    // sounds), one line per happening, led by the frame number.
+    bool transcript = false;
+    // Also write the transcript to this file, at the end of every frame.
+    std::filesystem::path transcriptFile;
 };
 
 class GameApplication {
@@ -57,6 +66,8 @@ public:
     EcsController* controller() { return controller_; }
     // Null when no touch stream is replayed.
     const Platform::Input::TouchStreamPlayer* touchPlayer() const { return touchPlayer_.get(); }
+    // Null unless the options asked for a transcript.
+    const Tools::StoryTranscript* transcript() const { return transcript_.get(); }
 
 private:
     struct Services;
@@ -67,6 +78,7 @@ private:
     std::unique_ptr<Platform::Tween::TweenManager> tweens_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Platform::Input::TouchStreamPlayer> touchPlayer_;
+    std::unique_ptr<Tools::StoryTranscript> transcript_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
     std::optional<int> openedFromNotification_;

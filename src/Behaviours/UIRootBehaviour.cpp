@@ -6,15 +6,20 @@
 
 namespace Vorek::Behaviours {
 
+UIEntity& UIRootBehaviour::GetOrCreateUIRoot(UIContext& uiContext)
+{
+    if (UIEntity* existing = uiContext.uIRootEntity()) return *existing;
+    uiContext.isUIRoot(true);
+    UIEntity& root = *uiContext.uIRootEntity();
+    root.isSavableEntity(true);
+    // Only a new root starts unblocked; a restored one keeps its state.
+    root.isGameBlocked(false);
+    return root;
+}
+
 void UIRootBehaviour::Start()
 {
-    uiEntity_ = uiContext.uIRootEntity();
-    if (uiEntity_ == nullptr) {
-        uiContext.isUIRoot(true);
-        uiEntity_ = uiContext.uIRootEntity();
-        // Only a new root starts unblocked; a restored one keeps its state.
-        uiEntity_->isGameBlocked(false);
-    }
+    uiEntity_ = &GetOrCreateUIRoot(uiContext);
     gameEntity_ = gameContext.uIRootEntity();
     if (gameEntity_ == nullptr) {
         gameContext.isUIRoot(true);

@@ -17,6 +17,11 @@ public:
 
     void Start() override;
 
+    // The uI context's root entity, made when there is none. A new root is saved with
+    // the game and starts unblocked; a root restored from the save keeps its
+    // GameBlocked, so a block the story set survives a restart.
+    static UIEntity& GetOrCreateUIRoot(UIContext& uiContext);
+
     UIEntity* UiEntity() const { return uiEntity_; }
     ::GameEntity* GameEntity() const { return gameEntity_; }
 

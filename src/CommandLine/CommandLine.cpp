@@ -29,6 +29,8 @@ std::string_view HelpText()
            "                  --frames, quit once the stream has been replayed\n"
            "  --notification ID  start as if opened by tapping the shown notification ID of\n"
            "                  the data folder's notifications.json\n"
+           "  --transcript FILE  write what the story does, one line per event, command, HUD\n"
+           "                  text and change of Vorek, each led by its frame number\n"
            "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
            "  --help          show this text\n";
 }
@@ -66,7 +68,7 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
         }
         const bool takesValue = argument == "--data" || argument == "--content" || argument == "--frames" ||
                                 argument == "--seed" || argument == "--validate" || argument == "--touches" ||
-                                argument == "--notification";
+                                argument == "--notification" || argument == "--transcript";
         if (!takesValue || i + 1 == arguments.size()) return refuse(argument);
         const std::string_view value = arguments[++i];
         if (argument == "--validate") {
@@ -80,6 +82,8 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
             parsed.options.contentFolder = std::filesystem::path(value);
         } else if (argument == "--touches") {
             parsed.options.touches = std::filesystem::path(value);
+        } else if (argument == "--transcript") {
+            parsed.options.transcript = std::filesystem::path(value);
         } else if (argument == "--notification") {
             // Notification ids are positive ints.
             const std::optional<std::uint64_t> number = ParseNumber(value);

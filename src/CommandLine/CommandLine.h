@@ -30,6 +30,9 @@ struct Options {
     // Start as if the player opened the game by tapping the shown notification of
     // this id (an "id" of the data folder's notifications.json).
     std::optional<int> notification;
+    // Write a transcript of the story (one line per event, command, HUD text and change
+    // of Vorek, led by the frame number) to this file.
+    std::optional<std::filesystem::path> transcript;
 };
 
 struct Parsed {

@@ -387,7 +387,7 @@ LoadedContent ConfigsLoader::Load() const
 
     auto configs = std::make_shared<Configs>();
     // The story comes first: the rooms name its inscription logic assets.
-    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_);
+    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_, viewTemplates_.get());
     const fs::path roomsFile = folder_ / "RoomsConfig.json";
     configs->RoomsConfig = ReadingFile(roomsFile, [&] {
         return RoomsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(roomsFile), roomsFile, viewTemplates_.get(),
@@ -412,7 +412,11 @@ LoadedContent ConfigsLoader::Load() const
         return Rooms::Graffiti::GraffitiTextConfig::Read(ReadAssetObject<nlohmann::ordered_json>(textConfigFile),
                                                          textConfigFile, viewTemplates_.get());
     });
-    configs->TutorialPointerViews = ReadAsset<TutorialPointerViews>(folder_, "TutorialPointerViews");
+    const fs::path pointerViewsFile = folder_ / "TutorialPointerViews.json";
+    configs->TutorialPointerViews = ReadingFile(pointerViewsFile, [&] {
+        return TutorialPointerViews::Read(ReadAssetObject<nlohmann::ordered_json>(pointerViewsFile), pointerViewsFile,
+                                          viewTemplates_.get());
+    });
     const fs::path notificationsFile = folder_ / "NotificationsConfig.json";
     configs->NotificationsConfig = ReadingFile(notificationsFile, [&] {
         return NotificationsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(notificationsFile), notificationsFile);

@@ -21,6 +21,7 @@
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "Services/RoomTransitions/RoomTransitionPostEffect.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
+#include "Services/UITextHud/PortalTransition.h"
 #include "Platform/Notifications/LocalNotificationsBehaviour.h"
 #include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/Permissions/AndroidPermissionsService.h"
@@ -110,6 +111,10 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
             messages.clear();
             object.GetPartsInChildren(messages, true);
             for (auto* message : messages) message->Inject(contexts);
+            static thread_local std::vector<Services::UITextHud::PortalTransition*> portals;
+            portals.clear();
+            object.GetPartsInChildren(portals, true);
+            for (auto* portal : portals) portal->Inject(contexts);
             if (inject) inject(object);
         });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();

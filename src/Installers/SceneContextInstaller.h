@@ -12,7 +12,7 @@ struct GameBindings;
 
 // The scene's own bindings: the scene camera service (bound by GameInstaller from
 // the main camera; the registry needs exactly one) and the screen blocker, the
-// scene's text HUD animator, which the game does not have yet.
+// scene's text HUD animator.
 class SceneContextInstaller {
 public:
     Platform::Engine::SceneObject* engineCamera = nullptr;

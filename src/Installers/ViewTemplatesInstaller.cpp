@@ -2,6 +2,10 @@
 
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Services/UITextHud/HudViewTemplates.h"
+#include "Services/UITextHud/ZoomFrameViewTemplates.h"
+#include "Services/UITutorialPointers/FeedbackViewTemplates.h"
+#include "Services/UITutorialPointers/PointerViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
@@ -18,6 +22,10 @@ void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder,
     Views::StartMessageViewTemplates::Register(templates);
     Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
     Views::RoomViewTemplates::Load(contentFolder, templates);
+    Services::UITutorialPointers::PointerViewTemplates::Load(contentFolder, templates);
+    Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, templates);
+    Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, templates);
+    Services::UITextHud::HudViewTemplates::Load(contentFolder, templates);
 }
 
 } // namespace Vorek::Installers

@@ -3,14 +3,14 @@
 #include "Systems/InitializeGameLogicEventsSetter.h"
 #include "Systems/PendingFeature.h"
 #include "Systems/SortingLayerGroups/SortingGroupMemberDataProcessor.h"
+#include "Systems/UISystems/ScreenBlockersListenerSystem.h"
 
 namespace Vorek::Systems {
 
 namespace {
 
-// The members whose listeners are not written yet.
+// The member whose listeners are not written yet.
 VOREK_PENDING_ENTRY(InitializeRoomFeatureGroupEvents);
-VOREK_PENDING_ENTRY(ScreenBlockersListenerSystem);
 
 } // namespace
 
@@ -20,7 +20,7 @@ InitializeContextEventsFeature::InitializeContextEventsFeature(Contexts& context
     Add<SortingLayerGroups::SortingGroupMemberDataProcessor>(contexts);
     Add<InitializeRoomFeatureGroupEvents>(contexts);
     Add<InitializeGameLogicEventsSetter>(contexts);
-    Add<ScreenBlockersListenerSystem>(contexts, screenBlocker);
+    Add<UISystems::ScreenBlockersListenerSystem>(contexts, screenBlocker);
 }
 
 } // namespace Vorek::Systems

@@ -7,11 +7,7 @@
 #include "Systems/PendingFeature.h"
 
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
-VOREK_PENDING_ENTRY(ZoomFrameInteractSystem);
-VOREK_PENDING_ENTRY(ZoomFrameActivator);
-VOREK_PENDING_ENTRY(ZoomFrameCompleteSystem);
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(CameraControlFeature);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
-VOREK_PENDING_ENTRY(UISystemsFeature);
 

@@ -89,6 +89,7 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
         {{"--validate"}, "bad option --validate"},
         {{"--frames", "3", "extra"}, "bad option extra"},
         {{"--touches"}, "bad option --touches"},
+        {{"--transcript"}, "bad option --transcript"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.refusal);
@@ -96,6 +97,16 @@ TEST(CommandLine, FoldersHelpAndUnknownOptions)
         EXPECT_EQ(parsed.outcome, Parsed::Outcome::Refused);
         EXPECT_EQ(parsed.refusal, c.refusal);
     }
+}
+
+TEST(CommandLine, TranscriptNamesTheFileTheStorysTranscriptGoesTo)
+{
+    const Parsed parsed = ParseAll({"--transcript", "out/tap.transcript", "--seed", "7"});
+    EXPECT_EQ(parsed.outcome, Parsed::Outcome::Run);
+    EXPECT_EQ(parsed.options.transcript, std::filesystem::path("out/tap.transcript"));
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_FALSE(ParseAll({}).options.transcript.has_value());
+    EXPECT_NE(HelpText().find("--transcript FILE"), std::string_view::npos);
 }
 
 TEST(CommandLine, TouchesNameAStreamThatIsReadWholeOrRefused)

@@ -10,6 +10,7 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
+#include "Configs/Views/TemplatesFile.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/VectorClip.h"
 #include "Components/EnumNames.h"
@@ -365,29 +366,19 @@ void Build(const TemplateDescription& description, SceneObject& root)
 
 void SequenceViewTemplates::Register(const Json& asset, const fs::path& file, Configs::ViewTemplates& templates)
 {
-    TemplatesReader reader(file);
-    reader.Object(asset, "");
-    reader.RefuseUnknown(asset, {"Templates"}, "");
-    std::vector<std::shared_ptr<const TemplateDescription>> descriptions;
-    if (const Json* list = reader.Field(asset, "Templates")) {
-        const Json& named = reader.Object(*list, "Templates");
-        for (const auto& [name, value] : named.items()) {
-            const std::string path = "Templates." + name;
-            if (name.empty()) reader.Fail(path, "a template needs a name");
-            if (templates.Find(name) != nullptr) reader.Fail(path, "a view template of this name exists already");
-            descriptions.push_back(std::make_shared<const TemplateDescription>(reader.Template(name, value, path)));
-        }
-    }
-    for (const auto& description : descriptions)
-        templates.Register(description->name, [description](SceneObject& root) { Build(*description, root); });
+    const TemplatesReader reader(file);
+    Configs::TemplatesFile::Register(
+        asset, file, templates, [&reader](const std::string& name, const Json& value, const std::string& path) {
+            auto description = std::make_shared<const TemplateDescription>(reader.Template(name, value, path));
+            return [description](SceneObject& root) { Build(*description, root); };
+        });
 }
 
 void SequenceViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
 {
-    const fs::path file = folder / std::string(FileName);
-    std::error_code error;
-    if (!fs::exists(file, error)) return;
-    Register(Configs::ConfigsLoader::ReadObject(file), file, templates);
+    Configs::TemplatesFile::Load(folder, FileName, [&templates](const Json& asset, const fs::path& file) {
+        Register(asset, file, templates);
+    });
 }
 
 } // namespace Vorek::Animations::Sequences

@@ -5,6 +5,9 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/StoryChecks.h"
+#include "Configs/Views/VideoBehaviourConfig.h"
+#include "Configs/Views/ViewTemplates.h"
+#include "Views/Video/VideoBehaviour.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,7 +184,23 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
 
 const std::string ManifestName(StoryLoader::ManifestFile);
 
-void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig& config)
+// A video view template by name: the asset the play-video action plays.
+std::shared_ptr<Platform::Graph::GraphAsset> ReadVideoBehaviourConfig(NodeFields& fields,
+                                                                      const ViewTemplates* viewTemplates)
+{
+    const std::string name = fields.String("value", "");
+    if (name.empty()) fields.Fail("value", "must name a video view template");
+    std::shared_ptr<::IPoolObject> found = viewTemplates != nullptr ? viewTemplates->Find(name) : nullptr;
+    if (!found) fields.Fail("value", "names the view template '" + name + "', which is not registered");
+    auto* const video = dynamic_cast<::VideoBehaviour*>(found.get());
+    if (video == nullptr) fields.Fail("value", "names the view template '" + name + "', which is not a video view");
+    auto config = std::make_shared<Views::VideoBehaviourConfig>();
+    config->Behaviour = std::shared_ptr<::VideoBehaviour>(std::move(found), video);
+    return config;
+}
+
+void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig& config,
+                   const ViewTemplates* viewTemplates)
 {
     const auto constants = manifest.find("Constants");
     if (constants == manifest.end() || constants->is_null()) return;
@@ -200,7 +219,8 @@ void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig&
         const std::string type = entry["type"].get<std::string>();
         try {
             NodeFields fields(entry, {}, {});
-            std::shared_ptr<Platform::Graph::GraphAsset> constant = ReadConstant(type, fields);
+            std::shared_ptr<Platform::Graph::GraphAsset> constant =
+                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates) : ReadConstant(type, fields);
             if (!constant) {
                 reading.Problem(ManifestName, "unknown constant type \"" + type + "\"", {}, {}, where + ".type");
                 continue;
@@ -462,7 +482,7 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
         if (path->is_string()) config->LogicScriptsPath = path->get<std::string>();
         else reading.Problem(ManifestName, "must be a text", {}, {}, "LogicScriptsPath");
     }
-    ReadConstants(reading, *manifest, *config);
+    ReadConstants(reading, *manifest, *config, viewTemplates_);
     ReadLogicConfigs(reading, *manifest, configTypes_, *config);
 
     std::vector<LoadedGraph> graphs;
@@ -512,13 +532,13 @@ const ScriptableObjectLogicConfigTypes& StoryConfigTypes()
     return types;
 }
 
-std::shared_ptr<ReactionsLogicConfig> LoadReactionsLogicConfig(const fs::path& folder)
+std::shared_ptr<ReactionsLogicConfig> LoadReactionsLogicConfig(const fs::path& folder, const ViewTemplates* viewTemplates)
 {
     const fs::path manifest = folder / std::string(StoryLoader::ManifestFile);
     std::error_code error;
     if (!fs::exists(manifest, error)) throw ContentError(manifest, "the file is missing");
     StoryReport report;
-    StoryLoader loader(StoryNodeTypes(), &StoryConfigTypes());
+    StoryLoader loader(StoryNodeTypes(), &StoryConfigTypes(), viewTemplates);
     std::shared_ptr<ReactionsLogicConfig> config = loader.Load(folder, report);
     if (!config) {
         std::string text = report.Text();

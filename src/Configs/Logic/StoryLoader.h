@@ -18,6 +18,10 @@
 // files are named relative to the content folder; a graph's name is its file's name
 // without ".json". Nodes name constants, configurations and graphs as "@name".
 //
+// A constant of type "VideoBehaviourConfig" names the view template of a video view
+// ({"type": "VideoBehaviourConfig", "value": "PortalTransition"}), which must be
+// registered and be a video view: the play-video action plays it.
+//
 // One JSON file per graph:
 //
 //     {
@@ -53,6 +57,8 @@
 
 namespace Vorek::Configs {
 
+class ViewTemplates;
+
 // Makes the self-controlled configurations by their type name.
 class ScriptableObjectLogicConfigTypes {
 public:
@@ -71,8 +77,9 @@ public:
 
     // The registries must outlive the loader.
     explicit StoryLoader(const Platform::Graph::NodeTypeRegistry& nodeTypes,
-                         const ScriptableObjectLogicConfigTypes* configTypes = nullptr)
-        : nodeTypes_(nodeTypes), configTypes_(configTypes)
+                         const ScriptableObjectLogicConfigTypes* configTypes = nullptr,
+                         const ViewTemplates* viewTemplates = nullptr)
+        : nodeTypes_(nodeTypes), configTypes_(configTypes), viewTemplates_(viewTemplates)
     {
     }
 
@@ -84,6 +91,7 @@ public:
 private:
     const Platform::Graph::NodeTypeRegistry& nodeTypes_;
     const ScriptableObjectLogicConfigTypes* configTypes_;
+    const ViewTemplates* viewTemplates_;
 };
 
 // The node types of the game's story graphs and the self-controlled configuration
@@ -93,6 +101,8 @@ const ScriptableObjectLogicConfigTypes& StoryConfigTypes();
 
 // The story of a content folder read with the game's node types; throws ContentError
 // naming the manifest and listing every fault when the story is not sound.
-std::shared_ptr<ReactionsLogicConfig> LoadReactionsLogicConfig(const std::filesystem::path& folder);
+// The video constants name templates of `viewTemplates` (none: no template is known).
+std::shared_ptr<ReactionsLogicConfig> LoadReactionsLogicConfig(const std::filesystem::path& folder,
+                                                               const ViewTemplates* viewTemplates = nullptr);
 
 } // namespace Vorek::Configs

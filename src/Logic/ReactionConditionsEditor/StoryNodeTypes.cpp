@@ -4,6 +4,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
@@ -62,6 +63,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterLogicControlActionNodeTypes(registry);
     RegisterSoundActionNodeTypes(registry);
     RegisterCharacterActionNodeTypes(registry);
+    RegisterRoomActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -6,6 +6,8 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
 
+#include <memory>
+
 namespace Vorek::Platform::Input {
 
 class BaseRaycaster;
@@ -37,6 +39,9 @@ struct PointerEventData {
     Engine::Vector2 delta{};
     // The front-most hit at `position` when the record was last updated.
     RaycastResult pointerCurrentRaycast{};
+    // The button under the pointer when it went down (the hit object's or its nearest
+    // ancestor's); a release over the same button clicks it.
+    std::weak_ptr<Engine::ScenePart> pointerPress;
 };
 
 } // namespace Vorek::Platform::Input

@@ -1,5 +1,7 @@
 #include "Platform/Input/StandaloneInputModule.h"
 
+#include "Platform/UI/Button.h"
+
 #include <algorithm>
 
 namespace Vorek::Platform::Input {
@@ -7,6 +9,18 @@ namespace Vorek::Platform::Input {
 namespace {
 // Room for ten fingers and the mouse before any record grows the list.
 constexpr std::size_t kPointers = 11;
+
+// The button that takes a click on the hit: the hit object's own, else its nearest
+// ancestor's; null when there is none.
+UI::Button* ClickHandlerOf(const RaycastResult& hit)
+{
+    for (Engine::SceneObject* object = hit.gameObject; object != nullptr;) {
+        if (auto* button = object->GetPart<UI::Button>()) return button;
+        Engine::Transform* parent = object->transform().parent();
+        object = parent != nullptr ? &parent->sceneObject() : nullptr;
+    }
+    return nullptr;
+}
 } // namespace
 
 StandaloneInputModule::StandaloneInputModule()
@@ -56,6 +70,17 @@ PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const Touch& t
     bool made = false;
     PointerEventData& record = Record(touch.fingerId, made);
     Update(record, touch.position, touch.phase == TouchPhase::Began, made);
+    if (touch.phase == TouchPhase::Began) {
+        UI::Button* pressed = ClickHandlerOf(record.pointerCurrentRaycast);
+        record.pointerPress = pressed != nullptr ? pressed->weak_from_this() : std::weak_ptr<Engine::ScenePart>();
+    } else if (touch.phase == TouchPhase::Ended) {
+        const std::shared_ptr<Engine::ScenePart> pressed = record.pointerPress.lock();
+        record.pointerPress.reset();
+        UI::Button* released = ClickHandlerOf(record.pointerCurrentRaycast);
+        if (pressed != nullptr && pressed.get() == released && released->hasSceneObject()) released->Click();
+    } else if (touch.phase == TouchPhase::Canceled) {
+        record.pointerPress.reset();
+    }
     return record;
 }
 

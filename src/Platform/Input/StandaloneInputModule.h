@@ -24,7 +24,8 @@ public:
     // down; the front-most hit at the position), and the records of fingers that
     // ended or were canceled this frame, or that no longer touch, are dropped after.
     // While a mouse button is held the mouse's record is updated the same way; it is
-    // kept after the release.
+    // kept after the release. A finger lifted over the button (a UI button of the hit
+    // object or of its nearest ancestor with one) it went down on clicks that button.
     void Process() override;
 
     // The pointer's record as last made; null when the module holds none. The

@@ -71,7 +71,10 @@ GameLogicSystems::GameLogicSystems(Contexts& contexts, const Configs::Configs& c
         return std::make_unique<ReactionsPoolLogicFeature>(contexts, configs.ReactionsLogicConfig);
     });
     member(MemberNames[3], [&]() -> System { return std::make_unique<MoodSystem::MoodsFeature>(contexts); });
-    member(MemberNames[4], [&]() -> System { return std::make_unique<VorekFeedbackFeature>(contexts); });
+    member(MemberNames[4], [&]() -> System {
+        return std::make_unique<VorekFeedbackFeature>(contexts, configs.TutorialPointerViews.get(),
+                                                      configs.ReactionsConfig.get());
+    });
     member(MemberNames[5],
            [&]() -> System { return std::make_unique<ScriptLogicFeature>(contexts, configs.ReactionsLogicConfig); });
     member(MemberNames[6], [&]() -> System { return std::make_unique<ActionsFeature>(contexts, configs); });

@@ -3,6 +3,7 @@
 // The executor's system list, run once per logic pass, and the features it holds.
 
 #include "Feature.h"
+#include "Systems/LogicSystems/Feedback/VorekFeedbackFeature.h"
 #include "Systems/PendingFeature.h"
 
 #include <functional>
@@ -30,8 +31,6 @@ class ScriptLogicFeature final : public Feature {
 public:
     ScriptLogicFeature(Contexts& contexts, std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
 };
-
-VOREK_PENDING_ENTRY(VorekFeedbackFeature);
 
 // The ten members, in order: ExecuteCommandsFromExecutorStackSystem,
 // TriggerGameEventActionSystem, ReactionsPoolLogicFeature, MoodsFeature,

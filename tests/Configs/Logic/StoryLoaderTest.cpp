@@ -125,7 +125,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     // The grouper is a script node too: it compiles to nothing.
     EXPECT_EQ(main.ScriptNodes,
               (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-answered", "main-then",
-                                        "main-join", "main-end"}));
+                                        "main-join", "main-end", "vorek-comes", "answer", "main-told", "main-after",
+                                        "main-rest"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");

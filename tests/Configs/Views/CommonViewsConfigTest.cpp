@@ -45,7 +45,8 @@ protected:
         // Only the common views name templates here.
         fs::remove(folder / "SequenceViews.json");
         fs::remove(folder / "RoomViews.json");
-        for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json"})
+        for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
+                                  "TutorialPointerViews.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)

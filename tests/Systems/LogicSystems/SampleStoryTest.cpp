@@ -1,8 +1,11 @@
 // The bundled sample story, as `vorek` plays it: the start of the game moves the root
 // script on and starts the main story, which greets the player (a HUD text, a sound, a
-// game-event timer) and answers itself, then waits for a tap on Vorek. The tap moves it
-// on to its end, which raises ScriptEnd with the story's end message; the root script,
-// waiting for that, ends too.
+// game-event timer) and answers itself, then waits for a tap on Vorek (and, once the
+// greeting's timer is over, brings him into the player's room). The tap makes him
+// answer: his Love rises, he takes his Joy set, a sound plays and two HUD texts are
+// queued; when the HUD has shown them the story says a last word and waits for another
+// tap, which moves it on to its end. That raises ScriptEnd with the story's end
+// message; the root script, waiting for that, ends too.
 
 #include "support/TestWorld.h"
 
@@ -12,6 +15,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Platform/Core/EnumNames.h"
 #include "Systems/PostInitializeSystems/InitializeStartGameEvent.h"
+#include "support/ContentLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -85,17 +89,59 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "main-wait");
     chair.RemoveTapped();
 
+    auto& hud = Vorek::Testing::RecordingUITextHudAnimator::Install(world.contexts);
+    localization->Text("sample_tap_1", "Ты меня нашёл.", "You found me.");
+    localization->Text("sample_tap_2", "Не уходи теперь.", "Stay now.");
+    localization->Text("sample_after", "Теперь я тебя знаю.", "Now I know you.");
     GameEntity& vorek = world.contexts.game->CreateEntity();
     vorek.isVorekState(true);
     vorek.AddUnsavableId(601);
+    // As the game makes his state: no Love or Shark yet.
+    vorek.AddLove(0.0f);
+    vorek.AddShark(0.0f);
     vorek.AddTapped(0.1f);
-    // The tap, then the main story's end.
+    // Vorek's sets come from the sample's sequences configuration.
+    const Vorek::Configs::LoadedContent content = Vorek::Testing::LoadContent(VOREK_TEST_SAMPLE_CONTENT_DIR);
+    world.contexts.services->ReplaceConfigsService(content.configs);
+    // The tap: the reaction's draw, then the Joy set's head and hand.
+    world.random.Ints({0, 0, 0});
+    world.Frame();
+    EXPECT_FALSE(vorek.hasTapped()) << "a tap lasts one frame";
+
+    // Vorek answers and the story waits for the HUD texts.
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "main-told");
+    world.Frame();
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "main-told") << "the texts are still showing";
+    ASSERT_TRUE(vorek.hasLove());
+    EXPECT_EQ(vorek.love().Value, 1.0f);
+    ASSERT_TRUE(vorek.hasCurrentHeadsSet());
+    EXPECT_EQ(vorek.currentHeadsSet().ConfigName, "Joy");
+    EXPECT_EQ(vorek.headSequence().Sequence, ::HeadSequence::FunPupilied);
+    bool answered = false;
+    for (GameEntity* sound : world.contexts.game->GetGroup(GameMatcher::AudioSound()).GetEntities())
+        answered = answered || sound->audioSound().Path == "event:/Vorek/Tapped";
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(hud.animations.size(), 1u);
+    EXPECT_EQ(hud.animations[0].texts, (Names{"Ты меня нашёл.", "Не уходи теперь."}));
+
+    // The HUD is done: the last word, and the wait for the next tap.
+    hud.Complete();
+    world.random.Ints({0});
+    world.Frame();
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "main-rest");
+    GameEntity* after = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "after");
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->isUIText());
+    EXPECT_EQ(after->text().Value, "Теперь я тебя знаю.") << "in the settings' language";
+
+    // The next tap, then the main story's end.
+    vorek.AddTapped(0.1f);
     world.random.Ints({0, 0});
     world.Frame();
 
     EXPECT_FALSE(main.hasLogicScriptMode());
     EXPECT_FALSE(world.contexts.game->logicRootGraphContainerEntity()->hasLogicScriptMode());
-    EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent",
+    EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent", "HudAnimationActionComplete",
                                   "ScriptEnd of MainStory: MainStoryEnd", "ScriptEnd of MainRoot: RootEnd"}));
     EXPECT_TRUE(world.random.exhausted());
     EXPECT_EQ(world.Errors(), Names{});

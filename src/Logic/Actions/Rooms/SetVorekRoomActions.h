@@ -1,0 +1,30 @@
+#pragma once
+
+// The commands that put Vorek in a room: the character state entity (the holder of
+// VorekState) gets CurrentVorekRoom and SomethingHereEvent for that room, each added
+// or replaced. Without a character state entity they do nothing. They keep no state
+// of their own: one object serves every command of its node.
+
+#include "Logic/ILogicCommand.h"
+
+#include <string>
+
+class Contexts;
+
+// Puts Vorek in `roomName`.
+class SetVorekRoomAction final : public ILogicCommand {
+public:
+    explicit SetVorekRoomAction(std::string roomName) : roomName(std::move(roomName)) {}
+    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+
+    // As the command does, for callers that choose the room themselves.
+    static void SetRoom(Contexts& contexts, const std::string& roomName);
+
+    const std::string roomName;
+};
+
+// Puts Vorek in the current room (the RoomState's Value); nothing without a room state.
+class SetVorekRoomCurrentAction final : public ILogicCommand {
+public:
+    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+};

@@ -1,0 +1,36 @@
+#include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
+
+#include "Logic/Actions/Rooms/SetVorekRoomActions.h"
+#include "Platform/Graph/Graph.h"
+#include "Platform/Graph/NodeFields.h"
+
+void SetVorekRoomActionNode::ReadFields(Vorek::Platform::Graph::NodeFields& fields)
+{
+    VerticalCommandLogicNode::ReadFields(fields);
+    room = fields.Asset<Vorek::Configs::EditorConstants::TagConstant>("room", "tag constant");
+}
+
+std::string SetVorekRoomActionNode::DisplayName() const
+{
+    return "Set vorek room: " + (room ? room->Value() : std::string());
+}
+
+std::shared_ptr<ILogicCommand> SetVorekRoomActionNode::GetLogic() const
+{
+    return std::make_shared<SetVorekRoomAction>(room ? room->Value() : std::string());
+}
+
+std::shared_ptr<ILogicCommand> SetVorekRoomCurrentActionNode::GetLogic() const
+{
+    return std::make_shared<SetVorekRoomCurrentAction>();
+}
+
+namespace Vorek::ReactionConditionsEditor {
+
+void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
+{
+    registry.Register<::SetVorekRoomActionNode>("SetVorekRoomActionNode");
+    registry.Register<::SetVorekRoomCurrentActionNode>("SetVorekRoomCurrentActionNode");
+}
+
+} // namespace Vorek::ReactionConditionsEditor

@@ -1,0 +1,42 @@
+#pragma once
+
+// The command nodes that place Vorek in a room. Each builds its command once from its
+// fields; every command of the node shares that one object.
+
+#include "Configs/EditorConstants/SOValue.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
+
+#include <memory>
+#include <string>
+
+namespace Vorek::Platform::Graph {
+class NodeTypeRegistry;
+}
+
+// Field "room" ("@name" of a tag constant naming the room); builds
+// SetVorekRoomAction with the constant's value, "" when no constant is set.
+class SetVorekRoomActionNode final : public Vorek::ReactionConditionsEditor::VerticalCommandLogicNode {
+public:
+    void ReadFields(Vorek::Platform::Graph::NodeFields& fields) override;
+    std::string DisplayName() const override;
+
+    std::shared_ptr<const Vorek::Configs::EditorConstants::TagConstant> room;
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
+// No fields; builds SetVorekRoomCurrentAction.
+class SetVorekRoomCurrentActionNode final : public Vorek::ReactionConditionsEditor::VerticalCommandLogicNode {
+public:
+    std::string DisplayName() const override { return "Set vorek room to current"; }
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
+namespace Vorek::ReactionConditionsEditor {
+
+void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry);
+
+} // namespace Vorek::ReactionConditionsEditor

@@ -1,0 +1,4 @@
+#pragma once
+
+// MultitapHandWidget is one of the one-clip hand hints.
+#include "Services/UITutorialPointers/ClipHandWidget.h"

@@ -1,0 +1,28 @@
+#include "Systems/UISystems/UISystemsFeature.h"
+
+#include "Contexts/Contexts.h"
+
+// Members' headers, in the order they are added.
+#include "Systems/UISystems/SessionEndMarkerFeature.h"
+#include "Systems/UISystems/LoadUITextViewSystem.h"
+#include "Systems/UISystems/LoadTutorialPointerViewSystem.h"
+#include "Systems/UISystems/LoadUIZoomFrameSystem.h"
+
+namespace Vorek::Systems::UISystems {
+
+UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPointerViews* tutorialPointerViews,
+                                   const Configs::RoomsConfig* roomsConfig)
+    : Feature("UISystemsFeature")
+{
+    (void)contexts;
+    (void)roomsConfig;
+    // Members, in order: SessionEndMarkerFeature, LoadUITextViewSystem,
+    // LoadTutorialPointerViewSystem, LoadUIZoomFrameSystem.
+    Add<SessionEndMarkerFeature>(contexts, tutorialPointerViews);
+    Add<LoadUITextViewSystem>(contexts);
+    if (tutorialPointerViews != nullptr)
+        Add<LoadTutorialPointerViewSystem>(*contexts.game, contexts, *tutorialPointerViews);
+    Add<LoadUIZoomFrameSystem>(contexts);
+}
+
+} // namespace Vorek::Systems::UISystems

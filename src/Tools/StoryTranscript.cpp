@@ -1,0 +1,332 @@
+#include "Tools/StoryTranscript.h"
+
+#include "Components/EnumNames.h"
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "Game/GameMatcher.h"
+#include "Logic/ILogicCommand.h"
+#include "LogicConfig/LogicConfigComponentsLookup.h"
+#include "LogicConfig/LogicConfigMatcher.h"
+#include "Platform/Core/EnumNames.h"
+#include "Platform/Core/TypeNames.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Scenes.h"
+#include "Platform/Text/TextComponent.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace Vorek::Tools {
+
+namespace {
+
+using Platform::Ecs::Entity;
+using Platform::Ecs::GroupBase;
+using Platform::Ecs::IComponent;
+
+std::string Quoted(const std::string& text)
+{
+    std::ostringstream out;
+    out << std::quoted(text);
+    return out.str();
+}
+
+std::string Number(float value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Whether the added event runs for a replace (which raises its own updated event).
+bool Replacing(const GroupBase& group, const Entity& entity) { return group.replacingEntity() == &entity; }
+
+} // namespace
+
+StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file)
+    : contexts_(contexts), scenes_(scenes)
+{
+    if (!file.empty()) {
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        file_.open(file, std::ios::out | std::ios::trunc);
+        if (!file_) throw std::runtime_error("Cannot write the story transcript to " + file.string());
+    }
+
+    // Watches a group: `added` for an entity entering it (not for a replace), `updated`
+    // for a replace of a component it watches, `removed` for one leaving it.
+    const auto watch = [this](GroupBase& group, auto added, auto updated, auto removed) {
+        if constexpr (!std::is_same_v<decltype(added), std::nullptr_t>) {
+            const int token = group.OnEntityAdded.Add([&group, added](GroupBase&, Entity& entity, int, IComponent* component) {
+                if (!Replacing(group, entity)) added(entity, component);
+            });
+            unsubscribe_.push_back([&group, token] { group.OnEntityAdded.Remove(token); });
+        }
+        if constexpr (!std::is_same_v<decltype(updated), std::nullptr_t>) {
+            const int token = group.OnEntityUpdated.Add(
+                [updated](GroupBase&, Entity& entity, int, IComponent* previous, IComponent* replacement) {
+                    updated(entity, previous == replacement ? nullptr : previous, replacement);
+                });
+            unsubscribe_.push_back([&group, token] { group.OnEntityUpdated.Remove(token); });
+        }
+        if constexpr (!std::is_same_v<decltype(removed), std::nullptr_t>) {
+            const int token = group.OnEntityRemoved.Add([&group, removed](GroupBase&, Entity& entity, int, IComponent*) {
+                if (!Replacing(group, entity)) removed(entity);
+            });
+            unsubscribe_.push_back([&group, token] { group.OnEntityRemoved.Remove(token); });
+        }
+    };
+    GameContext& game = *contexts.game;
+    const auto isVorek = [](Entity& entity) { return static_cast<GameEntity&>(entity).isVorekState(); };
+
+    // Story events.
+    watch(
+        game.GetGroup(GameMatcher::GameLogicEvent()),
+        [this](Entity&, IComponent* component) {
+            const auto& event = *static_cast<GameLogicEventComponent*>(component);
+            if (event.EventType == ::GameLogicEvent::HudAnimationActionComplete)
+                for (Queue& queue : queues_)
+                    if (!queue.completed) {
+                        queue.completed = true;
+                        break;
+                    }
+            Add("event " + std::string(Platform::Core::EnumName(event.EventType)) + " for " +
+                Target(event.TriggeredEntityId));
+        },
+        nullptr, nullptr);
+
+    // Commands, as the executor flags them to run.
+    watch(
+        contexts.logicConfig->GetGroup(LogicConfigMatcher::ExecuteReactionActions()),
+        [this](Entity& entity, IComponent*) {
+            auto& command = static_cast<LogicConfigEntity&>(entity);
+            std::vector<int> indices;
+            command.GetComponentIndices(indices);
+            std::string kinds;
+            for (const int index : indices) {
+                if (index == LogicConfigComponentsLookup::ExecuteReactionActions ||
+                    index == LogicConfigComponentsLookup::TriggeredObjectId ||
+                    index == LogicConfigComponentsLookup::ActionsExecutionProcessDataId)
+                    continue;
+                if (!kinds.empty()) kinds += ", ";
+                kinds += LogicConfigComponentsLookup::componentNames[static_cast<std::size_t>(index)];
+                if (index == LogicConfigComponentsLookup::ExecuteCommandsAction && command.executeCommandsAction().Commands) {
+                    std::string list;
+                    for (const auto& each : *command.executeCommandsAction().Commands)
+                        list += (list.empty() ? "" : ", ") +
+                                (each ? Platform::Core::ShortTypeName(typeid(*each)) : std::string("null"));
+                    kinds += " [" + list + "]";
+                } else if (index == LogicConfigComponentsLookup::StartScriptAction) {
+                    kinds += " " + command.startScriptAction().ScriptId;
+                } else if (index == LogicConfigComponentsLookup::ShowHudQueueTextAction) {
+                    const auto& parts = command.showHudQueueTextAction().Parts;
+                    std::string keys;
+                    if (parts)
+                        for (const auto& part : *parts) keys += (keys.empty() ? "" : ", ") + (part ? part->LocalKey : "null");
+                    kinds += " [" + keys + "]";
+                    if (parts && !parts->empty()) queues_.push_back(Queue{parts, 0, false, {}});
+                } else if (index == LogicConfigComponentsLookup::ShowHudTextAction) {
+                    kinds += " " + command.showHudTextAction().Text;
+                }
+            }
+            // Fillers: the empty commands that keep the objects in step.
+            if (kinds.empty()) return;
+            const std::string target =
+                command.hasTriggeredObjectId() ? " for " + Target(command.triggeredObjectId().Value) : std::string();
+            Add("command" + target + ": " + kinds);
+        },
+        nullptr, nullptr);
+
+    // The scripts' moves.
+    const auto scriptAt = [this](Entity&, IComponent* component) {
+        const auto& mode = *static_cast<LogicScriptMode*>(component);
+        Add("script " + mode.ScriptId + " at " + mode.ScriptNodeId);
+    };
+    watch(
+        game.GetGroup(GameMatcher::LogicScriptMode()), scriptAt,
+        [scriptAt](Entity& entity, IComponent* previous, IComponent* replacement) {
+            const auto& now = *static_cast<LogicScriptMode*>(replacement);
+            if (previous != nullptr) {
+                const auto& before = *static_cast<LogicScriptMode*>(previous);
+                if (before.ScriptId == now.ScriptId && before.ScriptNodeId == now.ScriptNodeId) return;
+            }
+            scriptAt(entity, replacement);
+        },
+        [this](Entity& entity) {
+            // The component is gone already: name the script by what the container held.
+            auto& container = static_cast<GameEntity&>(entity);
+            const std::string which = container.isLogicMainScriptContainer() ? "main"
+                                      : container.isLogicRootGraphContainer() ? "root"
+                                                                               : "a";
+            Add("script of the " + which + " container ends");
+        });
+
+    // HUD texts made as entities.
+    const auto hudText = [this](Entity& entity, IComponent*) {
+        Add("hud text " + Quoted(static_cast<GameEntity&>(entity).text().Value));
+    };
+    watch(
+        game.GetGroup(GameMatcher::AllOf({&GameMatcher::UIText(), &GameMatcher::Text()})), hudText,
+        [this](Entity&, IComponent*, IComponent* replacement) {
+            Add("hud text changes to " + Quoted(static_cast<::TextComponent*>(replacement)->Value));
+        },
+        nullptr);
+
+    // Vorek: mood values, mood, animation set, sequences, room.
+    const auto watchMoodValue = [this, isVorek, watch]<class Value>(GroupBase& group, const char* name, Value*) {
+        watch(
+            group,
+            [this, isVorek, name](Entity& entity, IComponent* component) {
+                if (isVorek(entity)) Add(std::string("vorek ") + name + " " + Number(static_cast<Value*>(component)->Value));
+            },
+            [this, isVorek, name](Entity& entity, IComponent* previous, IComponent* replacement) {
+                if (!isVorek(entity)) return;
+                const float now = static_cast<Value*>(replacement)->Value;
+                if (previous != nullptr && static_cast<Value*>(previous)->Value == now) return;
+                Add(std::string("vorek ") + name + " " +
+                    (previous != nullptr ? Number(static_cast<Value*>(previous)->Value) + " -> " : std::string()) +
+                    Number(now));
+            },
+            nullptr);
+    };
+    watchMoodValue(game.GetGroup(GameMatcher::Love()), "Love", static_cast<LoveComponent*>(nullptr));
+    watchMoodValue(game.GetGroup(GameMatcher::Shark()), "Shark", static_cast<SharkComponent*>(nullptr));
+    for (const auto& [matcher, name] : {std::pair{&GameMatcher::LyricMood, "Lyric"}, std::pair{&GameMatcher::AggroMood, "Aggro"}}) {
+        const std::string mood = name;
+        watch(
+            game.GetGroup(matcher()),
+            [this, isVorek, mood](Entity& entity, IComponent*) {
+                if (isVorek(entity)) Add("vorek mood " + mood + " on");
+            },
+            nullptr,
+            [this, isVorek, mood](Entity& entity) {
+                if (isVorek(entity)) Add("vorek mood " + mood + " off");
+            });
+    }
+    const auto setLine = [this, isVorek](Entity& entity, IComponent* component) {
+        if (isVorek(entity)) Add("vorek animation set " + static_cast<CurrentHeadsSetComponent*>(component)->ConfigName);
+    };
+    watch(game.GetGroup(GameMatcher::CurrentHeadsSet()), setLine,
+          [setLine](Entity& entity, IComponent*, IComponent* replacement) { setLine(entity, replacement); }, nullptr);
+    const auto headLine = [this, isVorek](Entity& entity, IComponent* component) {
+        if (isVorek(entity))
+            Add("vorek head " + std::string(Platform::Core::EnumName(static_cast<HeadSequenceComponent*>(component)->Sequence)));
+    };
+    watch(game.GetGroup(GameMatcher::HeadSequence()), headLine,
+          [headLine](Entity& entity, IComponent* previous, IComponent* replacement) {
+              if (previous == nullptr || static_cast<HeadSequenceComponent*>(previous)->Sequence !=
+                                             static_cast<HeadSequenceComponent*>(replacement)->Sequence)
+                  headLine(entity, replacement);
+          },
+          nullptr);
+    const auto handLine = [this, isVorek](Entity& entity, IComponent* component) {
+        if (isVorek(entity))
+            Add("vorek hand " + std::string(Platform::Core::EnumName(static_cast<HandSequenceComponent*>(component)->Sequence)));
+    };
+    watch(game.GetGroup(GameMatcher::HandSequence()), handLine,
+          [handLine](Entity& entity, IComponent* previous, IComponent* replacement) {
+              if (previous == nullptr || static_cast<HandSequenceComponent*>(previous)->Sequence !=
+                                             static_cast<HandSequenceComponent*>(replacement)->Sequence)
+                  handLine(entity, replacement);
+          },
+          nullptr);
+    const auto roomLine = [this, isVorek](Entity& entity, IComponent* component) {
+        if (isVorek(entity)) Add("vorek room " + static_cast<CurrentVorekRoom*>(component)->Value);
+    };
+    watch(game.GetGroup(GameMatcher::CurrentVorekRoom()), roomLine,
+          [roomLine](Entity& entity, IComponent*, IComponent* replacement) { roomLine(entity, replacement); }, nullptr);
+
+    // Sounds.
+    watch(
+        game.GetGroup(GameMatcher::AudioSound()),
+        [this](Entity&, IComponent* component) { Add("sound " + static_cast<AudioSoundComponent*>(component)->Path); },
+        nullptr, nullptr);
+}
+
+StoryTranscript::~StoryTranscript()
+{
+    for (auto& undo : unsubscribe_) undo();
+    Flush();
+}
+
+void StoryTranscript::Add(std::string text)
+{
+    const std::uint64_t frame =
+        Platform::Engine::Engine::HasCurrent() ? Platform::Engine::Engine::Current().time().frameCount() : 0;
+    lines_.push_back(std::to_string(frame) + " " + std::move(text));
+}
+
+std::string StoryTranscript::Target(std::uint64_t unsavableId) const
+{
+    std::string name = std::to_string(unsavableId);
+    GameEntity* entity = ContextsExtensions::GetEntityWithUnsavableId(*contexts_.game, unsavableId);
+    if (entity == nullptr) return name;
+    if (entity->isVorekState()) return name + " (vorek)";
+    if (entity->hasTag()) return name + " (" + entity->tag().Value + ")";
+    return name;
+}
+
+void StoryTranscript::EndFrame()
+{
+    FindQueueTextsOnScreen();
+    Flush();
+}
+
+void StoryTranscript::FindQueueTextsOnScreen()
+{
+    if (queues_.empty()) return;
+    // The visible texts of the scene and of the store's objects (pooled views), each once.
+    std::vector<Platform::Text::TextComponent*> found;
+    std::vector<Platform::Text::TextComponent*> visible;
+    std::set<const Platform::Text::TextComponent*> seen;
+    const auto gather = [&](const std::vector<std::unique_ptr<Platform::Engine::SceneObject>>& objects) {
+        for (const auto& object : objects) {
+            if (!object || object->transform().parent() != nullptr) continue;
+            object->GetPartsInChildren(found, false);
+            for (auto* text : found)
+                if (seen.insert(text).second && text->enabled) visible.push_back(text);
+            found.clear();
+        }
+    };
+    if (scenes_ != nullptr && scenes_->activeScene() != nullptr) gather(scenes_->activeScene()->objects());
+    gather(Platform::Engine::Objects().objects());
+
+    // Parts show in order: the first queue waiting for a part looks for its next one.
+    for (Queue& queue : queues_) {
+        while (queue.shown < queue.parts->size()) {
+            const auto& part = (*queue.parts)[queue.shown];
+            const std::string wanted = part ? part->LocalizedText : std::string();
+            Platform::Text::TextComponent* match = nullptr;
+            for (auto* text : visible)
+                if (text->text() == wanted && !queue.claimed.contains({text, wanted})) {
+                    match = text;
+                    break;
+                }
+            if (match == nullptr) break;
+            queue.claimed.insert({match, wanted});
+            ++queue.shown;
+            Add("hud queue part " + std::to_string(queue.shown) + "/" + std::to_string(queue.parts->size()) + " " +
+                Quoted(wanted));
+        }
+        if (queue.shown < queue.parts->size() && queue.completed) {
+            Add("hud queue completed without showing part " + std::to_string(queue.shown + 1) + "/" +
+                std::to_string(queue.parts->size()));
+            queue.shown = queue.parts->size();
+        }
+        if (queue.shown < queue.parts->size()) break;
+    }
+    std::erase_if(queues_, [](const Queue& queue) { return queue.shown == queue.parts->size() && queue.completed; });
+}
+
+void StoryTranscript::Flush()
+{
+    if (!file_.is_open()) {
+        written_ = lines_.size();
+        return;
+    }
+    for (; written_ < lines_.size(); ++written_) file_ << lines_[written_] << '\n';
+    file_.flush();
+}
+
+} // namespace Vorek::Tools

@@ -1,0 +1,78 @@
+#pragma once
+
+// A transcript of what the story did, one line per happening, each led by the engine's
+// frame number (never the wall clock), so that a seeded replay writes the same text on
+// every run:
+//   - the game logic events raised ("event HudAnimationActionComplete for 7 (UITextHudAnimator)");
+//   - the logic commands the executor takes, by their action components and, for
+//     command lists, the command classes ("command for 3 (vorek): ExecuteCommandsAction
+//     [PlaySoundEventAction]"); the empty filler commands are left out;
+//   - the scripts' moves ("script MainStory at main-wait", "script MainStory ends");
+//   - the HUD texts made ("hud text \"You came.\"") and each part of a HUD queue as it
+//     shows on screen ("hud queue part 1/2 \"...\""), found among the visible text
+//     components of the scene, so whichever HUD shows them is seen;
+//   - Vorek's mood values and mood, his animation set, head and hand sequences and room;
+//   - the sounds started.
+// It watches the contexts' groups and reads the scene; it changes nothing.
+
+#include "Services/UITextHud/UITextHudAnimator.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Contexts;
+
+namespace Vorek::Platform::Engine {
+class SceneManager;
+}
+
+namespace Vorek::Tools {
+
+class StoryTranscript {
+public:
+    // Watches `contexts` from now on. With a file, the lines are written to it (the
+    // file is made anew) at the end of every frame; `scenes` are searched for the HUD
+    // queue texts on screen (with none, only the store's objects are).
+    StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file = {});
+    ~StoryTranscript();
+    StoryTranscript(const StoryTranscript&) = delete;
+    StoryTranscript& operator=(const StoryTranscript&) = delete;
+
+    // After the frame: looks for the waiting HUD queue parts on screen and writes the
+    // frame's lines to the file.
+    void EndFrame();
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    struct Queue {
+        std::shared_ptr<::UITextHudAnimator::Parts> parts;
+        std::size_t shown = 0;
+        bool completed = false;
+        // The text objects (with their text) that already showed a part of this queue.
+        std::set<std::pair<const void*, std::string>> claimed;
+    };
+
+    void Add(std::string text);
+    std::string Target(std::uint64_t unsavableId) const;
+    void FindQueueTextsOnScreen();
+    void Flush();
+
+    Contexts& contexts_;
+    Platform::Engine::SceneManager* scenes_;
+    std::ofstream file_;
+    std::vector<std::string> lines_;
+    std::size_t written_ = 0;
+    std::vector<Queue> queues_;
+    // Undoes one subscription each.
+    std::vector<std::function<void()>> unsubscribe_;
+};
+
+} // namespace Vorek::Tools
