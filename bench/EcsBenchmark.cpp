@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,23 +25,42 @@
 #include <vector>
 
 // --- Allocation meter -------------------------------------------------------
-// Every plain operator new of the process goes through here; the benchmarks
-// read the count around their timed work. Single threaded, like the layer. Kept
-// out of line so that the compiler pairs each new with its delete, not with the
-// malloc and free behind them.
+// Every operator new of the process goes through here; the benchmarks read the
+// count around their timed work, and the bytes held (as the allocator gives them
+// out) around a world's building. Single threaded, like the layer. Kept out of
+// line so that the compiler pairs each new with its delete, not with the malloc
+// and free behind them.
 
 namespace {
 std::uint64_t allocationCount = 0;
-} // namespace
+std::int64_t liveBytes = 0;
 
-[[gnu::noinline]] void* operator new(std::size_t size)
+void* Allocate(std::size_t size, std::size_t align)
 {
     ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
+    void* memory = align <= alignof(std::max_align_t) ? std::malloc(size == 0 ? 1 : size)
+                                                      : std::aligned_alloc(align, (size + align - 1) / align * align);
+    if (memory == nullptr) throw std::bad_alloc();
+    liveBytes += static_cast<std::int64_t>(malloc_usable_size(memory));
+    return memory;
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void Free(void* memory)
+{
+    if (memory == nullptr) return;
+    liveBytes -= static_cast<std::int64_t>(malloc_usable_size(memory));
+    std::free(memory);
+}
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) { return Allocate(size, 0); }
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align)
+{
+    return Allocate(size, static_cast<std::size_t>(align));
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { Free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { Free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept { Free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Free(memory); }
 
 namespace {
 
@@ -161,6 +182,30 @@ void BM_CreateEntity3Components_FreshContext_TeardownUntimed(benchmark::State& s
 }
 BENCHMARK(BM_CreateEntity3Components_FreshContext_TeardownUntimed)
     ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The memory one entity with three components costs in `game`: the heap the
+// world holds once built (entity objects, components, the places that find them,
+// the context's own lists), less what the fresh contexts held, per entity. Not a
+// time: bytes/entity is the figure.
+void BM_MemoryPerEntity3Components(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    double perEntity = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto contexts = std::make_unique<Contexts>();
+        GameContext& game = *contexts->game;
+        const std::int64_t before = liveBytes;
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&CreateWith3Components(game, i));
+        state.PauseTiming();
+        perEntity = static_cast<double>(liveBytes - before) / n;
+        contexts.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes/entity"] = perEntity;
+}
+BENCHMARK(BM_MemoryPerEntity3Components)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMicrosecond);
 
 // --- 2. Replace under observation -------------------------------------------
 

@@ -542,16 +542,28 @@ def flag_property(member):
     return member.get("accessor") or "is" + member["name"]
 
 
-def interface_accessor_decls(model, member):
-    """The pure accessors of a shared member, as every entity class that holds it offers them."""
+def interface_accessors(model, member):
+    """The accessors of a shared member, as every entity class that holds it offers them:
+    (lines of the interface body, lines of its source). They reach the entity the interface
+    is part of and the member's index in that entity's context."""
     name, cls = member["name"], "::" + member["class"]
+    iface = f"I{name}Entity"
     if member["form"] == "flag":
         prop = flag_property(member)
-        return [f"    virtual bool {prop}() const = 0;", f"    virtual void {prop}(bool value) = 0;"]
-    params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in member["fields"])
-    return [f"    virtual {cls}& {lower_first(name)}() const = 0;", f"    virtual bool has{name}() const = 0;",
-            f"    virtual void Add{name}({params}) = 0;", f"    virtual void Replace{name}({params}) = 0;",
-            f"    virtual void Remove{name}() = 0;"]
+        return [f"    bool {prop}() const {{ return Self().HasComponent(Index()); }}",
+                f"    void {prop}(bool value) {{ {ECS}::SetFlag(Self(), Index(), Self().SharedFlag(Index()), value); }}"], []
+    fields = member["fields"]
+    params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
+    assigns = " ".join(f"c->{f['name']} = new{upper_first(f['name'])};" for f in fields)
+    decl = [f"    {cls}& {lower_first(name)}() const {{ return static_cast<{cls}&>(*Self().GetComponent(Index())); }}",
+            f"    bool has{name}() const {{ return Self().HasComponent(Index()); }}",
+            f"    void Add{name}({params});", f"    void Replace{name}({params});",
+            f"    void Remove{name}() {{ Self().RemoveComponent(Index()); }}"]
+    body = []
+    for verb, call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
+        body += [f"void {iface}::{verb}{name}({params})", "{", "    const int index = Index();",
+                 f"    auto* c = Self().CreateComponent<{cls}>(index); {assigns}", f"    Self().{call}(index, c);", "}", ""]
+    return decl, body
 
 
 def entity_accessors(model, ctx, member, lookup):
@@ -564,7 +576,7 @@ def entity_accessors(model, ctx, member, lookup):
     name, cls = member["name"], "::" + member["class"]
     entity = f"{ctx}Entity"
     idx = f"{lookup}::{name}"
-    specifier = "override " if len(model.classes[member["class"]]) > 1 else ""
+    specifier = ""
     decl, body = [], []
     if member["form"] == "flag":
         prop = flag_property(member)
@@ -594,17 +606,42 @@ def entity_accessors(model, ctx, member, lookup):
 
 
 def write_interfaces(model, writer):
+    """The interfaces of the shared members. They hold nothing and have no virtual
+    functions, so an entity class pays no memory for them: an interface is an empty
+    base of its entity classes, at the address of the entity itself. Its accessors find
+    the member's index from the entity's context."""
+    sources = [HEADER]
     for cls, holders in sorted(model.classes.items()):
         if len(holders) < 2:
             continue
         member = holders[0][1]
         iface = f"I{member['name']}Entity"
-        out = [HEADER, "#pragma once\n", '#include "Components/SharedComponents.h"\n',
-               f"// The accessors of {member['name']} in every context that holds it.",
-               f"class {iface} {{", "public:", f"    virtual ~{iface}() = default;"]
-        out += interface_accessor_decls(model, member)
-        out.append("};")
+        contexts = [ctx for ctx, _ in holders]
+        out = [HEADER, "#pragma once\n", '#include "Components/SharedComponents.h"',
+               '#include "Platform/Ecs/Accessors.h"']
+        out += [f'#include "{ctx}/{ctx}ComponentsLookup.h"' for ctx in contexts]
+        out += ["", f"// The accessors of {member['name']} in every context that holds it.",
+                f"class {iface} {{", "public:"]
+        decl, body = interface_accessors(model, member)
+        out += decl
+        out += ["", "protected:", f"    {iface}() = default;", f"    ~{iface}() = default;", "", "private:",
+                f"    {ECS}::Entity& Self() const {{ return {ECS}::EntityOfInterface(this); }}",
+                "    int Index() const", "    {",
+                "        const auto* types = Self().contextInfo().componentTypes.data();"]
+        for ctx in contexts[:-1]:
+            out.append(f"        if (types == {ctx}ComponentsLookup::componentTypes.data()) "
+                       f"return {ctx}ComponentsLookup::{member['name']};")
+        out += [f"        return {contexts[-1]}ComponentsLookup::{member['name']};", "    }", "};"]
         writer.add(f"Components/Interfaces/{iface}.h", "\n".join(out) + "\n")
+        if body:
+            sources.append(f'#include "Components/Interfaces/{iface}.h"')
+            sources += [""] + body
+    writer.add("Components/Interfaces/SharedMemberAccessors.cpp", "\n".join(sources).rstrip("\n") + "\n")
+    names = [f"I{h[0][1]['name']}Entity" for _, h in sorted(model.classes.items()) if len(h) > 1]
+    listing = [HEADER, "#pragma once\n"] + [f'#include "Components/Interfaces/{n}.h"' for n in names]
+    listing += ["", "#include <tuple>", "", "// Every shared-member interface, for code that checks them all.",
+                "using SharedMemberInterfaces = std::tuple<" + ", ".join(names) + ">;"]
+    writer.add("Components/Interfaces/SharedMemberInterfaces.h", "\n".join(listing) + "\n")
 
 
 # Members per generated source of an entity class's accessors: each source instantiates the
@@ -629,6 +666,12 @@ def write_entity(model, writer, ctx, table):
         out.append("    // One shared object per flag, attached when the flag's pool is empty.")
     for member in flags:
         out.append(f"    static ::{member['class']} {lower_first(member['name'])}Component;")
+    shared_flags = [m for m in shared if m["form"] == "flag"]
+    if shared_flags:
+        out += ["", "    // The shared object of a flag the shared-member interfaces set.",
+                f"    {ECS}::IComponent& SharedFlag(int index) override", "    {", "        switch (index) {"]
+        out += [f"            case {lookup}::{m['name']}: return {lower_first(m['name'])}Component;" for m in shared_flags]
+        out += ["            default: return Entity::SharedFlag(index);", "        }", "    }"]
     bodies = []
     for member in members:
         decl, body = entity_accessors(model, ctx, member, lookup)

@@ -8,11 +8,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Vorek::Platform::Ecs {
+
+// The entity a shared-member interface is part of. The interfaces are empty bases
+// without virtual functions, placed by the ABI at offset zero of their entity
+// class, where its Entity base also lies; tests/Generated checks the placement for
+// every entity class and interface.
+inline Entity& EntityOfInterface(const void* face)
+{
+    return *std::launder(static_cast<Entity*>(const_cast<void*>(face)));
+}
 
 // Flag write: nothing when unchanged; true attaches a pooled object of the index,
 // or the entity class's shared one when the pool is empty; false removes.

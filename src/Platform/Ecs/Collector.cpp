@@ -1,5 +1,6 @@
 #include "Platform/Ecs/Collector.h"
 
+#include "Platform/Ecs/Context.h"
 #include "Platform/Ecs/EcsException.h"
 
 namespace Vorek::Platform::Ecs {
@@ -11,10 +12,15 @@ CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEv
         throw EcsException("Unbalanced count with groups (" + std::to_string(groups_.size()) + ") and group events (" +
                                std::to_string(groupEvents_.size()) + ").",
                            "Group and group event count must be equal.");
+    if (ContextBase* owner = context()) owner->AddHolder(this, *this);
     Activate();
 }
 
-CollectorBase::~CollectorBase() { Deactivate(); }
+CollectorBase::~CollectorBase()
+{
+    Deactivate();
+    if (ContextBase* owner = context()) owner->RemoveHolder(this);
+}
 
 void CollectorBase::Activate()
 {
@@ -22,11 +28,10 @@ void CollectorBase::Activate()
     active_ = true;
     addedTokens_.assign(groups_.size(), 0);
     removedTokens_.assign(groups_.size(), 0);
-    auto collect = [this](GroupBase&, Entity& entity, int, IComponent*) { Collect(entity); };
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const GroupEvent groupEvent = groupEvents_[i];
-        if (groupEvent != GroupEvent::Removed) addedTokens_[i] = groups_[i]->OnEntityAdded.Add(collect);
-        if (groupEvent != GroupEvent::Added) removedTokens_[i] = groups_[i]->OnEntityRemoved.Add(collect);
+        if (groupEvent != GroupEvent::Removed) addedTokens_[i] = groups_[i]->OnEntityAdded.Add(&Collect, this);
+        if (groupEvent != GroupEvent::Added) removedTokens_[i] = groups_[i]->OnEntityRemoved.Add(&Collect, this);
     }
 }
 
@@ -45,13 +50,13 @@ void CollectorBase::Deactivate()
 void CollectorBase::ClearCollectedEntities()
 {
     if (collected_.size() == 0) return;
-    for (Entity* entity : collected_.live()) entity->Release(this);
+    for (Entity* entity : collected_.live()) entity->LetGo();
     collected_.Clear();
 }
 
-void CollectorBase::Collect(Entity& entity)
+void CollectorBase::Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
 {
-    if (collected_.Add(entity)) entity.Retain(this);
+    if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();
 }
 
 } // namespace Vorek::Platform::Ecs

@@ -22,10 +22,10 @@ inline TriggerOnEvent AddedOrRemoved(Matcher matcher) { return {std::move(matche
 // Collects the entities that entered (or left) one or more groups, each once, in
 // the order they were first collected, and retains them until cleared. Active from
 // construction. Must not outlive the context of its groups.
-class CollectorBase {
+class CollectorBase : public EntityHolder {
 public:
     CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents);
-    virtual ~CollectorBase();
+    ~CollectorBase() override;
     CollectorBase(const CollectorBase&) = delete;
     CollectorBase& operator=(const CollectorBase&) = delete;
 
@@ -34,13 +34,20 @@ public:
     void Deactivate();
     void ClearCollectedEntities();
     int count() const { return static_cast<int>(collected_.size()); }
+    bool Holds(const Entity& entity) const override { return collected_.Contains(entity); }
+    // Empties the collector in collected order: `keep(entity)` says whether the
+    // caller takes the collector's hold of the entity over; the others are let go.
+    template <class F>
+    void HandOver(F&& keep);
+    // The context of the collector's groups; null when it has none.
+    ContextBase* context() const { return groups_.empty() ? nullptr : groups_.front()->context(); }
 
 protected:
     const std::vector<Entity*>& collected() const { return collected_.live(); }
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return collected_.Snapshot(); }
 
 private:
-    void Collect(Entity& entity);
+    static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*);
 
     std::vector<GroupBase*> groups_;
     std::vector<GroupEvent> groupEvents_;
@@ -69,5 +76,22 @@ public:
         return buffer;
     }
 };
+
+template <class F>
+void CollectorBase::HandOver(F&& keep)
+{
+    const auto& entities = collected_.live();
+    std::size_t at = 0;
+    try {
+        for (; at < entities.size(); ++at)
+            if (!keep(*entities[at])) entities[at]->LetGo();
+    } catch (...) {
+        // What the caller did not take yet is let go all the same.
+        for (; at < entities.size(); ++at) entities[at]->LetGo();
+        collected_.Clear();
+        throw;
+    }
+    collected_.Clear();
+}
 
 } // namespace Vorek::Platform::Ecs

@@ -3,18 +3,28 @@
 #include "Platform/Ecs/EcsException.h"
 #include "Platform/Ecs/EntityIndex.h"
 
+#include <algorithm>
 #include <exception>
+#include <new>
 
 namespace Vorek::Platform::Ecs {
 
+namespace {
+
+// Entity objects are made in chunks that grow with the context, up to this many.
+constexpr std::size_t firstEntityChunk = 16;
+constexpr std::size_t largestEntityChunk = 1024;
+
+} // namespace
+
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
-                         EntityFactory entityFactory)
+                         EntityMaker entityMaker)
     : totalComponents_(totalComponents),
       startCreationIndex_(startCreationIndex),
       creationIndex_(startCreationIndex),
       contextInfo_(std::move(contextInfo)),
-      entityFactory_(std::move(entityFactory)),
-      componentPools_(static_cast<std::size_t>(totalComponents)),
+      entityMaker_(entityMaker),
+      columns_(std::make_unique<ComponentColumn[]>(static_cast<std::size_t>(totalComponents))),
       singleIndexGroups_(static_cast<std::size_t>(totalComponents), nullptr),
       groupsForIndex_(static_cast<std::size_t>(totalComponents))
 {
@@ -31,6 +41,33 @@ ContextBase::~ContextBase()
     // Indices and collectors unsubscribe from groups: drop them before the groups.
     entityIndices_.clear();
     for (auto& [matcher, group] : groups_) group->RemoveAllEventHandlers();
+    groups_.clear();
+    for (Entity* entity : entityObjects_) entityMaker_.destroy(entity);
+    for (const EntityChunk& chunk : entityChunks_)
+        FreeObjects(chunk.memory, entityMaker_.align);
+}
+
+Entity& ContextBase::MakeEntity()
+{
+    if (entityChunks_.empty() || entitiesInLastChunk_ == entityChunks_.back().capacity) {
+        const std::size_t capacity =
+            entityChunks_.empty() ? firstEntityChunk : std::min(largestEntityChunk, entityChunks_.back().capacity * 2);
+        entityChunks_.reserve(entityChunks_.size() + 1);
+        entityObjects_.reserve(entityObjects_.size() + capacity);
+        std::byte* memory = AllocateObjects(entityMaker_.size * capacity, entityMaker_.align);
+        entityChunks_.push_back({memory, capacity});
+        entitiesInLastChunk_ = 0;
+    }
+    Entity* made = entityMaker_.construct(entityChunks_.back().memory + entitiesInLastChunk_ * entityMaker_.size);
+    ++entitiesInLastChunk_;
+    made->context_ = this;
+    made->columns_ = columns_.get();
+    made->totalComponents_ = totalComponents_;
+    const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
+    if (heldWords > made->heldInline_.size()) made->held_ = new std::uint64_t[heldWords]{};
+    made->slot_ = static_cast<int>(entityObjects_.size());
+    entityObjects_.push_back(made);
+    return *made;
 }
 
 Entity& ContextBase::CreateEntity()
@@ -40,22 +77,11 @@ Entity& ContextBase::CreateEntity()
         entity = reusableEntities_.back();
         reusableEntities_.pop_back();
     } else {
-        auto made = entityFactory_();
-        made->context_ = this;
-        made->pools_ = &componentPools_;
-        made->lifeClock_ = &lifeClock_;
-        made->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
-        const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
-        if (heldWords > made->heldInline_.size()) {
-            made->heldOnHeap_ = std::make_unique<std::uint64_t[]>(heldWords); // zeroed
-            made->held_ = made->heldOnHeap_.get();
-        }
-        made->slot_ = static_cast<int>(entityObjects_.size());
-        entity = made.get();
-        entityObjects_.push_back(std::move(made));
+        entity = &MakeEntity();
     }
     entity->Reactivate(creationIndex_++, ++lifeClock_.ticks);
-    entity->Retain(this);
+    entity->heldByContext_ = true;
+    entity->Hold();
     entities_.Add(*entity);
     OnEntityCreated(*this, *entity);
     return *entity;
@@ -99,7 +125,8 @@ void ContextBase::DestroyEntity(Entity& entity)
         entity.retainedAfterDestroy_ = true;
         ++retainedEntitiesCount_;
     }
-    entity.Release(this);
+    entity.heldByContext_ = false;
+    entity.LetGo();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -130,7 +157,7 @@ void ContextBase::Reset()
 
 void ContextBase::ClearComponentPools()
 {
-    for (auto& pool : componentPools_) pool.clear();
+    for (int index = 0; index < totalComponents_; ++index) columns_[index].pool().clear();
 }
 
 GroupBase& ContextBase::GetGroup(const Matcher& matcher)
@@ -155,6 +182,7 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
 
     auto made = NewGroup(matcher);
     GroupBase& group = *made;
+    group.context_ = this;
     groups_.emplace(matcher, std::move(made));
     for (Entity* entity : entities_.live()) group.HandleEntitySilently(*entity);
     for (int index : matcher.indices()) groupsForIndex_[static_cast<std::size_t>(index)].push_back(&group);
@@ -255,10 +283,15 @@ void ContextBase::EntityReleased(Entity& entity)
     reusableEntities_.push_back(&entity);
 }
 
-IComponent* ContextBase::Adopt(std::unique_ptr<IComponent> component)
+void ContextBase::AddOwner(const Entity& entity, const void* owner) { owners_.insert({&entity, owner}); }
+
+bool ContextBase::RemoveOwner(const Entity& entity, const void* owner) { return owners_.erase({&entity, owner}) != 0; }
+
+bool ContextBase::IsOwner(const Entity& entity, const void* owner) const
 {
-    ownedComponents_.push_back(std::move(component));
-    return ownedComponents_.back().get();
+    if (owners_.find({&entity, owner}) != owners_.end()) return true;
+    const auto holder = holders_.find(owner);
+    return holder != holders_.end() && holder->second->Holds(entity);
 }
 
 } // namespace Vorek::Platform::Ecs

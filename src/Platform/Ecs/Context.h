@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vorek::Platform::Ecs {
@@ -25,11 +26,17 @@ class AbstractEntityIndex;
 // entity indices. Main thread only.
 class ContextBase {
 public:
-    using EntityFactory = std::function<std::unique_ptr<Entity>()>;
+    // How the context makes and unmakes the objects of its entity class, in chunks.
+    struct EntityMaker {
+        std::size_t size;
+        std::size_t align;
+        Entity* (*construct)(void* memory);
+        void (*destroy)(Entity* entity);
+    };
     using EntityEvent = Event<ContextBase&, Entity&>;
     using GroupCreatedEvent = Event<ContextBase&, GroupBase&>;
 
-    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityFactory entityFactory);
+    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityMaker entityMaker);
     virtual ~ContextBase();
     ContextBase(const ContextBase&) = delete;
     ContextBase& operator=(const ContextBase&) = delete;
@@ -68,7 +75,13 @@ public:
     }
     bool HasEntityIndex(std::string_view name) const { return entityIndices_.find(name) != entityIndices_.end(); }
 
-    std::vector<IComponent*>& GetComponentPool(int index) { return componentPools_[static_cast<std::size_t>(index)]; }
+    std::vector<IComponent*>& GetComponentPool(int index) { return columns_[index].pool(); }
+    const LifeClock& lifeClock() const { return lifeClock_; }
+
+    // Owners that keep their own record of what they hold (collectors, reactive
+    // systems) make themselves known, so that IsRetainedBy can ask them.
+    void AddHolder(const void* owner, const EntityHolder& holder) { holders_[owner] = &holder; }
+    void RemoveHolder(const void* owner) { holders_.erase(owner); }
     void ClearComponentPools();
     void ClearComponentPool(int index) { GetComponentPool(index).clear(); }
     void ResetCreationIndex() { creationIndex_ = startCreationIndex_; }
@@ -87,23 +100,35 @@ protected:
 
 private:
     friend class Entity;
+    friend class GroupBase;
 
     void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component);
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
     void EntityReleased(Entity& entity);
-    IComponent* Adopt(std::unique_ptr<IComponent> component);
+    Entity& MakeEntity();
+    // The owners other than the context and the holders, by entity.
+    void AddOwner(const Entity& entity, const void* owner);
+    bool RemoveOwner(const Entity& entity, const void* owner);
+    bool IsOwner(const Entity& entity, const void* owner) const;
 
     const int totalComponents_;
     const int startCreationIndex_;
     int creationIndex_;
     LifeClock lifeClock_;
     ContextInfo contextInfo_;
-    EntityFactory entityFactory_;
+    EntityMaker entityMaker_;
 
-    std::vector<std::unique_ptr<IComponent>> ownedComponents_;
-    std::vector<std::vector<IComponent*>> componentPools_;
+    // Declared first among the stores, so destroyed last: entities and handlers
+    // may still point at components while they go.
+    std::unique_ptr<ComponentColumn[]> columns_;
 
-    std::vector<std::unique_ptr<Entity>> entityObjects_;
+    struct EntityChunk {
+        std::byte* memory;
+        std::size_t capacity;
+    };
+    std::vector<EntityChunk> entityChunks_;
+    std::size_t entitiesInLastChunk_ = 0;
+    std::vector<Entity*> entityObjects_;
     EntityList entities_;
     std::vector<Entity*> reusableEntities_;
     int retainedEntitiesCount_ = 0;
@@ -123,6 +148,22 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<AbstractEntityIndex>, NameHash, std::equal_to<>> entityIndices_;
     mutable std::vector<AbstractEntityIndex*> indexSlots_;
+
+    struct OwnerOf {
+        const Entity* entity;
+        const void* owner;
+        bool operator==(const OwnerOf&) const = default;
+    };
+    struct OwnerOfHash {
+        std::size_t operator()(const OwnerOf& o) const
+        {
+            const auto a = reinterpret_cast<std::uintptr_t>(o.entity);
+            const auto b = reinterpret_cast<std::uintptr_t>(o.owner);
+            return std::hash<std::uintptr_t>{}(a ^ (b * 0x9e3779b97f4a7c15ULL));
+        }
+    };
+    std::unordered_set<OwnerOf, OwnerOfHash> owners_;
+    std::unordered_map<const void*, const EntityHolder*> holders_;
 };
 
 // The typed face of a context over its entity class E.
@@ -131,7 +172,8 @@ class Context : public ContextBase {
 public:
     Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),
-                      [] { return std::unique_ptr<Entity>(new E()); })
+                      EntityMaker{sizeof(E), alignof(E), [](void* memory) -> Entity* { return ::new (memory) E(); },
+                                  [](Entity* entity) { static_cast<E*>(entity)->~E(); }})
     {
     }
 

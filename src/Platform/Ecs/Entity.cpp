@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <exception>
 
 namespace Vorek::Platform::Ecs {
@@ -18,14 +19,90 @@ std::string ComponentName(const Entity& entity, int index)
     return at < names.size() ? names[at] : std::to_string(index);
 }
 
+// Chunks grow with the objects made, from a few to a few hundred.
+constexpr std::size_t firstChunkObjects = 8;
+constexpr std::size_t largestChunkObjects = 512;
+
 } // namespace
 
+// --- ComponentArena, ComponentColumn -----------------------------------------
+
+std::byte* AllocateObjects(std::size_t bytes, std::size_t align)
+{
+    if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return static_cast<std::byte*>(::operator new(bytes));
+    return static_cast<std::byte*>(::operator new(bytes, std::align_val_t(align)));
+}
+
+void FreeObjects(std::byte* memory, std::size_t align)
+{
+    if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        ::operator delete(memory);
+    else
+        ::operator delete(memory, std::align_val_t(align));
+}
+
+ComponentArena::~ComponentArena()
+{
+    for (Chunk& chunk : chunks_) {
+        for (std::size_t i = 0; i < chunk.made; ++i) chunk.destroy(chunk.memory + i * chunk.stride);
+        FreeObjects(chunk.memory, chunk.align);
+    }
+}
+
+void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
+{
+    const std::size_t capacity =
+        chunks_.empty() ? firstChunkObjects : std::min(largestChunkObjects, chunks_.back().capacity * 2);
+    const std::size_t stride = (size + align - 1) / align * align;
+    chunks_.reserve(chunks_.size() + 1);
+    std::byte* memory = AllocateObjects(stride * capacity, align);
+    chunks_.push_back({memory, stride, capacity, 0, align, destroy});
+}
+
+std::size_t ComponentArena::count() const
+{
+    std::size_t made = 0;
+    for (const Chunk& chunk : chunks_) made += chunk.made;
+    return made;
+}
+
+ComponentColumn::~ComponentColumn()
+{
+    for (IComponent** page : pages_) delete[] page;
+}
+
+void ComponentColumn::MakePage(std::size_t page)
+{
+    if (page >= pages_.size()) pages_.resize(page + 1 + page / 2, nullptr);
+    pages_[page] = new IComponent* [pageSize] {};
+}
+
+std::size_t ComponentColumn::pageCount() const
+{
+    return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(), [](auto* p) { return p != nullptr; }));
+}
+
+// --- Entity --------------------------------------------------------------------
+
+Entity::~Entity()
+{
+    if (held_ != heldInline_.data()) delete[] held_;
+}
+
 const ContextInfo& Entity::contextInfo() const { return context_->contextInfo(); }
+
+const LifeClock& Entity::contextLifeClock() const { return context_->lifeClock(); }
 
 void Entity::ThrowDestroyed(const char* verb) const
 {
     throw EcsException(std::string("Cannot ") + verb + " " + ToString() + "!",
                        "The entity was destroyed: it takes no changes any more.");
+}
+
+void Entity::ThrowMissing(int index) const
+{
+    throw EcsException("Cannot get component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
+                       "You should check if an entity has the component before getting it.");
 }
 
 void Entity::AddComponent(int index, IComponent* component)
@@ -35,7 +112,7 @@ void Entity::AddComponent(int index, IComponent* component)
         throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
                            "You should check if an entity already has the component before adding it or use "
                            "entity.ReplaceComponent().");
-    components_[static_cast<std::size_t>(index)] = component;
+    columns_[index].Place(slot_) = component;
     MarkHeld(static_cast<std::size_t>(index));
     ++componentCount_;
     context_->ComponentAddedOrRemoved(*this, index, component);
@@ -47,25 +124,26 @@ void Entity::RemoveComponent(int index)
     if (!HasComponent(index))
         throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
                            "You should check if an entity has the component before removing it.");
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
-    components_[static_cast<std::size_t>(index)] = nullptr;
+    ComponentColumn& column = columns_[index];
+    IComponent*& place = column.Place(slot_);
+    IComponent* previous = place;
+    place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
     --componentCount_;
     try {
         context_->ComponentAddedOrRemoved(*this, index, previous);
     } catch (...) {
         // The component is gone from the entity whatever a handler did.
-        GetComponentPool(index).push_back(previous);
+        column.pool().push_back(previous);
         throw;
     }
-    GetComponentPool(index).push_back(previous);
+    column.pool().push_back(previous);
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component)
 {
     if (!enabled_) ThrowDestroyed("replace a component on");
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
-    if (previous == nullptr) {
+    if (!HasComponent(index)) {
         if (component != nullptr) AddComponent(index, component);
         return;
     }
@@ -73,23 +151,17 @@ void Entity::ReplaceComponent(int index, IComponent* component)
         RemoveComponent(index);
         return;
     }
-    components_[static_cast<std::size_t>(index)] = component;
+    ComponentColumn& column = columns_[index];
+    IComponent*& place = column.Place(slot_);
+    IComponent* previous = place;
+    place = component;
     try {
         context_->ComponentReplaced(*this, index, previous, component);
     } catch (...) {
-        if (previous != component) GetComponentPool(index).push_back(previous);
+        if (previous != component) column.pool().push_back(previous);
         throw;
     }
-    if (previous != component) GetComponentPool(index).push_back(previous);
-}
-
-IComponent* Entity::GetComponent(int index) const
-{
-    IComponent* component = components_[static_cast<std::size_t>(index)];
-    if (component == nullptr)
-        throw EcsException("Cannot get component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before getting it.");
-    return component;
+    if (previous != component) column.pool().push_back(previous);
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const
@@ -105,19 +177,21 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const
 void Entity::GetComponentIndices(std::vector<int>& out) const
 {
     out.clear();
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (components_[i] != nullptr) out.push_back(static_cast<int>(i));
+    const std::size_t words = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
+    for (std::size_t word = 0; word < words; ++word)
+        for (std::uint64_t bits = held_[word]; bits != 0; bits &= bits - 1)
+            out.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
 void Entity::RemoveAllComponents()
 {
-    // Ascending index order, each held slot taken as the walk reaches it: a handler
-    // that adds a component above the walk sees it removed too, one below is kept.
-    // The walk reads the held bits, not the slots, so it costs the words of bits
-    // and the held slots only. A throwing handler does not stop it: every held
-    // component goes, and the first exception is rethrown at the end.
+    // Ascending index order, each held component taken as the walk reaches it: a
+    // handler that adds a component above the walk sees it removed too, one below is
+    // kept. The walk reads the held bits, so it costs the words of bits and the held
+    // components only. A throwing handler does not stop it: every held component
+    // goes, and the first exception is rethrown at the end.
     std::exception_ptr failure;
-    const std::size_t total = components_.size();
+    const auto total = static_cast<std::size_t>(totalComponents_);
     std::size_t from = 0;
     while (from < total && componentCount_ > 0) {
         const std::size_t word = from / 64;
@@ -128,8 +202,10 @@ void Entity::RemoveAllComponents()
         }
         const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         from = i + 1;
-        IComponent* previous = components_[i];
-        components_[i] = nullptr;
+        ComponentColumn& column = columns_[i];
+        IComponent*& place = column.Place(slot_);
+        IComponent* previous = place;
+        place = nullptr;
         MarkFree(i);
         --componentCount_;
         try {
@@ -137,41 +213,46 @@ void Entity::RemoveAllComponents()
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
-        GetComponentPool(static_cast<int>(i)).push_back(previous);
+        column.pool().push_back(previous);
     }
     if (failure) std::rethrow_exception(failure);
 }
-
-std::vector<IComponent*>& Entity::GetComponentPool(int index) const
-{
-    return (*pools_)[static_cast<std::size_t>(index)];
-}
-
-IComponent* Entity::Adopt(std::unique_ptr<IComponent> component) { return context_->Adopt(std::move(component)); }
 
 void Entity::Retain(const void* owner)
 {
     if (IsRetainedBy(owner))
         throw EcsException("Entity is already retained by this object: " + ToString() + "!",
                            "The same object may retain an entity only once.");
-    owners_.push_back(owner);
+    if (owner == context_)
+        heldByContext_ = true;
+    else
+        context_->AddOwner(*this, owner);
+    Hold();
 }
 
 void Entity::Release(const void* owner)
 {
-    auto found = std::find(owners_.begin(), owners_.end(), owner);
-    if (found == owners_.end())
+    const bool held = owner == context_ ? heldByContext_ : context_->RemoveOwner(*this, owner);
+    if (!held)
         throw EcsException("Entity is not retained by this object: " + ToString() + "!",
                            "An entity can only be released by an object that retained it.");
-    *found = owners_.back();
-    owners_.pop_back();
-    if (owners_.empty()) context_->EntityReleased(*this);
+    if (owner == context_) heldByContext_ = false;
+    LetGo();
 }
 
 bool Entity::IsRetainedBy(const void* owner) const
 {
-    return std::find(owners_.begin(), owners_.end(), owner) != owners_.end();
+    if (owner == context_) return heldByContext_;
+    return context_->IsOwner(*this, owner);
 }
+
+IComponent& Entity::SharedFlag(int index)
+{
+    throw EcsException("No shared flag object at '" + ComponentName(*this, index) + "' of " + ToString() + "!",
+                       "Only the flags of shared members are set through their interfaces.");
+}
+
+void Entity::Released() { context_->EntityReleased(*this); }
 
 void Entity::Destroy() { context_->DestroyEntity(*this); }
 
@@ -185,11 +266,12 @@ void Entity::Reactivate(int creationIndex, std::uint64_t lifeStamp)
 std::string Entity::ToString() const
 {
     std::string out = "Entity_" + std::to_string(creationIndex_) + "(";
+    std::vector<int> indices;
+    GetComponentIndices(indices);
     bool first = true;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] == nullptr) continue;
+    for (int index : indices) {
         if (!first) out += ", ";
-        out += ComponentName(*this, static_cast<int>(i));
+        out += ComponentName(*this, index);
         first = false;
     }
     return out + ")";

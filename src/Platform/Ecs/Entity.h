@@ -3,8 +3,10 @@
 #include "Platform/Ecs/IComponent.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@
 namespace Vorek::Platform::Ecs {
 
 class ContextBase;
+class Entity;
+
+// Raw memory for objects made in place, aligned for them.
+std::byte* AllocateObjects(std::size_t bytes, std::size_t align);
+void FreeObjects(std::byte* memory, std::size_t align);
 
 // A context's count of its entities' creations and destroys (`ticks`) and of the
 // destroys alone. Never goes back, not even on Reset.
@@ -20,15 +27,110 @@ struct LifeClock {
     std::uint64_t destroys = 0;
 };
 
-// An entity: one component slot per component index of its context. Entity objects
-// belong to their context, which reuses them once destroyed and released, so an
-// entity's address stays valid for the life of the context; but the object at an
-// address may be another entity after a destroy. Code that keeps an entity across
-// a destroy keeps an EntityRef, which tells.
+// The component objects of one index, made in chunks so that the objects of one
+// index lie close together. Every object stays where it was made, and is destroyed
+// with the arena (its context). A chunk holds objects of one class.
+class ComponentArena {
+public:
+    ComponentArena() = default;
+    ~ComponentArena();
+    ComponentArena(const ComponentArena&) = delete;
+    ComponentArena& operator=(const ComponentArena&) = delete;
+
+    template <class T>
+    T* Make()
+    {
+        if (chunks_.empty() || !chunks_.back().Takes(&DestroyAs<T>)) Grow(sizeof(T), alignof(T), &DestroyAs<T>);
+        Chunk& chunk = chunks_.back();
+        T* made = ::new (chunk.memory + chunk.made * chunk.stride) T();
+        ++chunk.made;
+        return made;
+    }
+    // Objects made so far.
+    std::size_t count() const;
+
+private:
+    using Destroy = void (*)(std::byte*);
+    template <class T>
+    static void DestroyAs(std::byte* object)
+    {
+        std::launder(reinterpret_cast<T*>(object))->~T();
+    }
+
+    struct Chunk {
+        std::byte* memory;
+        std::size_t stride;
+        std::size_t capacity;
+        std::size_t made;
+        std::size_t align;
+        Destroy destroy;
+        bool Takes(Destroy of) const { return destroy == of && made < capacity; }
+    };
+    void Grow(std::size_t size, std::size_t align, Destroy destroy);
+
+    std::vector<Chunk> chunks_;
+};
+
+// The components of one index in a context: where each entity's component is,
+// found by the entity's slot through pages of 256 places made when first needed (so
+// an index costs memory for the entities that hold it, not for every entity), the
+// pool of recycled objects, and the arena that makes new ones.
+class ComponentColumn {
+public:
+    static constexpr int pageShift = 8;
+    static constexpr std::size_t pageSize = std::size_t{1} << pageShift;
+
+    ComponentColumn() = default;
+    ~ComponentColumn();
+    ComponentColumn(const ComponentColumn&) = delete;
+    ComponentColumn& operator=(const ComponentColumn&) = delete;
+
+    // The component at `slot`; only for a slot whose entity holds one.
+    IComponent* At(int slot) const
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        return pages_[at >> pageShift][at & (pageSize - 1)];
+    }
+    IComponent*& Place(int slot)
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        const std::size_t page = at >> pageShift;
+        if (page >= pages_.size() || pages_[page] == nullptr) MakePage(page);
+        return pages_[page][at & (pageSize - 1)];
+    }
+    void Clear(int slot) { Place(slot) = nullptr; }
+
+    std::vector<IComponent*>& pool() { return pool_; }
+    ComponentArena& arena() { return arena_; }
+    // Pages made so far.
+    std::size_t pageCount() const;
+
+private:
+    void MakePage(std::size_t page);
+
+    std::vector<IComponent**> pages_;
+    std::vector<IComponent*> pool_;
+    ComponentArena arena_;
+};
+
+// An owner that keeps its own record of the entities it holds (a collector, a
+// reactive system): it retains by count, and answers IsRetainedBy from its record.
+class EntityHolder {
+public:
+    virtual ~EntityHolder() = default;
+    virtual bool Holds(const Entity& entity) const = 0;
+};
+
+// An entity: the components it holds live in its context's columns, one per
+// component index; the entity keeps one bit per index saying which it holds.
+// Entity objects belong to their context, which reuses them once destroyed and
+// released, so an entity's address stays valid for the life of the context; but
+// the object at an address may be another entity after a destroy. Code that keeps
+// an entity across a destroy keeps an EntityRef, which tells.
 class Entity {
 public:
     Entity() = default;
-    virtual ~Entity() = default;
+    virtual ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -38,8 +140,8 @@ public:
     // an entity's stamp is the clock's value when it was last created or destroyed,
     // so an entity with a stamp above a reading of the clock has changed since.
     std::uint64_t lifeStamp() const { return lifeStamp_; }
-    const LifeClock& contextLifeClock() const { return *lifeClock_; }
-    int totalComponents() const { return static_cast<int>(components_.size()); }
+    const LifeClock& contextLifeClock() const;
+    int totalComponents() const { return totalComponents_; }
     const ContextInfo& contextInfo() const;
     ContextBase& context() const { return *context_; }
 
@@ -51,9 +153,17 @@ public:
     // replace event and keeps the object out of the pool. Null removes.
     void ReplaceComponent(int index, IComponent* component);
     // Fails when the entity holds nothing at `index`.
-    IComponent* GetComponent(int index) const;
+    IComponent* GetComponent(int index) const
+    {
+        if (!HasComponent(index)) ThrowMissing(index);
+        return columns_[index].At(slot_);
+    }
 
-    bool HasComponent(int index) const { return components_[static_cast<std::size_t>(index)] != nullptr; }
+    bool HasComponent(int index) const
+    {
+        const auto at = static_cast<std::size_t>(index);
+        return ((held_[at / 64] >> (at % 64)) & 1u) != 0;
+    }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     int componentCount() const { return componentCount_; }
@@ -61,7 +171,7 @@ public:
     void RemoveAllComponents();
 
     // The recycled objects of one component index, shared by the context's entities.
-    std::vector<IComponent*>& GetComponentPool(int index) const;
+    std::vector<IComponent*>& GetComponentPool(int index) const { return columns_[index].pool(); }
     // A pooled object of `index` when there is one, else a new object owned by the context.
     template <class T>
     T* CreateComponent(int index);
@@ -69,7 +179,7 @@ public:
     // Reference counting by owner: an owner retains once and releases once.
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return static_cast<int>(owners_.size()); }
+    int retainCount() const { return retainCount_; }
     bool IsRetainedBy(const void* owner) const;
 
     void Destroy();
@@ -78,35 +188,48 @@ public:
     // The entity object's permanent place among its context's entity objects.
     int slot() const { return slot_; }
 
+    // The object a flag's write attaches when the flag's pool is empty: the entity
+    // class's own, for the flags its shared-member interfaces set.
+    virtual IComponent& SharedFlag(int index);
+
 private:
     friend class ContextBase;
+    friend class CollectorBase;
+    template <class>
+    friend class ReactiveSystem;
+
+    // The holds of the context, collectors and reactive systems: these owners know
+    // themselves what they hold, so they only count.
+    void Hold() { ++retainCount_; }
+    void LetGo()
+    {
+        if (--retainCount_ == 0) Released();
+    }
+    void Released();
 
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
-    IComponent* Adopt(std::unique_ptr<IComponent> component);
     void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
     void MarkFree(std::size_t index) { held_[index / 64] &= ~(std::uint64_t{1} << (index % 64)); }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
+    [[noreturn]] void ThrowMissing(int index) const;
 
-    ContextBase* context_ = nullptr;
-    // Read by every snapshot walk: kept on the cache line of the component slots.
-    std::uint64_t lifeStamp_ = 0;
-    std::vector<IComponent*> components_;
-    // One bit per component index, set while its slot holds a component: lets
-    // RemoveAllComponents find the held slots without reading every slot. The
-    // bits live in the entity object itself up to 512 indices, on the heap above.
-    std::array<std::uint64_t, 8> heldInline_{};
-    std::unique_ptr<std::uint64_t[]> heldOnHeap_;
+    // Read by every component read and snapshot walk: kept together.
     std::uint64_t* held_ = heldInline_.data();
-    std::vector<std::vector<IComponent*>>* pools_ = nullptr;
-    std::vector<const void*> owners_;
-    const LifeClock* lifeClock_ = nullptr;
-    int creationIndex_ = 0;
+    ComponentColumn* columns_ = nullptr;
     int slot_ = -1;
-    int contextPosition_ = -1;
     int componentCount_ = 0;
+    std::uint64_t lifeStamp_ = 0;
+    ContextBase* context_ = nullptr;
+    int creationIndex_ = 0;
+    int retainCount_ = 0;
+    int totalComponents_ = 0;
     bool enabled_ = false;
     bool destroying_ = false;
     bool retainedAfterDestroy_ = false;
+    bool heldByContext_ = false;
+    // One bit per component index, set while the entity holds a component there.
+    // The bits live in the entity object itself up to 512 indices, on the heap above.
+    std::array<std::uint64_t, 8> heldInline_{};
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the
@@ -142,13 +265,14 @@ private:
 template <class T>
 T* Entity::CreateComponent(int index)
 {
-    auto& pool = (*pools_)[static_cast<std::size_t>(index)];
+    ComponentColumn& column = columns_[index];
+    auto& pool = column.pool();
     if (!pool.empty()) {
         IComponent* component = pool.back();
         pool.pop_back();
         return static_cast<T*>(component);
     }
-    return static_cast<T*>(Adopt(std::make_unique<T>()));
+    return column.arena().Make<T>();
 }
 
 } // namespace Vorek::Platform::Ecs

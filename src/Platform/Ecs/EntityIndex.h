@@ -43,9 +43,8 @@ public:
     {
         if (active_) return;
         active_ = true;
-        addedToken_ = group_.OnEntityAdded.Add([this](GroupBase&, Entity& e, int, IComponent* c) { OnAdded(e, c); });
-        removedToken_ =
-            group_.OnEntityRemoved.Add([this](GroupBase&, Entity& e, int, IComponent* c) { OnRemoved(e, c); });
+        addedToken_ = group_.OnEntityAdded.Add(&Added, this);
+        removedToken_ = group_.OnEntityRemoved.Add(&Removed, this);
         const auto members = group_.Snapshot();
         try {
             for (Entity* entity : *members) OnAdded(*entity, nullptr);
@@ -72,6 +71,15 @@ protected:
     GroupBase& group() const { return group_; }
 
 private:
+    static void Added(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<AbstractEntityIndex*>(index)->OnAdded(entity, component);
+    }
+    static void Removed(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<AbstractEntityIndex*>(index)->OnRemoved(entity, component);
+    }
+
     std::string name_;
     GroupBase& group_;
     GroupBase::ChangeEvent::Token addedToken_ = 0;

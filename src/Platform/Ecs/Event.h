@@ -17,15 +17,12 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+    // A plain function with the object it works on: what the layer's own handlers use.
+    using Call = void (*)(void* target, Args...);
     using Token = int;
 
-    Token Add(Handler handler)
-    {
-        const Token token = nextToken_++;
-        // While raising, the slot vector must not move under the running handler.
-        (raising_ != 0 ? pending_ : slots_).push_back({token, true, std::move(handler)});
-        return token;
-    }
+    Token Add(Handler handler) { return Add(std::move(handler), nullptr, nullptr); }
+    Token Add(Call call, void* target) { return Add(Handler(), call, target); }
 
     void Remove(Token token)
     {
@@ -47,6 +44,9 @@ public:
         dirty_ = true;
         Compact();
     }
+
+    // Nothing added (or everything gone): no raise can call anything.
+    bool idle() const { return slots_.empty() && pending_.empty(); }
 
     bool empty() const
     {
@@ -76,9 +76,13 @@ public:
         std::exception_ptr failure;
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (!slots_[i].alive) continue;
+            Slot& slot = slots_[i];
+            if (!slot.alive) continue;
             try {
-                slots_[i].handler(args...);
+                if (slot.call != nullptr)
+                    slot.call(slot.target, args...);
+                else
+                    slot.handler(args...);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
@@ -91,7 +95,17 @@ private:
         Token token;
         bool alive;
         Handler handler;
+        Call call;
+        void* target;
     };
+
+    Token Add(Handler handler, Call call, void* target)
+    {
+        const Token token = nextToken_++;
+        // While raising, the slot vector must not move under the running handler.
+        (raising_ != 0 ? pending_ : slots_).push_back({token, true, std::move(handler), call, target});
+        return token;
+    }
 
     void Compact()
     {

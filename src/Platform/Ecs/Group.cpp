@@ -89,6 +89,8 @@ void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* comp
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
 {
     if (!entities_.Contains(entity)) return;
+    // Most groups have nobody listening: one check and done.
+    if (OnEntityRemoved.idle() && OnEntityAdded.idle() && OnEntityUpdated.idle()) return;
     // All three events run even when a handler throws; the first exception follows.
     std::exception_ptr failure;
     const Entity* const outer = replacing_; // a handler may replace on another entity

@@ -12,6 +12,8 @@
 
 namespace Vorek::Platform::Ecs {
 
+class ContextBase;
+
 // A read-only copy of a set of entities, typed as the context's entity class. It
 // stays valid, and unchanged, while the group it came from changes. A walk passes
 // over the entities created or destroyed after the snapshot was taken (so an
@@ -142,6 +144,8 @@ public:
     GroupBase& operator=(const GroupBase&) = delete;
 
     const Matcher& matcher() const { return matcher_; }
+    // The context that made the group.
+    ContextBase* context() const { return context_; }
     int count() const { return static_cast<int>(entities_.size()); }
     bool ContainsEntity(const Entity& entity) const { return entities_.Contains(entity); }
     // The one entity of the group, or null when it is empty; fails when it holds more.
@@ -172,7 +176,10 @@ protected:
     const std::vector<Entity*>& live() const { return entities_.live(); }
 
 private:
+    friend class ContextBase;
+
     Matcher matcher_;
+    ContextBase* context_ = nullptr;
     EntityList entities_;
     const Entity* replacing_ = nullptr;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Platform/Ecs/Collector.h"
+#include "Platform/Ecs/Context.h"
+
+#include <algorithm>
 
 #include <memory>
 #include <string_view>
@@ -68,12 +71,20 @@ private:
 
 // Runs Execute(entities) with what its collector gathered since the last run, each
 // entity once and only when the filter keeps it. Changes made during that run are
-// collected for the next one.
+// collected for the next one. The run takes the collector's holds of the entities
+// the filter keeps over (and lets the others go), so it retains nothing itself.
 template <class E>
-class ReactiveSystem : public IReactiveSystem {
+class ReactiveSystem : public IReactiveSystem, private EntityHolder {
 public:
-    explicit ReactiveSystem(std::unique_ptr<Collector<E>> collector) : collector_(std::move(collector)) {}
-    ~ReactiveSystem() override { ReleaseBuffer(); }
+    explicit ReactiveSystem(std::unique_ptr<Collector<E>> collector) : collector_(std::move(collector))
+    {
+        if (ContextBase* context = collector_->context()) context->AddHolder(OwnerKey(), *this);
+    }
+    ~ReactiveSystem() override
+    {
+        ReleaseBuffer();
+        if (ContextBase* context = collector_->context()) context->RemoveHolder(OwnerKey());
+    }
 
     void Activate() override { collector_->Activate(); }
     void Deactivate() override { collector_->Deactivate(); }
@@ -82,13 +93,17 @@ public:
     void Execute() final
     {
         if (collector_->count() == 0) return;
-        collector_->ForEach([this](E& entity) {
-            if (Filter(entity)) {
-                entity.Retain(this);
-                buffer_.push_back(&entity);
-            }
-        });
-        collector_->ClearCollectedEntities();
+        try {
+            collector_->HandOver([this](Entity& entity) {
+                E& typed = static_cast<E&>(entity);
+                if (!Filter(typed)) return false;
+                buffer_.push_back(&typed);
+                return true;
+            });
+        } catch (...) {
+            ReleaseBuffer();
+            throw;
+        }
         if (buffer_.empty()) return;
         struct Release {
             ReactiveSystem* system;
@@ -104,9 +119,16 @@ protected:
     Collector<E>& collector() { return *collector_; }
 
 private:
+    // The address the system is known by as an owner.
+    const void* OwnerKey() const { return this; }
+    bool Holds(const Entity& entity) const override
+    {
+        return std::find(buffer_.begin(), buffer_.end(), &static_cast<const E&>(entity)) != buffer_.end();
+    }
+
     void ReleaseBuffer()
     {
-        for (E* entity : buffer_) entity->Release(this);
+        for (E* entity : buffer_) static_cast<Entity*>(entity)->LetGo();
         buffer_.clear();
     }
 

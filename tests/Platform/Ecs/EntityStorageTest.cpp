@@ -1,0 +1,276 @@
+#include "support/EcsTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+// What the per-index component storage could get wrong: a reused entity object or
+// slot showing a component of the entity that held it before, and groups,
+// collectors and indices drifting from the components the entities really hold.
+
+namespace Vorek::Platform::Ecs::Testing {
+namespace {
+
+std::string NameOf(int i)
+{
+    std::string name = "n";
+    name += std::to_string(i);
+    return name;
+}
+
+class EntityStorageTest : public ::testing::Test {
+protected:
+    TestContext context;
+};
+
+TEST_F(EntityStorageTest, EntityReusedAfterDestroyHoldsNoneOfItsOldComponents)
+{
+    auto& groupOfAll = context.GetGroup(AnyOf<Position, Name, Flag, Id, Level, Category>());
+    auto& old = context.CreateEntity();
+    old.Add<Position>(1.0f);
+    old.Add<Name>("old");
+    old.SetFlag(true);
+    old.Add<Id>(7);
+    old.Add<Level>(3);
+    old.Add<Category>(Kind::Trap);
+    old.Destroy();
+
+    auto& reused = context.CreateEntity();
+    ASSERT_EQ(&reused, &old);
+    std::vector<int> indices;
+    reused.GetComponentIndices(indices);
+    EXPECT_TRUE(indices.empty());
+    EXPECT_EQ(reused.componentCount(), 0);
+    for (int index = 0; index < context.totalComponents(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(reused.HasComponent(index));
+        EXPECT_THROW(reused.GetComponent(index), EcsException);
+    }
+    EXPECT_FALSE(groupOfAll.ContainsEntity(reused));
+    EXPECT_EQ(reused.ToString(), "Entity_1()");
+
+    // Given one component back, it holds that one and only that one.
+    reused.Add<Level>(9);
+    reused.GetComponentIndices(indices);
+    EXPECT_EQ(indices, (std::vector<int>{Level::index}));
+    EXPECT_EQ(reused.Get<Level>().value, 9);
+    EXPECT_FALSE(reused.Has<Name>());
+    EXPECT_EQ(groupOfAll.count(), 1);
+}
+
+TEST_F(EntityStorageTest, ComponentReadsStayRightAfterAnotherEntityIsDestroyedAndRecreated)
+{
+    // Enough entities that the slots run over more than one page of every index.
+    constexpr int count = 700;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < count; ++i) {
+        auto& entity = context.CreateEntity();
+        entity.Add<Position>(static_cast<float>(i));
+        entity.Add<Name>(NameOf(i));
+        entities.push_back(&entity);
+    }
+    std::vector<Name*> names;
+    for (TestEntity* entity : entities) names.push_back(&entity->Get<Name>());
+
+    // Every third entity goes; new ones take their objects, with other components.
+    std::vector<TestEntity*> made;
+    for (int i = 0; i < count; i += 3) entities[static_cast<std::size_t>(i)]->Destroy();
+    for (int i = 0; i < count; i += 3) {
+        auto& entity = context.CreateEntity();
+        entity.Add<Level>(i);
+        made.push_back(&entity);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 == 0) continue;
+        SCOPED_TRACE(i);
+        TestEntity& kept = *entities[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(kept.Has<Position>());
+        EXPECT_EQ(kept.Get<Position>().value, static_cast<float>(i));
+        EXPECT_EQ(&kept.Get<Name>(), names[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(kept.Get<Name>().value, NameOf(i));
+        EXPECT_FALSE(kept.Has<Level>());
+    }
+    std::set<const IComponent*> oldNames(names.begin(), names.end());
+    for (std::size_t at = 0; at < made.size(); ++at) {
+        SCOPED_TRACE(at);
+        TestEntity& entity = *made[at];
+        EXPECT_FALSE(entity.Has<Position>());
+        EXPECT_FALSE(entity.Has<Name>());
+        EXPECT_EQ(entity.Get<Level>().value, static_cast<int>(at) * 3);
+        // A name given now is one of the pooled objects, holding the new value only.
+        auto& name = entity.Add<Name>("again");
+        EXPECT_EQ(oldNames.count(&name), 1u);
+        EXPECT_EQ(entity.Get<Name>().value, "again");
+    }
+}
+
+// A model of what every entity holds, kept beside the context.
+struct ModelEntity {
+    bool position = false;
+    bool name = false;
+    bool flag = false;
+    int level = -1;        // -1: no Level
+    std::int64_t id = -1;  // -1: no Id
+};
+
+TEST_F(EntityStorageTest, GroupsCollectorsAndIndicesOverManyEntitiesMatchARecount)
+{
+    constexpr int total = 100000;
+    std::mt19937 random(20240521);
+    auto draw = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+
+    struct Selection {
+        const char* label;
+        Matcher matcher;
+        bool (*selects)(const ModelEntity&);
+    };
+    const std::vector<Selection> selections{
+        {"position", AllOf<Position>(), [](const ModelEntity& m) { return m.position; }},
+        {"position and name", AllOf<Position, Name>(), [](const ModelEntity& m) { return m.position && m.name; }},
+        {"name or flag", AnyOf<Name, Flag>(), [](const ModelEntity& m) { return m.name || m.flag; }},
+        {"position, no flag", AllOf<Position>().NoneOf({Flag::index}),
+         [](const ModelEntity& m) { return m.position && !m.flag; }},
+        {"level", AllOf<Level>(), [](const ModelEntity& m) { return m.level >= 0; }},
+    };
+    std::vector<Group<TestEntity>*> groups;
+    for (const auto& selection : selections) groups.push_back(&context.GetGroup(selection.matcher));
+    auto collector = context.CreateCollector(AllOf<Position, Name>(), GroupEvent::Added);
+
+    auto byLevel = std::make_unique<EntityIndex<TestEntity, int>>(
+        "ByLevel", context.GetGroup(AllOf<Level>()),
+        [](TestEntity& entity, IComponent* component) {
+            return (component != nullptr ? static_cast<Level*>(component) : &entity.Get<Level>())->value;
+        });
+    auto byId = std::make_unique<PrimaryEntityIndex<TestEntity, std::uint64_t>>(
+        "ById", context.GetGroup(AllOf<Id>()), [](TestEntity& entity, IComponent* component) {
+            return (component != nullptr ? static_cast<Id*>(component) : &entity.Get<Id>())->value;
+        });
+    const auto* levels = byLevel.get();
+    const auto* ids = byId.get();
+    context.AddEntityIndex(std::move(byLevel));
+    context.AddEntityIndex(std::move(byId));
+
+    std::map<TestEntity*, ModelEntity> model;
+    std::vector<TestEntity*> alive;
+    std::set<TestEntity*> collectedModel;
+    std::uint64_t nextId = 1;
+    auto inCollectorGroup = [](const ModelEntity& m) { return m.position && m.name; };
+
+    // Applies one random change to an entity and to the model alike.
+    auto change = [&](TestEntity& entity) {
+        ModelEntity& m = model[&entity];
+        const bool before = inCollectorGroup(m);
+        switch (draw(6)) {
+            case 0:
+                if (m.position) entity.Remove<Position>();
+                else entity.Add<Position>(1.0f);
+                m.position = !m.position;
+                break;
+            case 1:
+                entity.Replace<Name>("n");
+                m.name = true;
+                break;
+            case 2:
+                if (m.name) entity.Remove<Name>();
+                m.name = false;
+                break;
+            case 3:
+                m.flag = !m.flag;
+                entity.SetFlag(m.flag);
+                break;
+            case 4:
+                m.level = draw(50);
+                entity.Replace<Level>(m.level);
+                break;
+            default:
+                if (m.id < 0) {
+                    m.id = static_cast<std::int64_t>(nextId);
+                    entity.Add<Id>(nextId++);
+                } else {
+                    entity.Remove<Id>();
+                    m.id = -1;
+                }
+                break;
+        }
+        if (!before && inCollectorGroup(m)) collectedModel.insert(&entity);
+    };
+    auto destroyAt = [&](std::size_t at) {
+        TestEntity* entity = alive[at];
+        alive[at] = alive.back();
+        alive.pop_back();
+        model.erase(entity);
+        entity->Destroy();
+    };
+
+    for (int made = 0; made < total; ++made) {
+        auto& entity = context.CreateEntity();
+        ASSERT_EQ(model.count(&entity), 0u);
+        model[&entity] = {};
+        alive.push_back(&entity);
+        change(entity);
+        change(*alive[static_cast<std::size_t>(draw(static_cast<int>(alive.size())))]);
+        // Destroys in random order keep the world at about half of what was made.
+        if (draw(2) == 0) destroyAt(static_cast<std::size_t>(draw(static_cast<int>(alive.size()))));
+        if (made % 20000 == 19999) {
+            collector->ClearCollectedEntities();
+            collectedModel.clear();
+        }
+    }
+
+    ASSERT_EQ(context.count(), static_cast<int>(alive.size()));
+    for (std::size_t i = 0; i < selections.size(); ++i) {
+        SCOPED_TRACE(selections[i].label);
+        std::set<TestEntity*> expected;
+        for (const auto& [entity, m] : model)
+            if (selections[i].selects(m)) expected.insert(entity);
+        std::set<TestEntity*> members;
+        for (TestEntity* entity : groups[i]->GetEntities()) members.insert(entity);
+        EXPECT_EQ(members, expected);
+        EXPECT_EQ(groups[i]->count(), static_cast<int>(expected.size()));
+    }
+
+    // The collector holds what entered its group since the last clear, the
+    // destroyed ones among them too.
+    std::set<TestEntity*> collected;
+    for (TestEntity* entity : collector->collectedEntities()) collected.insert(entity);
+    EXPECT_EQ(collected, collectedModel);
+    EXPECT_EQ(collector->count(), static_cast<int>(collectedModel.size()));
+    for (TestEntity* entity : collectedModel) EXPECT_TRUE(entity->IsRetainedBy(collector.get()));
+
+    std::map<int, std::set<TestEntity*>> expectedLevels;
+    for (const auto& [entity, m] : model) {
+        if (m.level >= 0) expectedLevels[m.level].insert(entity);
+        if (m.id >= 0) {
+            EXPECT_EQ(ids->GetEntity(static_cast<std::uint64_t>(m.id)), entity);
+        }
+    }
+    for (int level = 0; level < 50; ++level) {
+        SCOPED_TRACE(level);
+        const auto& set = levels->GetEntities(level);
+        const std::set<TestEntity*> members(set.begin(), set.end());
+        EXPECT_EQ(members, expectedLevels[level]);
+    }
+    for (std::uint64_t id = 1; id < nextId; id += 97) {
+        TestEntity* found = ids->GetEntity(id);
+        if (found != nullptr) {
+            EXPECT_EQ(model.at(found).id, static_cast<std::int64_t>(id));
+        }
+    }
+
+    // Let go, the destroyed entities the collector held become reusable.
+    collector->ClearCollectedEntities();
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    for (TestEntity* entity : alive) EXPECT_EQ(entity->retainCount(), 1);
+}
+
+} // namespace
+} // namespace Vorek::Platform::Ecs::Testing
