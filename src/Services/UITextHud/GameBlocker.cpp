@@ -66,23 +66,23 @@ void GameBlocker::OnDestroy()
 
 void GameBlocker::MakeEntity()
 {
-    if (entity_.Get() != nullptr || gameContext == nullptr) return;
+    if (gameEntity.Get() != nullptr || gameContext == nullptr) return;
     ::GameEntity& entity = gameContext->CreateEntity();
-    entity_.Set(entity);
+    gameEntity.Set(entity);
     if (view_ == nullptr) view_ = &EcsExtentions::SceneObjectExtentions::GetOrCreateViewController(sceneObject());
     view_->InitializeView(*gameContext, entity);
 }
 
 void GameBlocker::DestroyEntity()
 {
-    ::GameEntity* const entity = entity_.Get();
-    entity_.Reset();
+    ::GameEntity* const entity = gameEntity.Get();
+    gameEntity.Reset();
     if (entity == nullptr) return;
     if (view_ != nullptr) view_->Destroy();
     entity->Destroy();
 }
 
-::GameEntity* GameBlocker::Entity() const { return entity_.Get(); }
+::GameEntity* GameBlocker::Entity() const { return gameEntity.Get(); }
 
 int GameBlocker::Depth() const { return image != nullptr ? image->depth : 0; }
 

@@ -81,7 +81,7 @@ private:
     void MakeEntity();
     void DestroyEntity();
 
-    ComponentListeners::TrackedEntity<::GameEntity> entity_;
+    ComponentListeners::TrackedEntity<::GameEntity> gameEntity;
     ComponentListeners::TrackedEntity<::UIEntity> uiRoot_;
     ComponentListeners::IViewController* view_ = nullptr;
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_;
