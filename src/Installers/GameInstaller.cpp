@@ -36,11 +36,18 @@ using Platform::Engine::SharedPart;
 
 namespace {
 
+// How far in front of the rooms' plane (z 0) the main camera stands. The rooms and
+// Vorek's views lie in that plane, and his clip colliders are boxes with depth around
+// it: a touch ray must start in front of them to hit them (a ray that starts inside a
+// box does not hit it).
+constexpr float kMainCameraZ = -10.0f;
+
 // The main camera's object: the camera itself on a child, so that the shaker moves
 // the child around the object's own place.
 EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
 {
     SceneObject& object = scene.CreateObject("Main Camera");
+    object.transform().position({0.0f, 0.0f, kMainCameraZ});
     SceneObject& lens = scene.CreateObject("Camera");
     lens.transform().SetParent(&object.transform(), false);
     auto& camera = lens.AddPart<Platform::Engine::Camera>();

@@ -136,10 +136,7 @@ protected:
     const Platform::Engine::Screen::Scope screen{Platform::Engine::ScreenSettings{1080, 1920, 400.0f}};
 };
 
-// Disabled until a touch on Vorek's clip colliders reaches him in the game scene: the
-// game's main camera does not pick them yet (the recorded tap lands on nothing), so the
-// story never sees the tap. Run it with --gtest_also_run_disabled_tests.
-TEST_F(EndToEndTest, DISABLED_ATapOnVorekPlaysAsTheGoldenTranscriptSaysAndASecondStartResumesTheStory)
+TEST_F(EndToEndTest, ATapOnVorekPlaysAsTheGoldenTranscriptSaysAndASecondStartResumesTheStory)
 {
     {
         GameOptions options = OptionsFor(folder / "data");
