@@ -17,6 +17,13 @@ constexpr std::size_t largestEntityChunk = 1024;
 
 } // namespace
 
+std::size_t ContextBase::EntityChunkAlign() const
+{
+    // The entity class's own alignment: 128-byte boundaries (one object on the pair
+    // of lines fetched together) measured slower on group walks of 100,000 entities.
+    return entityMaker_.align;
+}
+
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
                          EntityMaker entityMaker)
     : totalComponents_(totalComponents),
@@ -44,7 +51,7 @@ ContextBase::~ContextBase()
     groups_.clear();
     for (Entity* entity : entityObjects_) entityMaker_.destroy(entity);
     for (const EntityChunk& chunk : entityChunks_)
-        FreeObjects(chunk.memory, entityMaker_.align);
+        FreeObjects(chunk.memory, EntityChunkAlign());
 }
 
 Entity& ContextBase::MakeEntity()
@@ -52,9 +59,12 @@ Entity& ContextBase::MakeEntity()
     if (entityChunks_.empty() || entitiesInLastChunk_ == entityChunks_.back().capacity) {
         const std::size_t capacity =
             entityChunks_.empty() ? firstEntityChunk : std::min(largestEntityChunk, entityChunks_.back().capacity * 2);
-        entityChunks_.reserve(entityChunks_.size() + 1);
-        entityObjects_.reserve(entityObjects_.size() + capacity);
-        std::byte* memory = AllocateObjects(entityMaker_.size * capacity, entityMaker_.align);
+        // Room first, so that nothing throws once the chunk is made; the lists grow
+        // by doubling, not by one chunk at a time.
+        if (entityChunks_.size() == entityChunks_.capacity()) entityChunks_.reserve(2 * entityChunks_.size() + 4);
+        if (entityObjects_.capacity() - entityObjects_.size() < capacity)
+            entityObjects_.reserve(std::max(entityObjects_.size() + capacity, 2 * entityObjects_.capacity()));
+        std::byte* memory = AllocateObjects(entityMaker_.size * capacity, EntityChunkAlign());
         entityChunks_.push_back({memory, capacity});
         entitiesInLastChunk_ = 0;
     }
@@ -262,6 +272,8 @@ void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previ
     std::exception_ptr failure;
     const std::size_t count = groups.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A group nobody listens to is passed over without a call.
+        if (!groups[i]->heard()) continue;
         try {
             groups[i]->UpdateEntity(entity, index, previous, replacement);
         } catch (...) {

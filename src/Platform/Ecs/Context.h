@@ -106,6 +106,7 @@ private:
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
     void EntityReleased(Entity& entity);
     Entity& MakeEntity();
+    std::size_t EntityChunkAlign() const;
     // The owners other than the context and the holders, by entity.
     void AddOwner(const Entity& entity, const void* owner);
     bool RemoveOwner(const Entity& entity, const void* owner);

@@ -54,7 +54,7 @@ void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
     const std::size_t capacity =
         chunks_.empty() ? firstChunkObjects : std::min(largestChunkObjects, chunks_.back().capacity * 2);
     const std::size_t stride = (size + align - 1) / align * align;
-    chunks_.reserve(chunks_.size() + 1);
+    if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 4);
     std::byte* memory = AllocateObjects(stride * capacity, align);
     chunks_.push_back({memory, stride, capacity, 0, align, destroy});
 }
@@ -152,7 +152,7 @@ void Entity::ReplaceComponent(int index, IComponent* component)
         return;
     }
     ComponentColumn& column = columns_[index];
-    IComponent*& place = column.Place(slot_);
+    IComponent*& place = column.Slot(slot_); // held: its page exists
     IComponent* previous = place;
     place = component;
     try {

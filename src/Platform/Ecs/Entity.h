@@ -91,6 +91,12 @@ public:
         const auto at = static_cast<std::size_t>(slot);
         return pages_[at >> pageShift][at & (pageSize - 1)];
     }
+    // The place of `slot` in a page that exists: a slot whose entity holds one.
+    IComponent*& Slot(int slot)
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        return pages_[at >> pageShift][at & (pageSize - 1)];
+    }
     IComponent*& Place(int slot)
     {
         const auto at = static_cast<std::size_t>(slot);
@@ -99,6 +105,15 @@ public:
         return pages_[page][at & (pageSize - 1)];
     }
     void Clear(int slot) { Place(slot) = nullptr; }
+    // The component at `slot`, or null when the slot holds none (or its page was
+    // never made).
+    IComponent* Find(int slot) const
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        const std::size_t page = at >> pageShift;
+        if (page >= pages_.size() || pages_[page] == nullptr) return nullptr;
+        return pages_[page][at & (pageSize - 1)];
+    }
 
     std::vector<IComponent*>& pool() { return pool_; }
     ComponentArena& arena() { return arena_; }
@@ -155,8 +170,12 @@ public:
     // Fails when the entity holds nothing at `index`.
     IComponent* GetComponent(int index) const
     {
-        if (!HasComponent(index)) ThrowMissing(index);
-        return columns_[index].At(slot_);
+        // The place is read first: it is null only where nothing is held (or null
+        // itself was added), so the held bits, further into the object, are read
+        // only when nothing is found.
+        IComponent* component = columns_[index].Find(slot_);
+        if (component == nullptr && !HasComponent(index)) ThrowMissing(index);
+        return component;
     }
 
     bool HasComponent(int index) const

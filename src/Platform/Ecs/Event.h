@@ -109,7 +109,11 @@ private:
 
     void Compact()
     {
-        if (raising_ != 0) return;
+        if (raising_ != 0 || (!dirty_ && pending_.empty())) return;
+        CompactNow();
+    }
+    void CompactNow()
+    {
         if (!pending_.empty()) {
             for (auto& slot : pending_) slots_.push_back(std::move(slot));
             pending_.clear();

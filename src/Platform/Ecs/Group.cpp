@@ -6,36 +6,30 @@
 
 namespace Vorek::Platform::Ecs {
 
-bool EntityList::Add(Entity& entity)
-{
-    const auto slot = static_cast<std::size_t>(entity.slot());
-    if (slot >= positions_.size()) positions_.resize(slot + 1 + slot / 2, -1);
-    if (positions_[slot] >= 0) return false;
-    positions_[slot] = static_cast<std::int32_t>(entities_.size());
-    entities_.push_back(&entity);
-    snapshotValid_ = false;
-    return true;
-}
+void EntityList::Grow(std::size_t slot) { places_.resize(slot + 1 + slot / 2, Place{-1, noRound}); }
 
 bool EntityList::Remove(Entity& entity)
 {
     if (!Contains(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
-    const auto at = static_cast<std::size_t>(positions_[slot]);
+    const auto at = static_cast<std::size_t>(places_[slot].at);
     Entity* last = entities_.back();
     entities_[at] = last;
-    positions_[static_cast<std::size_t>(last->slot())] = static_cast<std::int32_t>(at);
+    places_[static_cast<std::size_t>(last->slot())].at = static_cast<std::int32_t>(at);
     entities_.pop_back();
-    positions_[slot] = -1;
+    places_[slot] = {-1, noRound};
     snapshotValid_ = false;
     return true;
 }
 
 void EntityList::Clear()
 {
-    for (const Entity* entity : entities_) positions_[static_cast<std::size_t>(entity->slot())] = -1;
     entities_.clear();
     snapshotValid_ = false;
+    if (++round_ != noRound) return;
+    // The rounds went all the way round: no place may be taken for one of the new round.
+    for (Place& place : places_) place = {-1, noRound};
+    round_ = noRound + 1;
 }
 
 std::shared_ptr<const std::vector<Entity*>> EntityList::Snapshot()
@@ -88,9 +82,8 @@ void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* comp
 
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
 {
-    if (!entities_.Contains(entity)) return;
-    // Most groups have nobody listening: one check and done.
-    if (OnEntityRemoved.idle() && OnEntityAdded.idle() && OnEntityUpdated.idle()) return;
+    // Most groups have nobody listening: one check of the group itself and done.
+    if (!heard() || !entities_.Contains(entity)) return;
     // All three events run even when a handler throws; the first exception follows.
     std::exception_ptr failure;
     const Entity* const outer = replacing_; // a handler may replace on another entity

@@ -109,24 +109,46 @@ private:
 
 // A dense set of entities with O(1) add, remove and contains (by entity slot) and
 // an order that depends only on the sequence of operations. Its snapshot is cached
-// until the set changes, and its buffer is reused once nobody holds it.
+// until the set changes, and its buffer is reused once nobody holds it. Clear is
+// O(1) too, without reading a member: a member's place counts only while it was
+// made in the list's current round, and Clear starts a new round.
 class EntityList {
 public:
     std::size_t size() const { return entities_.size(); }
     bool Contains(const Entity& entity) const
     {
         const auto slot = static_cast<std::size_t>(entity.slot());
-        return slot < positions_.size() && positions_[slot] >= 0;
+        return slot < places_.size() && places_[slot].round == round_;
     }
-    bool Add(Entity& entity);
+    bool Add(Entity& entity)
+    {
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        if (slot >= places_.size()) Grow(slot);
+        Place& place = places_[slot];
+        if (place.round == round_) return false;
+        place = {static_cast<std::int32_t>(entities_.size()), round_};
+        entities_.push_back(&entity);
+        snapshotValid_ = false;
+        return true;
+    }
     bool Remove(Entity& entity);
     void Clear();
     const std::vector<Entity*>& live() const { return entities_; }
     std::shared_ptr<const std::vector<Entity*>> Snapshot();
 
 private:
+    // Where a member is in `entities_`, and in which round it was placed there.
+    struct Place {
+        std::int32_t at;
+        std::uint32_t round;
+    };
+    static constexpr std::uint32_t noRound = 0;
+
+    void Grow(std::size_t slot);
+
     std::vector<Entity*> entities_;
-    std::vector<std::int32_t> positions_;
+    std::vector<Place> places_;
+    std::uint32_t round_ = 1;
     std::shared_ptr<std::vector<Entity*>> snapshot_;
     bool snapshotValid_ = false;
 };
@@ -166,6 +188,8 @@ public:
     Change HandleEntity(Entity& entity);
     void Raise(Change change, Entity& entity, int index, IComponent* component);
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+    // Somebody listens to the group: only then can a replace raise anything here.
+    bool heard() const { return !OnEntityRemoved.idle() || !OnEntityAdded.idle() || !OnEntityUpdated.idle(); }
     void RemoveAllEventHandlers();
     // The entity whose component is being replaced while the removed and added
     // events of that replace run, else null: lets an index keep an entity's place

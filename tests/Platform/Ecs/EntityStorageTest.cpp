@@ -272,5 +272,59 @@ TEST_F(EntityStorageTest, GroupsCollectorsAndIndicesOverManyEntitiesMatchARecoun
     for (TestEntity* entity : alive) EXPECT_EQ(entity->retainCount(), 1);
 }
 
+// A collector emptied many times over (by clearing, and by a reactive run's hand
+// over) takes every entity again as new, in the order of the new round, and holds
+// each once; an entity it let go is not taken for a member.
+TEST_F(EntityStorageTest, CollectorEmptiedManyTimesCollectsEachEntityAgainInTheNewOrder)
+{
+    auto collector = context.CreateCollector(AllOf<Position>(), GroupEvent::Added);
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) entities.push_back(&context.CreateEntity());
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        // Each round collects every other entity, starting from the back or the front.
+        std::vector<TestEntity*> expected;
+        for (int i = 0; i < 6; i += 2) {
+            TestEntity* entity = entities[static_cast<std::size_t>(round % 2 == 0 ? 5 - i : i)];
+            entity->Replace<Position>(static_cast<float>(round));
+            entity->Replace<Position>(static_cast<float>(round) + 0.5f); // already collected: kept once
+            expected.push_back(entity);
+        }
+        std::vector<TestEntity*> collected;
+        collector->GetCollectedEntities(collected);
+        EXPECT_EQ(collected, expected);
+        for (TestEntity* entity : entities) {
+            const bool member = std::find(expected.begin(), expected.end(), entity) != expected.end();
+            EXPECT_EQ(entity->IsRetainedBy(collector.get()), member);
+            EXPECT_EQ(entity->retainCount(), member ? 2 : 1);
+        }
+        collector->ClearCollectedEntities();
+        EXPECT_EQ(collector->count(), 0);
+        for (TestEntity* entity : entities) EXPECT_EQ(entity->retainCount(), 1);
+    }
+}
+
+// A read at an index no entity of the slot's range ever held (its page was never
+// made) fails as any missing component does, and a held component is found.
+TEST_F(EntityStorageTest, ReadOfAnIndexNeverHeldNearbyFailsAsMissing)
+{
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 700; ++i) entities.push_back(&context.CreateEntity());
+    entities.front()->Add<Level>(1);
+    TestEntity& far = *entities.back();
+    EXPECT_FALSE(far.Has<Level>());
+    try {
+        far.GetComponent(Level::index);
+        ADD_FAILURE() << "a missing component was read";
+    } catch (const EcsException& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot get component 'Level'"), std::string::npos) << error.what();
+    }
+    far.Add<Level>(4);
+    EXPECT_EQ(far.Get<Level>().value, 4);
+    EXPECT_EQ(entities.front()->Get<Level>().value, 1);
+    far.Remove<Level>();
+    EXPECT_THROW(far.GetComponent(Level::index), EcsException);
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
