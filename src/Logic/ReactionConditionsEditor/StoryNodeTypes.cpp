@@ -6,6 +6,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
@@ -64,6 +65,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterSoundActionNodeTypes(registry);
     RegisterCharacterActionNodeTypes(registry);
     RegisterRoomActionNodeTypes(registry);
+    RegisterUIActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor
