@@ -126,7 +126,7 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(main.ScriptNodes,
               (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-answered", "main-then",
                                         "main-join", "main-end", "vorek-comes", "answer", "main-told", "main-after",
-                                        "main-rest"}));
+                                        "main-rest", "main-close"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");

@@ -133,6 +133,12 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     ASSERT_NE(after, nullptr);
     EXPECT_TRUE(after->isUIText());
     EXPECT_EQ(after->text().Value, "Теперь я тебя знаю.") << "in the settings' language";
+    // With it a zoom frame and a tap hint.
+    EXPECT_EQ(world.contexts.game->GetGroup(GameMatcher::ZoomFrame()).count(), 1u);
+    GameEntity* hint = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "tap-hint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->hasTutorialPointer());
+    EXPECT_EQ(hint->tutorialPointer().Type, ::PointerType::TapGesture);
 
     // The next tap, then the main story's end.
     vorek.AddTapped(0.1f);
@@ -140,6 +146,10 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     world.Frame();
 
     EXPECT_FALSE(main.hasLogicScriptMode());
+    // The session ends: the hint is cleared and the session-ended marker is up.
+    for (GameEntity* pointer : world.contexts.game->GetGroup(GameMatcher::TutorialPointer()).GetEntities())
+        EXPECT_TRUE(pointer->isDestructed());
+    EXPECT_EQ(world.contexts.game->GetGroup(GameMatcher::SessionEndedMarker()).count(), 1u);
     EXPECT_FALSE(world.contexts.game->logicRootGraphContainerEntity()->hasLogicScriptMode());
     EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent", "HudAnimationActionComplete",
                                   "ScriptEnd of MainStory: MainStoryEnd", "ScriptEnd of MainRoot: RootEnd"}));
