@@ -1,5 +1,7 @@
 #include "Services/UITextHud/UITextHudServices.h"
 
+#include "Services/UITextHud/SceneUITextHudAnimator.h"
+
 #include "Contexts/Contexts.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Localization/ILocalization.h"
@@ -26,6 +28,11 @@ std::string Localize(Contexts& contexts, const std::string& key)
 {
     ServicesContext& services = *contexts.services;
     return services.hasUITextHudAnimator() ? services.uITextHudAnimator().Value.get() : nullptr;
+}
+
+UITextHudAnimator* FindSceneAnimator(Contexts& contexts)
+{
+    return dynamic_cast<UITextHudAnimator*>(FindAnimator(contexts));
 }
 
 } // namespace Vorek::Services::UITextHud

@@ -16,4 +16,9 @@ std::string Localize(Contexts& contexts, const std::string& key);
 // The services context's text HUD animator, or null when none is registered.
 ::UITextHudAnimator* FindAnimator(Contexts& contexts);
 
+class UITextHudAnimator;
+// The scene's animator with its samples and containers, or null when the registered
+// animator is another (a test's) or none is registered.
+UITextHudAnimator* FindSceneAnimator(Contexts& contexts);
+
 } // namespace Vorek::Services::UITextHud

@@ -5,6 +5,7 @@
 #include "Game/GameMatcher.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/UITextHud/SceneUITextHudAnimator.h"
+#include "Services/UITextHud/UITextHudServices.h"
 #include "Services/UITextHud/UIText.h"
 #include "Views/UIViewContainer.h"
 
@@ -25,11 +26,7 @@ bool LoadUITextViewSystem::Filter(GameEntity& entity)
 
 void LoadUITextViewSystem::Execute(std::vector<GameEntity*>& entities)
 {
-    ServicesContext& services = *contexts_.services;
-    auto* const animator = services.hasUITextHudAnimator()
-                               ? dynamic_cast<Services::UITextHud::UITextHudAnimator*>(
-                                     services.uITextHudAnimator().Value.get())
-                               : nullptr;
+    auto* const animator = Services::UITextHud::FindSceneAnimator(contexts_);
     for (GameEntity* entity : entities) {
         if (animator == nullptr || !animator->uiTextSample) {
             Platform::Engine::Debug::LogError("HUD text without a text sample in the text HUD; entity " +
