@@ -12,20 +12,42 @@
 #include "Views/ViewsRoot.h"
 
 #include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Vorek::Systems {
 
 using Platform::Engine::ScenePart;
 
+namespace {
+
+// The class name a view's container files it under, read once per class.
+const std::string& ViewTypeName(const std::type_info& type)
+{
+    static std::unordered_map<std::type_index, std::string> names;
+    auto found = names.find(type);
+    if (found == names.end()) found = names.emplace(type, Platform::Core::ShortTypeName(type)).first;
+    return found->second;
+}
+
+} // namespace
+
+LoadViewSystem::LoadViewSystem(GameContext& game, ServicesContext& services, Views::ViewsRoot& viewsRoot)
+    : game_(game),
+      services_(services),
+      viewsRoot_(viewsRoot),
+      waiting_(game.GetGroup(GameMatcher::PoolObjectSample().NoneOf(
+          {&GameMatcher::Destructed(), &GameMatcher::View(), &GameMatcher::PoolObject()}))),
+      shown_(game.GetGroup(Platform::Ecs::Matcher::AllOf({&GameMatcher::PoolObjectSample(), &GameMatcher::View()})))
+{
+}
+
 void LoadViewSystem::Execute()
 {
-    auto& waiting = game_.GetGroup(GameMatcher::PoolObjectSample().NoneOf(
-        {&GameMatcher::Destructed(), &GameMatcher::View(), &GameMatcher::PoolObject()}));
-    for (GameEntity* entity : waiting.GetEntities()) LoadView(*entity, services_, game_, viewsRoot_);
-
-    auto& shown =
-        game_.GetGroup(Platform::Ecs::Matcher::AllOf({&GameMatcher::PoolObjectSample(), &GameMatcher::View()}));
-    for (GameEntity* entity : shown.GetEntities()) entity->RemovePoolObjectSample();
+    for (GameEntity* entity : waiting_.GetEntities()) LoadView(*entity, services_, game_, viewsRoot_);
+    for (GameEntity* entity : shown_.GetEntities()) entity->RemovePoolObjectSample();
 }
 
 void LoadViewSystem::LoadView(GameEntity& entity, ServicesContext& services, GameContext& game,
@@ -44,7 +66,7 @@ void LoadViewSystem::LoadView(GameEntity& entity, ServicesContext& services, Gam
     EcsExtentions::PoolObjectExtentions::InitViewWithPoolObj(poolObj, game, entity);
 
     IViewParentContainer& container = parent ? *parent : static_cast<IViewParentContainer&>(viewsRoot);
-    container.PushObject(Platform::Core::ShortTypeName(typeid(*pulled)), pulled->transform());
+    container.PushObject(ViewTypeName(typeid(*pulled)), pulled->transform());
     entity.RemovePoolObjectSample();
     if (auto* view = dynamic_cast<ComponentListeners::EntityViewPoolObj*>(pulled)) view->OnViewLoadedAndInitialized();
     entity.isUpdateViewEvent(true);

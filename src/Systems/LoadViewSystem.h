@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 class GameContext;
@@ -18,10 +19,7 @@ namespace Vorek::Systems {
 // that shows a view already is dropped; the view stays.
 class LoadViewSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    LoadViewSystem(GameContext& game, ServicesContext& services, Views::ViewsRoot& viewsRoot)
-        : game_(game), services_(services), viewsRoot_(viewsRoot)
-    {
-    }
+    LoadViewSystem(GameContext& game, ServicesContext& services, Views::ViewsRoot& viewsRoot);
 
     void Execute() override;
 
@@ -33,6 +31,9 @@ private:
     GameContext& game_;
     ServicesContext& services_;
     Views::ViewsRoot& viewsRoot_;
+    // Asking for a view without one, and holding a view with a sample left over.
+    Platform::Ecs::Group<GameEntity>& waiting_;
+    Platform::Ecs::Group<GameEntity>& shown_;
 };
 
 } // namespace Vorek::Systems

@@ -2,6 +2,7 @@
 
 #include "EcsExtentions/EcsExtentionsFakes.h"
 
+#include "ComponentListeners/IEventListener.h"
 #include "ComponentListeners/ViewController.h"
 #include "Contexts/Contexts.h"
 #include "Platform/Engine/SceneObject.h"
@@ -38,7 +39,63 @@ public:
     GameEntity* bound = nullptr;
 };
 
+// A listener part that binds (and unbinds) another view to the same entity while it
+// registers (and unregisters) itself, as a view that shows a child view does.
+class BindingListener final : public ScenePart, public Vorek::ComponentListeners::IEventListener {
+public:
+    BindingListener(std::string name, Strings& log, SceneObject& inner) : name_(std::move(name)), log_(log), inner_(inner)
+    {
+    }
+    void RegisterListeners(Vorek::Platform::Ecs::Entity& entity) override
+    {
+        log_.push_back(name_ + " register");
+        SceneObjectExtentions::RegisterListeners(inner_, entity);
+    }
+    void UnregisterListeners(Vorek::Platform::Ecs::Entity& entity) override
+    {
+        log_.push_back(name_ + " unregister");
+        SceneObjectExtentions::UnregisterListeners(inner_, entity);
+    }
+    void UpdateListeners() override { log_.push_back(name_ + " update"); }
+
+private:
+    std::string name_;
+    Strings& log_;
+    SceneObject& inner_;
+};
+
 } // namespace
+
+TEST(SceneObjectExtentions, ViewsBoundWhileAListenerRegistersLeaveTheOuterWalkWhole)
+{
+    Contexts contexts;
+    GameEntity& entity = contexts.game->CreateEntity();
+    Strings log;
+    // Three views deep: each walk under way keeps its own list of parts.
+    SceneObject innermost;
+    innermost.AddPart<RecordingListener>("c1", log);
+    innermost.AddPart<RecordingListener>("c2", log);
+    SceneObject inner;
+    inner.AddPart<BindingListener>("b1", log, innermost);
+    inner.AddPart<RecordingListener>("b2", log);
+    SceneObject outer;
+    outer.AddPart<RecordingListener>("a1", log);
+    outer.AddPart<BindingListener>("a2", log, inner);
+    outer.AddPart<RecordingListener>("a3", log);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        log.clear();
+        SceneObjectExtentions::RegisterListeners(outer, entity);
+        EXPECT_EQ(log, (Strings{"a1 register", "a1 update", "a2 register", "b1 register", "c1 register",
+                                "c1 update", "c2 register", "c2 update", "b1 update", "b2 register",
+                                "b2 update", "a2 update", "a3 register", "a3 update"}));
+        log.clear();
+        SceneObjectExtentions::UnregisterListeners(outer, entity);
+        EXPECT_EQ(log, (Strings{"a1 unregister", "a2 unregister", "b1 unregister", "c1 unregister",
+                                "c2 unregister", "b2 unregister", "a3 unregister"}));
+    }
+}
 
 TEST(SceneObjectExtentions, RegisterListenersRegistersThenUpdatesEachListenerPartInPartOrder)
 {

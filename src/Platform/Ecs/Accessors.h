@@ -43,15 +43,24 @@ inline void SetFlag(Entity& entity, int index, IComponent& shared, bool value)
 }
 
 // Appends a listener to the entity's listener list (made when absent) and replaces
-// the list component around the same list object.
+// the list component around the same list object. A new list reuses the one a
+// recycled component object still holds when nobody else does, so binding views
+// over and over allocates no lists once the component pool is warm.
 template <class TListComponent, class TListener>
 void AddListener(Entity& entity, int index, TListener* listener)
 {
     std::shared_ptr<std::vector<TListener*>> list;
     if (entity.HasComponent(index)) list = static_cast<TListComponent*>(entity.GetComponent(index))->value;
-    if (!list) list = std::make_shared<std::vector<TListener*>>();
-    list->push_back(listener);
     auto* component = entity.CreateComponent<TListComponent>(index);
+    if (!list) {
+        if (component->value && component->value.use_count() == 1) {
+            list = std::move(component->value);
+            list->clear();
+        } else {
+            list = std::make_shared<std::vector<TListener*>>();
+        }
+    }
+    list->push_back(listener);
     component->value = std::move(list);
     entity.ReplaceComponent(index, component);
 }

@@ -5,6 +5,7 @@
 #include "Platform/Ecs/Group.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -251,8 +252,12 @@ protected:
     {
         auto& typed = static_cast<E&>(entity);
         K key = getKey_(typed, component);
-        auto [at, inserted] = index_.try_emplace(key, &typed);
-        if (inserted || at->second == &typed) return;
+        const auto found = index_.find(key);
+        if (found == index_.end()) {
+            Insert(std::move(key), typed);
+            return;
+        }
+        if (found->second == &typed) return;
         throw EcsException("Entity for key '" + KeyToString(key) + "' already exists!",
                            "Only one entity for a primary key is allowed.");
     }
@@ -261,13 +266,35 @@ protected:
         auto found = index_.find(getKey_(static_cast<E&>(entity), component));
         // Only the entity the key belongs to gives it up. Keys go with their entity,
         // so ever-growing identifiers do not grow the index.
-        if (found != index_.end() && found->second == &entity) index_.erase(found);
+        if (found == index_.end() || found->second != &entity) return;
+        if (spare_.size() < maxSpare)
+            spare_.push_back(index_.extract(found));
+        else
+            index_.erase(found);
     }
     void Clear() override { index_.clear(); }
 
 private:
+    using Map = std::unordered_map<K, E*>;
+    // Keys that come and go (a finger's touch, say) reuse the map's nodes.
+    static constexpr std::size_t maxSpare = 32;
+
+    void Insert(K key, E& entity)
+    {
+        if (spare_.empty()) {
+            index_.emplace(std::move(key), &entity);
+            return;
+        }
+        typename Map::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = std::move(key);
+        node.mapped() = &entity;
+        index_.insert(std::move(node));
+    }
+
     KeyGetter<E, K> getKey_;
-    std::unordered_map<K, E*> index_;
+    Map index_;
+    std::vector<typename Map::node_type> spare_;
 };
 
 } // namespace Vorek::Platform::Ecs

@@ -74,7 +74,7 @@ ScenePart* PoolManager::PullPart(IPoolObject& sample, ScenePart* samplePart)
     while (instance == nullptr && !stack.empty()) {
         const std::shared_ptr<ScenePart> top = std::move(stack.back());
         stack.pop_back();
-        idle_.erase(top.get());
+        if (auto node = idle_.extract(top.get())) spareIdle_.push_back(std::move(node));
         // An idle object destroyed with the pool's object (or by anyone) cannot serve.
         if (top->hasSceneObject()) instance = top.get();
     }
@@ -113,7 +113,14 @@ void PoolManager::Push(IPoolObject& obj)
     objectTransform.SetParent(&transform(), true);
     objectTransform.localScale(localScale);
     stack->push_back(std::move(held));
-    idle_.insert(part);
+    if (spareIdle_.empty()) {
+        idle_.insert(part);
+        return;
+    }
+    auto node = std::move(spareIdle_.back());
+    spareIdle_.pop_back();
+    node.value() = part;
+    idle_.insert(std::move(node));
 }
 
 int PoolManager::IdleCount(const std::type_info& type, int poolGroupId) const

@@ -47,6 +47,10 @@ private:
     Stack* FindStack(const std::type_info& type, int poolGroupId);
 
     std::unordered_map<std::type_index, std::unordered_map<int, Stack>> objects_;
-    std::unordered_set<const ::Vorek::Platform::Engine::ScenePart*> idle_;
+    using IdleSet = std::unordered_set<const ::Vorek::Platform::Engine::ScenePart*>;
+    IdleSet idle_;
+    // The set's nodes of instances handed out, reused when instances come back: no
+    // more of them than instances ever made.
+    std::vector<IdleSet::node_type> spareIdle_;
     std::shared_ptr<PoolObjectInstantiater> instantiater_;
 };

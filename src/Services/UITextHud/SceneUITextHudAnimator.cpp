@@ -94,7 +94,8 @@ void UITextHudAnimator::ShowPart()
 
     // A missing part shows an empty text for the default fade-in and no delay.
     const ::UITextHudAnimationPartInfo* const part = CurrentPart();
-    text->SetText(part != nullptr ? part->LocalizedText : std::string());
+    static const std::string noText;
+    text->SetText(part != nullptr ? part->LocalizedText : noText);
     const std::uint64_t serial = queueSerial_;
     text->Show(part != nullptr ? part->FadeInTime : DefaultFadeInTime, [this, serial] {
         if (serial == queueSerial_ && running_) Hold();
@@ -194,7 +195,7 @@ void UITextHudAnimator::MarkRunning(bool running)
 {
     if (!Engine::HasCurrent()) return;
     auto& preferences = Engine::Current().preferences();
-    const std::string key(RunningQueuePreference);
+    static const std::string key(RunningQueuePreference);
     if (preferences.HasKey(key) == running) return;
     if (running)
         preferences.SetInt(key, 1);

@@ -7,12 +7,18 @@
 
 namespace Vorek::Systems::AnimationSystems {
 
+ChangeViewSystem::ChangeViewSystem(Contexts& contexts, Views::ViewsRoot& viewsRoot)
+    : contexts_(contexts),
+      viewsRoot_(viewsRoot),
+      switching_(contexts.game->GetGroup(GameMatcher::ChangeView().NoneOf(
+          {&GameMatcher::Destructed(), &GameMatcher::View(), &GameMatcher::PoolObject(), &GameMatcher::RemovedView()})))
+{
+}
+
 void ChangeViewSystem::Execute()
 {
     GameContext& game = *contexts_.game;
-    auto& switching = game.GetGroup(GameMatcher::ChangeView().NoneOf(
-        {&GameMatcher::Destructed(), &GameMatcher::View(), &GameMatcher::PoolObject(), &GameMatcher::RemovedView()}));
-    for (GameEntity* entity : switching.GetEntities()) {
+    for (GameEntity* entity : switching_.GetEntities()) {
         const ::ChangeView& change = entity->changeView();
         entity->AddPoolObjectSample(change.NewSample, change.NewParentController);
         LoadViewSystem::LoadView(*entity, *contexts_.services, game, viewsRoot_);

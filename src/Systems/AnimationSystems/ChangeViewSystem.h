@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 class Contexts;
+class GameEntity;
 
 namespace Vorek::Views {
 class ViewsRoot;
@@ -14,13 +16,15 @@ namespace Vorek::Systems::AnimationSystems {
 // view has gone back to the pool. A template that fails to load is not retried.
 class ChangeViewSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    ChangeViewSystem(Contexts& contexts, Views::ViewsRoot& viewsRoot) : contexts_(contexts), viewsRoot_(viewsRoot) {}
+    ChangeViewSystem(Contexts& contexts, Views::ViewsRoot& viewsRoot);
 
     void Execute() override;
 
 private:
     Contexts& contexts_;
     Views::ViewsRoot& viewsRoot_;
+    // Switching, their old view gone.
+    Platform::Ecs::Group<GameEntity>& switching_;
 };
 
 } // namespace Vorek::Systems::AnimationSystems

@@ -11,12 +11,19 @@
 
 namespace Vorek::Systems::AnimationSystems {
 
+PushDestroyedViewsToPoolSystem::PushDestroyedViewsToPoolSystem(GameContext& game, ServicesContext& services)
+    : game_(game),
+      services_(services),
+      leaving_(game.GetGroup(
+          Platform::Ecs::Matcher::AllOf({&GameMatcher::PoolObject(), &GameMatcher::View()})
+              .AnyOf({&GameMatcher::Destructed(), &GameMatcher::RemovedView(), &GameMatcher::ChangeView()}))),
+      removed_(game.GetGroup(GameMatcher::RemovedView()))
+{
+}
+
 void PushDestroyedViewsToPoolSystem::Execute()
 {
-    auto& leaving = game_.GetGroup(
-        Platform::Ecs::Matcher::AllOf({&GameMatcher::PoolObject(), &GameMatcher::View()})
-            .AnyOf({&GameMatcher::Destructed(), &GameMatcher::RemovedView(), &GameMatcher::ChangeView()}));
-    for (GameEntity* entity : leaving.GetEntities()) {
+    for (GameEntity* entity : leaving_.GetEntities()) {
         // Held: returning to the pool removes the component that holds it.
         const std::shared_ptr<IPoolObject> poolObj = entity->poolObject().Value;
         if (auto* view = dynamic_cast<ComponentListeners::EntityViewPoolObj*>(poolObj.get()))
@@ -28,7 +35,7 @@ void PushDestroyedViewsToPoolSystem::Execute()
 void PushDestroyedViewsToPoolSystem::Cleanup()
 {
     // Every RemovedView goes, the flags of entities that still show a view included.
-    for (GameEntity* entity : game_.GetGroup(GameMatcher::RemovedView()).GetEntities()) entity->isRemovedView(false);
+    for (GameEntity* entity : removed_.GetEntities()) entity->isRemovedView(false);
 }
 
 } // namespace Vorek::Systems::AnimationSystems

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 class GameContext;
+class GameEntity;
 class ServicesContext;
 
 namespace Vorek::Systems::AnimationSystems {
@@ -13,7 +15,7 @@ namespace Vorek::Systems::AnimationSystems {
 class PushDestroyedViewsToPoolSystem final : public Platform::Ecs::IExecuteSystem,
                                              public Platform::Ecs::ICleanupSystem {
 public:
-    PushDestroyedViewsToPoolSystem(GameContext& game, ServicesContext& services) : game_(game), services_(services) {}
+    PushDestroyedViewsToPoolSystem(GameContext& game, ServicesContext& services);
 
     void Execute() override;
     void Cleanup() override;
@@ -21,6 +23,9 @@ public:
 private:
     GameContext& game_;
     ServicesContext& services_;
+    // Showing a view and leaving it; flagged RemovedView.
+    Platform::Ecs::Group<GameEntity>& leaving_;
+    Platform::Ecs::Group<GameEntity>& removed_;
 };
 
 } // namespace Vorek::Systems::AnimationSystems

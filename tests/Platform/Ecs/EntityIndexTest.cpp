@@ -384,6 +384,42 @@ TEST_F(EntityIndexTest, ManyJoinsAndDeparturesUnderOneKeyKeepTheJoinOrder)
     EXPECT_TRUE(byLevel.GetEntities(3).empty());
 }
 
+TEST_F(EntityIndexTest, PrimaryKeysThatComeAndGoAreFoundUnderTheirLatestOwnerOnly)
+{
+    // Four fingers, each touch a new entity under a key that is given up at its end:
+    // the keys' places in the index are reused, never their old contents.
+    PrimaryEntityIndex<TestEntity, std::string> index("primary", names(), ValueOf<Name>());
+    auto& kept = Named("kept");
+    std::vector<TestEntity*> last;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<TestEntity*> touches;
+        for (int finger = 0; finger < 4; ++finger)
+            touches.push_back(&Named("finger " + std::to_string(finger) + " touch " + std::to_string(round)));
+        for (int finger = 0; finger < 4; ++finger) {
+            EXPECT_EQ(index.GetEntity("finger " + std::to_string(finger) + " touch " + std::to_string(round)),
+                      touches[static_cast<std::size_t>(finger)]);
+            if (round > 0) {
+                EXPECT_EQ(index.GetEntity("finger " + std::to_string(finger) + " touch " + std::to_string(round - 1)),
+                          nullptr);
+            }
+        }
+        // Half the touches end by losing the key, half with their entity.
+        touches[0]->Remove<Name>();
+        touches[1]->Remove<Name>();
+        touches[2]->Destroy();
+        touches[3]->Destroy();
+        // A key given up and taken again by another entity.
+        auto& again = Named("finger 0 touch " + std::to_string(round));
+        EXPECT_EQ(index.GetEntity("finger 0 touch " + std::to_string(round)), &again);
+        again.Destroy();
+        touches[0]->Destroy();
+        touches[1]->Destroy();
+    }
+    EXPECT_EQ(index.GetEntity("kept"), &kept);
+    EXPECT_EQ(index.GetEntity("finger 0 touch 59"), nullptr);
+}
+
 TEST_F(EntityIndexTest, KeysThatAreNeverUsedAgainDoNotGrowTheIndex)
 {
     EntityIndex<TestEntity, std::string> multi("multi", names(), ValueOf<Name>());

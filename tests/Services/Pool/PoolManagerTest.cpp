@@ -246,6 +246,27 @@ TEST_F(PoolManagerTest, AnObjectIsNeverIdleTwice)
     EXPECT_NO_THROW(pool.Push(*made));
 }
 
+TEST_F(PoolManagerTest, IdleMarksFollowTheirObjectsThroughManyRounds)
+{
+    Counted& sample = MakePooledTemplate<Counted>("Door", false);
+    std::vector<Counted*> made;
+    for (int i = 0; i < 3; ++i) made.push_back(pool.Pull<Counted>(sample));
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        for (Counted* object : made) pool.Push(*object);
+        EXPECT_EQ(pool.IdleCount(typeid(Counted), sample.PoolGroupId()), 3);
+        // Handed out in turn, the most recently pushed first.
+        for (int i = 2; i >= 0; --i) EXPECT_EQ(pool.Pull<Counted>(sample), made[static_cast<std::size_t>(i)]);
+        // Only the middle one back: it alone is idle.
+        pool.Push(*made[1]);
+        EXPECT_EQ(FailureOf<std::logic_error>([&] { pool.Push(*made[1]); }),
+                  "Can't push object of type PoolTesting::Counted: it is already in the pool");
+        EXPECT_EQ(pool.Pull<Counted>(sample), made[1]);
+    }
+    EXPECT_EQ(pool.IdleCount(typeid(Counted), sample.PoolGroupId()), 0);
+    EXPECT_EQ(injected.size(), 3u);
+}
+
 TEST_F(PoolManagerTest, PrewarmFillsThePoolWithReturnedInstances)
 {
     Counted& sample = MakePooledTemplate<Counted>("Door", true);
