@@ -210,11 +210,10 @@ void Build(const TemplateDescription& description, SceneObject& root)
 void RoomViewTemplates::Register(const Json& asset, const fs::path& file, Configs::ViewTemplates& templates)
 {
     const TemplatesReader reader(file);
-    Configs::TemplatesFile::Register(
-        asset, file, templates, [&reader](const std::string& name, const Json& value, const std::string& path) {
-            auto description = std::make_shared<const TemplateDescription>(reader.Template(name, value, path));
-            return [description](SceneObject& root) { Build(*description, root); };
-        });
+    Configs::TemplatesFile::RegisterDescriptions(
+        asset, file, templates,
+        [&reader](const std::string& name, const Json& value, const std::string& path) { return reader.Template(name, value, path); },
+        Build);
 }
 
 void RoomViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)

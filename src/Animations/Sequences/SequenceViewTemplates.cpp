@@ -367,11 +367,10 @@ void Build(const TemplateDescription& description, SceneObject& root)
 void SequenceViewTemplates::Register(const Json& asset, const fs::path& file, Configs::ViewTemplates& templates)
 {
     const TemplatesReader reader(file);
-    Configs::TemplatesFile::Register(
-        asset, file, templates, [&reader](const std::string& name, const Json& value, const std::string& path) {
-            auto description = std::make_shared<const TemplateDescription>(reader.Template(name, value, path));
-            return [description](SceneObject& root) { Build(*description, root); };
-        });
+    Configs::TemplatesFile::RegisterDescriptions(
+        asset, file, templates,
+        [&reader](const std::string& name, const Json& value, const std::string& path) { return reader.Template(name, value, path); },
+        Build);
 }
 
 void SequenceViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)

@@ -11,8 +11,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Vorek::Configs {
 
@@ -28,6 +30,22 @@ using Describe = std::function<Platform::Engine::SceneObject::Recipe(
 // Registers the templates of `asset`, read from `file` (for the messages).
 void Register(const nlohmann::ordered_json& asset, const std::filesystem::path& file, ViewTemplates& templates,
               const Describe& describe);
+
+// Register for files whose templates are read into descriptions: `read` (name, value,
+// path) returns a template's description, and `build` (description, root object) makes
+// the template from it, by the same recipe for every copy the pool makes.
+template <class Read, class Build>
+void RegisterDescriptions(const nlohmann::ordered_json& asset, const std::filesystem::path& file,
+                          ViewTemplates& templates, const Read& read, Build build)
+{
+    Register(asset, file, templates,
+             [&read, build](const std::string& name, const nlohmann::ordered_json& value, const std::string& path) {
+                 using Description = std::decay_t<decltype(read(name, value, path))>;
+                 auto description = std::make_shared<const Description>(read(name, value, path));
+                 return Platform::Engine::SceneObject::Recipe(
+                     [description, build](Platform::Engine::SceneObject& root) { build(*description, root); });
+             });
+}
 
 // Reads `folder`/`fileName` and hands it, with its path, to `registerFile`; a folder
 // without the file reads nothing.

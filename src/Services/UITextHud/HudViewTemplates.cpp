@@ -148,11 +148,10 @@ void HudViewTemplates::Register(const Json& asset, const fs::path& file, const P
                                 Configs::ViewTemplates& templates)
 {
     const TemplatesReader reader(file, clips);
-    Configs::TemplatesFile::Register(
-        asset, file, templates, [&reader](const std::string&, const Json& value, const std::string& path) {
-            auto description = std::make_shared<const TextDescription>(reader.Template(value, path));
-            return [description](SceneObject& root) { BuildText(*description, root); };
-        });
+    Configs::TemplatesFile::RegisterDescriptions(
+        asset, file, templates,
+        [&reader](const std::string&, const Json& value, const std::string& path) { return reader.Template(value, path); },
+        BuildText);
 }
 
 void HudViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)

@@ -174,11 +174,10 @@ void ZoomFrameViewTemplates::Register(const Json& asset, const fs::path& file,
                                       const Platform::Clips::ClipCatalogue& clips, Configs::ViewTemplates& templates)
 {
     const TemplatesReader reader(file, clips);
-    Configs::TemplatesFile::Register(
-        asset, file, templates, [&reader](const std::string&, const Json& value, const std::string& path) {
-            auto description = std::make_shared<const TemplateDescription>(reader.Template(value, path));
-            return [description](SceneObject& root) { Build(*description, root); };
-        });
+    Configs::TemplatesFile::RegisterDescriptions(
+        asset, file, templates,
+        [&reader](const std::string&, const Json& value, const std::string& path) { return reader.Template(value, path); },
+        Build);
 }
 
 void ZoomFrameViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
