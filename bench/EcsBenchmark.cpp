@@ -185,7 +185,8 @@ BENCHMARK(BM_CreateEntity3Components_FreshContext_TeardownUntimed)
 
 // The memory one entity with three components costs in `game`: the heap the
 // world holds once built (entity objects, components, the places that find them,
-// the context's own lists), less what the fresh contexts held, per entity. Not a
+// the context's own lists), less what the fresh contexts held, per entity; no block
+// kept from an earlier context is reused, so every block is counted. Not a
 // time: bytes/entity is the figure.
 void BM_MemoryPerEntity3Components(benchmark::State& state)
 {
@@ -195,6 +196,8 @@ void BM_MemoryPerEntity3Components(benchmark::State& state)
         state.PauseTiming();
         auto contexts = std::make_unique<Contexts>();
         GameContext& game = *contexts->game;
+        // Blocks a context before this one gave back would be reused unseen.
+        Ecs::FreeKeptBlocks();
         const std::int64_t before = liveBytes;
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&CreateWith3Components(game, i));

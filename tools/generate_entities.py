@@ -556,7 +556,7 @@ def interface_accessors(model, member):
     params = ", ".join(f"{model.param(f['type'])} new{upper_first(f['name'])}" for f in fields)
     assigns = " ".join(f"c->{f['name']} = new{upper_first(f['name'])};" for f in fields)
     decl = [f"    {cls}& {lower_first(name)}() const {{ return static_cast<{cls}&>(*Self().GetComponent(Index())); }}",
-            f"    bool has{name}() const {{ return Self().HasComponent(Index()); }}",
+            f"    bool has{name}() const {{ return Self().HasComponentByColumn(Index()); }}",
             f"    void Add{name}({params});", f"    void Replace{name}({params});",
             f"    void Remove{name}() {{ Self().RemoveComponent(Index()); }}"]
     body = []
@@ -589,7 +589,7 @@ def entity_accessors(model, ctx, member, lookup):
     assigns = " ".join(f"c->{f['name']} = new{upper_first(f['name'])};" for f in fields)
     prop = lower_first(name)
     decl.append(f"    {cls}& {prop}() const {specifier}{{ return static_cast<{cls}&>(*GetComponent({idx})); }}")
-    decl.append(f"    bool has{name}() const {specifier}{{ return HasComponent({idx}); }}")
+    decl.append(f"    bool has{name}() const {specifier}{{ return HasComponentByColumn({idx}); }}")
     for verb, call in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
         decl.append(f"    void {verb}{name}({params}) {specifier.strip()}".rstrip() + ";")
         body += [f"void {entity}::{verb}{name}({params})", "{",

@@ -4,6 +4,7 @@
 #include "Platform/Ecs/EntityIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <new>
 
@@ -11,18 +12,12 @@ namespace Vorek::Platform::Ecs {
 
 namespace {
 
-// Entity objects are made in chunks that grow with the context, up to this many.
-constexpr std::size_t firstEntityChunk = 16;
-constexpr std::size_t largestEntityChunk = 1024;
+// The bytes of one place of an entity object in its block, and the places the
+// block's head takes.
+std::size_t PlaceBytes(std::size_t entitySize) { return std::bit_ceil(entitySize); }
+std::size_t HeadPlaces(std::size_t placeBytes) { return (sizeof(EntityBlock) + placeBytes - 1) / placeBytes; }
 
 } // namespace
-
-std::size_t ContextBase::EntityChunkAlign() const
-{
-    // The entity class's own alignment: 128-byte boundaries (one object on the pair
-    // of lines fetched together) measured slower on group walks of 100,000 entities.
-    return entityMaker_.align;
-}
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
                          EntityMaker entityMaker)
@@ -49,34 +44,40 @@ ContextBase::~ContextBase()
     entityIndices_.clear();
     for (auto& [matcher, group] : groups_) group->RemoveAllEventHandlers();
     groups_.clear();
-    for (Entity* entity : entityObjects_) entityMaker_.destroy(entity);
-    for (const EntityChunk& chunk : entityChunks_)
-        FreeObjects(chunk.memory, EntityChunkAlign());
+    const std::size_t placeBytes = PlaceBytes(entityMaker_.size);
+    const std::size_t places = blockBytes / placeBytes;
+    for (std::size_t b = 0; b < entityBlocks_.size(); ++b) {
+        std::byte* block = entityBlocks_[b];
+        const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : places;
+        for (std::size_t place = HeadPlaces(placeBytes); place < end; ++place)
+            entityMaker_.destroy(std::launder(reinterpret_cast<Entity*>(block + place * placeBytes)));
+        GiveBackBlock(block);
+    }
 }
 
 Entity& ContextBase::MakeEntity()
 {
-    if (entityChunks_.empty() || entitiesInLastChunk_ == entityChunks_.back().capacity) {
-        const std::size_t capacity =
-            entityChunks_.empty() ? firstEntityChunk : std::min(largestEntityChunk, entityChunks_.back().capacity * 2);
-        // Room first, so that nothing throws once the chunk is made; the lists grow
-        // by doubling, not by one chunk at a time.
-        if (entityChunks_.size() == entityChunks_.capacity()) entityChunks_.reserve(2 * entityChunks_.size() + 4);
-        if (entityObjects_.capacity() - entityObjects_.size() < capacity)
-            entityObjects_.reserve(std::max(entityObjects_.size() + capacity, 2 * entityObjects_.capacity()));
-        std::byte* memory = AllocateObjects(entityMaker_.size * capacity, EntityChunkAlign());
-        entityChunks_.push_back({memory, capacity});
-        entitiesInLastChunk_ = 0;
+    const std::size_t placeBytes = PlaceBytes(entityMaker_.size);
+    const std::size_t places = blockBytes / placeBytes;
+    if (entityBlocks_.empty() || nextPlace_ == places) {
+        // Room first, so that nothing throws once the block is taken.
+        if (entityBlocks_.size() == entityBlocks_.capacity()) entityBlocks_.reserve(2 * entityBlocks_.size() + 4);
+        std::byte* memory = TakeBlock();
+        const std::size_t head = HeadPlaces(placeBytes);
+        auto* block = ::new (memory) EntityBlock{};
+        block->columns = columns_.get();
+        block->firstSlot = entitiesMade_ - static_cast<int>(head);
+        block->strideShift = static_cast<std::uint32_t>(std::countr_zero(placeBytes));
+        entityBlocks_.push_back(memory);
+        nextPlace_ = head;
     }
-    Entity* made = entityMaker_.construct(entityChunks_.back().memory + entitiesInLastChunk_ * entityMaker_.size);
-    ++entitiesInLastChunk_;
+    Entity* made = entityMaker_.construct(entityBlocks_.back() + nextPlace_ * placeBytes);
+    ++nextPlace_;
+    ++entitiesMade_;
     made->context_ = this;
-    made->columns_ = columns_.get();
     made->totalComponents_ = totalComponents_;
     const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
     if (heldWords > made->heldInline_.size()) made->held_ = new std::uint64_t[heldWords]{};
-    made->slot_ = static_cast<int>(entityObjects_.size());
-    entityObjects_.push_back(made);
     return *made;
 }
 

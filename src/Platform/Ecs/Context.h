@@ -7,6 +7,7 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Matcher.h"
 
+#include <bit>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -106,7 +107,6 @@ private:
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
     void EntityReleased(Entity& entity);
     Entity& MakeEntity();
-    std::size_t EntityChunkAlign() const;
     // The owners other than the context and the holders, by entity.
     void AddOwner(const Entity& entity, const void* owner);
     bool RemoveOwner(const Entity& entity, const void* owner);
@@ -123,13 +123,11 @@ private:
     // may still point at components while they go.
     std::unique_ptr<ComponentColumn[]> columns_;
 
-    struct EntityChunk {
-        std::byte* memory;
-        std::size_t capacity;
-    };
-    std::vector<EntityChunk> entityChunks_;
-    std::size_t entitiesInLastChunk_ = 0;
-    std::vector<Entity*> entityObjects_;
+    // The blocks of entity objects, in slot order; the last one is filled up to
+    // `nextPlace_`.
+    std::vector<std::byte*> entityBlocks_;
+    std::size_t nextPlace_ = 0;
+    int entitiesMade_ = 0;
     EntityList entities_;
     std::vector<Entity*> reusableEntities_;
     int retainedEntitiesCount_ = 0;
@@ -171,6 +169,8 @@ private:
 template <class E>
 class Context : public ContextBase {
 public:
+    static_assert(std::bit_ceil(sizeof(E)) <= blockBytes / 16, "an entity class must fit a block many times");
+
     Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),
                       EntityMaker{sizeof(E), alignof(E), [](void* memory) -> Entity* { return ::new (memory) E(); },

@@ -19,7 +19,8 @@ std::string ComponentName(const Entity& entity, int index)
     return at < names.size() ? names[at] : std::to_string(index);
 }
 
-// Chunks grow with the objects made, from a few to a few hundred.
+// Chunks grow with the objects made, from a few to a block's worth (or 512 objects
+// of a class too large for blocks).
 constexpr std::size_t firstChunkObjects = 8;
 constexpr std::size_t largestChunkObjects = 512;
 
@@ -41,22 +42,78 @@ void FreeObjects(std::byte* memory, std::size_t align)
         ::operator delete(memory, std::align_val_t(align));
 }
 
+namespace {
+
+// The blocks given back on this thread, kept for the next taker up to 64 MB.
+class BlockCache {
+public:
+    ~BlockCache() { FreeAll(); }
+    void FreeAll()
+    {
+        for (std::byte* block : free_) FreeObjects(block, blockBytes);
+        free_.clear();
+    }
+    std::byte* Take()
+    {
+        if (free_.empty()) return AllocateObjects(blockBytes, blockBytes);
+        std::byte* block = free_.back();
+        free_.pop_back();
+        return block;
+    }
+    void GiveBack(std::byte* block)
+    {
+        if (free_.size() < kept) {
+            free_.push_back(block);
+            return;
+        }
+        FreeObjects(block, blockBytes);
+    }
+
+private:
+    static constexpr std::size_t kept = (std::size_t{64} << 20) / blockBytes;
+    std::vector<std::byte*> free_;
+};
+
+BlockCache& Blocks()
+{
+    thread_local BlockCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::byte* TakeBlock() { return Blocks().Take(); }
+
+void GiveBackBlock(std::byte* block)
+{
+    if (block != nullptr) Blocks().GiveBack(block);
+}
+
+void FreeKeptBlocks() { Blocks().FreeAll(); }
+
 ComponentArena::~ComponentArena()
 {
     for (Chunk& chunk : chunks_) {
         for (std::size_t i = 0; i < chunk.made; ++i) chunk.destroy(chunk.memory + i * chunk.stride);
-        FreeObjects(chunk.memory, chunk.align);
+        if (chunk.block)
+            GiveBackBlock(chunk.memory);
+        else
+            FreeObjects(chunk.memory, chunk.align);
     }
 }
 
 void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
 {
-    const std::size_t capacity =
-        chunks_.empty() ? firstChunkObjects : std::min(largestChunkObjects, chunks_.back().capacity * 2);
     const std::size_t stride = (size + align - 1) / align * align;
+    std::size_t capacity = chunks_.empty() ? firstChunkObjects : chunks_.back().capacity * 2;
+    // Chunks as large as a block are blocks: their memory is reused by the next context.
+    const bool fitsBlocks = stride <= blockBytes / firstChunkObjects;
+    const bool block = fitsBlocks && stride * capacity >= blockBytes;
+    if (block) capacity = blockBytes / stride;
+    if (!fitsBlocks) capacity = std::min(capacity, largestChunkObjects);
     if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 4);
-    std::byte* memory = AllocateObjects(stride * capacity, align);
-    chunks_.push_back({memory, stride, capacity, 0, align, destroy});
+    std::byte* memory = block ? TakeBlock() : AllocateObjects(stride * capacity, align);
+    chunks_.push_back({memory, stride, capacity, 0, align, destroy, block});
 }
 
 std::size_t ComponentArena::count() const
@@ -112,7 +169,7 @@ void Entity::AddComponent(int index, IComponent* component)
         throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
                            "You should check if an entity already has the component before adding it or use "
                            "entity.ReplaceComponent().");
-    columns_[index].Place(slot_) = component;
+    Columns()[index].Place(slot()) = component;
     MarkHeld(static_cast<std::size_t>(index));
     ++componentCount_;
     context_->ComponentAddedOrRemoved(*this, index, component);
@@ -124,8 +181,8 @@ void Entity::RemoveComponent(int index)
     if (!HasComponent(index))
         throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
                            "You should check if an entity has the component before removing it.");
-    ComponentColumn& column = columns_[index];
-    IComponent*& place = column.Place(slot_);
+    ComponentColumn& column = Columns()[index];
+    IComponent*& place = column.Place(slot());
     IComponent* previous = place;
     place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
@@ -151,8 +208,8 @@ void Entity::ReplaceComponent(int index, IComponent* component)
         RemoveComponent(index);
         return;
     }
-    ComponentColumn& column = columns_[index];
-    IComponent*& place = column.Slot(slot_); // held: its page exists
+    ComponentColumn& column = Columns()[index];
+    IComponent*& place = column.Slot(slot()); // held: its page exists
     IComponent* previous = place;
     place = component;
     try {
@@ -202,8 +259,8 @@ void Entity::RemoveAllComponents()
         }
         const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         from = i + 1;
-        ComponentColumn& column = columns_[i];
-        IComponent*& place = column.Place(slot_);
+        ComponentColumn& column = Columns()[i];
+        IComponent*& place = column.Place(slot());
         IComponent* previous = place;
         place = nullptr;
         MarkFree(i);

@@ -20,6 +20,16 @@ class Entity;
 std::byte* AllocateObjects(std::size_t bytes, std::size_t align);
 void FreeObjects(std::byte* memory, std::size_t align);
 
+// Blocks of memory of one size, aligned to that size, for entity objects and large
+// chunks of component objects. A block given back is kept for the next taker (up to
+// a bound, per thread), so a context made after another one reuses the memory that
+// one had touched already.
+inline constexpr std::size_t blockBytes = std::size_t{1} << 14;
+std::byte* TakeBlock();
+void GiveBackBlock(std::byte* block);
+// Frees the blocks this thread keeps for reuse.
+void FreeKeptBlocks();
+
 // A context's count of its entities' creations and destroys (`ticks`) and of the
 // destroys alone. Never goes back, not even on Reset.
 struct LifeClock {
@@ -64,6 +74,7 @@ private:
         std::size_t made;
         std::size_t align;
         Destroy destroy;
+        bool block; // taken with TakeBlock
         bool Takes(Destroy of) const { return destroy == of && made < capacity; }
     };
     void Grow(std::size_t size, std::size_t align, Destroy destroy);
@@ -128,6 +139,32 @@ private:
     ComponentArena arena_;
 };
 
+// The head of a block of entity objects: what every entity of the block shares, so
+// that an entity finds its component columns, its slot and its retain count by
+// masking its own address, without a load of the entity object. The entities stand
+// at the block's places (`1 << strideShift` bytes each) after the head's own.
+struct EntityBlock {
+    // Entity objects take at least 128 bytes, so a block has at most this many places.
+    static constexpr std::size_t maxPlaces = blockBytes / 128;
+
+    ComponentColumn* columns;
+    // The slot of the block's place 0 (a place of the head itself).
+    std::int32_t firstSlot;
+    std::uint32_t strideShift;
+    // The retain count of the entity at each place.
+    std::int32_t retains[maxPlaces];
+
+    static EntityBlock& Of(const void* entity)
+    {
+        return *std::launder(reinterpret_cast<EntityBlock*>(reinterpret_cast<std::uintptr_t>(entity) &
+                                                             ~(std::uintptr_t{blockBytes} - 1)));
+    }
+    std::size_t PlaceOf(const void* entity) const
+    {
+        return (reinterpret_cast<std::uintptr_t>(entity) & (std::uintptr_t{blockBytes} - 1)) >> strideShift;
+    }
+};
+
 // An owner that keeps its own record of the entities it holds (a collector, a
 // reactive system): it retains by count, and answers IsRetainedBy from its record.
 class EntityHolder {
@@ -173,9 +210,17 @@ public:
         // The place is read first: it is null only where nothing is held (or null
         // itself was added), so the held bits, further into the object, are read
         // only when nothing is found.
-        IComponent* component = columns_[index].Find(slot_);
+        const EntityBlock& block = EntityBlock::Of(this);
+        IComponent* component = block.columns[index].Find(SlotIn(block));
         if (component == nullptr && !HasComponent(index)) ThrowMissing(index);
         return component;
+    }
+    // The same answer as HasComponent, asked of the index's column first: when the
+    // entity holds the component, the entity object itself is not read.
+    bool HasComponentByColumn(int index) const
+    {
+        const EntityBlock& block = EntityBlock::Of(this);
+        return block.columns[index].Find(SlotIn(block)) != nullptr || HasComponent(index);
     }
 
     bool HasComponent(int index) const
@@ -190,7 +235,7 @@ public:
     void RemoveAllComponents();
 
     // The recycled objects of one component index, shared by the context's entities.
-    std::vector<IComponent*>& GetComponentPool(int index) const { return columns_[index].pool(); }
+    std::vector<IComponent*>& GetComponentPool(int index) const;
     // A pooled object of `index` when there is one, else a new object owned by the context.
     template <class T>
     T* CreateComponent(int index);
@@ -198,14 +243,14 @@ public:
     // Reference counting by owner: an owner retains once and releases once.
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return retainCount_; }
+    int retainCount() const { return Retains(); }
     bool IsRetainedBy(const void* owner) const;
 
     void Destroy();
     std::string ToString() const;
 
     // The entity object's permanent place among its context's entity objects.
-    int slot() const { return slot_; }
+    int slot() const { return SlotIn(EntityBlock::Of(this)); }
 
     // The object a flag's write attaches when the flag's pool is empty: the entity
     // class's own, for the flags its shared-member interfaces set.
@@ -219,12 +264,23 @@ private:
 
     // The holds of the context, collectors and reactive systems: these owners know
     // themselves what they hold, so they only count.
-    void Hold() { ++retainCount_; }
+    void Hold() { ++Retains(); }
     void LetGo()
     {
-        if (--retainCount_ == 0) Released();
+        if (--Retains() == 0) Released();
     }
     void Released();
+
+    int SlotIn(const EntityBlock& block) const
+    {
+        return block.firstSlot + static_cast<int>(block.PlaceOf(this));
+    }
+    std::int32_t& Retains() const
+    {
+        EntityBlock& block = EntityBlock::Of(this);
+        return block.retains[block.PlaceOf(this)];
+    }
+    ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
     void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
@@ -232,15 +288,11 @@ private:
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
     [[noreturn]] void ThrowMissing(int index) const;
 
-    // Read by every component read and snapshot walk: kept together.
     std::uint64_t* held_ = heldInline_.data();
-    ComponentColumn* columns_ = nullptr;
-    int slot_ = -1;
     int componentCount_ = 0;
+    int creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
     ContextBase* context_ = nullptr;
-    int creationIndex_ = 0;
-    int retainCount_ = 0;
     int totalComponents_ = 0;
     bool enabled_ = false;
     bool destroying_ = false;
@@ -281,10 +333,14 @@ private:
     std::uint64_t stamp_ = 0;
 };
 
+static_assert(sizeof(Entity) > 64, "entity objects take places of at least 128 bytes");
+
+inline std::vector<IComponent*>& Entity::GetComponentPool(int index) const { return Columns()[index].pool(); }
+
 template <class T>
 T* Entity::CreateComponent(int index)
 {
-    ComponentColumn& column = columns_[index];
+    ComponentColumn& column = Columns()[index];
     auto& pool = column.pool();
     if (!pool.empty()) {
         IComponent* component = pool.back();

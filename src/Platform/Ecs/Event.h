@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -20,6 +21,11 @@ public:
     // A plain function with the object it works on: what the layer's own handlers use.
     using Call = void (*)(void* target, Args...);
     using Token = int;
+
+    Event() = default;
+    // Keeps `bit` of `*presence` set while the event has handlers, so that the owner
+    // of several events tells with one read which of them anybody listens to.
+    Event(std::uint8_t* presence, std::uint8_t bit) : presence_(presence), bit_(bit) {}
 
     Token Add(Handler handler) { return Add(std::move(handler), nullptr, nullptr); }
     Token Add(Call call, void* target) { return Add(Handler(), call, target); }
@@ -61,33 +67,18 @@ public:
         // No handler: nothing can be pending or dead either, as both only happen
         // while a raise of this event runs a handler. Most group events have none.
         if (slots_.empty()) return;
-        // The raise ends even when a handler throws, so that handlers added or
-        // removed meanwhile still take effect.
-        struct Raising {
-            Event& event;
-            ~Raising()
-            {
-                --event.raising_;
-                event.Compact();
-            }
-        };
         ++raising_;
-        const Raising raising{*this};
-        std::exception_ptr failure;
         const std::size_t count = slots_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot& slot = slots_[i];
-            if (!slot.alive) continue;
-            try {
-                if (slot.call != nullptr)
-                    slot.call(slot.target, args...);
-                else
-                    slot.handler(args...);
-            } catch (...) {
-                if (!failure) failure = std::current_exception();
+        std::size_t i = 0;
+        try {
+            for (; i < count; ++i) {
+                Slot& slot = slots_[i];
+                if (slot.alive) Invoke(slot, args...);
             }
+        } catch (...) {
+            RaiseRest(i + 1, count, std::current_exception(), args...);
         }
-        if (failure) std::rethrow_exception(failure);
+        EndRaise();
     }
 
 private:
@@ -99,11 +90,43 @@ private:
         void* target;
     };
 
+    static void Invoke(Slot& slot, Args... args)
+    {
+        if (slot.call != nullptr)
+            slot.call(slot.target, args...);
+        else
+            slot.handler(args...);
+    }
+
+    // A handler threw: the later ones still run, the raise ends (so that handlers
+    // added or removed meanwhile take effect), and the first exception goes on.
+    [[noreturn, gnu::noinline]] void RaiseRest(std::size_t from, std::size_t count, std::exception_ptr failure,
+                                              Args... args)
+    {
+        for (std::size_t i = from; i < count; ++i) {
+            Slot& slot = slots_[i];
+            if (!slot.alive) continue;
+            try {
+                Invoke(slot, args...);
+            } catch (...) {
+            }
+        }
+        EndRaise();
+        std::rethrow_exception(failure);
+    }
+
+    void EndRaise()
+    {
+        --raising_;
+        if (raising_ == 0 && (dirty_ || !pending_.empty())) CompactNow();
+    }
+
     Token Add(Handler handler, Call call, void* target)
     {
         const Token token = nextToken_++;
         // While raising, the slot vector must not move under the running handler.
         (raising_ != 0 ? pending_ : slots_).push_back({token, true, std::move(handler), call, target});
+        if (presence_ != nullptr) *presence_ |= bit_;
         return token;
     }
 
@@ -112,15 +135,17 @@ private:
         if (raising_ != 0 || (!dirty_ && pending_.empty())) return;
         CompactNow();
     }
-    void CompactNow()
+    [[gnu::noinline]] void CompactNow()
     {
         if (!pending_.empty()) {
             for (auto& slot : pending_) slots_.push_back(std::move(slot));
             pending_.clear();
         }
-        if (!dirty_) return;
-        std::erase_if(slots_, [](const Slot& slot) { return !slot.alive; });
-        dirty_ = false;
+        if (dirty_) {
+            std::erase_if(slots_, [](const Slot& slot) { return !slot.alive; });
+            dirty_ = false;
+        }
+        if (presence_ != nullptr && slots_.empty()) *presence_ &= static_cast<std::uint8_t>(~bit_);
     }
 
     std::vector<Slot> slots_;
@@ -128,6 +153,8 @@ private:
     Token nextToken_ = 1;
     int raising_ = 0;
     bool dirty_ = false;
+    std::uint8_t* presence_ = nullptr;
+    std::uint8_t bit_ = 0;
 };
 
 } // namespace Vorek::Platform::Ecs

@@ -80,29 +80,34 @@ void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* comp
         OnEntityRemoved(*this, entity, index, component);
 }
 
-void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+void GroupBase::RaiseReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
 {
-    // Most groups have nobody listening: one check of the group itself and done.
-    if (!heard() || !entities_.Contains(entity)) return;
-    // All three events run even when a handler throws; the first exception follows.
+    // Removed, added, then updated; an event nobody listens to is passed over. All
+    // of them run even when a handler throws; the first exception follows.
     std::exception_ptr failure;
     const Entity* const outer = replacing_; // a handler may replace on another entity
     replacing_ = &entity;
-    try {
-        OnEntityRemoved(*this, entity, index, previous);
-    } catch (...) {
-        failure = std::current_exception();
+    if ((heard_ & removedBit) != 0) {
+        try {
+            OnEntityRemoved(*this, entity, index, previous);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    try {
-        OnEntityAdded(*this, entity, index, replacement);
-    } catch (...) {
-        if (!failure) failure = std::current_exception();
+    if ((heard_ & addedBit) != 0) {
+        try {
+            OnEntityAdded(*this, entity, index, replacement);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
     replacing_ = outer;
-    try {
-        OnEntityUpdated(*this, entity, index, previous, replacement);
-    } catch (...) {
-        if (!failure) failure = std::current_exception();
+    if ((heard_ & updatedBit) != 0) {
+        try {
+            OnEntityUpdated(*this, entity, index, previous, replacement);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
     if (failure) std::rethrow_exception(failure);
 }

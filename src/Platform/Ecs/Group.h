@@ -178,18 +178,22 @@ public:
     // (the removed one on removal). A replace raises removed, added, then updated;
     // a throwing handler does not keep the others from running (the first exception
     // goes on once all have run).
-    ChangeEvent OnEntityAdded;
-    ChangeEvent OnEntityRemoved;
-    UpdateEvent OnEntityUpdated;
+    ChangeEvent OnEntityAdded{&heard_, addedBit};
+    ChangeEvent OnEntityRemoved{&heard_, removedBit};
+    UpdateEvent OnEntityUpdated{&heard_, updatedBit};
 
     // Context side: membership is settled for every group first, events follow.
     enum class Change : std::uint8_t { None, Added, Removed };
     void HandleEntitySilently(Entity& entity);
     Change HandleEntity(Entity& entity);
     void Raise(Change change, Entity& entity, int index, IComponent* component);
-    void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+    // A replace on a member: one dispatch, raising the events somebody listens to.
+    void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+    {
+        if (heard_ != 0 && entities_.Contains(entity)) RaiseReplaced(entity, index, previous, replacement);
+    }
     // Somebody listens to the group: only then can a replace raise anything here.
-    bool heard() const { return !OnEntityRemoved.idle() || !OnEntityAdded.idle() || !OnEntityUpdated.idle(); }
+    bool heard() const { return heard_ != 0; }
     void RemoveAllEventHandlers();
     // The entity whose component is being replaced while the removed and added
     // events of that replace run, else null: lets an index keep an entity's place
@@ -202,6 +206,13 @@ protected:
 private:
     friend class ContextBase;
 
+    static constexpr std::uint8_t addedBit = 1;
+    static constexpr std::uint8_t removedBit = 2;
+    static constexpr std::uint8_t updatedBit = 4;
+    void RaiseReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+
+    // Which of the three events has handlers, kept by the events themselves.
+    std::uint8_t heard_ = 0;
     Matcher matcher_;
     ContextBase* context_ = nullptr;
     EntityList entities_;
