@@ -341,7 +341,11 @@ protected:
     bool Filter(GameEntity& entity) override { return entity.hasPosition(); }
     void Execute(std::vector<GameEntity*>& entities) override
     {
-        for (GameEntity* entity : entities) sum += entity->position().Value.x;
+        // Summed in a local, as the walk of a group is: a sum kept in the member would
+        // make each read wait for the store of the one before.
+        float total = sum;
+        for (GameEntity* entity : entities) total += entity->position().Value.x;
+        sum = total;
     }
 };
 

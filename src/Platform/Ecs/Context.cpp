@@ -77,7 +77,7 @@ Entity& ContextBase::MakeEntity()
     made->context_ = this;
     made->totalComponents_ = totalComponents_;
     const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
-    if (heldWords > made->heldInline_.size()) made->held_ = new std::uint64_t[heldWords]{};
+    if (heldWords > Entity::inlineWords) made->heldAbove_ = new std::uint64_t[heldWords - Entity::inlineWords]{};
     return *made;
 }
 

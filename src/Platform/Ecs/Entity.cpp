@@ -44,10 +44,18 @@ void FreeObjects(std::byte* memory, std::size_t align)
 
 namespace {
 
+// Set once this thread's cache is gone: a context that outlives it (a static one,
+// at the end of the process) takes and frees its blocks directly.
+thread_local bool blockCacheGone = false;
+
 // The blocks given back on this thread, kept for the next taker up to 64 MB.
 class BlockCache {
 public:
-    ~BlockCache() { FreeAll(); }
+    ~BlockCache()
+    {
+        FreeAll();
+        blockCacheGone = true;
+    }
     void FreeAll()
     {
         for (std::byte* block : free_) FreeObjects(block, blockBytes);
@@ -74,22 +82,25 @@ private:
     std::vector<std::byte*> free_;
 };
 
-BlockCache& Blocks()
-{
-    thread_local BlockCache cache;
-    return cache;
-}
+thread_local BlockCache blockCache;
 
 } // namespace
 
-std::byte* TakeBlock() { return Blocks().Take(); }
+std::byte* TakeBlock() { return blockCacheGone ? AllocateObjects(blockBytes, blockBytes) : blockCache.Take(); }
 
 void GiveBackBlock(std::byte* block)
 {
-    if (block != nullptr) Blocks().GiveBack(block);
+    if (block == nullptr) return;
+    if (blockCacheGone)
+        FreeObjects(block, blockBytes);
+    else
+        blockCache.GiveBack(block);
 }
 
-void FreeKeptBlocks() { Blocks().FreeAll(); }
+void FreeKeptBlocks()
+{
+    if (!blockCacheGone) blockCache.FreeAll();
+}
 
 ComponentArena::~ComponentArena()
 {
@@ -123,27 +134,40 @@ std::size_t ComponentArena::count() const
     return made;
 }
 
+IComponent* const ComponentColumn::emptyPageEntries[ComponentColumn::pageSize] = {};
+
 ComponentColumn::~ComponentColumn()
 {
-    for (IComponent** page : pages_) delete[] page;
+    for (std::size_t page = 0; page < pageCount_; ++page)
+        if (pages_[page] != emptyPage) delete[] pages_[page];
+    delete[] pages_;
 }
 
 void ComponentColumn::MakePage(std::size_t page)
 {
-    if (page >= pages_.size()) pages_.resize(page + 1 + page / 2, nullptr);
+    if (page >= pageCount_) {
+        const std::size_t count = page + 1 + page / 2;
+        auto* grown = new IComponent** [count];
+        std::copy(pages_, pages_ + pageCount_, grown);
+        std::fill(grown + pageCount_, grown + count, emptyPage);
+        delete[] pages_;
+        pages_ = grown;
+        pageCount_ = count;
+    }
     pages_[page] = new IComponent* [pageSize] {};
 }
 
 std::size_t ComponentColumn::pageCount() const
 {
-    return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(), [](auto* p) { return p != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(pages_, pages_ + pageCount_, [](IComponent** p) { return p != emptyPage; }));
 }
 
 // --- Entity --------------------------------------------------------------------
 
 Entity::~Entity()
 {
-    if (held_ != heldInline_.data()) delete[] held_;
+    delete[] heldAbove_;
 }
 
 const ContextInfo& Entity::contextInfo() const { return context_->contextInfo(); }
@@ -236,7 +260,7 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
     out.clear();
     const std::size_t words = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
     for (std::size_t word = 0; word < words; ++word)
-        for (std::uint64_t bits = held_[word]; bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = Word(word); bits != 0; bits &= bits - 1)
             out.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
@@ -252,7 +276,7 @@ void Entity::RemoveAllComponents()
     std::size_t from = 0;
     while (from < total && componentCount_ > 0) {
         const std::size_t word = from / 64;
-        const std::uint64_t bits = held_[word] & (~std::uint64_t{0} << (from % 64));
+        const std::uint64_t bits = Word(word) & (~std::uint64_t{0} << (from % 64));
         if (bits == 0) {
             from = (word + 1) * 64;
             continue;

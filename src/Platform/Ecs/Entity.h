@@ -112,18 +112,17 @@ public:
     {
         const auto at = static_cast<std::size_t>(slot);
         const std::size_t page = at >> pageShift;
-        if (page >= pages_.size() || pages_[page] == nullptr) MakePage(page);
+        if (page >= pageCount_ || pages_[page] == emptyPage) MakePage(page);
         return pages_[page][at & (pageSize - 1)];
     }
     void Clear(int slot) { Place(slot) = nullptr; }
     // The component at `slot`, or null when the slot holds none (or its page was
-    // never made).
+    // never made: such a page is the shared empty one).
     IComponent* Find(int slot) const
     {
         const auto at = static_cast<std::size_t>(slot);
         const std::size_t page = at >> pageShift;
-        if (page >= pages_.size() || pages_[page] == nullptr) return nullptr;
-        return pages_[page][at & (pageSize - 1)];
+        return page < pageCount_ ? pages_[page][at & (pageSize - 1)] : nullptr;
     }
 
     std::vector<IComponent*>& pool() { return pool_; }
@@ -134,7 +133,12 @@ public:
 private:
     void MakePage(std::size_t page);
 
-    std::vector<IComponent**> pages_;
+    // The page of every range of slots not made yet: all null, never written.
+    static IComponent* const emptyPageEntries[pageSize];
+    static inline IComponent** const emptyPage = const_cast<IComponent**>(emptyPageEntries);
+
+    IComponent*** pages_ = nullptr;
+    std::size_t pageCount_ = 0;
     std::vector<IComponent*> pool_;
     ComponentArena arena_;
 };
@@ -226,7 +230,7 @@ public:
     bool HasComponent(int index) const
     {
         const auto at = static_cast<std::size_t>(index);
-        return ((held_[at / 64] >> (at % 64)) & 1u) != 0;
+        return ((Word(at / 64) >> (at % 64)) & 1u) != 0;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -283,24 +287,33 @@ private:
     ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
-    void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
-    void MarkFree(std::size_t index) { held_[index / 64] &= ~(std::uint64_t{1} << (index % 64)); }
+    static constexpr std::size_t inlineWords = 7;
+    std::uint64_t Word(std::size_t word) const
+    {
+        return word < inlineWords ? heldInline_[word] : heldAbove_[word - inlineWords];
+    }
+    std::uint64_t& Word(std::size_t word) { return word < inlineWords ? heldInline_[word] : heldAbove_[word - inlineWords]; }
+    void MarkHeld(std::size_t index) { Word(index / 64) |= std::uint64_t{1} << (index % 64); }
+    void MarkFree(std::size_t index) { Word(index / 64) &= ~(std::uint64_t{1} << (index % 64)); }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
     [[noreturn]] void ThrowMissing(int index) const;
 
-    std::uint64_t* held_ = heldInline_.data();
+    // The bits of the indices above the inline ones (null when the context has none).
+    std::uint64_t* heldAbove_ = nullptr;
     int componentCount_ = 0;
     int creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
     ContextBase* context_ = nullptr;
     int totalComponents_ = 0;
-    bool enabled_ = false;
-    bool destroying_ = false;
     bool retainedAfterDestroy_ = false;
     bool heldByContext_ = false;
-    // One bit per component index, set while the entity holds a component there.
-    // The bits live in the entity object itself up to 512 indices, on the heap above.
-    std::array<std::uint64_t, 8> heldInline_{};
+    // What a replace, a presence test and a flag write read, on one cache line of
+    // their own: one bit per component index, set while the entity holds a component
+    // there (the first 448 indices; the bits above live on the heap), and whether the
+    // entity takes changes.
+    alignas(64) std::array<std::uint64_t, inlineWords> heldInline_{};
+    bool enabled_ = false;
+    bool destroying_ = false;
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the
@@ -334,6 +347,7 @@ private:
 };
 
 static_assert(sizeof(Entity) > 64, "entity objects take places of at least 128 bytes");
+static_assert(sizeof(Entity) <= 128, "an entity object is two cache lines");
 
 inline std::vector<IComponent*>& Entity::GetComponentPool(int index) const { return Columns()[index].pool(); }
 

@@ -326,5 +326,96 @@ TEST_F(EntityStorageTest, ReadOfAnIndexNeverHeldNearbyFailsAsMissing)
     EXPECT_THROW(far.GetComponent(Level::index), EcsException);
 }
 
+// Entity objects are made in blocks that a context gives back when it goes and the
+// next context takes again: two contexts filling blocks side by side, one of them
+// dropped and a third made in its place, each keep their own components, slots
+// and retain counts.
+TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
+{
+    constexpr int count = 1000; // several blocks each
+    auto first = std::make_unique<TestContext>();
+    TestContext second;
+    std::vector<TestEntity*> ofFirst;
+    std::vector<TestEntity*> ofSecond;
+    for (int i = 0; i < count; ++i) {
+        ofFirst.push_back(&first->CreateEntity());
+        ofFirst.back()->Add<Level>(i);
+        ofSecond.push_back(&second.CreateEntity());
+        ofSecond.back()->Add<Level>(-i);
+        ofSecond.back()->Add<Name>(NameOf(i));
+    }
+    auto collector = second.CreateCollector(AllOf<Level>());
+    first.reset();
+
+    TestContext third;
+    auto& levels = third.GetGroup(AllOf<Level>());
+    std::vector<TestEntity*> ofThird;
+    for (int i = 0; i < count; ++i) {
+        ofThird.push_back(&third.CreateEntity());
+        if (i % 3 == 0) ofThird.back()->Add<Level>(2 * i);
+    }
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        TestEntity& own = *ofThird[static_cast<std::size_t>(i)];
+        EXPECT_EQ(own.slot(), i);
+        EXPECT_EQ(own.retainCount(), 1);
+        EXPECT_EQ(own.Has<Level>(), i % 3 == 0);
+        EXPECT_FALSE(own.Has<Name>());
+        if (i % 3 == 0) EXPECT_EQ(own.Get<Level>().value, 2 * i);
+        TestEntity& other = *ofSecond[static_cast<std::size_t>(i)];
+        EXPECT_EQ(other.slot(), i);
+        EXPECT_EQ(other.retainCount(), 2); // the context and the collector
+        EXPECT_EQ(other.Get<Level>().value, -i);
+        EXPECT_EQ(other.Get<Name>().value, NameOf(i));
+    }
+    EXPECT_EQ(levels.count(), (count + 2) / 3);
+    EXPECT_EQ(collector->count(), count);
+    collector->ClearCollectedEntities();
+    for (TestEntity* entity : ofSecond) EXPECT_EQ(entity->retainCount(), 1);
+}
+
+// A context of more component indices than an entity keeps the bits of inline
+// holds the ones above on the heap: they are set, found, matched and cleared like
+// the others.
+TEST_F(EntityStorageTest, IndicesAboveTheInlineBitsBehaveAsTheOthers)
+{
+    constexpr int total = 600;
+    Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+    const std::vector<int> used{0, 63, 447, 448, 511, 512, 599};
+    auto& group = wide.GetGroup(Matcher::AllOf({448, 599}));
+    auto& entity = wide.CreateEntity();
+    auto& other = wide.CreateEntity();
+    for (int index : used) {
+        auto* component = entity.CreateComponent<Level>(index);
+        component->value = index;
+        entity.AddComponent(index, component);
+    }
+    other.AddComponent(599, other.CreateComponent<Level>(599));
+    for (int index = 0; index < total; ++index) {
+        SCOPED_TRACE(index);
+        const bool held = std::find(used.begin(), used.end(), index) != used.end();
+        EXPECT_EQ(entity.HasComponent(index), held);
+        EXPECT_EQ(entity.HasComponentByColumn(index), held);
+        EXPECT_EQ(other.HasComponent(index), index == 599);
+        if (held) EXPECT_EQ(static_cast<Level*>(entity.GetComponent(index))->value, index);
+    }
+    std::vector<int> indices;
+    entity.GetComponentIndices(indices);
+    EXPECT_EQ(indices, used);
+    EXPECT_TRUE(group.ContainsEntity(entity));
+    EXPECT_FALSE(group.ContainsEntity(other));
+    entity.RemoveComponent(448);
+    EXPECT_FALSE(group.ContainsEntity(entity));
+    EXPECT_FALSE(entity.HasComponent(448));
+    EXPECT_TRUE(entity.HasComponent(599));
+    entity.Destroy();
+    auto& reused = wide.CreateEntity();
+    ASSERT_EQ(&reused, &entity);
+    reused.GetComponentIndices(indices);
+    EXPECT_TRUE(indices.empty());
+    EXPECT_FALSE(reused.HasComponent(599));
+    EXPECT_EQ(reused.ToString(), "Entity_2()");
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
