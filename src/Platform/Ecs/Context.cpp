@@ -4,20 +4,10 @@
 #include "Platform/Ecs/EntityIndex.h"
 
 #include <algorithm>
-#include <bit>
 #include <exception>
 #include <new>
 
 namespace Vorek::Platform::Ecs {
-
-namespace {
-
-// The bytes of one place of an entity object in its block, and the places the
-// block's head takes.
-std::size_t PlaceBytes(std::size_t entitySize) { return std::bit_ceil(entitySize); }
-std::size_t HeadPlaces(std::size_t placeBytes) { return (sizeof(EntityBlock) + placeBytes - 1) / placeBytes; }
-
-} // namespace
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
                          EntityMaker entityMaker)
@@ -44,12 +34,11 @@ ContextBase::~ContextBase()
     entityIndices_.clear();
     for (auto& [matcher, group] : groups_) group->RemoveAllEventHandlers();
     groups_.clear();
-    const std::size_t placeBytes = PlaceBytes(entityMaker_.size);
-    const std::size_t places = blockBytes / placeBytes;
+    constexpr std::size_t placeBytes = EntityBlock::placeBytes;
     for (std::size_t b = 0; b < entityBlocks_.size(); ++b) {
         std::byte* block = entityBlocks_[b];
-        const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : places;
-        for (std::size_t place = HeadPlaces(placeBytes); place < end; ++place)
+        const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : EntityBlock::places;
+        for (std::size_t place = entityBlockHeadPlaces; place < end; ++place)
             entityMaker_.destroy(std::launder(reinterpret_cast<Entity*>(block + place * placeBytes)));
         GiveBackBlock(block);
     }
@@ -57,24 +46,20 @@ ContextBase::~ContextBase()
 
 Entity& ContextBase::MakeEntity()
 {
-    const std::size_t placeBytes = PlaceBytes(entityMaker_.size);
-    const std::size_t places = blockBytes / placeBytes;
-    if (entityBlocks_.empty() || nextPlace_ == places) {
+    if (entityBlocks_.empty() || nextPlace_ == EntityBlock::places) {
         // Room first, so that nothing throws once the block is taken.
         if (entityBlocks_.size() == entityBlocks_.capacity()) entityBlocks_.reserve(2 * entityBlocks_.size() + 4);
         std::byte* memory = TakeBlock();
-        const std::size_t head = HeadPlaces(placeBytes);
         auto* block = ::new (memory) EntityBlock{};
         block->columns = columns_.get();
-        block->firstSlot = entitiesMade_ - static_cast<int>(head);
-        block->strideShift = static_cast<std::uint32_t>(std::countr_zero(placeBytes));
+        block->context = this;
+        block->firstSlot = entitiesMade_ - static_cast<int>(entityBlockHeadPlaces);
         entityBlocks_.push_back(memory);
-        nextPlace_ = head;
+        nextPlace_ = entityBlockHeadPlaces;
     }
-    Entity* made = entityMaker_.construct(entityBlocks_.back() + nextPlace_ * placeBytes);
+    Entity* made = entityMaker_.construct(entityBlocks_.back() + nextPlace_ * EntityBlock::placeBytes);
     ++nextPlace_;
     ++entitiesMade_;
-    made->context_ = this;
     made->totalComponents_ = totalComponents_;
     const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
     if (heldWords > Entity::inlineWords) made->heldAbove_ = new std::uint64_t[heldWords - Entity::inlineWords]{};
@@ -100,8 +85,8 @@ Entity& ContextBase::CreateEntity()
 
 void ContextBase::DestroyEntity(Entity& entity)
 {
-    if (entity.context_ == this && entity.destroying_) return;
-    if (!entity.enabled_ || entity.context_ != this)
+    if (&entity.context() == this && entity.destroying_) return;
+    if (&entity.context() != this || !entity.isEnabled())
         throw EcsException("Cannot destroy " + entity.ToString() + "!",
                            "The entity was already destroyed or belongs to another context.");
     entity.destroying_ = true;
@@ -119,7 +104,7 @@ void ContextBase::DestroyEntity(Entity& entity)
     } catch (...) {
         keep();
     }
-    entity.enabled_ = false;
+    entity.Disable();
     try {
         entity.RemoveAllComponents();
     } catch (...) {
@@ -286,7 +271,7 @@ void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previ
 
 void ContextBase::EntityReleased(Entity& entity)
 {
-    if (entity.enabled_)
+    if (entity.isEnabled())
         throw EcsException("Cannot release " + entity.ToString() + "!",
                            "An entity that is not destroyed is still held by its context.");
     if (entity.retainedAfterDestroy_) {

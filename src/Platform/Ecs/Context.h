@@ -7,8 +7,8 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Matcher.h"
 
-#include <bit>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -169,7 +169,8 @@ private:
 template <class E>
 class Context : public ContextBase {
 public:
-    static_assert(std::bit_ceil(sizeof(E)) <= blockBytes / 16, "an entity class must fit a block many times");
+    static_assert(sizeof(E) <= EntityBlock::placeBytes && alignof(E) <= EntityBlock::placeBytes,
+                  "an entity class adds no data to Entity's: its objects fit the places of a block");
 
     Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),

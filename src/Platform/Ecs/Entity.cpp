@@ -170,9 +170,9 @@ Entity::~Entity()
     delete[] heldAbove_;
 }
 
-const ContextInfo& Entity::contextInfo() const { return context_->contextInfo(); }
+const ContextInfo& Entity::contextInfo() const { return context().contextInfo(); }
 
-const LifeClock& Entity::contextLifeClock() const { return context_->lifeClock(); }
+const LifeClock& Entity::contextLifeClock() const { return context().lifeClock(); }
 
 void Entity::ThrowDestroyed(const char* verb) const
 {
@@ -188,7 +188,7 @@ void Entity::ThrowMissing(int index) const
 
 void Entity::AddComponent(int index, IComponent* component)
 {
-    if (!enabled_) ThrowDestroyed("add a component to");
+    if (!isEnabled()) ThrowDestroyed("add a component to");
     if (HasComponent(index))
         throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
                            "You should check if an entity already has the component before adding it or use "
@@ -196,12 +196,12 @@ void Entity::AddComponent(int index, IComponent* component)
     Columns()[index].Place(slot()) = component;
     MarkHeld(static_cast<std::size_t>(index));
     ++componentCount_;
-    context_->ComponentAddedOrRemoved(*this, index, component);
+    context().ComponentAddedOrRemoved(*this, index, component);
 }
 
 void Entity::RemoveComponent(int index)
 {
-    if (!enabled_) ThrowDestroyed("remove a component from");
+    if (!isEnabled()) ThrowDestroyed("remove a component from");
     if (!HasComponent(index))
         throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
                            "You should check if an entity has the component before removing it.");
@@ -212,7 +212,7 @@ void Entity::RemoveComponent(int index)
     MarkFree(static_cast<std::size_t>(index));
     --componentCount_;
     try {
-        context_->ComponentAddedOrRemoved(*this, index, previous);
+        context().ComponentAddedOrRemoved(*this, index, previous);
     } catch (...) {
         // The component is gone from the entity whatever a handler did.
         column.pool().push_back(previous);
@@ -223,7 +223,26 @@ void Entity::RemoveComponent(int index)
 
 void Entity::ReplaceComponent(int index, IComponent* component)
 {
-    if (!enabled_) ThrowDestroyed("replace a component on");
+    // The common case, a held component replaced by another, reads the block's head
+    // and the column only, not the entity object.
+    EntityBlock& block = EntityBlock::Of(this);
+    const std::size_t at = EntityBlock::PlaceOf(this);
+    if (!block.IsEnabled(at)) ThrowDestroyed("replace a component on");
+    ComponentColumn& column = block.columns[index];
+    const int slot = block.firstSlot + static_cast<int>(at);
+    if (component != nullptr && column.Find(slot) != nullptr) {
+        IComponent*& place = column.Slot(slot);
+        IComponent* previous = place;
+        place = component;
+        try {
+            block.context->ComponentReplaced(*this, index, previous, component);
+        } catch (...) {
+            if (previous != component) column.pool().push_back(previous);
+            throw;
+        }
+        if (previous != component) column.pool().push_back(previous);
+        return;
+    }
     if (!HasComponent(index)) {
         if (component != nullptr) AddComponent(index, component);
         return;
@@ -232,12 +251,12 @@ void Entity::ReplaceComponent(int index, IComponent* component)
         RemoveComponent(index);
         return;
     }
-    ComponentColumn& column = Columns()[index];
-    IComponent*& place = column.Slot(slot()); // held: its page exists
+    // A held null replaced by an object.
+    IComponent*& place = column.Slot(slot); // held: its page exists
     IComponent* previous = place;
     place = component;
     try {
-        context_->ComponentReplaced(*this, index, previous, component);
+        context().ComponentReplaced(*this, index, previous, component);
     } catch (...) {
         if (previous != component) column.pool().push_back(previous);
         throw;
@@ -290,7 +309,7 @@ void Entity::RemoveAllComponents()
         MarkFree(i);
         --componentCount_;
         try {
-            context_->ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
+            context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
@@ -304,27 +323,27 @@ void Entity::Retain(const void* owner)
     if (IsRetainedBy(owner))
         throw EcsException("Entity is already retained by this object: " + ToString() + "!",
                            "The same object may retain an entity only once.");
-    if (owner == context_)
+    if (owner == &context())
         heldByContext_ = true;
     else
-        context_->AddOwner(*this, owner);
+        context().AddOwner(*this, owner);
     Hold();
 }
 
 void Entity::Release(const void* owner)
 {
-    const bool held = owner == context_ ? heldByContext_ : context_->RemoveOwner(*this, owner);
+    const bool held = owner == &context() ? heldByContext_ : context().RemoveOwner(*this, owner);
     if (!held)
         throw EcsException("Entity is not retained by this object: " + ToString() + "!",
                            "An entity can only be released by an object that retained it.");
-    if (owner == context_) heldByContext_ = false;
+    if (owner == &context()) heldByContext_ = false;
     LetGo();
 }
 
 bool Entity::IsRetainedBy(const void* owner) const
 {
-    if (owner == context_) return heldByContext_;
-    return context_->IsOwner(*this, owner);
+    if (owner == &context()) return heldByContext_;
+    return context().IsOwner(*this, owner);
 }
 
 IComponent& Entity::SharedFlag(int index)
@@ -333,15 +352,15 @@ IComponent& Entity::SharedFlag(int index)
                        "Only the flags of shared members are set through their interfaces.");
 }
 
-void Entity::Released() { context_->EntityReleased(*this); }
+void Entity::Released() { context().EntityReleased(*this); }
 
-void Entity::Destroy() { context_->DestroyEntity(*this); }
+void Entity::Destroy() { context().DestroyEntity(*this); }
 
 void Entity::Reactivate(int creationIndex, std::uint64_t lifeStamp)
 {
     creationIndex_ = creationIndex;
     lifeStamp_ = lifeStamp;
-    enabled_ = true;
+    EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), true);
 }
 
 std::string Entity::ToString() const

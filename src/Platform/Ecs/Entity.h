@@ -144,30 +144,44 @@ private:
 };
 
 // The head of a block of entity objects: what every entity of the block shares, so
-// that an entity finds its component columns, its slot and its retain count by
-// masking its own address, without a load of the entity object. The entities stand
-// at the block's places (`1 << strideShift` bytes each) after the head's own.
+// that an entity finds its context, its component columns, its slot and its retain
+// count by masking its own address, without a load of the entity object. The
+// entities stand at the block's 128-byte places after the head's own.
 struct EntityBlock {
-    // Entity objects take at least 128 bytes, so a block has at most this many places.
-    static constexpr std::size_t maxPlaces = blockBytes / 128;
+    static constexpr std::size_t placeBytes = 128;
+    static constexpr int placeShift = 7;
+    static constexpr std::size_t places = blockBytes / placeBytes;
+    static_assert(std::size_t{1} << placeShift == placeBytes);
 
     ComponentColumn* columns;
+    ContextBase* context;
     // The slot of the block's place 0 (a place of the head itself).
     std::int32_t firstSlot;
-    std::uint32_t strideShift;
+    // One bit a place, set while its entity takes changes (created, not destroyed).
+    std::uint64_t enabled[places / 64];
     // The retain count of the entity at each place.
-    std::int32_t retains[maxPlaces];
+    std::int32_t retains[places];
+
+    bool IsEnabled(std::size_t place) const { return ((enabled[place / 64] >> (place % 64)) & 1u) != 0; }
+    void SetEnabled(std::size_t place, bool on)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+        enabled[place / 64] = on ? enabled[place / 64] | bit : enabled[place / 64] & ~bit;
+    }
 
     static EntityBlock& Of(const void* entity)
     {
         return *std::launder(reinterpret_cast<EntityBlock*>(reinterpret_cast<std::uintptr_t>(entity) &
                                                              ~(std::uintptr_t{blockBytes} - 1)));
     }
-    std::size_t PlaceOf(const void* entity) const
+    static std::size_t PlaceOf(const void* entity)
     {
-        return (reinterpret_cast<std::uintptr_t>(entity) & (std::uintptr_t{blockBytes} - 1)) >> strideShift;
+        return (reinterpret_cast<std::uintptr_t>(entity) & (std::uintptr_t{blockBytes} - 1)) >> placeShift;
     }
 };
+// The places the head takes at the start of its block.
+inline constexpr std::size_t entityBlockHeadPlaces =
+    (sizeof(EntityBlock) + EntityBlock::placeBytes - 1) / EntityBlock::placeBytes;
 
 // An owner that keeps its own record of the entities it holds (a collector, a
 // reactive system): it retains by count, and answers IsRetainedBy from its record.
@@ -191,7 +205,7 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     int creationIndex() const { return creationIndex_; }
-    bool isEnabled() const { return enabled_; }
+    bool isEnabled() const { return EntityBlock::Of(this).IsEnabled(EntityBlock::PlaceOf(this)); }
     // The context's life clock counts every creation and destroy of its entities;
     // an entity's stamp is the clock's value when it was last created or destroyed,
     // so an entity with a stamp above a reading of the clock has changed since.
@@ -199,7 +213,7 @@ public:
     const LifeClock& contextLifeClock() const;
     int totalComponents() const { return totalComponents_; }
     const ContextInfo& contextInfo() const;
-    ContextBase& context() const { return *context_; }
+    ContextBase& context() const { return *EntityBlock::Of(this).context; }
 
     // Fails when the entity already holds a component at `index`.
     void AddComponent(int index, IComponent* component);
@@ -277,16 +291,16 @@ private:
 
     int SlotIn(const EntityBlock& block) const
     {
-        return block.firstSlot + static_cast<int>(block.PlaceOf(this));
+        return block.firstSlot + static_cast<int>(EntityBlock::PlaceOf(this));
     }
     std::int32_t& Retains() const
     {
-        EntityBlock& block = EntityBlock::Of(this);
-        return block.retains[block.PlaceOf(this)];
+        return EntityBlock::Of(this).retains[EntityBlock::PlaceOf(this)];
     }
     ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
+    void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
     static constexpr std::size_t inlineWords = 7;
     std::uint64_t Word(std::size_t word) const
     {
@@ -303,17 +317,14 @@ private:
     int componentCount_ = 0;
     int creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
-    ContextBase* context_ = nullptr;
     int totalComponents_ = 0;
     bool retainedAfterDestroy_ = false;
     bool heldByContext_ = false;
-    // What a replace, a presence test and a flag write read, on one cache line of
-    // their own: one bit per component index, set while the entity holds a component
-    // there (the first 448 indices; the bits above live on the heap), and whether the
-    // entity takes changes.
-    alignas(64) std::array<std::uint64_t, inlineWords> heldInline_{};
-    bool enabled_ = false;
     bool destroying_ = false;
+    // What a presence test and a flag write read, on one cache line of their own: one
+    // bit per component index, set while the entity holds a component there (the
+    // first 448 indices; the bits above live on the heap).
+    alignas(64) std::array<std::uint64_t, inlineWords> heldInline_{};
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the
@@ -346,8 +357,7 @@ private:
     std::uint64_t stamp_ = 0;
 };
 
-static_assert(sizeof(Entity) > 64, "entity objects take places of at least 128 bytes");
-static_assert(sizeof(Entity) <= 128, "an entity object is two cache lines");
+static_assert(sizeof(Entity) <= EntityBlock::placeBytes, "an entity object fits its place");
 
 inline std::vector<IComponent*>& Entity::GetComponentPool(int index) const { return Columns()[index].pool(); }
 

@@ -337,6 +337,7 @@ TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
     TestContext second;
     std::vector<TestEntity*> ofFirst;
     std::vector<TestEntity*> ofSecond;
+    auto collector = second.CreateCollector(AllOf<Level>());
     for (int i = 0; i < count; ++i) {
         ofFirst.push_back(&first->CreateEntity());
         ofFirst.back()->Add<Level>(i);
@@ -344,7 +345,6 @@ TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
         ofSecond.back()->Add<Level>(-i);
         ofSecond.back()->Add<Name>(NameOf(i));
     }
-    auto collector = second.CreateCollector(AllOf<Level>());
     first.reset();
 
     TestContext third;
@@ -361,7 +361,9 @@ TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
         EXPECT_EQ(own.retainCount(), 1);
         EXPECT_EQ(own.Has<Level>(), i % 3 == 0);
         EXPECT_FALSE(own.Has<Name>());
-        if (i % 3 == 0) EXPECT_EQ(own.Get<Level>().value, 2 * i);
+        if (i % 3 == 0) {
+            EXPECT_EQ(own.Get<Level>().value, 2 * i);
+        }
         TestEntity& other = *ofSecond[static_cast<std::size_t>(i)];
         EXPECT_EQ(other.slot(), i);
         EXPECT_EQ(other.retainCount(), 2); // the context and the collector
@@ -397,7 +399,9 @@ TEST_F(EntityStorageTest, IndicesAboveTheInlineBitsBehaveAsTheOthers)
         EXPECT_EQ(entity.HasComponent(index), held);
         EXPECT_EQ(entity.HasComponentByColumn(index), held);
         EXPECT_EQ(other.HasComponent(index), index == 599);
-        if (held) EXPECT_EQ(static_cast<Level*>(entity.GetComponent(index))->value, index);
+        if (held) {
+            EXPECT_EQ(static_cast<Level*>(entity.GetComponent(index))->value, index);
+        }
     }
     std::vector<int> indices;
     entity.GetComponentIndices(indices);
