@@ -62,7 +62,7 @@ Entity& ContextBase::MakeEntity()
     ++entitiesMade_;
     made->totalComponents_ = totalComponents_;
     const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
-    if (heldWords > Entity::inlineWords) made->heldAbove_ = new std::uint64_t[heldWords - Entity::inlineWords]{};
+    if (heldWords > Entity::inlineWords) made->held_ = new std::uint64_t[heldWords]{};
     return *made;
 }
 

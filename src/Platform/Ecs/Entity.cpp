@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace Vorek::Platform::Ecs {
 
@@ -44,11 +47,32 @@ void FreeObjects(std::byte* memory, std::size_t align)
 
 namespace {
 
-// Set once this thread's cache is gone: a context that outlives it (a static one,
-// at the end of the process) takes and frees its blocks directly.
-thread_local bool blockCacheGone = false;
+// Blocks come from the system's pages, not from the heap, so that they do not
+// break up the heap's memory for the small objects around them.
+std::byte* MapBlocks(std::size_t count)
+{
+    const std::size_t bytes = count * blockBytes;
+    void* mapped = ::mmap(nullptr, bytes + blockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    auto* start = static_cast<std::byte*>(mapped);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (blockBytes - 1);
+    std::byte* first = misalignment == 0 ? start : start + (blockBytes - misalignment);
+    // What lies before the first block and after the last goes back at once.
+    if (first != start) ::munmap(start, static_cast<std::size_t>(first - start));
+    std::byte* end = start + bytes + blockBytes;
+    if (end != first + bytes) ::munmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
+    return first;
+}
 
-// The blocks given back on this thread, kept for the next taker up to 64 MB.
+void UnmapBlock(std::byte* block) { ::munmap(block, blockBytes); }
+
+// Set once this thread's cache is gone: a context that outlives it (a static one,
+// at the end of the process) maps and unmaps its blocks one by one.
+thread_local bool blockCacheGone = false;
+thread_local std::size_t blocksInUse = 0;
+
+// The blocks given back on this thread, kept for the next taker up to 64 MB; new
+// ones are mapped 16 at a time.
 class BlockCache {
 public:
     ~BlockCache()
@@ -58,12 +82,17 @@ public:
     }
     void FreeAll()
     {
-        for (std::byte* block : free_) FreeObjects(block, blockBytes);
+        for (std::byte* block : free_) UnmapBlock(block);
         free_.clear();
     }
     std::byte* Take()
     {
-        if (free_.empty()) return AllocateObjects(blockBytes, blockBytes);
+        if (free_.empty()) {
+            if (free_.capacity() < blocksMapped) free_.reserve(blocksMapped);
+            std::byte* first = MapBlocks(blocksMapped);
+            // Taken in address order.
+            for (std::size_t i = blocksMapped; i-- > 0;) free_.push_back(first + i * blockBytes);
+        }
         std::byte* block = free_.back();
         free_.pop_back();
         return block;
@@ -74,11 +103,12 @@ public:
             free_.push_back(block);
             return;
         }
-        FreeObjects(block, blockBytes);
+        UnmapBlock(block);
     }
 
 private:
     static constexpr std::size_t kept = (std::size_t{64} << 20) / blockBytes;
+    static constexpr std::size_t blocksMapped = 16;
     std::vector<std::byte*> free_;
 };
 
@@ -86,13 +116,19 @@ thread_local BlockCache blockCache;
 
 } // namespace
 
-std::byte* TakeBlock() { return blockCacheGone ? AllocateObjects(blockBytes, blockBytes) : blockCache.Take(); }
+std::byte* TakeBlock()
+{
+    std::byte* block = blockCacheGone ? MapBlocks(1) : blockCache.Take();
+    ++blocksInUse;
+    return block;
+}
 
 void GiveBackBlock(std::byte* block)
 {
     if (block == nullptr) return;
+    --blocksInUse;
     if (blockCacheGone)
-        FreeObjects(block, blockBytes);
+        UnmapBlock(block);
     else
         blockCache.GiveBack(block);
 }
@@ -101,6 +137,8 @@ void FreeKeptBlocks()
 {
     if (!blockCacheGone) blockCache.FreeAll();
 }
+
+std::size_t BlockBytesInUse() { return blocksInUse * blockBytes; }
 
 ComponentArena::~ComponentArena()
 {
@@ -167,7 +205,7 @@ std::size_t ComponentColumn::pageCount() const
 
 Entity::~Entity()
 {
-    delete[] heldAbove_;
+    if (held_ != heldInline_.data()) delete[] held_;
 }
 
 const ContextInfo& Entity::contextInfo() const { return context().contextInfo(); }

@@ -21,14 +21,16 @@ std::byte* AllocateObjects(std::size_t bytes, std::size_t align);
 void FreeObjects(std::byte* memory, std::size_t align);
 
 // Blocks of memory of one size, aligned to that size, for entity objects and large
-// chunks of component objects. A block given back is kept for the next taker (up to
-// a bound, per thread), so a context made after another one reuses the memory that
-// one had touched already.
+// chunks of component objects, mapped from the system apart from the heap. A block
+// given back is kept for the next taker (up to a bound, per thread), so a context
+// made after another one reuses the memory that one had touched already.
 inline constexpr std::size_t blockBytes = std::size_t{1} << 14;
 std::byte* TakeBlock();
 void GiveBackBlock(std::byte* block);
-// Frees the blocks this thread keeps for reuse.
+// Gives the blocks this thread keeps for reuse back to the system.
 void FreeKeptBlocks();
+// The bytes of the blocks taken on this thread and not given back.
+std::size_t BlockBytesInUse();
 
 // A context's count of its entities' creations and destroys (`ticks`) and of the
 // destroys alone. Never goes back, not even on Reset.
@@ -302,18 +304,16 @@ private:
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
     static constexpr std::size_t inlineWords = 7;
-    std::uint64_t Word(std::size_t word) const
-    {
-        return word < inlineWords ? heldInline_[word] : heldAbove_[word - inlineWords];
-    }
-    std::uint64_t& Word(std::size_t word) { return word < inlineWords ? heldInline_[word] : heldAbove_[word - inlineWords]; }
+    std::uint64_t Word(std::size_t word) const { return held_[word]; }
+    std::uint64_t& Word(std::size_t word) { return held_[word]; }
     void MarkHeld(std::size_t index) { Word(index / 64) |= std::uint64_t{1} << (index % 64); }
     void MarkFree(std::size_t index) { Word(index / 64) &= ~(std::uint64_t{1} << (index % 64)); }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
     [[noreturn]] void ThrowMissing(int index) const;
 
-    // The bits of the indices above the inline ones (null when the context has none).
-    std::uint64_t* heldAbove_ = nullptr;
+    // The held bits: the object's own, or all of them on the heap when the context
+    // has more indices than those hold.
+    std::uint64_t* held_ = heldInline_.data();
     int componentCount_ = 0;
     int creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
@@ -321,9 +321,8 @@ private:
     bool retainedAfterDestroy_ = false;
     bool heldByContext_ = false;
     bool destroying_ = false;
-    // What a presence test and a flag write read, on one cache line of their own: one
-    // bit per component index, set while the entity holds a component there (the
-    // first 448 indices; the bits above live on the heap).
+    // One bit per component index, set while the entity holds a component there (up
+    // to 448 indices), on a cache line of its own.
     alignas(64) std::array<std::uint64_t, inlineWords> heldInline_{};
 };
 

@@ -376,10 +376,10 @@ TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
     for (TestEntity* entity : ofSecond) EXPECT_EQ(entity->retainCount(), 1);
 }
 
-// A context of more component indices than an entity keeps the bits of inline
-// holds the ones above on the heap: they are set, found, matched and cleared like
-// the others.
-TEST_F(EntityStorageTest, IndicesAboveTheInlineBitsBehaveAsTheOthers)
+// A context of more component indices than an entity object has bits for keeps its
+// entities' bits on the heap: they are set, found, matched and cleared as the
+// object's own are, on both sides of where the object's bits would end.
+TEST_F(EntityStorageTest, IndicesBeyondTheObjectsOwnBitsBehaveAsTheOthers)
 {
     constexpr int total = 600;
     Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
