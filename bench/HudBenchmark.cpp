@@ -24,6 +24,7 @@
 #include "Game/GameMatcher.h"
 #include "Input/InputContext.h"
 #include "Input/InputEntity.h"
+#include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Objects.h"
@@ -123,9 +124,10 @@ struct FeedbackWorld {
         contexts.services->ReplaceIdentifier(std::make_shared<Vorek::Bench::CountingIdentifiers>(), nullptr);
         camera.transform().position({0.0f, 0.0f, -10.0f});
         contexts.services->ReplaceEngineMainCamera(std::make_shared<BenchCamera>(camera));
-        Vorek::Services::UITutorialPointers::PointerViewTemplates::Load(content, templates);
-        Vorek::Services::UITutorialPointers::FeedbackViewTemplates::Load(content, templates);
-        Vorek::Services::UITextHud::HudViewTemplates::Load(content, templates);
+        const auto clips = Vorek::Platform::Clips::ClipCatalogue::Load(content);
+        Vorek::Services::UITutorialPointers::PointerViewTemplates::Load(content, clips, templates);
+        Vorek::Services::UITutorialPointers::FeedbackViewTemplates::Load(content, clips, templates);
+        Vorek::Services::UITextHud::HudViewTemplates::Load(content, clips, templates);
         views = Vorek::Configs::TutorialPointerViews::Read(
             Vorek::Configs::ConfigsLoader::ReadObject(content / "TutorialPointerViews.json"),
             content / "TutorialPointerViews.json", &templates);

@@ -2,6 +2,7 @@
 
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Clips/ClipCatalogue.h"
 #include "Services/UITextHud/HudViewTemplates.h"
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
@@ -22,10 +23,12 @@ void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder,
     Views::StartMessageViewTemplates::Register(templates);
     Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
     Views::RoomViewTemplates::Load(contentFolder, templates);
-    Services::UITutorialPointers::PointerViewTemplates::Load(contentFolder, templates);
-    Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, templates);
-    Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, templates);
-    Services::UITextHud::HudViewTemplates::Load(contentFolder, templates);
+    // The clip catalogue is read once for every file whose templates name clips.
+    const Platform::Clips::ClipCatalogue clips = Platform::Clips::ClipCatalogue::Load(contentFolder);
+    Services::UITutorialPointers::PointerViewTemplates::Load(contentFolder, clips, templates);
+    Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, clips, templates);
+    Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates);
+    Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates);
 }
 
 } // namespace Vorek::Installers

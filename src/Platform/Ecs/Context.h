@@ -27,10 +27,9 @@ class AbstractEntityIndex;
 // entity indices. Main thread only.
 class ContextBase {
 public:
-    // How the context makes and unmakes the objects of its entity class, in chunks.
+    // How the context makes and unmakes the objects of its entity class, at the
+    // places of its blocks.
     struct EntityMaker {
-        std::size_t size;
-        std::size_t align;
         Entity* (*construct)(void* memory);
         void (*destroy)(Entity* entity);
     };
@@ -174,7 +173,7 @@ public:
 
     Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),
-                      EntityMaker{sizeof(E), alignof(E), [](void* memory) -> Entity* { return ::new (memory) E(); },
+                      EntityMaker{[](void* memory) -> Entity* { return ::new (memory) E(); },
                                   [](Entity* entity) { static_cast<E*>(entity)->~E(); }})
     {
     }

@@ -268,33 +268,22 @@ void Entity::ReplaceComponent(int index, IComponent* component)
     if (!block.IsEnabled(at)) ThrowDestroyed("replace a component on");
     ComponentColumn& column = block.columns[index];
     const int slot = block.firstSlot + static_cast<int>(at);
-    if (component != nullptr && column.Find(slot) != nullptr) {
-        IComponent*& place = column.Slot(slot);
-        IComponent* previous = place;
-        place = component;
-        try {
-            block.context->ComponentReplaced(*this, index, previous, component);
-        } catch (...) {
-            if (previous != component) column.pool().push_back(previous);
-            throw;
+    if (component == nullptr || column.Find(slot) == nullptr) {
+        if (!HasComponent(index)) {
+            if (component != nullptr) AddComponent(index, component);
+            return;
         }
-        if (previous != component) column.pool().push_back(previous);
-        return;
+        if (component == nullptr) {
+            RemoveComponent(index);
+            return;
+        }
+        // A held null, replaced by an object below.
     }
-    if (!HasComponent(index)) {
-        if (component != nullptr) AddComponent(index, component);
-        return;
-    }
-    if (component == nullptr) {
-        RemoveComponent(index);
-        return;
-    }
-    // A held null replaced by an object.
     IComponent*& place = column.Slot(slot); // held: its page exists
     IComponent* previous = place;
     place = component;
     try {
-        context().ComponentReplaced(*this, index, previous, component);
+        block.context->ComponentReplaced(*this, index, previous, component);
     } catch (...) {
         if (previous != component) column.pool().push_back(previous);
         throw;
@@ -317,7 +306,7 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
     out.clear();
     const std::size_t words = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
     for (std::size_t word = 0; word < words; ++word)
-        for (std::uint64_t bits = Word(word); bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = held_[word]; bits != 0; bits &= bits - 1)
             out.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
@@ -333,7 +322,7 @@ void Entity::RemoveAllComponents()
     std::size_t from = 0;
     while (from < total && componentCount_ > 0) {
         const std::size_t word = from / 64;
-        const std::uint64_t bits = Word(word) & (~std::uint64_t{0} << (from % 64));
+        const std::uint64_t bits = held_[word] & (~std::uint64_t{0} << (from % 64));
         if (bits == 0) {
             from = (word + 1) * 64;
             continue;

@@ -246,7 +246,7 @@ public:
     bool HasComponent(int index) const
     {
         const auto at = static_cast<std::size_t>(index);
-        return ((Word(at / 64) >> (at % 64)) & 1u) != 0;
+        return ((held_[at / 64] >> (at % 64)) & 1u) != 0;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -304,10 +304,8 @@ private:
     void Reactivate(int creationIndex, std::uint64_t lifeStamp);
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
     static constexpr std::size_t inlineWords = 7;
-    std::uint64_t Word(std::size_t word) const { return held_[word]; }
-    std::uint64_t& Word(std::size_t word) { return held_[word]; }
-    void MarkHeld(std::size_t index) { Word(index / 64) |= std::uint64_t{1} << (index % 64); }
-    void MarkFree(std::size_t index) { Word(index / 64) &= ~(std::uint64_t{1} << (index % 64)); }
+    void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
+    void MarkFree(std::size_t index) { held_[index / 64] &= ~(std::uint64_t{1} << (index % 64)); }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
     [[noreturn]] void ThrowMissing(int index) const;
 

@@ -154,10 +154,10 @@ void HudViewTemplates::Register(const Json& asset, const fs::path& file, const P
         BuildText);
 }
 
-void HudViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
+void HudViewTemplates::Load(const fs::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                            Configs::ViewTemplates& templates)
 {
-    Configs::TemplatesFile::Load(folder, FileName, [&folder, &templates](const Json& asset, const fs::path& file) {
-        const Platform::Clips::ClipCatalogue clips = Platform::Clips::ClipCatalogue::Load(folder);
+    Configs::TemplatesFile::Load(folder, FileName, [&clips, &templates](const Json& asset, const fs::path& file) {
         Register(asset, file, clips, templates);
     });
 }

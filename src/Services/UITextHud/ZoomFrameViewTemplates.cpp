@@ -180,10 +180,10 @@ void ZoomFrameViewTemplates::Register(const Json& asset, const fs::path& file,
         Build);
 }
 
-void ZoomFrameViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
+void ZoomFrameViewTemplates::Load(const fs::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                                  Configs::ViewTemplates& templates)
 {
-    Configs::TemplatesFile::Load(folder, FileName, [&folder, &templates](const Json& asset, const fs::path& file) {
-        const Platform::Clips::ClipCatalogue clips = Platform::Clips::ClipCatalogue::Load(folder);
+    Configs::TemplatesFile::Load(folder, FileName, [&clips, &templates](const Json& asset, const fs::path& file) {
         Register(asset, file, clips, templates);
     });
 }

@@ -33,9 +33,10 @@ public:
     // Registers the templates of `asset`, read from `file`, with clips from `clips`.
     static void Register(const nlohmann::ordered_json& asset, const std::filesystem::path& file,
                          const Platform::Clips::ClipCatalogue& clips, Configs::ViewTemplates& templates);
-    // Reads `folder`/ZoomFrameViews.json with the clips of `folder`/Clips.json; a folder
+    // Reads `folder`/ZoomFrameViews.json with the content folder's clips; a folder
     // without the file registers nothing.
-    static void Load(const std::filesystem::path& folder, Configs::ViewTemplates& templates);
+    static void Load(const std::filesystem::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                     Configs::ViewTemplates& templates);
 };
 
 } // namespace Vorek::Services::UITextHud

@@ -141,10 +141,10 @@ void FeedbackViewTemplates::Register(const Json& asset, const fs::path& file,
         Build);
 }
 
-void FeedbackViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
+void FeedbackViewTemplates::Load(const fs::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                                 Configs::ViewTemplates& templates)
 {
-    Configs::TemplatesFile::Load(folder, FileName, [&folder, &templates](const Json& asset, const fs::path& file) {
-        const Platform::Clips::ClipCatalogue clips = Platform::Clips::ClipCatalogue::Load(folder);
+    Configs::TemplatesFile::Load(folder, FileName, [&clips, &templates](const Json& asset, const fs::path& file) {
         Register(asset, file, clips, templates);
     });
 }

@@ -39,9 +39,10 @@ class FeedbackViewTemplates {
 public:
     static constexpr std::string_view FileName = "FeedbackViews.json";
 
-    // Reads `folder`/FeedbackViews.json, with the clips of `folder`/Clips.json, and
-    // registers its templates; a folder without the file registers none.
-    static void Load(const std::filesystem::path& folder, Configs::ViewTemplates& templates);
+    // Reads `folder`/FeedbackViews.json, with the content folder's clips, and registers
+    // its templates; a folder without the file registers none.
+    static void Load(const std::filesystem::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                     Configs::ViewTemplates& templates);
     static void Register(const nlohmann::ordered_json& asset, const std::filesystem::path& file,
                          const Platform::Clips::ClipCatalogue& clips, Configs::ViewTemplates& templates);
 };

@@ -284,10 +284,11 @@ void PointerViewTemplates::Register(const Json& asset, const fs::path& file,
         Build);
 }
 
-void PointerViewTemplates::Load(const fs::path& folder, Configs::ViewTemplates& templates)
+void PointerViewTemplates::Load(const fs::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                                Configs::ViewTemplates& templates)
 {
-    Configs::TemplatesFile::Load(folder, FileName, [&](const Json& asset, const fs::path& file) {
-        Register(asset, file, Platform::Clips::ClipCatalogue::Load(folder), templates);
+    Configs::TemplatesFile::Load(folder, FileName, [&clips, &templates](const Json& asset, const fs::path& file) {
+        Register(asset, file, clips, templates);
     });
 }
 

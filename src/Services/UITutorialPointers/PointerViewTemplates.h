@@ -47,9 +47,10 @@ class PointerViewTemplates {
 public:
     static constexpr std::string_view FileName = "PointerViews.json";
 
-    // Reads `folder`/PointerViews.json, its clips from `folder`/Clips.json, and
-    // registers its templates; a folder without the file registers none.
-    static void Load(const std::filesystem::path& folder, Configs::ViewTemplates& templates);
+    // Reads `folder`/PointerViews.json, with the content folder's clips, and registers
+    // its templates; a folder without the file registers none.
+    static void Load(const std::filesystem::path& folder, const Platform::Clips::ClipCatalogue& clips,
+                     Configs::ViewTemplates& templates);
     static void Register(const nlohmann::ordered_json& asset, const std::filesystem::path& file,
                          const Platform::Clips::ClipCatalogue& clips, Configs::ViewTemplates& templates);
 };

@@ -9,9 +9,7 @@ using Platform::Clips::VectorClip;
 void RubFeedbackViewWidget::OrderInLayer(int value)
 {
     layerOrder = value;
-    for (ClipController* controller : allClips)
-        if (controller != nullptr)
-            if (VectorClip* const clip = ClipOf(*controller)) clip->sortingOrder = value;
+    SetSortingOrder(allClips, value);
 }
 
 const std::vector<ClipController*>& RubFeedbackViewWidget::ClipsFor(::ReactionSpeedType speed) const

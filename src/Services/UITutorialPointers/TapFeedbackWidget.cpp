@@ -9,9 +9,7 @@ using Platform::Clips::VectorClip;
 void SingleClipFeedbackWidget::OrderInLayer(int value)
 {
     layerOrder = value;
-    for (ClipController* controller : allClips)
-        if (controller != nullptr)
-            if (VectorClip* const clip = ClipOf(*controller)) clip->sortingOrder = value;
+    SetSortingOrder(allClips, value);
 }
 
 ClipController* SingleClipFeedbackWidget::ClipFor(::ReactionSpeedType speed) const

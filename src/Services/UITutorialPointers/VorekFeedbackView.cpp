@@ -103,6 +103,13 @@ VectorClip* VorekFeedbackView::ClipOf(ClipController& controller)
     return controller.clip;
 }
 
+void VorekFeedbackView::SetSortingOrder(const std::vector<ClipController*>& clips, int value)
+{
+    for (ClipController* controller : clips)
+        if (controller != nullptr)
+            if (VectorClip* const clip = ClipOf(*controller)) clip->sortingOrder = value;
+}
+
 void VorekFeedbackView::SetWidgetShown(bool shown)
 {
     if (hasSceneObject()) sceneObject().SetActive(shown);

@@ -65,6 +65,8 @@ protected:
     // Helpers of the widgets: a clip's object shown or hidden, its clip part.
     static void SetShown(Platform::Clips::ClipController& controller, bool shown);
     static Platform::Clips::VectorClip* ClipOf(Platform::Clips::ClipController& controller);
+    // Gives the clip of every controller of `clips` (null ones passed over) the order.
+    static void SetSortingOrder(const std::vector<Platform::Clips::ClipController*>& clips, int value);
     void SetWidgetShown(bool shown);
 
 private:

@@ -39,8 +39,8 @@ TEST(ZoomFrameViewTemplates, TheSampleDescribesTheZoomFrameAndThePortalOverItsCl
 {
     Vorek::Testing::FrameTestWorld world;
     ViewTemplates templates;
-    ZoomFrameViewTemplates::Load(SampleFolder, templates);
     const ClipCatalogue clips = ClipCatalogue::Load(SampleFolder);
+    ZoomFrameViewTemplates::Load(SampleFolder, clips, templates);
 
     auto* frame = dynamic_cast<UIZoomFrame*>(templates.Find("UIZoomFrame").get());
     ASSERT_NE(frame, nullptr);
@@ -113,7 +113,7 @@ class ZoomFrameVideoConstants : public ::testing::Test {
 protected:
     ZoomFrameVideoConstants()
     {
-        ZoomFrameViewTemplates::Load(SampleFolder, templates);
+        ZoomFrameViewTemplates::Load(SampleFolder, ClipCatalogue::Load(SampleFolder), templates);
     }
     ~ZoomFrameVideoConstants() override
     {

@@ -45,6 +45,22 @@ bool VorekGestureFeedbackSystem::StoredTouchPosition(std::uint64_t storageTouch,
     return true;
 }
 
+bool VorekGestureFeedbackSystem::GestureWorldPoints(GameEntity& vorek, Vector3& from, Vector3& to) const
+{
+    Vector2 down;
+    Vector2 up;
+    if (!vorek.hasPointerDownEventId() || !vorek.hasPointerUpEventId() ||
+        !StoredTouchPosition(vorek.pointerDownEventId().Value, down) ||
+        !StoredTouchPosition(vorek.pointerUpEventId().Value, up))
+        return false;
+    const auto downWorld = FeedbackWorldPoint(*contexts_.services, down);
+    const auto upWorld = FeedbackWorldPoint(*contexts_.services, up);
+    if (!downWorld || !upWorld) return false;
+    from = *downWorld;
+    to = *upWorld;
+    return true;
+}
+
 GameEntity* VorekGestureFeedbackSystem::MakeMark(GameEntity& vorek)
 {
     if (!template_) return nullptr;
@@ -86,16 +102,10 @@ VorekSwipeFeedback::VorekSwipeFeedback(Contexts& contexts, const Configs::Tutori
 void VorekSwipeFeedback::Execute(std::vector<GameEntity*>& entities)
 {
     for (GameEntity* vorek : entities) {
-        Vector2 down;
-        Vector2 up;
-        if (!vorek->hasPointerDownEventId() || !vorek->hasPointerUpEventId() ||
-            !StoredTouchPosition(vorek->pointerDownEventId().Value, down) ||
-            !StoredTouchPosition(vorek->pointerUpEventId().Value, up))
-            continue;
-        const auto from = FeedbackWorldPoint(*contexts_.services, down);
-        const auto to = FeedbackWorldPoint(*contexts_.services, up);
-        if (!from || !to) continue;
-        if (GameEntity* mark = MakeMark(*vorek)) PlaceStreak(*mark, *from, *to);
+        Vector3 from;
+        Vector3 to;
+        if (!GestureWorldPoints(*vorek, from, to)) continue;
+        if (GameEntity* mark = MakeMark(*vorek)) PlaceStreak(*mark, from, to);
     }
 }
 
@@ -107,20 +117,14 @@ VorekRubFeedback::VorekRubFeedback(Contexts& contexts, const Configs::TutorialPo
 void VorekRubFeedback::Execute(std::vector<GameEntity*>& entities)
 {
     for (GameEntity* vorek : entities) {
-        Vector2 down;
-        Vector2 up;
-        if (!vorek->hasPointerDownEventId() || !vorek->hasPointerUpEventId() ||
-            !StoredTouchPosition(vorek->pointerDownEventId().Value, down) ||
-            !StoredTouchPosition(vorek->pointerUpEventId().Value, up))
-            continue;
-        const auto from = FeedbackWorldPoint(*contexts_.services, down);
-        const auto to = FeedbackWorldPoint(*contexts_.services, up);
-        if (!from || !to) continue;
+        Vector3 from;
+        Vector3 to;
+        if (!GestureWorldPoints(*vorek, from, to)) continue;
         GameEntity* mark = MakeMark(*vorek);
         if (mark == nullptr) continue;
         // Placed and turned as a streak would be, then moved to the finger-up point at scale one.
-        PlaceStreak(*mark, *from, *to);
-        mark->ReplacePosition(*to);
+        PlaceStreak(*mark, from, to);
+        mark->ReplacePosition(to);
         mark->ReplaceScale({1.0f, 1.0f, 1.0f});
     }
 }

@@ -29,6 +29,9 @@ protected:
     bool Filter(GameEntity& entity) override;
     // The EventPosition of the stored touch with this id; false when it is gone.
     bool StoredTouchPosition(std::uint64_t storageTouch, Platform::Engine::Vector2& position) const;
+    // Where the finger went down and up on `vorek`, in the world; false when either
+    // touch is gone or falls outside the camera.
+    bool GestureWorldPoints(GameEntity& vorek, Platform::Engine::Vector3& from, Platform::Engine::Vector3& to) const;
     // A new mark entity of the template with the order, group and speed of `vorek`;
     // null without a template.
     GameEntity* MakeMark(GameEntity& vorek);
