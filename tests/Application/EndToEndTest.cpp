@@ -11,6 +11,7 @@
 // and read its difference before keeping it.
 
 #include "EcsController.h"
+#include "support/SourcePaths.h"
 #include "GameApplication.h"
 
 #include "Contexts/Contexts.h"
@@ -43,7 +44,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60.0f;
-const fs::path sampleFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+const fs::path sampleFolder = VorekTest::SampleContentDir();
 const fs::path goldenFile = fs::path(__FILE__).parent_path() / "golden" / "tap-vorek.transcript";
 
 GameOptions OptionsFor(const fs::path& data)

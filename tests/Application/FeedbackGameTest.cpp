@@ -2,6 +2,7 @@
 // and goes, with nothing logged as an error meanwhile.
 
 #include "GameApplication.h"
+#include "support/SourcePaths.h"
 
 #include "Contexts/Contexts.h"
 #include "EcsController.h"
@@ -29,7 +30,7 @@ TEST(FeedbackGameTest, ATapOnTheSampleStoryLeavesAMarkThatPlaysAndGoes)
     {
         GameOptions options;
         options.dataFolder = folder;
-        options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+        options.contentFolder = VorekTest::SampleContentDir();
         options.seed = 7;
         options.clock =
             std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));

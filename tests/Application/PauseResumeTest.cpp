@@ -4,6 +4,7 @@
 // dates and quitting. The wall clock is a fake one the tests move.
 
 #include "EcsController.h"
+#include "support/SourcePaths.h"
 #include "GameApplication.h"
 
 #include "Contexts/Contexts.h"
@@ -82,7 +83,7 @@ struct Game {
     {
         GameOptions options;
         options.dataFolder = folder;
-        options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+        options.contentFolder = VorekTest::SampleContentDir();
         options.seed = 7;
         auto owned = std::make_unique<Platform::Engine::FakeClock>(now);
         clock = owned.get();

@@ -3,6 +3,7 @@
 // sample folder broken in one field that the game refuses to start on.
 
 #include "EcsController.h"
+#include "support/SourcePaths.h"
 #include "GameApplication.h"
 
 #include "ComponentListeners/IViewController.h"
@@ -43,7 +44,7 @@ using Platform::Engine::Color;
 using Platform::Engine::Rect;
 
 constexpr float kFrame = 1.0f / 60.0f;
-const fs::path sampleFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+const fs::path sampleFolder = VorekTest::SampleContentDir();
 
 GameOptions OptionsFor(const fs::path& data, const fs::path& content = sampleFolder)
 {

@@ -4,6 +4,7 @@
 // request and leaves nothing on screen.
 
 #include "EcsController.h"
+#include "support/SourcePaths.h"
 #include "GameApplication.h"
 
 #include "Constants.h"
@@ -48,7 +49,7 @@ protected:
 
         GameOptions options;
         options.dataFolder = folder;
-        options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+        options.contentFolder = VorekTest::SampleContentDir();
         options.seed = 7;
         options.clock =
             std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));

@@ -3,6 +3,7 @@
 // leave the next start blocked.
 
 #include "GameApplication.h"
+#include "support/SourcePaths.h"
 
 #include "Contexts/Contexts.h"
 #include "EcsController.h"
@@ -33,7 +34,7 @@ GameOptions HudOptionsFor(const fs::path& data)
 {
     GameOptions options;
     options.dataFolder = data;
-    options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+    options.contentFolder = VorekTest::SampleContentDir();
     options.seed = 7;
     options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
     options.logToTerminal = false;

@@ -1,4 +1,5 @@
 #include "EcsController.h"
+#include "support/SourcePaths.h"
 #include "GameApplication.h"
 
 #include "Contexts/Contexts.h"
@@ -28,7 +29,7 @@ TEST_F(GameInstallerTest, EventSystemComesFirstAndIsTheInputService)
 {
     GameOptions options;
     options.dataFolder = folder;
-    options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+    options.contentFolder = VorekTest::SampleContentDir();
     options.seed = 3;
     options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
     options.logToTerminal = false;

@@ -1,4 +1,5 @@
 #include "Animations/Sequences/SequenceViewTemplates.h"
+#include "support/SourcePaths.h"
 
 #include "Animations/Sequences/ClipCollider.h"
 #include "Animations/Sequences/ClipColliders.h"
@@ -162,7 +163,7 @@ TEST(SequenceViewTemplates, TheSampleRegistersItsSevenClipViewsWithTheirRecorded
     Testing::TestEngine engine;
     Configs::ViewTemplates templates;
     const int objectsBefore = Objects().count();
-    SequenceViewTemplates::Load(VOREK_TEST_SAMPLE_CONTENT_DIR, templates);
+    SequenceViewTemplates::Load(VorekTest::SampleContentDir(), templates);
 
     int roots = 0;
     for (const Expected& expected : SampleTemplates()) {
@@ -234,7 +235,7 @@ TEST(SequenceViewTemplates, ACopyByTheRecipeHasTheSameStructureWiredIntoItself)
 {
     Testing::TestEngine engine;
     Configs::ViewTemplates templates;
-    SequenceViewTemplates::Load(VOREK_TEST_SAMPLE_CONTENT_DIR, templates);
+    SequenceViewTemplates::Load(VorekTest::SampleContentDir(), templates);
     for (const Expected& expected : SampleTemplates()) {
         SCOPED_TRACE(expected.name);
         VorekSequenceClipEntityPoolObj& original = ViewOf(templates.Find(expected.name));

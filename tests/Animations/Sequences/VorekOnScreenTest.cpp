@@ -1,4 +1,5 @@
 #include "Animations/Sequences/ChangePupilsPositionSystem.h"
+#include "support/SourcePaths.h"
 #include "Animations/Sequences/ClipCollider.h"
 #include "Animations/Sequences/ClipColliders.h"
 #include "Animations/Sequences/HandSequenceView.h"
@@ -151,7 +152,7 @@ public:
     int PupilEntities() { return contexts().calculations->GetGroup(CalculationsMatcher::PupilObserver()).count(); }
 
     Testing::TouchWorld world;
-    Configs::LoadedContent content = Testing::LoadContent(VOREK_TEST_SAMPLE_CONTENT_DIR);
+    Configs::LoadedContent content = Testing::LoadContent(VorekTest::SampleContentDir());
     Testing::ScriptedRandom random;
     PoolManager& pool = Objects().Create("PoolManager").AddPart<PoolManager>();
     Views::ViewsRoot& viewsRoot = Objects().Create("ViewsRoot").AddPart<Views::ViewsRoot>();

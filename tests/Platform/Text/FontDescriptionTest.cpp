@@ -1,4 +1,5 @@
 #include "Platform/Text/FontDescription.h"
+#include "support/SourcePaths.h"
 
 #include "Configs/ContentError.h"
 #include "support/TempFolder.h"
@@ -42,7 +43,7 @@ TEST_F(FontFile, ReadsTheMetricsAndTheAdvancesOfSingleCharacters)
 
 TEST(FontFiles, TheSampleContentFontIsReadable)
 {
-    const FontDescription font = ReadFontFile(std::filesystem::path(VOREK_TEST_SAMPLE_CONTENT_DIR) / "Fonts" / "HudText.json");
+    const FontDescription font = ReadFontFile(std::filesystem::path(VorekTest::SampleContentDir()) / "Fonts" / "HudText.json");
     EXPECT_EQ(font.name, "HudText");
     EXPECT_LT(font.Advance(U'i'), font.Advance(U'a')) << "a proportional font";
     EXPECT_LT(font.Advance(U'a'), font.Advance(U'W'));

@@ -1,4 +1,5 @@
 #include "Services/RoomTransitions/RoomTransitionPostEffect.h"
+#include "support/SourcePaths.h"
 #include "Services/RoomTransitions/Stretch.h"
 #include "Services/RoomTransitions/WhipPanTransition.h"
 
@@ -177,7 +178,7 @@ TEST_F(RoomTransitionServiceTest, TheGameSceneRegistersTheStartedEffect)
     {
         GameOptions options;
         options.dataFolder = folder;
-        options.contentFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+        options.contentFolder = VorekTest::SampleContentDir();
         options.seed = 3;
         options.clock =
             std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));

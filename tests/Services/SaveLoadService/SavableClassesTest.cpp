@@ -3,6 +3,7 @@
 // are read here as plain JSON, apart from the generator that wrote the code.
 
 #include "Components/SavableComponentTypes.h"
+#include "support/SourcePaths.h"
 #include "Contexts/Contexts.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
 
@@ -32,7 +33,7 @@ std::map<std::string, bool> SavableMarksOfTheTables()
 {
     std::map<std::string, bool> marks;
     for (const char* context : {"Calculations", "Game", "Input", "LogicConfig", "RoomsConfig", "Services", "UI"}) {
-        const std::filesystem::path path = std::filesystem::path(VOREK_TEST_TABLES_DIR) / (std::string(context) + ".json");
+        const std::filesystem::path path = std::filesystem::path(VorekTest::TablesDir()) / (std::string(context) + ".json");
         std::ifstream in(path);
         EXPECT_TRUE(in) << path;
         const auto table = nlohmann::json::parse(in);

@@ -1,4 +1,5 @@
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
+#include "support/SourcePaths.h"
 
 #include "Configs/ContentError.h"
 #include "Configs/Logic/StoryLoader.h"
@@ -33,7 +34,7 @@ using Vorek::Services::UITextHud::PortalTransition;
 using Vorek::Services::UITextHud::UIZoomFrame;
 using Vorek::Services::UITextHud::ZoomFrameViewTemplates;
 
-const std::filesystem::path SampleFolder = VOREK_TEST_SAMPLE_CONTENT_DIR;
+const std::filesystem::path SampleFolder = VorekTest::SampleContentDir();
 
 TEST(ZoomFrameViewTemplates, TheSampleDescribesTheZoomFrameAndThePortalOverItsClips)
 {

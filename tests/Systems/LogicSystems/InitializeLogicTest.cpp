@@ -1,4 +1,5 @@
 #include "support/TestWorld.h"
+#include "support/SourcePaths.h"
 
 #include "Configs/Logic/ReactionConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
@@ -177,7 +178,7 @@ TEST(InitializeLogicTest, WithoutARootScriptBothContainersAreMadeAndTheFaultIsLo
 
 TEST(InitializeLogicTest, TheSampleStoryIsBuiltAtStart)
 {
-    TestWorld world(VOREK_TEST_SAMPLE_CONTENT_DIR);
+    TestWorld world(VorekTest::SampleContentDir());
     world.Start();
     EXPECT_EQ(Offered(world, "root-start", GameComponentsLookup::Tapped), (std::set<std::string>{"TapOnVorek"}));
     EXPECT_NE(ContextsExtensions::GetEntityWithLogicScript(*world.contexts.logicConfig, "MainRoot"), nullptr);

@@ -8,6 +8,7 @@
 // message; the root script, waiting for that, ends too.
 
 #include "support/TestWorld.h"
+#include "support/SourcePaths.h"
 
 #include "Services/UITextHud/UITextHudFakes.h"
 
@@ -53,7 +54,7 @@ private:
 
 TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
 {
-    TestWorld world(VOREK_TEST_SAMPLE_CONTENT_DIR);
+    TestWorld world(VorekTest::SampleContentDir());
     auto& events = world.ReplaceMember<EventProbe>("VorekFeedbackFeature", world);
     auto localization = std::make_shared<Vorek::Testing::TableLocalization>();
     localization->Text("sample_greeting", "Ты пришёл.", "You came.");
@@ -101,7 +102,7 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     vorek.AddShark(0.0f);
     vorek.AddTapped(0.1f);
     // Vorek's sets come from the sample's sequences configuration.
-    const Vorek::Configs::LoadedContent content = Vorek::Testing::LoadContent(VOREK_TEST_SAMPLE_CONTENT_DIR);
+    const Vorek::Configs::LoadedContent content = Vorek::Testing::LoadContent(VorekTest::SampleContentDir());
     world.contexts.services->ReplaceConfigsService(content.configs);
     // The tap: the reaction's draw, then the Joy set's head and hand.
     world.random.Ints({0, 0, 0});

@@ -1,0 +1,12 @@
+#pragma once
+
+// Folders of the source tree the tests read: the bundled sample content and the member
+// tables. They are compiled into one file only, so the test sources do not depend on
+// where the tree is checked out.
+
+namespace VorekTest {
+
+const char* SampleContentDir();
+const char* TablesDir();
+
+} // namespace VorekTest
