@@ -432,10 +432,10 @@ protected:
     {
         std::unique_ptr<Vorek::Platform::Graph::Node> node = registry.Create(type);
         if (!node) throw std::invalid_argument("not registered: " + type);
-        Vorek::Platform::Graph::NodeFields reader(fields, "story.json", "n" + std::to_string(++count));
+        Vorek::Platform::Graph::NodeFields reader(fields, "story.json", std::string("n").append(std::to_string(++count)));
         node->ReadFields(reader);
         reader.RefuseUnread();
-        auto& added = graph.AddNode(std::move(node), "n" + std::to_string(count), type);
+        auto& added = graph.AddNode(std::move(node), std::string("n").append(std::to_string(count)), type);
         return dynamic_cast<Vorek::ReactionConditionsEditor::VerticalCommandLogicNode&>(added);
     }
     // The command the node puts on a command entity.

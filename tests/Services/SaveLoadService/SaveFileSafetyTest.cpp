@@ -176,7 +176,7 @@ TEST(SaveFileSafety, AProcessKilledWhileSavingLeavesAWholeSave)
             try {
                 Services::SaveLoadService::SaveLoadService saver;
                 for (int version = 1;; ++version) {
-                    for (GameEntity* entity : entities) entity->ReplaceLocalizationKey("v" + std::to_string(version));
+                    for (GameEntity* entity : entities) entity->ReplaceLocalizationKey(std::string("v").append(std::to_string(version)));
                     saver.SaveState(*world.contexts, "MainState");
                     saver.WaitUntilWritten();
                 }
