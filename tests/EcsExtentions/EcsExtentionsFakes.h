@@ -46,7 +46,7 @@ public:
     void Vibrate(const std::vector<std::int64_t>& pattern) override
     {
         std::string text = "Vibrate [";
-        for (std::size_t i = 0; i < pattern.size(); ++i) text += (i ? "," : "") + std::to_string(pattern[i]);
+        for (std::size_t i = 0; i < pattern.size(); ++i) text.append(i ? "," : "").append(std::to_string(pattern[i]));
         calls.push_back(text + "]");
     }
     void Cancel() override { calls.push_back("Cancel"); }

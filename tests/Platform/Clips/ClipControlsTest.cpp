@@ -19,7 +19,9 @@ struct Rig {
         clip.frameRate = 10.0f;
         controller.loopMode = mode;
         controller.Start();
-        clip.OnFrameChanged.Add([this](VectorClip& changed) { log.push_back("f" + std::to_string(changed.currentFrame())); });
+        clip.OnFrameChanged.Add([this](VectorClip& changed) {
+            log.push_back(std::string("f").append(std::to_string(changed.currentFrame())));
+        });
         controller.OnStop.Add([this](ClipController& stopped) {
             log.push_back(std::string(stopped.reachedEnd() ? "end" : "stop") + " at f" +
                           std::to_string(stopped.currentFrame()) + (stopped.isPlaying() ? " playing" : ""));
