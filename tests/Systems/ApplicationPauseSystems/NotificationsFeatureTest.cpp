@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -562,6 +563,18 @@ TEST(SheduleDiaryNotificationsSystemTest, FormatsTheBodyWithTheNickname)
                                                                                                             "Ann"),
                   c.result)
             << c.format;
+
+    // The width counts UTF-16 code units: a Cyrillic letter is one (two bytes), a
+    // character past the basic plane two (four bytes).
+    const Case wide[] = {
+        {"[{0,5}]", "[  Аня]"}, {"[{0,-4}]", "[Аня ]"}, {"[{0,3}]", "[Аня]"}, {"[{0,4}]", "[ А😀]"},
+    };
+    const std::string names[] = {"Аня", "Аня", "Аня", "А😀"};
+    for (std::size_t i = 0; i < std::size(wide); ++i)
+        EXPECT_EQ(Vorek::Systems::ApplicationPauseSystems::SheduleDiaryNotificationsSystem::FormatWithArgument(
+                      wide[i].format, names[i]),
+                  wide[i].result)
+            << wide[i].format << " " << names[i];
 }
 
 TEST_F(NotificationsFeatureTest, DiaryBodyThatCannotBeFormattedStaysAsLocalized)
