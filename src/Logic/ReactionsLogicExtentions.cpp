@@ -1,7 +1,9 @@
 #include "Logic/ReactionsLogicExtentions.h"
 
 #include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
 #include "EcsExtentions/ServicesExtentions.h"
+#include "Extentions/TagExtentions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Services/Idenifier/IIdentifierService.h"
 
@@ -94,6 +96,24 @@ GameEntity& ReactionsLogicExtentions::FireDestructableEventEntity(Contexts& cont
     trigger.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(*contexts.services));
     FireEventAndDestroy(contexts, trigger, eventType, hashCode);
     return trigger;
+}
+
+GameEntity* ReactionsLogicExtentions::FireEventOnTag(Contexts& contexts, const std::string& tag,
+                                                     GameLogicEvent eventType, int hashCode)
+{
+    GameContext& game = *contexts.game;
+    if (!tag.empty()) {
+        GameEntity* holder = ContextsExtensions::GetEntityWithTag(game, tag);
+        if (holder != nullptr && !holder->isDestructed()) {
+            TriggerGameEventCommand(contexts, *holder, eventType, hashCode);
+            return nullptr;
+        }
+    }
+    GameEntity& trigger = game.CreateEntity();
+    EnsureUnsavableId(trigger, *contexts.services);
+    if (!tag.empty()) Extentions::TagExtentions::TakeOverTag(game, trigger, tag);
+    FireEventAndDestroy(contexts, trigger, eventType, hashCode);
+    return &trigger;
 }
 
 GameEntity& ReactionsLogicExtentions::TriggerGameLogicEvent(GameEntity& target, GameContext& gameContext,

@@ -60,9 +60,19 @@ public:
     static void FireEventAndDestroy(Contexts& contexts, GameEntity& entity, GameLogicEvent eventType, int hashCode);
 
     // Creates a throw-away game entity with a new UnsavableId and fires the event
-    // for it, then its destruction (FireEventAndDestroy). Returns the entity, to
-    // which callers often add a Tag so that conditions can tell such events apart.
+    // for it, then its destruction (FireEventAndDestroy). Returns the entity. An
+    // event that conditions tell apart by a tag goes through FireEventOnTag.
     static GameEntity& FireDestructableEventEntity(Contexts& contexts, GameLogicEvent eventType, int hashCode);
+
+    // Raises the event on a tag, for the graphs that wait for it on an entity with that
+    // tag. A live entity that holds the tag hears the event itself and keeps the tag: a
+    // throw-away trigger never strips a lasting holder. Only when no live entity holds
+    // it (one flagged Destructed goes at the end of the frame) does a new throw-away
+    // trigger take the tag, with the event and then its destruction
+    // (FireEventAndDestroy). An empty tag makes a trigger without one. Returns the new
+    // trigger, or null when the holder hears the event.
+    static GameEntity* FireEventOnTag(Contexts& contexts, const std::string& tag, GameLogicEvent eventType,
+                                      int hashCode);
 
     // Gives the target an UnsavableId when it has none and creates a game entity
     // with GameLogicEvent(gameEvent, the target's id), which the executor's next

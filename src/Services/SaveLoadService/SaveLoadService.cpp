@@ -255,7 +255,48 @@ void SaveLoadService::WaitUntilWritten()
 bool SaveLoadService::HasWriteFailure()
 {
     LogWriterReports();
-    return !writeFailures_.empty();
+    return !writeFailures_.empty() || !held_.empty();
+}
+
+void SaveLoadService::Hold(const std::string& stateName, const std::filesystem::path& file)
+{
+    held_.insert_or_assign(stateName, HeldFile{file, FirstRetryDelay, Now() + FirstRetryDelay});
+}
+
+bool SaveLoadService::RetryHeldRead(const std::string& stateName, HeldFile& hold)
+{
+    const Clock::time_point now = Now();
+    if (now < hold.nextAttempt) return false;
+    hold.delay = std::min<Clock::duration>(hold.delay * 2, LongestRetryDelay);
+    hold.nextAttempt = now + hold.delay;
+
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    switch (Read(hold.file, bytes, reason)) {
+    case SaveFiles::ReadResult::Unavailable:
+        // Said at the load; the next try only comes later.
+        return false;
+    case SaveFiles::ReadResult::Missing:
+        Debug::Log("The save file " + Quoted(hold.file) + " is gone; saving '" + stateName + "' goes on.");
+        break;
+    case SaveFiles::ReadResult::Read:
+    case SaveFiles::ReadResult::TooLarge: {
+        // It reads now, but this run started without it: the run's saves would replace
+        // that progress, so it is kept aside first.
+        std::string asideError;
+        const std::filesystem::path aside = SaveFiles::KeepAside(hold.file, asideError);
+        if (aside.empty()) {
+            Debug::LogError("The save file " + Quoted(hold.file) + " can be read again but could not be kept aside: " +
+                            asideError + ". '" + stateName + "' is still not saved.");
+            return false;
+        }
+        Debug::Log("The save file " + Quoted(hold.file) + " can be read again; this run started without it, so it " +
+                   "is kept as " + Quoted(aside) + " and saving '" + stateName + "' goes on.");
+        break;
+    }
+    }
+    held_.erase(stateName);
+    return true;
 }
 
 void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName)
@@ -266,7 +307,8 @@ void SaveLoadService::SaveState(Contexts& contexts, const std::string& stateName
         return;
     }
     // Its file holds progress that could not be read: writing would replace it.
-    if (held_.count(stateName) != 0) return;
+    if (const auto hold = held_.find(stateName); hold != held_.end() && !RetryHeldRead(stateName, hold->second))
+        return;
     if (const auto failure = writeFailures_.find(stateName); failure != writeFailures_.end()) {
         const Clock::time_point now = Now();
         if (now < failure->second.nextAttempt) return;
@@ -379,14 +421,18 @@ void SaveLoadService::Save(const std::string& saveId, Contexts& contexts)
     services.saveLoadService().Value->SaveState(contexts, saveId);
 }
 
+SaveFiles::ReadResult SaveLoadService::Read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                                            std::string& reason) const
+{
+    return options_.readFile ? options_.readFile(file, bytes, reason) : SaveFiles::ReadWhole(file, bytes, reason);
+}
+
 SaveLoadService::ReadOutcome SaveLoadService::TryLoad(Contexts& contexts, const std::string& stateName,
                                                       const std::filesystem::path& file)
 {
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    const SaveFiles::ReadResult read =
-        options_.readFile ? options_.readFile(file, bytes, reason) : SaveFiles::ReadWhole(file, bytes, reason);
-    switch (read) {
+    switch (Read(file, bytes, reason)) {
     case SaveFiles::ReadResult::Missing:
         return ReadOutcome::Missing;
     case SaveFiles::ReadResult::Unavailable:
@@ -452,7 +498,7 @@ Contexts& SaveLoadService::LoadState(Contexts& contexts, const std::string& stat
         SaveFiles::FileOf(Platform::Engine::Engine::Current().persistentDataPath(), stateName);
     const std::filesystem::path backup = SaveFiles::BackupOf(file);
     // Until a load settles otherwise, this state's file is not to be written over.
-    held_.insert(stateName);
+    Hold(stateName, file);
 
     const ReadOutcome main = TryLoad(contexts, stateName, file);
     if (main == ReadOutcome::Unavailable) return contexts;
@@ -473,7 +519,10 @@ Contexts& SaveLoadService::LoadState(Contexts& contexts, const std::string& stat
         Debug::LogError("The save file " + Quoted(file) + " is missing; its backup is read instead.");
     }
     const ReadOutcome previous = TryLoad(contexts, stateName, backup);
-    if (previous == ReadOutcome::Unavailable) return contexts;
+    if (previous == ReadOutcome::Unavailable) {
+        Hold(stateName, backup);
+        return contexts;
+    }
     held_.erase(stateName);
     if (previous == ReadOutcome::Loaded) {
         Debug::Log("Loaded the previous save " + Quoted(backup) + ".");

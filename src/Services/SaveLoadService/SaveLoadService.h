@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -66,7 +65,11 @@ struct SaveLoadServiceOptions {
 // A file that is there but cannot be opened or read now (no permission, an I/O
 // error, no descriptors left, not a file) is not corrupt: nothing on the disk is
 // renamed or replaced, the game runs without loading it, and that state is not
-// saved until a later load reads it. Once the file itself is loaded, the temporary
+// saved while the file cannot be read. The saves of the state read it again, less
+// and less often (as a failing write is tried again); once it reads, it is kept
+// aside (the run did not load it, so it is not saved over) and once it is gone,
+// saving goes on. HasWriteFailure tells the UI meanwhile. Once the file itself is
+// loaded, the temporary
 // files a killed write left beside it are removed; otherwise they are kept aside
 // like a corrupt file, since one may hold newer progress than the backup. Classes,
 // fields and contexts the file names but the game does not know are skipped with
@@ -124,9 +127,10 @@ public:
     void WaitUntilWritten();
     std::size_t writesCompleted() const { return writer_.writesCompleted(); }
 
-    // Whether the last write of some state failed and has not worked since.
+    // Whether the last write of some state failed and has not worked since, or a
+    // state is not saved because its file cannot be read.
     bool HasWriteFailure() override;
-    // Whether saving the state waits for a load that reads its file.
+    // Whether saving the state waits for its file to read again or to go.
     bool IsSavingHeld(const std::string& stateName) const { return held_.count(stateName) != 0; }
 
 private:
@@ -136,7 +140,19 @@ private:
         Clock::duration delay;
         Clock::time_point nextAttempt;
     };
+    // A file that could not be read, with when to read it again.
+    struct HeldFile {
+        std::filesystem::path file;
+        Clock::duration delay;
+        Clock::time_point nextAttempt;
+    };
+    SaveFiles::ReadResult Read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                               std::string& reason) const;
     ReadOutcome TryLoad(Contexts& contexts, const std::string& stateName, const std::filesystem::path& file);
+    void Hold(const std::string& stateName, const std::filesystem::path& file);
+    // Reads the held file of the state again when its time has come; true once the
+    // state may be saved.
+    bool RetryHeldRead(const std::string& stateName, HeldFile& hold);
     void TidyLeftovers(const std::filesystem::path& file, bool saveIsWhole);
     void LogWriterReports();
     Clock::time_point Now() const;
@@ -146,7 +162,7 @@ private:
     // States whose last write failed, with when to try again.
     std::map<std::string, WriteFailure> writeFailures_;
     // States whose file is there but could not be read: not saved over.
-    std::set<std::string> held_;
+    std::map<std::string, HeldFile> held_;
 };
 
 } // namespace Vorek::Services::SaveLoadService

@@ -25,9 +25,8 @@ void CloseDiarySystem::Execute(std::vector<GameEntity*>& entities)
         diary->isRemovedView(true);
         diary->isInNeedView(false);
         if (diary->hasDiaryNotificationSheduler()) diary->RemoveDiaryNotificationSheduler();
-        GameEntity& trigger = Vorek::Logic::ReactionsLogicExtentions::FireDestructableEventEntity(
-            contexts_, GameLogicEvent::LogicScriptControledEvent, hashCode);
-        trigger.ReplaceTag("closeDiary");
+        Vorek::Logic::ReactionsLogicExtentions::FireEventOnTag(contexts_, "closeDiary",
+                                                              GameLogicEvent::LogicScriptControledEvent, hashCode);
         diary->isCloseDiaryCommand(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Text/Unicode.h"
 #include "Services/Localization/ILocalization.h"
 #include "Services/Notifications/IGameNotificationsPlatform.h"
 #include "Services/Settings.h"
@@ -70,7 +71,8 @@ std::optional<std::string> SheduleDiaryNotificationsSystem::FormatWithArgument(s
                 if (digit < '0' || digit > '9') return std::nullopt;
             width = std::atoi(std::string(alignment).c_str()) * (left ? -1 : 1);
         }
-        const std::size_t length = argument.size();
+        // The width counts UTF-16 code units, as the body's format strings always have.
+        const std::size_t length = Platform::Text::Utf16Length(argument);
         const std::size_t pad = static_cast<std::size_t>(std::abs(width)) > length
                                     ? static_cast<std::size_t>(std::abs(width)) - length
                                     : 0;

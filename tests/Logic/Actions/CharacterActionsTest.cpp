@@ -252,6 +252,21 @@ TEST_F(CharacterActionsTest, ChoreaPlaysAsANewSavableEntityOverTheCameraAndAStop
     EXPECT_EQ(Logged("Chorea played", LogLevel::Info), 2);
 }
 
+TEST_F(CharacterActionsTest, AChoreaTakesItsTagOverFromTheEntityThatHoldsIt)
+{
+    GameEntity& holder = game().CreateEntity();
+    holder.AddTag("dance");
+    holder.isSavableEntity(true);
+    ChoreaControlAction play(4.5f, "dance", false);
+    Run(play);
+    GameEntity* video = ContextsExtensions::GetEntityWithTag(game(), "dance");
+    ASSERT_NE(video, nullptr);
+    EXPECT_NE(video, &holder);
+    EXPECT_TRUE(video->hasChoreaVideo());
+    EXPECT_FALSE(holder.hasTag());
+    EXPECT_TRUE(holder.isSavableEntity());
+}
+
 TEST_F(CharacterActionsTest, TrustIsDrawnBelowItsUpperBound)
 {
     GameEntity& vorek = MakeVorek();

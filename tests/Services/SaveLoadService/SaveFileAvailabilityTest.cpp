@@ -49,11 +49,13 @@ class FailingReader {
 public:
     std::optional<fs::path> failing;
     std::string reason;
+    int failed = 0; // reads failed so far
 
     SaveFiles::FileReader Function()
     {
         return [this](const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
             if (failing && file == *failing) {
+                ++failed;
                 bytes.clear();
                 error = reason;
                 return SaveFiles::ReadResult::Unavailable;
@@ -117,6 +119,72 @@ TEST(SaveFileAvailability, ASaveThatCannotBeReadNowIsLeftInPlaceNotSavedOverAndL
         auto expected = test.loadedOnceReadable;
         expected.push_back("after");
         EXPECT_EQ(world.Tags(), expected);
+    }
+}
+
+TEST(SaveFileAvailability, AnUnreadableSaveIsReadAgainLessOftenAndTheRunIsSavedOnceItReadsOrIsGone)
+{
+    using Clock = SaveLoadServiceOptions::Clock;
+    struct Case {
+        const char* name;
+        bool gone; // the file goes instead of reading again
+    };
+    for (const Case test : {Case{"it reads again", false}, Case{"it is gone", true}}) {
+        SCOPED_TRACE(test.name);
+        SaveWorld world;
+        Clock::time_point now{};
+        FailingReader reader;
+        world.service = std::make_unique<SaveLoadService>(
+            SaveLoadServiceOptions{.readFile = reader.Function(), .now = [&now] { return now; }});
+        SaveTwice(world);
+        const auto before = Listing(world.savesFolder());
+        reader.failing = world.mainFile();
+        reader.reason = "cannot open '" + world.mainFile().string() + "': Input/output error";
+        world.LoadFresh();
+        EXPECT_TRUE(world.service->HasWriteFailure());
+        world.AddTagged("progress");
+        const auto step = [&] {
+            now += std::chrono::milliseconds(500);
+            world.Save();
+        };
+
+        // Saved twice a second for three seconds: read again after 1 s, then 2 s later.
+        for (int i = 0; i < 6; ++i) step();
+        EXPECT_EQ(reader.failed, 3);
+        EXPECT_EQ(Listing(world.savesFolder()), before);
+        EXPECT_TRUE(world.service->IsSavingHeld("MainState"));
+        EXPECT_TRUE(world.service->HasWriteFailure());
+
+        reader.failing.reset();
+        if (test.gone) fs::remove(world.mainFile());
+        // The next read, 4 s later, settles it; the save that made it writes the run's progress.
+        for (int i = 0; i < 7; ++i) step();
+        EXPECT_TRUE(world.service->IsSavingHeld("MainState"));
+        if (test.gone)
+            EXPECT_FALSE(fs::exists(world.mainFile()));
+        else
+            EXPECT_EQ(Listing(world.savesFolder()), before);
+        step();
+        EXPECT_FALSE(world.service->IsSavingHeld("MainState"));
+        EXPECT_FALSE(world.service->HasWriteFailure());
+        EXPECT_EQ(reader.failed, 3);
+
+        // The unloaded progress is kept whole beside the run's, and the backup is untouched.
+        const auto kept = SaveFiles::KeptAside(world.mainFile());
+        if (test.gone) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(ReadBytes(kept[0]), before.at("MainState.dat"));
+            EXPECT_TRUE(world.engine.log().Contains("The save file '" + world.mainFile().string() +
+                                                        "' can be read again; this run started without it, so it is "
+                                                        "kept as '" + kept[0].string() +
+                                                        "' and saving 'MainState' goes on.",
+                                                    Platform::Engine::LogLevel::Info));
+        }
+        EXPECT_EQ(ReadBytes(SaveFiles::BackupOf(world.mainFile())), before.at("MainState.dat.bak"));
+        world.LoadFresh();
+        EXPECT_EQ(world.Tags(), std::vector<std::string>{"progress"});
     }
 }
 

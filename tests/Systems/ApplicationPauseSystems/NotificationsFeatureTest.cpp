@@ -4,6 +4,7 @@
 #include "Configs/Notifications/NotificationsConfig.h"
 #include "Configs/Notifications/SimpleCycle.h"
 #include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
 #include "Game/GameComponentsLookup.h"
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -561,6 +563,18 @@ TEST(SheduleDiaryNotificationsSystemTest, FormatsTheBodyWithTheNickname)
                                                                                                             "Ann"),
                   c.result)
             << c.format;
+
+    // The width counts UTF-16 code units: a Cyrillic letter is one (two bytes), a
+    // character past the basic plane two (four bytes).
+    const Case wide[] = {
+        {"[{0,5}]", "[  Аня]"}, {"[{0,-4}]", "[Аня ]"}, {"[{0,3}]", "[Аня]"}, {"[{0,4}]", "[ А😀]"},
+    };
+    const std::string names[] = {"Аня", "Аня", "Аня", "А😀"};
+    for (std::size_t i = 0; i < std::size(wide); ++i)
+        EXPECT_EQ(Vorek::Systems::ApplicationPauseSystems::SheduleDiaryNotificationsSystem::FormatWithArgument(
+                      wide[i].format, names[i]),
+                  wide[i].result)
+            << wide[i].format << " " << names[i];
 }
 
 TEST_F(NotificationsFeatureTest, DiaryBodyThatCannotBeFormattedStaysAsLocalized)
@@ -594,6 +608,28 @@ TEST(CloseDiarySystemTest, ClosingTheDiaryEndsItsRemindersAndFiresTheEventOnce)
     for (GameEntity* entity : world.contexts.game->GetGroup(GameMatcher::Tag()).GetEntities())
         tagged += entity->tag().Value == "closeDiary" ? 1 : 0;
     EXPECT_EQ(tagged, 1);
+}
+
+TEST(CloseDiarySystemTest, TwoDiariesClosedAtOnceRaiseTwoEventsOnTheOneTag)
+{
+    Vorek::Testing::FrameTestWorld world;
+    Vorek::Systems::ApplicationPauseSystems::CloseDiarySystem system(world.contexts);
+    for (int i = 0; i < 2; ++i) {
+        GameEntity& diary = world.contexts.game->CreateEntity();
+        diary.AddDiary(std::make_shared<std::vector<std::shared_ptr<DiaryNoteRDM>>>());
+        diary.isCloseDiaryCommand(true);
+    }
+    system.Execute();
+
+    GameEntity* trigger = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "closeDiary");
+    ASSERT_NE(trigger, nullptr);
+    int raised = 0;
+    for (LogicConfigEntity* command :
+         world.contexts.logicConfig->GetGroup(LogicConfigMatcher::TriggerGameEventAction()).GetEntities()) {
+        EXPECT_EQ(command->triggerGameEventAction().TriggeredEntityId, trigger->unsavableId().Value);
+        ++raised;
+    }
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace

@@ -23,13 +23,11 @@ int LogicControlExtentions::OrderKey(const LogicConfigEntity& commandContainer)
                                                               : 0;
 }
 
-GameEntity& LogicControlExtentions::AnswerWaitingGraph(Contexts& contexts, const LogicConfigEntity& commandContainer,
+GameEntity* LogicControlExtentions::AnswerWaitingGraph(Contexts& contexts, const LogicConfigEntity& commandContainer,
                                                        const std::string& answer)
 {
-    GameEntity& trigger = ReactionsLogicExtentions::FireDestructableEventEntity(
-        contexts, GameLogicEvent::LogicScriptControledEvent, OrderKey(commandContainer));
-    TagExtentions::TakeOverTag(*contexts.game, trigger, answer);
-    return trigger;
+    return ReactionsLogicExtentions::FireEventOnTag(contexts, answer, GameLogicEvent::LogicScriptControledEvent,
+                                                    OrderKey(commandContainer));
 }
 
 } // namespace Vorek::Logic::LogicControl
@@ -227,7 +225,13 @@ void IterateEventsAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity& 
     const std::string name = (*events)[static_cast<std::size_t>(index)];
     if (static_cast<std::size_t>(index) + 1 == own) iterator->isDestructed(true);
     iterator->ReplaceActionsIterator(list, index + 1);
-    LogicControlExtentions::AnswerWaitingGraph(contexts, commandContainer, name).isLogicActionIterator(true);
+    if (GameEntity* trigger = LogicControlExtentions::AnswerWaitingGraph(contexts, commandContainer, name)) {
+        trigger->isLogicActionIterator(true);
+        return;
+    }
+    // The flag would stay on the holder and pass its later events off as the iterator's.
+    Debug::LogError("IterateEvents: the event " + name + " is the tag of a live entity, which hears it as a plain " +
+                    "answer; onIterator: " + iteratorTagId);
 }
 
 void RemoveLogicGroupAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer)

@@ -2,9 +2,9 @@
 
 // The story graphs' own state: tagged entities, pulls of action names, counters,
 // plot conditions, completed branches, event iterators and logic groups. The
-// commands answer the graphs by raising LogicScriptControledEvent for a new trigger
-// entity tagged with the answer (LogicControlExtentions::AnswerWaitingGraph), or, for
-// the actions counters, the counter events on the counter itself.
+// commands answer the graphs by raising LogicScriptControledEvent on the answer's
+// tag (LogicControlExtentions::AnswerWaitingGraph), or, for the actions counters,
+// the counter events on the counter itself.
 
 #include "Components/FieldTypes.h"
 #include "Logic/ILogicCommand.h"
@@ -24,10 +24,11 @@ public:
     // ExecuteActionsSystemHashCode, 0 without one.
     static int OrderKey(const LogicConfigEntity& commandContainer);
 
-    // Raises LogicScriptControledEvent for a new, self-destroying trigger entity that
-    // carries Tag(answer), taken over from a live holder of the value. The event fires
-    // in the next pass; returns the trigger.
-    static GameEntity& AnswerWaitingGraph(Contexts& contexts, const LogicConfigEntity& commandContainer,
+    // Raises LogicScriptControledEvent on the tag `answer`: for a new, self-destroying
+    // trigger entity that carries Tag(answer), or, when a live entity holds that tag,
+    // for the holder, which keeps it (ReactionsLogicExtentions::FireEventOnTag). The
+    // event fires in the next pass; returns the trigger, null when the holder hears it.
+    static GameEntity* AnswerWaitingGraph(Contexts& contexts, const LogicConfigEntity& commandContainer,
                                           const std::string& answer);
 };
 

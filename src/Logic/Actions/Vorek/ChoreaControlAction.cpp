@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "EcsExtentions/ServicesExtentions.h"
+#include "Extentions/TagExtentions.h"
 #include "Platform/Engine/Engine.h"
 
 #include <vector>
@@ -38,7 +39,7 @@ void ChoreaControlAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
     chorea.AddOrderInLayer(0, 0);
     chorea.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(*contexts.services));
     chorea.isSavableEntity(true);
-    if (!tagId.empty()) chorea.AddTag(tagId);
+    if (!tagId.empty()) Extentions::TagExtentions::TakeOverTag(game, chorea, tagId);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

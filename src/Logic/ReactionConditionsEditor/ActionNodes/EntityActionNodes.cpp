@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace Vorek::ReactionConditionsEditor {
 
@@ -72,6 +74,10 @@ void ChangeValueParamActionNode::ReadFields(Platform::Graph::NodeFields& fields)
     if (!ComponentIndexDictionaries::Find(Param)) fields.Fail("Param", "a value parameter is required");
     Sign = fields.Enum<ValueParamSign>("Sign", Sign);
     Delta = fields.Float("Delta", Delta);
+    // An int parameter moves by the delta truncated toward zero, which must be an int.
+    constexpr float intEnd = -static_cast<float>(std::numeric_limits<int>::min());
+    if (const float step = std::trunc(Delta); !(step >= -intEnd && step < intEnd))
+        fields.Fail("Delta", "the number does not fit an int");
     Target = ReadActionTargetInfo(fields, "Target", Target);
 }
 

@@ -3,7 +3,8 @@
 // Changes a numeric story parameter: for every command of the pass that carries
 // ChangeValueParamAction, changes the target's component field in place through its
 // parameter access (no replace is signalled), or adds the component with the value
-// computed from its default when the target lacks it. A kind without parameter access
+// computed from its default when the target lacks it. An int that would leave the int
+// range stops at the range's end, with an error line. A kind without parameter access
 // (Trust) is left alone; a missing target skips the command silently.
 
 #include "LogicConfig/LogicConfigEntity.h"

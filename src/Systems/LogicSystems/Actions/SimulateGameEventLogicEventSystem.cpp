@@ -1,7 +1,6 @@
 #include "Systems/LogicSystems/Actions/SimulateGameEventLogicEventSystem.h"
 
 #include "Contexts/Contexts.h"
-#include "Extentions/TagExtentions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
 
@@ -20,10 +19,7 @@ void SimulateGameEventLogicEventSystem::Execute()
 {
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const SimulateGameEventLogicEventComponent& action = command->simulateGameEventLogicEvent();
-        GameEntity& trigger = contexts_.game->CreateEntity();
-        Logic::ReactionsLogicExtentions::EnsureUnsavableId(trigger, *contexts_.services);
-        if (!action.Tag.empty()) Extentions::TagExtentions::TakeOverTag(*contexts_.game, trigger, action.Tag);
-        Logic::ReactionsLogicExtentions::FireEventAndDestroy(contexts_, trigger, action.GameLogicEvent, hash());
+        Logic::ReactionsLogicExtentions::FireEventOnTag(contexts_, action.Tag, action.GameLogicEvent, hash());
     }
 }
 

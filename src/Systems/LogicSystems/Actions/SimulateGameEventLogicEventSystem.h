@@ -9,9 +9,11 @@ class Contexts;
 namespace Vorek::Systems::LogicSystems {
 
 // Raises a game event as if it had happened: makes a trigger entity with a new
-// UnsavableId and the action's Tag (taken over from a live holder), then pushes, in
-// this system's lane, one horizontal command that raises the event for the trigger
-// and one that destroys it. The event fires in the next pass.
+// UnsavableId and the action's Tag, then pushes, in this system's lane, one
+// horizontal command that raises the event for the trigger and one that destroys it.
+// When a live entity holds the tag, that entity keeps it and the event is raised for
+// it instead (ReactionsLogicExtentions::FireEventOnTag). The event fires in the next
+// pass.
 class SimulateGameEventLogicEventSystem final : public Platform::Ecs::IExecuteSystem {
 public:
     explicit SimulateGameEventLogicEventSystem(Contexts& contexts);

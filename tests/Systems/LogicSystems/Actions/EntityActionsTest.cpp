@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <any>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -210,6 +211,59 @@ TEST_F(EntityActionsTest, ValueChangesFollowTheSignTableInPlaceAndLeaveTrustAlon
     }
     EXPECT_EQ(static_cast<int>(collector->collectedEntities().size()), added);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(EntityActionsTest, IntValuesStopAtTheEndsOfTheIntRangeWithAnErrorLine)
+{
+    constexpr int Counter = GameComponentsLookup::GameLogicIntCounter;
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    using S = ValueParamSign;
+    struct IntCase {
+        const char* name;
+        std::optional<int> before; // none: the target lacks the counter
+        ValueParamSign sign;
+        float delta;
+        int after;
+        bool held;
+    };
+    const std::vector<IntCase> cases = {
+        {"past the top", Most - 1, S::Plus, 5, Most, true},
+        {"past the bottom", Least + 1, S::Minus, 5, Least, true},
+        {"a minus of a negative past the top", 7, S::Minus, -1e10f, Most, true},
+        {"a step past the range", 0, S::Plus, 1e10f, Most, true},
+        {"a negative step past the range", 0, S::Plus, -1e10f, Least, true},
+        {"a clamped step past the range", 5, S::MinusWithZeroClamp, 1e10f, 0, true},
+        {"a missing counter", std::nullopt, S::Plus, 3e9f, Most, true},
+        {"up to the top", Most - 5, S::Plus, 5, Most, false},
+        {"down to the bottom", Least + 5, S::Minus, 5, Least, false},
+    };
+    std::map<std::string, GameEntity*> targets;
+    for (const IntCase& c : cases) {
+        GameEntity& target = Tagged(c.name);
+        targets[c.name] = &target;
+        if (c.before) target.AddGameLogicIntCounter(*c.before);
+    }
+    Start();
+    std::uint64_t object = 900;
+    for (const IntCase& c : cases)
+        Command(object++).AddChangeValueParamAction(TagTarget(c.name), Counter, 0, c.delta, c.sign);
+    world.Frame();
+
+    std::size_t held = 0;
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(targets[c.name]->hasGameLogicIntCounter());
+        EXPECT_EQ(targets[c.name]->gameLogicIntCounter().Count, c.after);
+        held += c.held ? 1 : 0;
+    }
+    const std::vector<std::string> errors = Errors();
+    EXPECT_EQ(errors.size(), held) << ::testing::PrintToString(errors);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "The value change Plus 5 of GameLogicIntCounter on Tag: past the top leaves the int range "
+                        "from 2147483646; it stops at 2147483647."),
+              errors.end())
+        << ::testing::PrintToString(errors);
 }
 
 // ----- moves -----
@@ -471,6 +525,15 @@ TEST_F(EntityActionNodesTest, EachNodeWritesItsActionWithItsFieldsAndDefaults)
     EXPECT_FLOAT_EQ(value.Delta, 1.5f);
     EXPECT_EQ(value.Sign, ValueParamSign::MinusWithZeroClamp);
     EXPECT_EQ(value.TargetInfo.GetTag(), "vorek");
+    // The ends of the int range that a single-precision delta can hold.
+    EXPECT_FLOAT_EQ(Filled(Read("ChangeValueParamActionNode", "v2", R"({"Param": "Love", "Delta": -2147483648.9})"))
+                        .changeValueParamAction()
+                        .Delta,
+                    -2147483648.0f);
+    EXPECT_FLOAT_EQ(Filled(Read("ChangeValueParamActionNode", "v3", R"({"Param": "Love", "Delta": 2147483500})"))
+                        .changeValueParamAction()
+                        .Delta,
+                    2147483520.0f);
 
     const IActionLogicNode& destroy = Read("DestroyEntitiesWithTagActionNode", "d1", R"({"Tags": ["a", "b"]})");
     auto first = Filled(destroy).destroyEntitiesWithTagAction().Tags;
@@ -542,9 +605,12 @@ TEST_F(EntityActionNodesTest, BadFieldsAreContentErrorsNamingFileNodeAndField)
         {"MoveObjectToPointActionNode", R"({"PointPosition": "here"})"},
         {"SetObserverActionNode", R"({"Target": {"TargetType": "Somewhere"}})"},
         {"SpawnTrackablesAction", R"({"Trackables": [{"TrackedParam": "Weather"}]})"},
+        {"ChangeValueParamActionNode", R"({"Param": "Love", "Delta": 1e10})"},
+        {"ChangeValueParamActionNode", R"({"Param": "Love", "Delta": -2147483904})"},
+        {"ChangeValueParamActionNode", R"({"Param": "Love", "Delta": 2147483648})"},
     };
     const std::vector<std::string> expectedFields = {"Param", "Sign", "Color", "ColorSO", "PointPosition", "Target",
-                                                     "Trackables"};
+                                                     "Trackables", "Delta", "Delta", "Delta"};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].second);
         try {

@@ -195,6 +195,24 @@ TEST_F(LogicControlCommandsTest, ATagGivenTwiceMovesToTheNewEntityAndTheOldKeeps
     EXPECT_EQ(Run(std::make_shared<CreateTaggedEntityAction>("knock", true)), Answer("knock"));
 }
 
+TEST_F(LogicControlCommandsTest, AnAnswerOnTheTagOfALiveEntityIsHeardThereAndTheEntityKeepsItsTag)
+{
+    GameEntity& knock = Tagged("knock");
+    knock.isSavableEntity(true);
+    EXPECT_EQ(Run(std::make_shared<CreateTaggedEntityAction>("knock", true)), Answer("knock"));
+    EXPECT_EQ(Find("knock"), &knock);
+
+    // An iterator's answer does not flag the holder, whose later events would pass for
+    // the iterator's: it is heard as a plain answer, and said.
+    const auto events = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"knock"});
+    EXPECT_EQ(Run(std::make_shared<IterateEventsAction>("it", events, "")), Answer("knock"));
+    EXPECT_FALSE(knock.isLogicActionIterator());
+    EXPECT_EQ(Find("knock"), &knock);
+    EXPECT_TRUE(world.log().Contains(
+        "IterateEvents: the event knock is the tag of a live entity, which hears it as a plain answer; onIterator: it",
+        Vorek::Platform::Engine::LogLevel::Error));
+}
+
 TEST_F(LogicControlCommandsTest, MoveToStoreAsksToOpenTheMakersSite)
 {
     Vorek::Constants::Links::Settings links;

@@ -5,6 +5,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
 #include "Platform/Graph/NodeFields.h"
+#include "Services/SaveLoadService/SaveLoadService.h"
 #include "Systems/Timers/FrameTimerSystems.h"
 #include "Views/Video/VideoBehaviour.h"
 
@@ -198,6 +199,33 @@ TEST_F(ScriptActionsTest, SimulatedEventsFireOnePassLaterForTheirOwnTaggedTrigge
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "intro"), nullptr);
     EXPECT_EQ(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "outro"), nullptr);
+}
+
+TEST_F(ScriptActionsTest, ASimulatedEventOnTheTagOfALastingEntityIsHeardThereAndTheEntityKeepsItsTag)
+{
+    GameEntity& door = world.contexts.game->CreateEntity();
+    door.AddTag("door");
+    door.isSavableEntity(true);
+    GameEntity& gone = world.contexts.game->CreateEntity();
+    gone.AddTag("gone");
+    gone.isDestructed(true);
+    world.PushCommand(HeroId + 1, "simulate", Lane).AddSimulateGameEventLogicEvent("door", GameLogicEvent::SimpleTap);
+    world.PushCommand(HeroId + 2, "simulate-2", Lane).AddSimulateGameEventLogicEvent("gone", GameLogicEvent::SimpleTap);
+    world.Frame();
+    Vorek::Testing::DestroyDestructed(world);
+
+    auto seen = probe->seen;
+    std::sort(seen.begin(), seen.end(), [](const SeenEvent& a, const SeenEvent& b) { return a.tag < b.tag; });
+    EXPECT_EQ(seen, (std::vector<SeenEvent>{{1, 3, GameLogicEvent::SimpleTap, "door", false},
+                                            {1, 3, GameLogicEvent::SimpleTap, "gone", false}}));
+    EXPECT_EQ(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "door"), &door);
+    // A holder that goes at the end of the frame lends its tag to a trigger, which goes too.
+    EXPECT_EQ(ContextsExtensions::GetEntityWithTag(*world.contexts.game, "gone"), nullptr);
+    std::vector<std::string> savedTags;
+    const auto state = Vorek::Services::SaveLoadService::SaveLoadService::CollectState(world.contexts);
+    for (const Vorek::Platform::Ecs::IComponent* component : state.components)
+        if (const auto* tag = dynamic_cast<const TagComponent*>(component)) savedTags.push_back(tag->Value);
+    EXPECT_EQ(savedTags, std::vector<std::string>{"door"});
 }
 
 TEST_F(ScriptActionsTest, TimersTakeTheirTagsOverAndRaiseTheirEventWhenTheyRunOut)
