@@ -19,7 +19,7 @@ from pathlib import Path
 
 CONTEXTS = ["Calculations", "Game", "Input", "LogicConfig", "RoomsConfig", "Services", "UI"]
 # Counts over all tables together.
-TOTALS = {"slots": 596, "classes": 559, "savableClasses": 219, "sharedClasses": 26, "listenerInterfaces": 35,
+TOTALS = {"slots": 599, "classes": 562, "savableClasses": 221, "sharedClasses": 26, "listenerInterfaces": 35,
           "indices": 57, "primaryIndices": 24, "indexNames": 50}
 
 ECS = "::Vorek::Platform::Ecs"

@@ -1,6 +1,6 @@
 // The text HUD in the running game: the scene's animator serves the story, a block the
-// story set survives a restart, and a queue cut short by the end of the game does not
-// leave the next start blocked.
+// story set survives a restart, and a queue cut short by the end of the game completes
+// at the next start without taking the story's block with it.
 
 #include "GameApplication.h"
 #include "support/SourcePaths.h"
@@ -60,6 +60,16 @@ bool Logged(GameApplication& app, std::string_view text)
     return std::any_of(records.begin(), records.end(), [&](const auto& record) { return record.text == text; });
 }
 
+// The story's SetGameBlockedAction, as its command runs.
+void SetStoryBlock(Contexts& contexts, bool blocked)
+{
+    LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
+    command.ExecuteReactionActions(true);
+    command.AddSetGameBlockedAction(blocked);
+    Systems::LogicSystems::SetGameBlockedActionSystem(contexts).Execute();
+    command.Destroy();
+}
+
 class TextHudGameTest : public ::testing::Test {
 protected:
     ~TextHudGameTest() override { fs::remove_all(folder); }
@@ -102,12 +112,7 @@ TEST_F(TextHudGameTest, ABlockTheStorySetIsSavedAndKeptByTheNextStart)
         UITextHudAnimator& hud = StartGame(first);
         Contexts& contexts = first.contexts();
         EXPECT_FALSE(contexts.uI->uIRootEntity()->isGameBlocked());
-        // The story's SetGameBlockedAction, as its command runs.
-        LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
-        command.ExecuteReactionActions(true);
-        command.AddSetGameBlockedAction(true);
-        Systems::LogicSystems::SetGameBlockedActionSystem(contexts).Execute();
-        command.Destroy();
+        SetStoryBlock(contexts, true);
         first.Frame(kFrame);
         EXPECT_TRUE(hud.blockerObj->shown());
         first.Quit();
@@ -118,34 +123,45 @@ TEST_F(TextHudGameTest, ABlockTheStorySetIsSavedAndKeptByTheNextStart)
     ASSERT_NE(second.contexts().uI->uIRootEntity(), nullptr);
     EXPECT_TRUE(second.contexts().uI->uIRootEntity()->isGameBlocked());
     EXPECT_TRUE(hud.blockerObj->shown());
-    EXPECT_FALSE(Logged(second, "A text HUD queue was cut short when the game last ended: its block of the game is "
-                                "cleared."));
+    EXPECT_FALSE(Logged(second, "A text HUD queue was cut short when the game last ended: its completion is raised "
+                                "again."));
 }
 
-TEST_F(TextHudGameTest, AQueueCutShortByTheEndOfTheGameLeavesTheNextStartUnblocked)
+TEST_F(TextHudGameTest, AQueueCutShortByTheEndOfTheGameCompletesAtTheNextStartAndTheStorysBlockStands)
 {
-    {
-        GameApplication first(HudOptionsFor(folder));
-        UITextHudAnimator& hud = StartGame(first);
-        auto parts = std::make_shared<::UITextHudAnimator::Parts>();
-        auto part = std::make_shared<::UITextHudAnimationPartInfo>();
-        part->LocalizedText = "A long one";
-        part->TimeDelay = 60.0f;
-        parts->push_back(part);
-        hud.SetAnimation(parts);
-        // Long enough for the timed save to catch the block.
-        for (int frame = 0; frame < 60; ++frame) first.Frame(kFrame);
-        EXPECT_TRUE(hud.running());
-        first.Quit();
-    }
+    for (const bool storyBlock : {false, true}) {
+        SCOPED_TRACE(storyBlock ? "with the story's block" : "alone");
+        fs::remove_all(folder);
+        {
+            GameApplication first(HudOptionsFor(folder));
+            UITextHudAnimator& hud = StartGame(first);
+            if (storyBlock) SetStoryBlock(first.contexts(), true);
+            auto parts = std::make_shared<::UITextHudAnimator::Parts>();
+            auto part = std::make_shared<::UITextHudAnimationPartInfo>();
+            part->LocalizedText = "A long one";
+            part->TimeDelay = 60.0f;
+            parts->push_back(part);
+            hud.SetAnimation(parts);
+            first.Frame(kFrame);
+            EXPECT_TRUE(hud.running());
+            first.Quit();
+        }
 
-    GameApplication second(HudOptionsFor(folder));
-    UITextHudAnimator& hud = StartGame(second);
-    EXPECT_TRUE(Logged(second, "A text HUD queue was cut short when the game last ended: its block of the game is "
-                               "cleared."));
-    EXPECT_FALSE(second.contexts().uI->uIRootEntity()->isGameBlocked());
-    EXPECT_FALSE(hud.blockerObj->shown());
-    EXPECT_FALSE(second.engine().preferences().HasKey(std::string(UITextHudAnimator::RunningQueuePreference)));
+        GameApplication second(HudOptionsFor(folder));
+        UITextHudAnimator& hud = StartGame(second);
+        EXPECT_TRUE(Logged(second, "A text HUD queue was cut short when the game last ended: its completion is "
+                                   "raised again."));
+        UIEntity& root = *second.contexts().uI->uIRootEntity();
+        second.Frame(kFrame);
+        EXPECT_FALSE(root.isTextHudQueueRunning()) << "the executor's pass had the completion";
+        EXPECT_EQ(root.isGameBlocked(), storyBlock);
+        EXPECT_EQ(hud.blockerObj->shown(), storyBlock);
+        if (!storyBlock) continue;
+        SetStoryBlock(second.contexts(), false);
+        second.Frame(kFrame);
+        EXPECT_FALSE(root.isGameBlocked());
+        EXPECT_FALSE(hud.blockerObj->shown());
+    }
 }
 
 } // namespace

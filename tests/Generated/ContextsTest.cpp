@@ -82,7 +82,7 @@ TEST(ComponentsLookup, TotalsMatchTheTables)
          RoomsConfigComponentsLookup::componentNames.size(), RoomsConfigComponentsLookup::componentTypes.size()},
         {"Services", 25, ServicesComponentsLookup::TotalComponents, ServicesComponentsLookup::componentNames.size(),
          ServicesComponentsLookup::componentTypes.size()},
-        {"UI", 7, UIComponentsLookup::TotalComponents, UIComponentsLookup::componentNames.size(),
+        {"UI", 10, UIComponentsLookup::TotalComponents, UIComponentsLookup::componentNames.size(),
          UIComponentsLookup::componentTypes.size()},
     };
     Contexts contexts;
@@ -151,7 +151,7 @@ TEST(ComponentsLookup, ClassCountsAcrossContexts)
             if (type->savable) savable.insert(type->className);
         }
     }
-    EXPECT_EQ(slots, 596);
-    EXPECT_EQ(classes.size(), 559u);
-    EXPECT_EQ(savable.size(), 219u);
+    EXPECT_EQ(slots, 599);
+    EXPECT_EQ(classes.size(), 562u);
+    EXPECT_EQ(savable.size(), 221u);
 }

@@ -5,13 +5,18 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tween/TweenManager.h"
+#include "Services/Pool/IPoolManager.h"
+#include "Services/UITextHud/GameBlocks.h"
 #include "UI/UIEntity.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace Vorek::Services::UITextHud {
 
@@ -21,6 +26,7 @@ PortalTransition::PortalTransition() : objectData_(std::make_shared<::InputSyste
 
 PortalTransition::~PortalTransition()
 {
+    StopWatchingDestroy();
     UnsubscribeEnd();
     if (Platform::Tween::TweenManager::HasCurrent()) Platform::Tween::TweenManager::Current().Kill(this);
 }
@@ -34,8 +40,9 @@ ComponentListeners::IViewController* PortalTransition::GetViewController() const
 void PortalTransition::InitPoolObj()
 {
     VideoBehaviour::InitPoolObj();
+    inUse_ = true;
     SetGameBlocked(true);
-    blocking_ = true;
+    WatchDestroy();
 }
 
 void PortalTransition::OnViewLoadedAndInitialized()
@@ -46,6 +53,9 @@ void PortalTransition::OnViewLoadedAndInitialized()
 
 void PortalTransition::UninitPoolObj()
 {
+    inUse_ = false;
+    StopWatchingDestroy();
+    bound_ = nullptr;
     VideoBehaviour::UninitPoolObj();
     frames_.Reset();
     if (blocker != nullptr) blocker->SetActive(false);
@@ -53,8 +63,7 @@ void PortalTransition::UninitPoolObj()
     UnsubscribeEnd();
     if (clipRunning_ && clipController != nullptr) clipController->Stop();
     clipRunning_ = false;
-    if (blocking_) SetGameBlocked(false);
-    blocking_ = false;
+    SetGameBlocked(false);
     if (Platform::Tween::TweenManager::HasCurrent()) Platform::Tween::TweenManager::Current().Kill(this);
     playing_.Reset();
     if (portalTransform != nullptr && portalScale_) portalTransform->localScale(*portalScale_);
@@ -67,6 +76,8 @@ void PortalTransition::RegisterListeners(Platform::Ecs::Entity& entity)
     if (game == nullptr) throw std::invalid_argument("PortalTransition: the view listens to a game entity only.");
     game->AddOrderInLayerListener(this);
     listened_.Set(*game);
+    bound_ = game;
+    boundCreationIndex_ = game->creationIndex();
 }
 
 void PortalTransition::UnregisterListeners(Platform::Ecs::Entity&)
@@ -199,7 +210,6 @@ void PortalTransition::OnClipEnd()
 void PortalTransition::SendCompleteEvent(::GameEntity& entity)
 {
     SetGameBlocked(false);
-    blocking_ = false;
     if (contexts == nullptr) return;
     entity.isSavableEntity(false);
     const std::uint64_t id = Logic::ReactionsLogicExtentions::EnsureUnsavableId(entity, *contexts->services);
@@ -210,8 +220,57 @@ void PortalTransition::SendCompleteEvent(::GameEntity& entity)
 
 void PortalTransition::SetGameBlocked(bool value)
 {
+    if (value == blocking_) return;
+    blocking_ = value;
+    if (value) {
+        ::UIEntity* const root = contexts != nullptr ? contexts->uI->uIRootEntity() : nullptr;
+        if (root == nullptr) return;
+        blockedRoot_.Set(*root);
+        GameBlocks::Acquire(*root);
+        return;
+    }
+    ::UIEntity* const root = blockedRoot_.Get();
+    blockedRoot_.Reset();
+    if (root != nullptr) GameBlocks::Release(*root);
+}
+
+void PortalTransition::WatchDestroy()
+{
+    StopWatchingDestroy();
     if (contexts == nullptr) return;
-    if (::UIEntity* const root = contexts->uI->uIRootEntity()) root->isGameBlocked(value);
+    watchedGame_ = contexts->game.get();
+    destroyToken_ = watchedGame_->OnEntityDestroyed.Add([this](Platform::Ecs::ContextBase&, Platform::Ecs::Entity& entity) {
+        // Compared by place and creation index: the entity is disabled by now.
+        if (&entity == bound_ && entity.creationIndex() == boundCreationIndex_) OnEntityDestroyed();
+    });
+}
+
+void PortalTransition::StopWatchingDestroy()
+{
+    if (watchedGame_ != nullptr && destroyToken_ != 0) watchedGame_->OnEntityDestroyed.Remove(destroyToken_);
+    watchedGame_ = nullptr;
+    destroyToken_ = 0;
+}
+
+void PortalTransition::OnEntityDestroyed()
+{
+    bound_ = nullptr;
+    if (!inUse_) return;
+    // The entity went without being flagged Destructed, so nothing else sends the view
+    // back: it goes now, which lifts its block and stops its clip and fade.
+    ::IPoolManager* const pool =
+        contexts != nullptr && contexts->services->hasPool() ? contexts->services->pool().Value.get() : nullptr;
+    if (pool != nullptr) {
+        try {
+            pool->Push(*this);
+            return;
+        } catch (const std::exception& failure) {
+            Platform::Engine::Debug::LogError(std::string("PortalTransition: the view of a destroyed entity could not "
+                                                          "go back to the pool: ") +
+                                              failure.what());
+        }
+    }
+    UninitPoolObj();
 }
 
 void PortalTransition::SubscribeEnd()

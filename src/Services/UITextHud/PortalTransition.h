@@ -8,8 +8,11 @@
 // through a logic command), fades the backdrop (and, but for a question's portal, the
 // clip) out over fadeOutTime and then flags its entity Destructed.
 //
-// A view sent back to the pool before its clip has ended (its entity destroyed, say)
-// lifts the block it set, and neither tells the story nor flags anything later.
+// A view sent back to the pool before its clip has ended (its entity flagged
+// Destructed, say) lifts the block it set, and neither tells the story nor flags
+// anything later. An entity destroyed outright, without the flag, sends its view back
+// as it goes. The view's block is one hold of the game block (GameBlocks), so its end
+// leaves a block of the story or of a HUD queue standing.
 
 #include "ComponentListeners/IEventListener.h"
 #include "ComponentListeners/TrackedEntity.h"
@@ -23,7 +26,9 @@
 #include <optional>
 
 class Contexts;
+class GameContext;
 class GameEntity;
+class UIEntity;
 
 namespace Vorek::Platform::Clips {
 class ClipController;
@@ -89,7 +94,12 @@ private:
     void OnClipFrame(Platform::Clips::VectorClip& clip);
     void OnClipEnd();
     void SendCompleteEvent(::GameEntity& entity);
+    // Takes or lets go of the view's one hold of the game block.
     void SetGameBlocked(bool value);
+    // Follows the destruction of game entities while the view is out of the pool.
+    void WatchDestroy();
+    void StopWatchingDestroy();
+    void OnEntityDestroyed();
     void SubscribeEnd();
     void UnsubscribeEnd();
     Platform::Clips::VectorClip* Clip() const;
@@ -104,7 +114,15 @@ private:
     bool endTracked_ = false;
     int endToken_ = 0;
     bool blocking_ = false;
+    ComponentListeners::TrackedEntity<::UIEntity> blockedRoot_;
     bool clipRunning_ = false;
+    // Out of the pool.
+    bool inUse_ = false;
+    // The bound entity, kept by place and creation index to be known as it is destroyed.
+    ::GameEntity* bound_ = nullptr;
+    int boundCreationIndex_ = -1;
+    ::GameContext* watchedGame_ = nullptr;
+    int destroyToken_ = 0;
     // The template's mirror and play rate, given back before each play.
     std::optional<Platform::Engine::Vector3> portalScale_;
     std::optional<float> rateScale_;

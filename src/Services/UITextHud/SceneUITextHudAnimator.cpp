@@ -9,6 +9,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Services/Pool/IPoolManager.h"
 #include "Services/UITextHud/GameBlocker.h"
+#include "Services/UITextHud/GameBlocks.h"
 #include "Services/UITextHud/UIText.h"
 #include "Views/UIViewContainer.h"
 
@@ -71,7 +72,7 @@ void UITextHudAnimator::StartQueue(std::shared_ptr<Parts> parts)
     partIndex_ = 0;
     if (current_ && !current_->empty()) ShowPart();
     SetGameBlocked(true);
-    MarkRunning(true);
+    if (::UIEntity* root = UIRoot()) root->isTextHudQueueRunning(true);
     // An empty queue completes at once.
     if (!current_ || current_->empty()) Complete();
 }
@@ -134,7 +135,6 @@ void UITextHudAnimator::Complete()
         return;
     }
     SetGameBlocked(false);
-    MarkRunning(false);
 }
 
 void UITextHudAnimator::ClearTexts()
@@ -174,8 +174,35 @@ void UITextHudAnimator::ClearTexts()
 void UITextHudAnimator::RaiseCompletion()
 {
     ::GameEntity& handler = CompletionHandler();
-    Logic::ReactionsLogicExtentions::TriggerGameLogicEvent(handler, *gameContext, *servicesContext,
-                                                           ::GameLogicEvent::HudAnimationActionComplete);
+    ::GameEntity& event = Logic::ReactionsLogicExtentions::TriggerGameLogicEvent(
+        handler, *gameContext, *servicesContext, ::GameLogicEvent::HudAnimationActionComplete);
+    // The queue's mark stays until the story has had the completion: the executor's
+    // pass that hears the event destroys it, before the state is saved again. A state
+    // saved earlier (the game quit or paused in between) still has the mark, and the
+    // next start raises the completion again.
+    if (waiting_.empty()) WatchCompletion(event);
+}
+
+void UITextHudAnimator::WatchCompletion(::GameEntity& event)
+{
+    StopWatchingCompletion();
+    if (gameContext == nullptr) return;
+    heardEvent_.Set(event);
+    heardToken_ = gameContext->OnEntityWillBeDestroyed.Add(
+        [this](Platform::Ecs::ContextBase&, Platform::Ecs::Entity& destroyed) {
+            if (&destroyed != heardEvent_.Get()) return;
+            StopWatchingCompletion();
+            // A queue started since keeps the mark for its own completion.
+            if (running_ || startNext_ || uiContext == nullptr) return;
+            if (::UIEntity* root = uiContext->uIRootEntity()) root->isTextHudQueueRunning(false);
+        });
+}
+
+void UITextHudAnimator::StopWatchingCompletion()
+{
+    if (heardToken_ != 0 && gameContext != nullptr) gameContext->OnEntityWillBeDestroyed.Remove(heardToken_);
+    heardToken_ = 0;
+    heardEvent_.Reset();
 }
 
 // The block
@@ -188,30 +215,43 @@ void UITextHudAnimator::RaiseCompletion()
 
 void UITextHudAnimator::SetGameBlocked(bool blocked)
 {
-    if (::UIEntity* root = UIRoot()) root->isGameBlocked(blocked);
-}
-
-void UITextHudAnimator::MarkRunning(bool running)
-{
-    if (!Engine::HasCurrent()) return;
-    auto& preferences = Engine::Current().preferences();
-    static const std::string key(RunningQueuePreference);
-    if (preferences.HasKey(key) == running) return;
-    if (running)
-        preferences.SetInt(key, 1);
+    if (blocks_ == blocked) return;
+    ::UIEntity* const root = UIRoot();
+    if (root == nullptr) return;
+    blocks_ = blocked;
+    if (blocked)
+        GameBlocks::Acquire(*root);
     else
-        preferences.DeleteKey(key);
-    // Written at once: what the mark is for is a process that ends without quitting.
-    preferences.Save();
+        GameBlocks::Release(*root);
 }
 
-void UITextHudAnimator::ClearInterruptedQueue()
+void UITextHudAnimator::TakeUpInterruptedQueue(::UIEntity& root)
 {
-    if (!Engine::HasCurrent()) return;
-    if (!Engine::Current().preferences().HasKey(std::string(RunningQueuePreference))) return;
-    Debug::Log("A text HUD queue was cut short when the game last ended: its block of the game is cleared.");
-    SetGameBlocked(false);
-    MarkRunning(false);
+    bool interrupted = root.isTextHudQueueRunning();
+    // Earlier builds marked a running queue in the preferences.
+    if (Engine::HasCurrent()) {
+        auto& preferences = Engine::Current().preferences();
+        const std::string key(LegacyRunningQueuePreference);
+        if (preferences.HasKey(key)) {
+            preferences.DeleteKey(key);
+            interrupted = true;
+        }
+    }
+    // A block a restored root brings holds only as long as its holders do.
+    GameBlocks::Refresh(root);
+    if (!interrupted) return;
+    Debug::Log("A text HUD queue was cut short when the game last ended: its completion is raised again.");
+    root.isTextHudQueueRunning(true);
+    // The game stays blocked until the completion is raised, at the first update.
+    SetGameBlocked(true);
+    completeInterrupted_ = true;
+}
+
+void UITextHudAnimator::CompleteInterruptedQueue()
+{
+    completeInterrupted_ = false;
+    RaiseCompletion();
+    if (!running_ && !startNext_) SetGameBlocked(false);
 }
 
 // ::IScreenBlocker
@@ -241,7 +281,7 @@ void UITextHudAnimator::Start()
     started_ = true;
     ::UIEntity* const root = UIRoot();
     // Before any queue of this run: a running mark now is one of the last run.
-    if (!running_) ClearInterruptedQueue();
+    if (!running_ && root != nullptr) TakeUpInterruptedQueue(*root);
 
     // Held without ownership: the services context never keeps the scene's object alive.
     servicesContext->ReplaceUITextHudAnimator(
@@ -263,6 +303,8 @@ void UITextHudAnimator::Start()
 
 void UITextHudAnimator::Update()
 {
+    // After the controller's first update: the story's graph is restored and waits.
+    if (completeInterrupted_) CompleteInterruptedQueue();
     if (startNext_ && !running_) {
         startNext_ = false;
         if (!waiting_.empty()) {
@@ -280,9 +322,11 @@ void UITextHudAnimator::Update()
 
 void UITextHudAnimator::OnDestroy()
 {
-    // A queue still running keeps its mark: the next start clears its block.
+    // A queue still running, or one whose completion the story has not had, keeps its
+    // mark: the next start raises its completion.
     ++queueSerial_;
     timeDelayRoutine.reset();
+    StopWatchingCompletion();
     if (blockerObj != nullptr) blockerObj->StopListening();
     if (servicesContext != nullptr && started_) {
         if (servicesContext->hasUITextHudAnimator() &&

@@ -88,9 +88,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The preference that marks a queue as running. A queue cut short by the end of
-    // the process leaves it set, and the next start clears the block it left.
-    static constexpr std::string_view RunningQueuePreference = "UITextHudQueueRunning";
+    // A queue is marked TextHudQueueRunning on the uI root, saved with the game, from
+    // its start until the story has had its completion. A start that finds the mark
+    // (the last run ended while a queue showed) holds the game blocked and raises the
+    // completion at its first update, so the story waiting for it goes on. The
+    // preference earlier builds marked a queue with is taken as the mark and deleted.
+    static constexpr std::string_view LegacyRunningQueuePreference = "UITextHudQueueRunning";
 
     // The queues waiting for the running one to end.
     std::size_t waitingQueues() const { return waiting_.size(); }
@@ -109,9 +112,13 @@ private:
     void RaiseCompletion();
     ::GameEntity& CompletionHandler();
     ::UIEntity* UIRoot();
+    // Takes or lets go of the animator's one hold of the game block.
     void SetGameBlocked(bool blocked);
-    void MarkRunning(bool running);
-    void ClearInterruptedQueue();
+    void TakeUpInterruptedQueue(::UIEntity& root);
+    void CompleteInterruptedQueue();
+    // Lifts the mark once `event`, the last completion raised, is destroyed.
+    void WatchCompletion(::GameEntity& event);
+    void StopWatchingCompletion();
     void ApplyBlocker();
     const ::UITextHudAnimationPartInfo* CurrentPart() const;
 
@@ -129,6 +136,12 @@ private:
     // Grows with every queue, so a fade-in of an ended queue does nothing.
     std::uint64_t queueSerial_ = 0;
     bool started_ = false;
+    // Whether the animator holds the game blocked.
+    bool blocks_ = false;
+    // A queue of the last run waits for its completion.
+    bool completeInterrupted_ = false;
+    ComponentListeners::TrackedEntity<::GameEntity> heardEvent_;
+    int heardToken_ = 0;
 };
 
 } // namespace Vorek::Services::UITextHud

@@ -1,6 +1,7 @@
 #include "Services/UITextHud/ZoomFrameRig.h"
 
 #include "Platform/Render/SpriteRenderer.h"
+#include "Services/UITextHud/GameBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,43 @@ TEST_F(PortalTransitionView, APortalCutShortLiftsItsBlockAndNeverEndsTheVideo)
     EXPECT_EQ(VideoCompleteCommands(id), 0);
     EXPECT_TRUE(rig.RaisedFor(id, GameLogicEvent::VideoComplete).empty());
     EXPECT_EQ(rig.tweens.activeCount(), 0);
+}
+
+TEST_F(PortalTransitionView, AnEntityDestroyedOutrightSendsItsViewBackAndLiftsItsBlock)
+{
+    // Destroyed while its clip plays, and while it fades out after telling the story.
+    for (const bool afterTheClip : {false, true}) {
+        SCOPED_TRACE(afterTheClip ? "while it fades" : "while its clip plays");
+        GameEntity& entity = rig.AddPortal();
+        PortalTransition& view = Load(entity);
+        view.clipController->StepFrames(afterTheClip ? 40 : 10);
+        rig.Frame();
+        const std::uint64_t id = entity.hasUnsavableId() ? entity.unsavableId().Value : 0;
+        const std::size_t completes = rig.RaisedFor(id, GameLogicEvent::VideoComplete).size();
+        ASSERT_EQ(rig.gameBlocked(), !afterTheClip);
+
+        entity.Destroy();
+        EXPECT_FALSE(rig.gameBlocked());
+        EXPECT_FALSE(view.blocksGame());
+        EXPECT_FALSE(view.blocker->activeSelf());
+        EXPECT_FALSE(view.clipController->isPlaying());
+        EXPECT_EQ(rig.pool.IdleCount(typeid(PortalTransition), view.PoolGroupId()), 1) << "the view is back in the pool";
+        rig.Frames(40);
+        EXPECT_EQ(rig.tweens.activeCount(), 0);
+        EXPECT_EQ(rig.RaisedFor(id, GameLogicEvent::VideoComplete).size(), completes);
+    }
+}
+
+TEST_F(PortalTransitionView, ItsEndLeavesTheStorysBlockStanding)
+{
+    Vorek::Services::UITextHud::GameBlocks::SetStoryBlock(rig.uiRoot, true);
+    GameEntity& entity = rig.AddPortal();
+    PortalTransition& view = Load(entity);
+    view.clipController->RunToEnd();
+    EXPECT_FALSE(view.blocksGame());
+    EXPECT_TRUE(rig.gameBlocked());
+    Vorek::Services::UITextHud::GameBlocks::SetStoryBlock(rig.uiRoot, false);
+    EXPECT_FALSE(rig.gameBlocked());
 }
 
 TEST_F(PortalTransitionView, AReusedViewMirrorsAndPacesOnlyAsItsEntityAsks)

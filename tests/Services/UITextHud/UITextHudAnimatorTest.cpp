@@ -1,10 +1,12 @@
 // The text HUD animator: the queue of texts and its timing, queues that wait their
 // turn, the completion event, GameBlocked over a queue, the screen blocker and its
-// requesters, and the mark a queue cut short leaves for the next start.
+// requesters, the mark a queue cut short leaves for the next start, and the story's
+// block kept apart from a queue's.
 
 #include "Services/UITextHud/UITextHudRig.h"
 
 #include "Platform/Text/TextComponent.h"
+#include "Services/UITextHud/GameBlocks.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Systems/UISystems/ScreenBlockersListenerSystem.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,7 +97,7 @@ TEST(UITextHudAnimator, AnEmptyQueueCompletesAtOnceAndLeavesTheGameUnblocked)
     EXPECT_FALSE(rig.gameBlocked());
     EXPECT_FALSE(rig.animator->running());
     EXPECT_TRUE(rig.animator->texts.empty());
-    EXPECT_FALSE(rig.world.engine().preferences().HasKey(std::string(UITextHudAnimator::RunningQueuePreference)));
+    EXPECT_FALSE(rig.world.engine().preferences().HasKey(std::string(UITextHudAnimator::LegacyRunningQueuePreference)));
 }
 
 TEST(UITextHudAnimator, AQueueAskedForWhileOneRunsWaitsItsTurnAndRaisesItsOwnCompletion)
@@ -287,51 +290,124 @@ TEST(UITextHudBlocker, AnEntityFlaggedScreenBlockRestoredFromTheSaveRequestsIt)
     EXPECT_TRUE(animator.blockerObj->shown());
 }
 
-// --- A queue cut short ---------------------------------------------------------------
+// --- A queue cut short, and the blocks kept apart ------------------------------------
 
-TEST(UITextHudAnimator, ARunningQueueIsMarkedInThePreferencesUntilItEnds)
+// What the executor does with a pass's game events once the pass has run.
+void DestroyGameEvents(UITextHudRig& rig)
+{
+    for (GameEntity* event : rig.world.contexts.game->GetGroup(GameMatcher::GameLogicEvent()).GetEntities())
+        event->Destroy();
+}
+
+TEST(UITextHudAnimator, ARunningQueueIsMarkedOnTheUIRootUntilTheStoryHasHadItsCompletion)
 {
     UITextHudRig rig;
-    const std::string key(UITextHudAnimator::RunningQueuePreference);
     auto& preferences = rig.world.engine().preferences();
+    const auto written = [&preferences] {
+        std::error_code error;
+        return std::filesystem::last_write_time(preferences.file(), error);
+    };
+    const auto before = written();
     rig.animator->SetAnimation(UITextHudRig::MakeParts({{0.15f, 0.1f}}));
-    EXPECT_TRUE(preferences.HasKey(key));
-    // Written at once, not at quit.
-    Platform::Engine::Preferences onDisk(preferences.file());
-    EXPECT_TRUE(onDisk.HasKey(key));
+    EXPECT_TRUE(rig.uiRoot().isTextHudQueueRunning());
 
     for (int frame = 0; frame < 100 && rig.animator->running(); ++frame) rig.Frame();
-    EXPECT_FALSE(preferences.HasKey(key));
-    EXPECT_FALSE(Platform::Engine::Preferences(preferences.file()).HasKey(key));
-}
-
-TEST(UITextHudAnimator, TheNextStartClearsTheBlockOfAQueueCutShortAndSaysSo)
-{
-    UITextHudRig rig(false);
-    const std::string key(UITextHudAnimator::RunningQueuePreference);
-    rig.world.engine().preferences().SetInt(key, 1);
-    // The state restored from the save still has the queue's block.
-    rig.world.contexts.uI->isUIRoot(true);
-    rig.uiRoot().isGameBlocked(true);
-
-    rig.Start();
+    // The mark is saved with the game: the preferences are neither changed nor written.
+    EXPECT_FALSE(preferences.HasKey(std::string(UITextHudAnimator::LegacyRunningQueuePreference)));
+    EXPECT_EQ(written(), before);
+    ASSERT_EQ(rig.raised.size(), 1u);
     EXPECT_FALSE(rig.gameBlocked());
-    EXPECT_FALSE(rig.world.engine().preferences().HasKey(key));
-    EXPECT_TRUE(
-        Logged(rig.world, "A text HUD queue was cut short when the game last ended: its block of the game is cleared."));
-    rig.Frame();
-    EXPECT_FALSE(rig.blocker().shown());
+    // A state saved before the completion is heard must still bring it to the next start.
+    EXPECT_TRUE(rig.uiRoot().isTextHudQueueRunning());
+    DestroyGameEvents(rig);
+    EXPECT_FALSE(rig.uiRoot().isTextHudQueueRunning());
 }
 
-TEST(UITextHudAnimator, WithoutTheMarkTheNextStartKeepsABlockTheStorySet)
+TEST(UITextHudAnimator, TheNextStartRaisesTheCompletionOfAQueueCutShortAndSaysSo)
 {
-    UITextHudRig rig(false);
-    rig.world.contexts.uI->isUIRoot(true);
-    rig.uiRoot().isGameBlocked(true);
-    rig.Start();
+    // The mark as the save restores it, and as earlier builds left it in the preferences.
+    for (const bool inPreferences : {false, true}) {
+        SCOPED_TRACE(inPreferences ? "marked in the preferences" : "marked on the uI root");
+        UITextHudRig rig(false);
+        const std::string key(UITextHudAnimator::LegacyRunningQueuePreference);
+        rig.world.contexts.uI->isUIRoot(true);
+        rig.uiRoot().isGameBlocked(true);
+        if (inPreferences)
+            rig.world.engine().preferences().SetInt(key, 1);
+        else
+            rig.uiRoot().isTextHudQueueRunning(true);
+
+        rig.Start();
+        EXPECT_TRUE(
+            Logged(rig.world, "A text HUD queue was cut short when the game last ended: its completion is raised again."));
+        EXPECT_FALSE(rig.world.engine().preferences().HasKey(key));
+        EXPECT_TRUE(rig.gameBlocked()) << "blocked until the completion is raised";
+        EXPECT_TRUE(rig.raised.empty());
+
+        rig.Frame();
+        ASSERT_EQ(rig.raised.size(), 1u);
+        EXPECT_EQ(rig.raised[0].type, ::GameLogicEvent::HudAnimationActionComplete);
+        EXPECT_EQ(rig.raised[0].target, rig.handlerId());
+        EXPECT_FALSE(rig.gameBlocked());
+        rig.Frame();
+        EXPECT_FALSE(rig.blocker().shown());
+        DestroyGameEvents(rig);
+        EXPECT_FALSE(rig.uiRoot().isTextHudQueueRunning());
+        for (int frame = 0; frame < 10; ++frame) rig.Frame();
+        EXPECT_EQ(rig.raised.size(), 1u);
+    }
+}
+
+TEST(UITextHudAnimator, TheStoryBlockAndAQueueBlockLetGoApart)
+{
+    UITextHudRig rig;
+    UIEntity& root = rig.uiRoot();
+    const auto runQueue = [&rig] {
+        rig.animator->SetAnimation(UITextHudRig::MakeParts({{0.15f, 0.1f}}));
+        EXPECT_TRUE(rig.gameBlocked());
+        for (int frame = 0; frame < 100 && rig.animator->running(); ++frame) rig.Frame();
+    };
+
+    // A queue ends while the story blocks the game: the story's block stands.
+    Services::UITextHud::GameBlocks::SetStoryBlock(root, true);
+    runQueue();
     EXPECT_TRUE(rig.gameBlocked());
-    // The blocker takes the state it finds.
-    EXPECT_TRUE(rig.blocker().shown());
+    Services::UITextHud::GameBlocks::SetStoryBlock(root, false);
+    EXPECT_FALSE(rig.gameBlocked());
+
+    // The story lifts its block while a queue shows: the queue's block stands.
+    rig.animator->SetAnimation(UITextHudRig::MakeParts({{0.15f, 0.5f}}));
+    Services::UITextHud::GameBlocks::SetStoryBlock(root, true);
+    Services::UITextHud::GameBlocks::SetStoryBlock(root, false);
+    EXPECT_TRUE(rig.gameBlocked());
+    for (int frame = 0; frame < 100 && rig.animator->running(); ++frame) rig.Frame();
+    EXPECT_FALSE(rig.gameBlocked());
+}
+
+TEST(UITextHudAnimator, TheNextStartKeepsTheStorysBlockAndLiftsOneNothingHolds)
+{
+    struct Case {
+        const char* what;
+        bool storyBlock;
+        bool queueMark;
+        bool blockedAfterTheCompletion;
+    };
+    for (const Case& c : {Case{"the story's block", true, false, true},
+                          Case{"the story's block and a queue cut short", true, true, true},
+                          Case{"a view's block of the last run", false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        UITextHudRig rig(false);
+        rig.world.contexts.uI->isUIRoot(true);
+        rig.uiRoot().isGameBlocked(true);
+        rig.uiRoot().isStoryGameBlocked(c.storyBlock);
+        rig.uiRoot().isTextHudQueueRunning(c.queueMark);
+        rig.Start();
+        rig.Frame();
+        EXPECT_EQ(rig.raised.size(), c.queueMark ? 1u : 0u);
+        EXPECT_EQ(rig.gameBlocked(), c.blockedAfterTheCompletion);
+        // The blocker takes the state it finds.
+        EXPECT_EQ(rig.blocker().shown(), c.blockedAfterTheCompletion);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Platform/Engine/Engine.h"
+#include "Services/UITextHud/GameBlocks.h"
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -22,7 +23,8 @@ void SetGameBlockedActionSystem::Execute()
                                               (isBlocked ? "True" : "False"));
             continue;
         }
-        root->isGameBlocked(isBlocked);
+        // The story's own block, kept apart from the HUD's and the views' blocks.
+        Services::UITextHud::GameBlocks::SetStoryBlock(*root, isBlocked);
     }
 }
 

@@ -8,8 +8,10 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-// For every command of the pass with SetGameBlockedAction: sets the uI root entity's
-// GameBlocked flag to IsBlocked. Without a uI root it logs an error and does nothing.
+// For every command of the pass with SetGameBlockedAction: sets or lifts the story's
+// own block of the uI root entity (StoryGameBlocked, saved), and with it GameBlocked
+// unless a HUD queue or a view holds the game blocked too. Without a uI root it logs
+// an error and does nothing.
 class SetGameBlockedActionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
     explicit SetGameBlockedActionSystem(Contexts& contexts);
