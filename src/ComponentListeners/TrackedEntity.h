@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Vorek::ComponentListeners {
 
 // An entity a view part holds on to across frames without owning it. Entity objects
@@ -27,7 +29,7 @@ public:
 
 private:
     TEntity* entity_ = nullptr;
-    int creationIndex_ = -1;
+    std::int64_t creationIndex_ = -1;
 };
 
 } // namespace Vorek::ComponentListeners

@@ -123,7 +123,7 @@ public:
 
 class TestContext final : public Context<TestEntity> {
 public:
-    explicit TestContext(int startCreationIndex = 0)
+    explicit TestContext(std::int64_t startCreationIndex = 0)
         : Context(static_cast<int>(testComponentNames.size()), startCreationIndex,
                   ContextInfo{"Test", testComponentNames, testComponentTypes})
     {

@@ -4,16 +4,33 @@
 #include "Platform/Ecs/EntityIndex.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 
 namespace Vorek::Platform::Ecs {
 
-ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo,
+namespace {
+
+std::uint64_t NewEpoch()
+{
+    static std::atomic<std::uint64_t> made{0};
+    const std::uint64_t count = made.fetch_add(1, std::memory_order_relaxed) + 1;
+    // Spread over the 64 bits (an odd factor keeps distinct counts distinct and none
+    // 0), so that a block reused for other data hardly ever reads as a live epoch.
+    return count * 0x9e3779b97f4a7c15ULL;
+}
+
+} // namespace
+
+ContextBase::ContextBase(int totalComponents, std::int64_t startCreationIndex, ContextInfo contextInfo,
                          EntityMaker entityMaker)
     : totalComponents_(totalComponents),
       startCreationIndex_(startCreationIndex),
       creationIndex_(startCreationIndex),
+      epoch_(NewEpoch()),
       contextInfo_(std::move(contextInfo)),
       entityMaker_(entityMaker),
       columns_(std::make_unique<ComponentColumn[]>(static_cast<std::size_t>(totalComponents))),
@@ -30,6 +47,15 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
 
 ContextBase::~ContextBase()
 {
+#ifndef NDEBUG
+    if (const std::string held = OutsideHolds(); !held.empty()) {
+        std::fprintf(stderr,
+                     "Context '%s' ended while its entities are still held: %s.\n"
+                     "Release the entities and end the collectors and reactive systems of a context before it.\n",
+                     contextInfo_.name.c_str(), held.c_str());
+        std::abort();
+    }
+#endif
     // Indices and collectors unsubscribe from groups: drop them before the groups.
     entityIndices_.clear();
     for (auto& [matcher, group] : groups_) group->RemoveAllEventHandlers();
@@ -40,8 +66,32 @@ ContextBase::~ContextBase()
         const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : EntityBlock::places;
         for (std::size_t place = entityBlockHeadPlaces; place < end; ++place)
             entityMaker_.destroy(std::launder(reinterpret_cast<Entity*>(block + place * placeBytes)));
+        // References kept past the context's end read as gone, even while the block waits.
+        std::launder(reinterpret_cast<EntityBlock*>(block))->epoch = 0;
         GiveBackBlock(block);
     }
+}
+
+std::string ContextBase::OutsideHolds() const
+{
+    // Every place made so far: a live entity is held once by the context.
+    std::size_t heldEntities = 0;
+    for (std::size_t b = 0; b < entityBlocks_.size(); ++b) {
+        const auto& block = *std::launder(reinterpret_cast<const EntityBlock*>(entityBlocks_[b]));
+        const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : EntityBlock::places;
+        for (std::size_t place = entityBlockHeadPlaces; place < end; ++place)
+            if (block.retains[place] > (block.IsEnabled(place) ? 1 : 0)) ++heldEntities;
+    }
+    std::string out;
+    const auto add = [&out](std::size_t count, const char* one, const char* many) {
+        if (count == 0) return;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    add(heldEntities, "entity held by another owner", "entities held by other owners");
+    add(owners_.size(), "hold of an outside owner", "holds of outside owners");
+    add(holders_.size(), "collector or reactive system", "collectors or reactive systems");
+    return out;
 }
 
 Entity& ContextBase::MakeEntity()
@@ -53,6 +103,7 @@ Entity& ContextBase::MakeEntity()
         auto* block = ::new (memory) EntityBlock{};
         block->columns = columns_.get();
         block->context = this;
+        block->epoch = epoch_;
         block->firstSlot = entitiesMade_ - static_cast<int>(entityBlockHeadPlaces);
         entityBlocks_.push_back(memory);
         nextPlace_ = entityBlockHeadPlaces;

@@ -7,6 +7,7 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Matcher.h"
 
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -36,7 +37,12 @@ public:
     using EntityEvent = Event<ContextBase&, Entity&>;
     using GroupCreatedEvent = Event<ContextBase&, GroupBase&>;
 
-    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityMaker entityMaker);
+    ContextBase(int totalComponents, std::int64_t startCreationIndex, ContextInfo contextInfo,
+                EntityMaker entityMaker);
+    // In debug builds, ending a context while an owner other than the context still
+    // holds one of its entities, or while a collector or reactive system still
+    // follows it, stops the program with what is held (OutsideHolds): that owner
+    // would read and write the freed context later.
     virtual ~ContextBase();
     ContextBase(const ContextBase&) = delete;
     ContextBase& operator=(const ContextBase&) = delete;
@@ -46,6 +52,12 @@ public:
     int count() const { return static_cast<int>(entities_.size()); }
     int reusableEntitiesCount() const { return static_cast<int>(reusableEntities_.size()); }
     int retainedEntitiesCount() const { return retainedEntitiesCount_; }
+    // What holds the context's entities besides the context itself, or follows it:
+    // the entities held by other owners, those owners that keep no record of their
+    // own, and the collectors and reactive systems. Empty when nothing does.
+    std::string OutsideHolds() const;
+    // A number of this context alone among every context the process made, never 0.
+    std::uint64_t epoch() const { return epoch_; }
 
     Entity& CreateEntity();
     // Removes every component (with their events), then lets the entity go once no
@@ -112,8 +124,9 @@ private:
     bool IsOwner(const Entity& entity, const void* owner) const;
 
     const int totalComponents_;
-    const int startCreationIndex_;
-    int creationIndex_;
+    const std::int64_t startCreationIndex_;
+    std::int64_t creationIndex_;
+    const std::uint64_t epoch_;
     LifeClock lifeClock_;
     ContextInfo contextInfo_;
     EntityMaker entityMaker_;
@@ -171,7 +184,7 @@ public:
     static_assert(sizeof(E) <= EntityBlock::placeBytes && alignof(E) <= EntityBlock::placeBytes,
                   "an entity class adds no data to Entity's: its objects fit the places of a block");
 
-    Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
+    Context(int totalComponents, std::int64_t startCreationIndex, ContextInfo contextInfo)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo),
                       EntityMaker{[](void* memory) -> Entity* { return ::new (memory) E(); },
                                   [](Entity* entity) { static_cast<E*>(entity)->~E(); }})

@@ -3,13 +3,19 @@
 #include "Platform/Ecs/Context.h"
 #include "Platform/Ecs/EcsException.h"
 
+#include "Platform/Ecs/AddressSanitizer.h"
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace Vorek::Platform::Ecs {
 
@@ -47,6 +53,18 @@ void FreeObjects(std::byte* memory, std::size_t align)
 
 namespace {
 
+std::atomic<std::size_t> blocksInUse{0};
+std::atomic<std::size_t> unmapFailures{0};
+
+void Unmap(void* at, std::size_t bytes)
+{
+    if (::munmap(at, bytes) == 0) return;
+    const int error = errno;
+    unmapFailures.fetch_add(1, std::memory_order_relaxed);
+    std::fprintf(stderr, "Entity blocks: the system refused to unmap %zu bytes at %p (%s); they stay mapped.\n",
+                 bytes, at, std::strerror(error));
+}
+
 // Blocks come from the system's pages, not from the heap, so that they do not
 // break up the heap's memory for the small objects around them.
 std::byte* MapBlocks(std::size_t count)
@@ -57,22 +75,28 @@ std::byte* MapBlocks(std::size_t count)
     auto* start = static_cast<std::byte*>(mapped);
     const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (blockBytes - 1);
     std::byte* first = misalignment == 0 ? start : start + (blockBytes - misalignment);
-    // What lies before the first block and after the last goes back at once.
-    if (first != start) ::munmap(start, static_cast<std::size_t>(first - start));
+    // What lies before the first block and after the last goes back at once: whole
+    // pages, as a block is a whole number of them.
+    if (first != start) Unmap(start, static_cast<std::size_t>(first - start));
     std::byte* end = start + bytes + blockBytes;
-    if (end != first + bytes) ::munmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
+    if (end != first + bytes) Unmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
     return first;
 }
 
-void UnmapBlock(std::byte* block) { ::munmap(block, blockBytes); }
+// The source of the system's page size, read once.
+const BlockSource& Source()
+{
+    static const BlockSource source(BlockSource::SystemPageBytes());
+    return source;
+}
 
 // Set once this thread's cache is gone: a context that outlives it (a static one,
-// at the end of the process) maps and unmaps its blocks one by one.
+// at the end of the process) takes and frees its blocks one by one.
 thread_local bool blockCacheGone = false;
-thread_local std::size_t blocksInUse = 0;
 
-// The blocks given back on this thread, kept for the next taker up to 64 MB; new
-// ones are mapped 16 at a time.
+// The blocks given back on this thread, kept for the next taker up to 64 MB, marked
+// unusable under AddressSanitizer while kept; new ones are made as the source makes
+// them (mapped 16 at a time).
 class BlockCache {
 public:
     ~BlockCache()
@@ -82,33 +106,35 @@ public:
     }
     void FreeAll()
     {
-        for (std::byte* block : free_) UnmapBlock(block);
+        for (std::byte* block : free_) {
+            UnpoisonMemory(block, blockBytes);
+            Source().Free(block);
+        }
         free_.clear();
     }
     std::byte* Take()
     {
         if (free_.empty()) {
-            if (free_.capacity() < blocksMapped) free_.reserve(blocksMapped);
-            std::byte* first = MapBlocks(blocksMapped);
-            // Taken in address order.
-            for (std::size_t i = blocksMapped; i-- > 0;) free_.push_back(first + i * blockBytes);
+            if (free_.capacity() < BlockSource::blocksMapped) free_.reserve(BlockSource::blocksMapped);
+            Source().Make(free_);
         }
         std::byte* block = free_.back();
         free_.pop_back();
+        UnpoisonMemory(block, blockBytes);
         return block;
     }
     void GiveBack(std::byte* block)
     {
         if (free_.size() < kept) {
             free_.push_back(block);
+            PoisonMemory(block, blockBytes);
             return;
         }
-        UnmapBlock(block);
+        Source().Free(block);
     }
 
 private:
     static constexpr std::size_t kept = (std::size_t{64} << 20) / blockBytes;
-    static constexpr std::size_t blocksMapped = 16;
     std::vector<std::byte*> free_;
 };
 
@@ -116,19 +142,58 @@ thread_local BlockCache blockCache;
 
 } // namespace
 
+BlockSource::BlockSource(std::size_t pageBytes)
+    : mapped_(pageBytes != 0 && pageBytes <= blockBytes && blockBytes % pageBytes == 0)
+{
+}
+
+std::size_t BlockSource::SystemPageBytes()
+{
+    const long bytes = ::sysconf(_SC_PAGESIZE);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+}
+
+void BlockSource::Make(std::vector<std::byte*>& out) const
+{
+    if (!mapped_) {
+        out.push_back(AllocateObjects(blockBytes, blockBytes));
+        return;
+    }
+    std::byte* first = MapBlocks(blocksMapped);
+    // Taken from the back: in address order.
+    for (std::size_t i = blocksMapped; i-- > 0;) out.push_back(first + i * blockBytes);
+}
+
+void BlockSource::Free(std::byte* block) const
+{
+    if (mapped_)
+        Unmap(block, blockBytes);
+    else
+        FreeObjects(block, blockBytes);
+}
+
 std::byte* TakeBlock()
 {
-    std::byte* block = blockCacheGone ? MapBlocks(1) : blockCache.Take();
-    ++blocksInUse;
+    std::byte* block = nullptr;
+    if (blockCacheGone) {
+        if (Source().mapped()) {
+            block = MapBlocks(1);
+        } else {
+            block = AllocateObjects(blockBytes, blockBytes);
+        }
+    } else {
+        block = blockCache.Take();
+    }
+    blocksInUse.fetch_add(1, std::memory_order_relaxed);
     return block;
 }
 
 void GiveBackBlock(std::byte* block)
 {
     if (block == nullptr) return;
-    --blocksInUse;
+    blocksInUse.fetch_sub(1, std::memory_order_relaxed);
     if (blockCacheGone)
-        UnmapBlock(block);
+        Source().Free(block);
     else
         blockCache.GiveBack(block);
 }
@@ -138,7 +203,9 @@ void FreeKeptBlocks()
     if (!blockCacheGone) blockCache.FreeAll();
 }
 
-std::size_t BlockBytesInUse() { return blocksInUse * blockBytes; }
+std::size_t BlockBytesInUse() { return blocksInUse.load(std::memory_order_relaxed) * blockBytes; }
+
+std::size_t BlockUnmapFailures() { return unmapFailures.load(std::memory_order_relaxed); }
 
 ComponentArena::~ComponentArena()
 {
@@ -383,7 +450,7 @@ void Entity::Released() { context().EntityReleased(*this); }
 
 void Entity::Destroy() { context().DestroyEntity(*this); }
 
-void Entity::Reactivate(int creationIndex, std::uint64_t lifeStamp)
+void Entity::Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp)
 {
     creationIndex_ = creationIndex;
     lifeStamp_ = lifeStamp;

@@ -23,14 +23,40 @@ void FreeObjects(std::byte* memory, std::size_t align);
 // Blocks of memory of one size, aligned to that size, for entity objects and large
 // chunks of component objects, mapped from the system apart from the heap. A block
 // given back is kept for the next taker (up to a bound, per thread), so a context
-// made after another one reuses the memory that one had touched already.
+// made after another one reuses the memory that one had touched already. Under
+// AddressSanitizer a kept block is marked unusable until it is taken again.
 inline constexpr std::size_t blockBytes = std::size_t{1} << 14;
 std::byte* TakeBlock();
 void GiveBackBlock(std::byte* block);
 // Gives the blocks this thread keeps for reuse back to the system.
 void FreeKeptBlocks();
-// The bytes of the blocks taken on this thread and not given back.
+// The bytes of the blocks taken and not given back, on every thread.
 std::size_t BlockBytesInUse();
+// How often the system refused to take back memory of blocks (the memory stays
+// mapped, unused); each refusal is also written to the standard error.
+std::size_t BlockUnmapFailures();
+
+// Where new blocks come from, for the system's page size: the system's pages,
+// mapped several blocks at a time, where a block is a whole number of pages; the
+// heap where pages are larger than a block (parts of a page cannot be unmapped) or
+// their size is unknown. The block layer uses the source of the page size it reads
+// at start.
+class BlockSource {
+public:
+    explicit BlockSource(std::size_t pageBytes);
+    // The page size the system reports, or 0 when it reports none.
+    static std::size_t SystemPageBytes();
+
+    bool mapped() const { return mapped_; }
+    // Adds new blocks to `out`, the lowest address last.
+    void Make(std::vector<std::byte*>& out) const;
+    void Free(std::byte* block) const;
+
+    static constexpr std::size_t blocksMapped = 16;
+
+private:
+    bool mapped_;
+};
 
 // A context's count of its entities' creations and destroys (`ticks`) and of the
 // destroys alone. Never goes back, not even on Reset.
@@ -157,6 +183,9 @@ struct EntityBlock {
 
     ComponentColumn* columns;
     ContextBase* context;
+    // The context's epoch (see ContextBase::epoch), cleared when the block is given
+    // back: a reference kept past its context's end compares it first.
+    std::uint64_t epoch;
     // The slot of the block's place 0 (a place of the head itself).
     std::int32_t firstSlot;
     // One bit a place, set while its entity takes changes (created, not destroyed).
@@ -206,7 +235,7 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    int creationIndex() const { return creationIndex_; }
+    std::int64_t creationIndex() const { return creationIndex_; }
     bool isEnabled() const { return EntityBlock::Of(this).IsEnabled(EntityBlock::PlaceOf(this)); }
     // The context's life clock counts every creation and destroy of its entities;
     // an entity's stamp is the clock's value when it was last created or destroyed,
@@ -301,7 +330,7 @@ private:
     }
     ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
-    void Reactivate(int creationIndex, std::uint64_t lifeStamp);
+    void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp);
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
     static constexpr std::size_t inlineWords = 7;
     void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
@@ -312,9 +341,9 @@ private:
     // The held bits: the object's own, or all of them on the heap when the context
     // has more indices than those hold.
     std::uint64_t* held_ = heldInline_.data();
-    int componentCount_ = 0;
-    int creationIndex_ = 0;
+    std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
+    int componentCount_ = 0;
     int totalComponents_ = 0;
     bool retainedAfterDestroy_ = false;
     bool heldByContext_ = false;
@@ -326,17 +355,25 @@ private:
 
 // A reference to one entity that survives the entity's destroy: Get() gives the
 // entity while it lives, and null once it was destroyed, even when its object has
-// since been reused for a new entity. Costs a pointer and a stamp; E may be
-// incomplete where the reference is only stored.
+// since been reused for a new entity, and once its context has ended, even when the
+// context's blocks were taken by another context since (the block's epoch tells).
+// Read after its context's end, it reads the block kept for reuse: an error under
+// AddressSanitizer, and not to be done once the kept blocks went back to the system
+// (FreeKeptBlocks). Costs a pointer, a stamp and an epoch; E may be incomplete where
+// the reference is only stored.
 template <class E>
 class EntityRef {
 public:
     EntityRef() = default;
-    explicit EntityRef(E& entity) : entity_(&entity), stamp_(static_cast<const Entity&>(entity).lifeStamp()) {}
+    explicit EntityRef(E& entity)
+        : entity_(&entity), stamp_(static_cast<const Entity&>(entity).lifeStamp()),
+          epoch_(EntityBlock::Of(static_cast<const Entity*>(&entity)).epoch)
+    {
+    }
 
     E* Get() const
     {
-        if (entity_ == nullptr) return nullptr;
+        if (entity_ == nullptr || EntityBlock::Of(static_cast<const Entity*>(entity_)).epoch != epoch_) return nullptr;
         const Entity& entity = *entity_;
         return entity.isEnabled() && entity.lifeStamp() == stamp_ ? entity_ : nullptr;
     }
@@ -346,12 +383,13 @@ public:
 
     friend bool operator==(const EntityRef& a, const EntityRef& b)
     {
-        return a.entity_ == b.entity_ && a.stamp_ == b.stamp_;
+        return a.entity_ == b.entity_ && a.stamp_ == b.stamp_ && a.epoch_ == b.epoch_;
     }
 
 private:
     E* entity_ = nullptr;
     std::uint64_t stamp_ = 0;
+    std::uint64_t epoch_ = 0;
 };
 
 static_assert(sizeof(Entity) <= EntityBlock::placeBytes, "an entity object fits its place");

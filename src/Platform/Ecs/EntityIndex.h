@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -96,9 +97,13 @@ using KeyGetter = std::function<K(E& entity, IComponent* component)>;
 // Many entities per key. GetEntities hands out the index's own live set of a key,
 // in the order the entities joined the key; a replace that keeps the key keeps the
 // entity's place. Joining and leaving cost O(1) amortised. A key's set is made
-// when the first entity joins it and stays, empty or not; looking up a key that
-// no entity ever joined inserts nothing and gives a shared empty set, which does
-// not follow later joins.
+// when the first entity joins it; looking up a key that no entity ever joined
+// inserts nothing and gives a shared empty set, which does not follow later joins.
+// Every set stays where it is for the index's life, so a held set can always be
+// read. It follows its key while it has entities; once empty, it may be taken from
+// its key when the index drops its empty sets (keys used once must not grow the
+// index for ever) and given to a later key: look a key up again once new keys came
+// while its set was empty.
 template <class E, class K>
 class EntityIndex final : public AbstractEntityIndex {
 public:
@@ -127,7 +132,7 @@ protected:
         auto found = index_.find(key);
         if (found == index_.end()) {
             SweepEmptySets();
-            found = index_.try_emplace(key).first;
+            found = NewSet(key);
             ++emptySets_;
         }
         EntitySet<E>& set = found->second;
@@ -194,16 +199,27 @@ private:
     // A key's set stays when its last entity leaves, so that a reference to it stays
     // good; but keys that are never used again (ids of one-pass entities) must not
     // grow the index for ever. When a new key comes and the empty sets outnumber the
-    // others (and are more than a few), the empty sets are dropped. A caller walking
-    // a set while keys change walks a copy, so no walk is under way over a dropped set.
+    // others (and are more than a few), the empty sets leave their keys. Their nodes
+    // are kept, each set where it was, for the keys that come next: a held set is
+    // never freed, and the index holds no more sets than it once had keys.
     void SweepEmptySets()
     {
         if (emptySets_ < 64 || emptySets_ <= index_.size() - emptySets_) return;
         for (auto it = index_.begin(); it != index_.end();) {
-            if (it->second.count_ == 0) it = index_.erase(it);
-            else ++it;
+            const auto next = std::next(it);
+            if (it->second.count_ == 0) spare_.push_back(index_.extract(it));
+            it = next;
         }
         emptySets_ = 0;
+    }
+
+    typename std::unordered_map<K, EntitySet<E>>::iterator NewSet(const K& key)
+    {
+        if (spare_.empty()) return index_.try_emplace(key).first;
+        auto node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = key;
+        return index_.insert(std::move(node)).position;
     }
 
     void Compact(EntitySet<E>& set)
@@ -224,6 +240,8 @@ private:
     KeyGetter<E, K> getKey_;
     // Node-based, so a key's set stays where it is while keys are added.
     std::unordered_map<K, EntitySet<E>> index_;
+    // The empty sets taken from their keys, for later keys.
+    std::vector<typename std::unordered_map<K, EntitySet<E>>::node_type> spare_;
     // How many of the sets are empty.
     std::size_t emptySets_ = 0;
     // Where each entity of the group sits, by entity slot: one key per entity.

@@ -13,9 +13,10 @@ template <class E, class K>
 class EntityIndex;
 
 // The entities under one key of a multi-valued index, in the order they joined
-// it. The index keeps it live: a held reference sees later joins and departures.
-// Read it like a vector (walk, size, compare with a vector); copy it before
-// changing keys or destroying entities while walking it.
+// it. The index keeps it live: a held reference sees later joins and departures,
+// and stays readable for the index's life (an empty set may be given to a later key,
+// see EntityIndex). Read it like a vector (walk, size, compare with a vector); copy
+// it before changing keys or destroying entities while walking it.
 template <class E>
 class EntitySet {
 public:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,29 @@ TEST_F(EntityIndexTest, KeysThatAreNeverUsedAgainDoNotGrowTheIndex)
     // A key whose set was dropped gets a new one when an entity joins it again.
     auto& again = Named("one-pass 3");
     EXPECT_EQ(multi.GetEntities("one-pass 3"), std::vector<TestEntity*>{&again});
+}
+
+// A set held while its key is empty stays readable when the index drops the empty
+// sets of keys used once: the dropped sets are kept and given to later keys.
+TEST_F(EntityIndexTest, HeldEmptySetStaysReadableWhileEmptySetsAreDropped)
+{
+    EntityIndex<TestEntity, std::string> multi("multi", names(), ValueOf<Name>());
+    auto& leaving = Named("held");
+    const auto& held = multi.GetEntities("held");
+    leaving.Destroy();
+    std::set<const EntitySet<TestEntity>*> sets{&held};
+    for (int i = 0; i < 1000; ++i) {
+        auto& passing = Named("one-pass " + std::to_string(i));
+        sets.insert(&multi.GetEntities("one-pass " + std::to_string(i)));
+        passing.Destroy();
+        ASSERT_TRUE(held.empty()) << i;
+    }
+    EXPECT_LT(multi.keyCount(), 200u);
+    // No more sets were made than the index ever held at once.
+    EXPECT_LT(sets.size(), 200u);
+    // The key, joined again, is found under its own set.
+    auto& back = Named("held");
+    EXPECT_EQ(multi.GetEntities("held"), std::vector<TestEntity*>{&back});
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "support/EcsTestContext.h"
 
+#include "Platform/Ecs/AddressSanitizer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 // What the per-index component storage could get wrong: a reused entity object or
@@ -374,6 +379,80 @@ TEST_F(EntityStorageTest, ContextsSharingReusedBlocksKeepTheirOwnEntities)
     EXPECT_EQ(collector->count(), count);
     collector->ClearCollectedEntities();
     for (TestEntity* entity : ofSecond) EXPECT_EQ(entity->retainCount(), 1);
+}
+
+// A reference kept past its context's end names no entity of the context that takes
+// the context's blocks next, although the new entity stands at the same address with
+// the same life stamp; while the blocks are kept unused, an address sanitizer sees
+// them as unusable.
+TEST_F(EntityStorageTest, ReferenceKeptPastItsContextsEndNamesNoEntityOfTheNextContext)
+{
+    auto ended = std::make_unique<TestContext>();
+    auto& entity = ended->CreateEntity();
+    entity.Add<Level>(1);
+    const EntityRef<TestEntity> ref(entity);
+    const std::uint64_t stamp = entity.lifeStamp();
+    ended.reset();
+    if (addressSanitized) {
+        EXPECT_TRUE(MemoryPoisoned(&entity));
+    } else {
+        EXPECT_EQ(ref.Get(), nullptr);
+    }
+
+    TestContext next;
+    auto& successor = next.CreateEntity();
+    successor.Add<Level>(2);
+    ASSERT_EQ(static_cast<void*>(&successor), static_cast<void*>(&entity)); // the block taken again
+    ASSERT_EQ(successor.lifeStamp(), stamp);
+    EXPECT_FALSE(MemoryPoisoned(&successor));
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(EntityRef<TestEntity>(successor).Get(), &successor);
+}
+
+// The blocks in use are counted for the process: a context ended on another thread
+// than the one that made it gives its count back.
+TEST_F(EntityStorageTest, BlocksOfAContextEndedOnAnotherThreadAreCountedBack)
+{
+    const std::size_t before = BlockBytesInUse();
+    auto moved = std::make_unique<TestContext>();
+    for (int i = 0; i < 1000; ++i) moved->CreateEntity().Add<Level>(i);
+    EXPECT_GT(BlockBytesInUse(), before);
+    std::size_t onThread = 0;
+    std::thread([&] {
+        moved.reset();
+        onThread = BlockBytesInUse();
+    }).join();
+    EXPECT_EQ(onThread, before);
+    EXPECT_EQ(BlockBytesInUse(), before);
+}
+
+// Blocks come from the system's pages where a block is a whole number of them, and
+// from the heap where pages are larger or of no known size: either way every block
+// is aligned to its size, apart from the others, usable over its whole length and
+// given back to where it came from.
+TEST_F(EntityStorageTest, BlocksComeFromThePagesOrFromTheHeapByThePageSize)
+{
+    struct Case {
+        std::size_t pageBytes;
+        bool mapped;
+    };
+    const Case cases[] = {{4096, true}, {8192, true}, {16384, true}, {65536, false}, {12288, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageBytes);
+        const BlockSource source(c.pageBytes);
+        EXPECT_EQ(source.mapped(), c.mapped);
+        std::vector<std::byte*> blocks;
+        source.Make(blocks);
+        source.Make(blocks);
+        ASSERT_EQ(blocks.size(), c.mapped ? 2 * BlockSource::blocksMapped : 2u);
+        EXPECT_EQ(std::set<std::byte*>(blocks.begin(), blocks.end()).size(), blocks.size());
+        for (std::byte* block : blocks) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % blockBytes, 0u);
+            std::memset(block, 0x5a, blockBytes);
+        }
+        for (std::byte* block : blocks) source.Free(block);
+    }
+    EXPECT_EQ(BlockUnmapFailures(), 0u);
 }
 
 // A context of more component indices than an entity object has bits for keeps its

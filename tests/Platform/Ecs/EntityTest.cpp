@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -268,6 +270,9 @@ TEST_F(EntityTest, RetainAndReleaseAreCheckedPerOwner)
     EXPECT_TRUE(entity.IsRetainedBy(&second));
     EXPECT_THROW(entity.Release(&first), EcsException);
     EXPECT_EQ(entity.retainCount(), 2);
+    // An owner lets go before the context ends.
+    entity.Release(&second);
+    EXPECT_EQ(entity.retainCount(), 1);
 }
 
 TEST_F(EntityTest, CreationIndexCountsFromTheStartAndResetRestartsIt)
@@ -296,6 +301,60 @@ TEST_F(EntityTest, CreationIndexCountsFromTheStartAndResetRestartsIt)
     EXPECT_EQ(counted.CreateEntity().creationIndex(), 5);
     EXPECT_EQ(counted.CreateEntity().creationIndex(), 6);
 }
+
+// The creation index orders the entities of a context however many were made: it
+// goes on past the range of 32 bits.
+TEST_F(EntityTest, CreationIndexGoesOnPastThirtyTwoBits)
+{
+    constexpr std::int64_t last32 = std::numeric_limits<std::int32_t>::max();
+    TestContext counted(last32);
+    auto& before = counted.CreateEntity();
+    auto& after = counted.CreateEntity();
+    EXPECT_EQ(before.creationIndex(), last32);
+    EXPECT_EQ(after.creationIndex(), last32 + 1);
+    EXPECT_LT(before.creationIndex(), after.creationIndex());
+    EXPECT_EQ(after.ToString(), "Entity_2147483648()");
+}
+
+// What still holds a context's entities besides the context is named: the entities
+// other owners hold (destroyed or not), the holds of owners without a record of their
+// own, and the collectors following the context.
+TEST_F(EntityTest, OutsideHoldsNameWhatStillHoldsTheContextsEntities)
+{
+    EXPECT_EQ(context.OutsideHolds(), "");
+    auto& kept = context.CreateEntity();
+    auto& destroyed = context.CreateEntity();
+    context.CreateEntity();
+    int owner = 0;
+    kept.Retain(&owner);
+    destroyed.Retain(&owner);
+    destroyed.Destroy();
+    {
+        auto collector = context.CreateCollector(AllOf<Name>());
+        kept.Add<Name>("collected");
+        EXPECT_EQ(context.OutsideHolds(),
+                  "2 entities held by other owners, 2 holds of outside owners, 1 collector or reactive system");
+    }
+    kept.Release(&owner);
+    EXPECT_EQ(context.OutsideHolds(), "1 entity held by another owner, 1 hold of an outside owner");
+    destroyed.Release(&owner);
+    EXPECT_EQ(context.OutsideHolds(), "");
+}
+
+#ifndef NDEBUG
+// In a debug build a context that ends while another owner holds one of its entities
+// stops the program and says what is held.
+TEST(EntityDeathTest, ContextEndedWhileAnotherOwnerHoldsAnEntityStopsTheProgram)
+{
+    int owner = 0;
+    EXPECT_DEATH(
+        [&owner] {
+            TestContext ending;
+            ending.CreateEntity().Retain(&owner);
+        }(),
+        "Context 'Test' ended while its entities are still held: 1 entity held by another owner");
+}
+#endif
 
 TEST_F(EntityTest, ResetFailsWhileAnotherOwnerHoldsAnEntityButStillDestroysAll)
 {

@@ -4,6 +4,7 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ private:
     // LogicStringResult or LogicBoolResult).
     Platform::Ecs::Group<LogicConfigEntity>& resultHolders_;
     // The pass's requests with their creation indices, in the order they were made.
-    std::vector<std::pair<int, LogicConfigEntity*>> orderedRequests_;
+    std::vector<std::pair<std::int64_t, LogicConfigEntity*>> orderedRequests_;
     std::vector<LogicConfigEntity*> nodes_;
     std::vector<LogicConfigEntity*> buffer_;
 };
