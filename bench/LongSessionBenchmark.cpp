@@ -1,7 +1,7 @@
 // What a long session costs: the game (GameApplication on the sample content, headless,
 // over a fresh data folder) played for a simulated hour, 216,000 frames of 1/60 s, the
-// frame time and the fake wall clock stepped together, so the sample's timers, the save
-// timer and the story run as they would. A generated touch stream plays the player: the
+// frame time, the fake wall clock and the headless audio middleware stepped together,
+// so the sample's timers, the save timer, the story and the sounds run as they would. A generated touch stream plays the player: the
 // consent message accepted at 2 s, then a tap every 3 s, every other one on Vorek (the
 // screen's centre, where his head is once he is in the room) and the others on points
 // around him, and once a minute a one-second rub back and forth over him. The story
@@ -26,6 +26,7 @@
 
 #include "GameApplication.h"
 #include "Platform/Analytics/Headless.h"
+#include "Platform/Audio/Headless.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Screen.h"
@@ -143,6 +144,8 @@ void BM_LongSession(benchmark::State& state)
             options.logToTerminal = false;
             options.transcript = true;
             options.touches = SessionTouches(static_cast<double>(frames) * FrameLength);
+            auto audio = std::make_shared<Vorek::Platform::Audio::HeadlessAudio>();
+            Vorek::Platform::Audio::IAudioMiddleware::Install(audio);
             Vorek::GameApplication app(std::move(options));
 
             double windowSeconds = 0;
@@ -151,6 +154,7 @@ void BM_LongSession(benchmark::State& state)
                 app.Frame(frame == 0 ? 0.0f : FrameLength);
                 const double seconds = ThreadSeconds() - start;
                 wallClock.AdvanceSeconds(FrameLength);
+                audio->Step(FrameLength);
 
                 // The minute after the warm-up, and the last.
                 if (frame >= window && frame < 2 * window) firstMinute += seconds;
@@ -173,6 +177,7 @@ void BM_LongSession(benchmark::State& state)
             logRecords = app.engine().log().records().size();
             app.Quit();
         }
+        Vorek::Platform::Audio::IAudioMiddleware::Install(nullptr);
         fs::remove_all(folder);
 
         firstMinute /= static_cast<double>(window);
