@@ -13,6 +13,8 @@
 #include "Installers/GameInstaller.h"
 #include "Installers/SceneContextInstaller.h"
 #include "Installers/ViewTemplatesInstaller.h"
+#include "Constants.h"
+#include "Platform/Audio/Headless.h"
 #include "Platform/Input/EventSystem.h"
 #include "Platform/RemoteConfig/RemoteConfig.h"
 #include "Platform/UI/Canvas.h"
@@ -49,6 +51,22 @@ std::uint64_t ClockSeed()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The headless middleware has no sound banks: an event it does not know plays until
+// it is stopped. The sounds the game makes by itself as one-shots (each a self-
+// destructing entity) would then never end, and a long session would keep every tap's
+// sound, its entity and its instance. They end as a bank's one-shot does.
+constexpr float OneShotSeconds = 1.0f;
+
+void DefineOneShotSounds()
+{
+    auto headless = std::dynamic_pointer_cast<Platform::Audio::HeadlessAudio>(Platform::Audio::IAudioMiddleware::Current());
+    if (!headless) return;
+    using Sounds = Constants::SoundEventsMap;
+    for (const std::string_view path : {Sounds::EmptyScreenTap, Sounds::MoodPositiveReaction, Sounds::MoodNegativeReaction,
+                                        Sounds::LetterAssemble, Sounds::TutorialOffSound})
+        headless->DefineEvent(std::string(path), OneShotSeconds);
+}
+
 } // namespace
 
 GameApplication::GameApplication(GameOptions options)
@@ -61,6 +79,7 @@ GameApplication::GameApplication(GameOptions options)
     settings.clock = std::move(options.clock);
     engine_ = std::make_unique<Engine>(std::move(settings));
     tweens_ = std::make_unique<Platform::Tween::TweenManager>();
+    DefineOneShotSounds();
     if (options.logToTerminal) {
         engine_->log().SetSink([](LogLevel level, std::string_view text) {
             (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")

@@ -45,8 +45,9 @@ bool Replacing(const GroupBase& group, const Entity& entity) { return group.repl
 
 } // namespace
 
-StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file)
-    : contexts_(contexts), scenes_(scenes)
+StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file,
+                                 std::size_t keptLines)
+    : contexts_(contexts), scenes_(scenes), kept_(keptLines)
 {
     if (!file.empty()) {
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
@@ -254,7 +255,10 @@ void StoryTranscript::Add(std::string text)
 {
     const std::uint64_t frame =
         Platform::Engine::Engine::HasCurrent() ? Platform::Engine::Engine::Current().time().frameCount() : 0;
-    lines_.push_back(std::to_string(frame) + " " + std::move(text));
+    std::string line = std::to_string(frame) + " " + std::move(text);
+    ++lineCount_;
+    if (file_.is_open()) unwritten_.push_back(line);
+    kept_.push_back(std::move(line));
 }
 
 std::string StoryTranscript::Target(std::uint64_t unsavableId) const
@@ -321,11 +325,9 @@ void StoryTranscript::FindQueueTextsOnScreen()
 
 void StoryTranscript::Flush()
 {
-    if (!file_.is_open()) {
-        written_ = lines_.size();
-        return;
-    }
-    for (; written_ < lines_.size(); ++written_) file_ << lines_[written_] << '\n';
+    if (!file_.is_open()) return;
+    for (const std::string& line : unwritten_) file_ << line << '\n';
+    unwritten_.clear();
     file_.flush();
 }
 

@@ -13,8 +13,10 @@
 //     components of the scene, so whichever HUD shows them is seen;
 //   - Vorek's mood values and mood, his animation set, head and hand sequences and room;
 //   - the sounds started.
-// It watches the contexts' groups and reads the scene; it changes nothing.
+// It watches the contexts' groups and reads the scene; it changes nothing. The lines
+// go to the file as each frame ends; memory keeps only the latest of them.
 
+#include "Platform/Core/RingBuffer.h"
 #include "Services/UITextHud/UITextHudAnimator.h"
 
 #include <cstdint>
@@ -37,10 +39,14 @@ namespace Vorek::Tools {
 
 class StoryTranscript {
 public:
+    static constexpr std::size_t DefaultKeptLines = 10000;
+
     // Watches `contexts` from now on. With a file, the lines are written to it (the
     // file is made anew) at the end of every frame; `scenes` are searched for the HUD
-    // queue texts on screen (with none, only the store's objects are).
-    StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file = {});
+    // queue texts on screen (with none, only the store's objects are). The latest
+    // `keptLines` lines stay readable in memory.
+    StoryTranscript(Contexts& contexts, Platform::Engine::SceneManager* scenes, std::filesystem::path file = {},
+                    std::size_t keptLines = DefaultKeptLines);
     ~StoryTranscript();
     StoryTranscript(const StoryTranscript&) = delete;
     StoryTranscript& operator=(const StoryTranscript&) = delete;
@@ -49,7 +55,11 @@ public:
     // frame's lines to the file.
     void EndFrame();
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The latest lines, oldest first: all of them while there are no more than the
+    // lines kept.
+    std::vector<std::string> lines() const { return kept_.ToVector(); }
+    // Every line made so far, kept or not.
+    std::uint64_t lineCount() const { return lineCount_; }
 
 private:
     struct Queue {
@@ -68,8 +78,10 @@ private:
     Contexts& contexts_;
     Platform::Engine::SceneManager* scenes_;
     std::ofstream file_;
-    std::vector<std::string> lines_;
-    std::size_t written_ = 0;
+    Platform::Core::RingBuffer<std::string> kept_;
+    // The frame's lines, until they are in the file.
+    std::vector<std::string> unwritten_;
+    std::uint64_t lineCount_ = 0;
     std::vector<Queue> queues_;
     // Undoes one subscription each.
     std::vector<std::function<void()>> unsubscribe_;

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace Vorek::Platform::Analytics {
 
@@ -59,17 +59,56 @@ std::optional<std::filesystem::path> HeadlessAnalytics::FilePath()
     return folder / FileName;
 }
 
+bool HeadlessAnalytics::OpenFile(const std::filesystem::path& path)
+{
+    file_.close();
+    file_.clear();
+    filePath_.clear();
+    // The data folder may not exist yet: the first save makes it later in the frame.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    file_.open(path, std::ios::app | std::ios::binary);
+    if (!file_) return false;
+    filePath_ = path;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    fileSize_ = error ? 0 : size;
+    return true;
+}
+
+void HeadlessAnalytics::Rotate()
+{
+    // A file that cannot be moved aside is written on: the records stay in it.
+    std::error_code error;
+    std::filesystem::rename(filePath_, filePath_.parent_path() / RotatedFileName, error);
+    if (!error) OpenFile(std::filesystem::path(filePath_));
+}
+
 void HeadlessAnalytics::Append(const std::string& line)
 {
     // Called with mutex_ held. A file that cannot be written loses only its copy of
     // the record; the record in memory stays.
     const auto path = FilePath();
     if (!path) return;
-    // The data folder may not exist yet: the first save makes it later in the frame.
-    std::error_code ignored;
-    std::filesystem::create_directories(path->parent_path(), ignored);
-    std::ofstream file(*path, std::ios::app | std::ios::binary);
-    if (file) file << line << '\n';
+    // Opened again for another data folder, or when the file was taken away.
+    std::error_code error;
+    if (!file_.is_open() || *path != filePath_ || !std::filesystem::exists(*path, error))
+        if (!OpenFile(*path)) return;
+    const std::uintmax_t bytes = line.size() + 1;
+    if (fileSize_ > 0 && fileSize_ + bytes > fileLimit_) {
+        Rotate();
+        if (!file_.is_open()) return;
+    }
+    file_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    file_.put('\n');
+    file_.flush();
+    if (!file_) {
+        // Tried afresh with the next record.
+        file_.close();
+        filePath_.clear();
+        return;
+    }
+    fileSize_ += bytes;
 }
 
 void HeadlessAnalytics::ReportEvent(const std::string& name, const std::string& json)
@@ -147,13 +186,26 @@ void HeadlessAnalytics::FailOnlineServices(std::string message)
 std::vector<HeadlessAnalytics::EventRecord> HeadlessAnalytics::events() const
 {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.ToVector();
 }
 
 std::vector<HeadlessAnalytics::BeaconRecord> HeadlessAnalytics::beaconEvents() const
 {
     std::lock_guard lock(mutex_);
-    return beaconEvents_;
+    return beaconEvents_.ToVector();
+}
+
+void HeadlessAnalytics::SetRecentRecords(std::size_t records)
+{
+    std::lock_guard lock(mutex_);
+    events_.SetCapacity(records);
+    beaconEvents_.SetCapacity(records);
+}
+
+void HeadlessAnalytics::SetFileLimit(std::uintmax_t bytes)
+{
+    std::lock_guard lock(mutex_);
+    fileLimit_ = bytes;
 }
 
 bool HeadlessAnalytics::logLevelErrorsOnly() const

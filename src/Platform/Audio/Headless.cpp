@@ -270,7 +270,7 @@ std::vector<HeadlessAudio::InstanceRecord> HeadlessAudio::Playing() const
 std::vector<InstanceHandle> HeadlessAudio::Destroyed() const
 {
     std::lock_guard lock(mutex_);
-    return destroyed_;
+    return destroyed_.ToVector();
 }
 
 std::vector<std::string> HeadlessAudio::LoadedBanks() const

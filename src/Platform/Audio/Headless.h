@@ -16,6 +16,7 @@
 // makes every other path unknown.
 
 #include "Platform/Audio/Audio.h"
+#include "Platform/Core/RingBuffer.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -83,7 +84,8 @@ public:
     void RunOnOwnThread(std::chrono::milliseconds interval);
 
     // What there is to see: the live instances in the order they were made, one of
-    // them, the handles destroyed so far, the banks asked for and loaded.
+    // them, the latest handles destroyed (oldest first), the banks asked for and loaded.
+    static constexpr std::size_t KeptDestroyedHandles = 10000;
     std::vector<InstanceRecord> Instances() const;
     std::optional<InstanceRecord> Instance(InstanceHandle instance) const;
     std::vector<InstanceRecord> Playing() const;
@@ -110,7 +112,7 @@ private:
     InstanceHandle nextHandle_ = 0x0000'0001'0000'0001ull;
     std::vector<InstanceHandle> order_;
     std::unordered_map<InstanceHandle, Live> live_;
-    std::vector<InstanceHandle> destroyed_;
+    Core::RingBuffer<InstanceHandle> destroyed_{KeptDestroyedHandles};
     std::vector<std::string> pendingBanks_;
     std::vector<std::string> loadedBanks_;
     int created_ = 0;

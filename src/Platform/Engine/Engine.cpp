@@ -28,7 +28,6 @@ Engine*& Installed()
 
 void Log::Write(LogLevel level, std::string_view text)
 {
-    if (records_.size() >= capacity_ && !records_.empty()) records_.erase(records_.begin());
     records_.push_back({level, std::string(text)});
     if (sink_) sink_(level, text);
 }

@@ -7,6 +7,7 @@
 // install a headless one with a fake clock and a seeded generator and step it.
 
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/RingBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,27 +36,29 @@ struct LogRecord {
     std::string text;
 };
 
-// The engine log. Keeps what was written so tests can read it, and forwards each
-// line to an optional sink (the terminal in the executable).
+// The engine log. Keeps the latest records so tests can read them, oldest first,
+// and forwards each line to an optional sink (the terminal in the executable).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
+    using Records = Core::RingBuffer<LogRecord>;
+    static constexpr std::size_t DefaultCapacity = 10000;
 
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 
-    const std::vector<LogRecord>& records() const { return records_; }
+    const Records& records() const { return records_; }
     bool Contains(std::string_view text, LogLevel level) const;
     void Clear() { records_.clear(); }
     void SetSink(Sink sink) { sink_ = std::move(sink); }
-    // Records beyond this many are dropped from the front, so a long run stays bounded.
-    void SetCapacity(std::size_t capacity) { capacity_ = capacity; }
+    // Past this many records the oldest is dropped as each new one comes, so a long
+    // run stays bounded and a line costs the same however long the run.
+    void SetCapacity(std::size_t capacity) { records_.SetCapacity(capacity); }
 
 private:
-    std::vector<LogRecord> records_;
+    Records records_{DefaultCapacity};
     Sink sink_;
-    std::size_t capacity_ = 10000;
 };
 
 // Frame time as the engine reports it: the scaled and unscaled time of the last

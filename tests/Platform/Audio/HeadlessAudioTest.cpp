@@ -76,6 +76,22 @@ TEST(HeadlessAudioTest, OnlyAReleasedInstanceThatHasStoppedIsDestroyedAndOnlyThe
     EXPECT_EQ(calls.calls[0], std::make_pair(CallbackType::Destroyed, oneShot));
 }
 
+TEST(HeadlessAudioTest, ARecordOfTheLatestDestroyedHandlesIsKept)
+{
+    HeadlessAudio audio;
+    audio.DefineEvent("event:/OneShot", 0.1f);
+    std::vector<InstanceHandle> played;
+    for (std::size_t index = 0; index < HeadlessAudio::KeptDestroyedHandles + 5; ++index) {
+        played.push_back(Play(audio, "event:/OneShot"));
+        audio.Release(played.back());
+    }
+    audio.Step(1.0f);
+
+    const std::vector<InstanceHandle> destroyed = audio.Destroyed();
+    EXPECT_EQ(destroyed, std::vector<InstanceHandle>(played.begin() + 5, played.end()));
+    EXPECT_TRUE(audio.Instances().empty());
+}
+
 TEST(HeadlessAudioTest, AFadeOutEndsAfterItsTimeAndAnImmediateStopAtTheNextStep)
 {
     HeadlessAudio audio;
