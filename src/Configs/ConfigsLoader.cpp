@@ -3,6 +3,7 @@
 #include "Configs/Animation/BodyPartsConfig.h"
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/Animation/VorekSequencesConfig.h"
+#include "Configs/Logic/StoryJson.h"
 #include "Configs/Logic/StoryLoader.h"
 #include "Configs/Notifications/InterstitialNotificationsConfig.h"
 #include "Configs/Notifications/NotificationsConfig.h"
@@ -125,15 +126,29 @@ struct ParsePlace {
 };
 
 // Walks the parse, keeps its place, and refuses an object that names a field twice,
-// which the library would otherwise settle silently by keeping the last value.
+// which the library would otherwise settle silently by keeping the last value, and
+// nesting deeper than any asset needs (the readers may print a value they refuse).
 class DuplicateFieldCheck {
 public:
-    DuplicateFieldCheck(const fs::path& file, ParsePlace& place) : file_(file), place_(place) {}
+    DuplicateFieldCheck(const fs::path& file, std::string_view text, ParsePlace& place)
+        : file_(file), text_(text), place_(place)
+    {
+    }
 
     template <class AnyJson>
-    bool operator()(int /*depth*/, Json::parse_event_t event, AnyJson& parsed)
+    bool operator()(int depth, Json::parse_event_t event, AnyJson& parsed)
     {
         auto& levels = place_.levels;
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && static_cast<std::size_t>(depth) >= StoryJson::MaxDepth) {
+            const auto [line, column] = StoryJson::PlaceDeeperThan(text_, StoryJson::MaxDepth);
+            // The field the lists hang from, not every list on the way.
+            std::string field = place_.Path();
+            while (field.ends_with("[]")) field.resize(field.size() - 2);
+            throw ContentError(file_,
+                               "broken JSON: nested deeper than " + std::to_string(StoryJson::MaxDepth) + " levels",
+                               {line, column, std::move(field)});
+        }
         switch (event) {
         case Json::parse_event_t::object_start: levels.push_back({true, {}, {}}); break;
         case Json::parse_event_t::array_start: levels.push_back({false, {}, {}}); break;
@@ -155,6 +170,7 @@ public:
 
 private:
     const fs::path& file_;
+    std::string_view text_;
     ParsePlace& place_;
 };
 
@@ -167,7 +183,7 @@ AnyJson ReadAssetObject(const fs::path& file)
     AnyJson json;
     ParsePlace place;
     try {
-        json = AnyJson::parse(text, DuplicateFieldCheck(file, place));
+        json = AnyJson::parse(text, DuplicateFieldCheck(file, text, place));
     } catch (const Json::parse_error& error) {
         throw ContentError(file, ParseProblem(error), PositionOf(text, error.byte == 0 ? 0 : error.byte - 1));
     } catch (const Json::exception& error) {

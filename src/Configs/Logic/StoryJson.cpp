@@ -135,9 +135,12 @@ private:
     bool Open(Json container)
     {
         if (levels_.size() >= MaxDepth) {
-            const auto [line, column] = PositionOf(text_, OffsetDeeperThan(text_, MaxDepth));
+            const auto [line, column] = PlaceDeeperThan(text_, MaxDepth);
+            // The field the lists hang from, not every list on the way.
+            Path path = Here();
+            while (!path.empty() && path.back().isIndex) path.pop_back();
             parsed_.faults.push_back(
-                {"broken JSON: nested deeper than " + std::to_string(MaxDepth) + " levels", line, column, Here()});
+                {"broken JSON: nested deeper than " + std::to_string(MaxDepth) + " levels", line, column, std::move(path)});
             return false;
         }
         levels_.push_back({Place(std::move(container)), {}});
@@ -190,6 +193,11 @@ std::string PathText(const Path& path, std::size_t first)
         text += step.key;
     }
     return text;
+}
+
+std::pair<int, int> PlaceDeeperThan(std::string_view text, std::size_t depth)
+{
+    return PositionOf(text, OffsetDeeperThan(text, depth));
 }
 
 Parsed Parse(std::string_view text)

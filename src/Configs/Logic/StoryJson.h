@@ -12,11 +12,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vorek::Configs::StoryJson {
 
-// Deeper than a story file goes (its node fields lie four levels down).
+// Deeper than any content file goes (a story's node fields lie four levels down);
+// the content loader refuses it in every asset.
 inline constexpr std::size_t MaxDepth = 128;
 
 // One step of a field path: a key of an object or an index into a list.
@@ -48,5 +50,9 @@ struct Parsed {
 };
 
 Parsed Parse(std::string_view text);
+
+// The line and column (from 1) of the bracket that opens a list or an object deeper
+// than `depth` levels; the end of the text when none does.
+std::pair<int, int> PlaceDeeperThan(std::string_view text, std::size_t depth);
 
 } // namespace Vorek::Configs::StoryJson

@@ -367,16 +367,17 @@ TEST(StoryLoader, BrokenJsonIsReportedAtItsLineAndColumn)
         int line;
         int column;
         std::string node;
+        std::string field;
         std::string message; // how it starts
     };
     const std::vector<Case> cases{
         {"a number out of range",
          "{\"nodes\": [\n  {\"uid\": \"t\", \"type\": \"HasGameLogicParam\",\n   \"fields\": {\"Param\": 1e999}}]}", 3, 24,
-         "t", "broken JSON: number overflow parsing '1e999'"},
+         "t", "Param", "broken JSON: number overflow parsing '1e999'"},
         {"a comma too many", "{\"nodes\": [\n  {\"uid\": \"t\",, \"type\": \"EndScript\"}]}", 2, 15, "t",
-         "broken JSON: syntax error"},
+         "uid", "broken JSON: syntax error"},
         {"nesting a hundred thousand deep", "{\"nodes\": " + std::string(100000, '[') + std::string(100000, ']') + "}", 1,
-         138, "", "broken JSON: nested deeper than 128 levels"},
+         138, "", "nodes", "broken JSON: nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         StoryFolder folder;
@@ -388,6 +389,7 @@ TEST(StoryLoader, BrokenJsonIsReportedAtItsLineAndColumn)
         EXPECT_EQ(problem.line, c.line) << c.what;
         EXPECT_EQ(problem.column, c.column) << c.what;
         EXPECT_EQ(problem.node, c.node) << c.what;
+        EXPECT_EQ(problem.field, c.field) << c.what;
         EXPECT_EQ(problem.message.rfind(c.message, 0), 0u) << c.what << ": " << problem.message;
     }
 }
