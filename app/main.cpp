@@ -8,7 +8,7 @@
 
 #include "CommandLine/CommandLine.h"
 #include "CommandLine/PauseSignals.h"
-#include "Configs/Logic/StoryLoader.h"
+#include "CommandLine/Validate.h"
 #include "GameApplication.h"
 
 #include <atomic>
@@ -29,22 +29,6 @@ std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
 
-// Prints the story's faults; 0 when there are none, 1 otherwise.
-int ValidateStory(const std::string& folder)
-{
-    Vorek::Configs::StoryReport report;
-    const Vorek::Configs::StoryLoader loader(Vorek::Configs::StoryNodeTypes(), &Vorek::Configs::StoryConfigTypes());
-    loader.Load(folder, report);
-    if (report.ok()) {
-        std::cout << "vorek: the story of " << folder << " is sound\n";
-        return 0;
-    }
-    std::cout << report.Text();
-    std::cout << "vorek: the story of " << folder << " has " << report.problems().size()
-              << (report.problems().size() == 1 ? " fault\n" : " faults\n");
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,7 +44,7 @@ int main(int argc, char** argv)
         std::cerr << "vorek: " << parsed.refusal << "\n" << CommandLine::HelpText();
         return CommandLine::kBadOptionExitCode;
     case CommandLine::Parsed::Outcome::Validate:
-        return ValidateStory(parsed.options.contentFolder.string());
+        return CommandLine::ValidateContent(parsed.options.contentFolder, parsed.options.dataFolder, std::cout);
     case CommandLine::Parsed::Outcome::Run:
         break;
     }

@@ -31,7 +31,10 @@ std::string_view HelpText()
            "                  the data folder's notifications.json\n"
            "  --transcript FILE  write what the story does, one line per event, command, HUD\n"
            "                  text and change of Vorek, each led by its frame number\n"
-           "  --validate DIR  check the story of a content folder, print every fault, and quit\n"
+           "  --validate DIR  check a content folder as the game reads it at start: the view\n"
+           "                  templates, every configuration asset, the story and the\n"
+           "                  localization; print every fault with its file and field, and\n"
+           "                  quit, with exit code 1 when there is any\n"
            "  --help          show this text\n";
 }
 

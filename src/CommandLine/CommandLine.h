@@ -36,7 +36,7 @@ struct Options {
 };
 
 struct Parsed {
-    // Validate: check the story of options.contentFolder and quit.
+    // Validate: check the content of options.contentFolder as the game reads it, and quit.
     enum class Outcome { Run, Help, Refused, Validate };
     Outcome outcome = Outcome::Run;
     Options options;

@@ -3,6 +3,7 @@
 #include "Configs/Animation/BodyPartsConfig.h"
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/Animation/VorekSequencesConfig.h"
+#include "Configs/Logic/StoryJson.h"
 #include "Configs/Logic/StoryLoader.h"
 #include "Configs/Notifications/InterstitialNotificationsConfig.h"
 #include "Configs/Notifications/NotificationsConfig.h"
@@ -125,15 +126,29 @@ struct ParsePlace {
 };
 
 // Walks the parse, keeps its place, and refuses an object that names a field twice,
-// which the library would otherwise settle silently by keeping the last value.
+// which the library would otherwise settle silently by keeping the last value, and
+// nesting deeper than any asset needs (the readers may print a value they refuse).
 class DuplicateFieldCheck {
 public:
-    DuplicateFieldCheck(const fs::path& file, ParsePlace& place) : file_(file), place_(place) {}
+    DuplicateFieldCheck(const fs::path& file, std::string_view text, ParsePlace& place)
+        : file_(file), text_(text), place_(place)
+    {
+    }
 
     template <class AnyJson>
-    bool operator()(int /*depth*/, Json::parse_event_t event, AnyJson& parsed)
+    bool operator()(int depth, Json::parse_event_t event, AnyJson& parsed)
     {
         auto& levels = place_.levels;
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && static_cast<std::size_t>(depth) >= StoryJson::MaxDepth) {
+            const auto [line, column] = StoryJson::PlaceDeeperThan(text_, StoryJson::MaxDepth);
+            // The field the lists hang from, not every list on the way.
+            std::string field = place_.Path();
+            while (field.ends_with("[]")) field.resize(field.size() - 2);
+            throw ContentError(file_,
+                               "broken JSON: nested deeper than " + std::to_string(StoryJson::MaxDepth) + " levels",
+                               {line, column, std::move(field)});
+        }
         switch (event) {
         case Json::parse_event_t::object_start: levels.push_back({true, {}, {}}); break;
         case Json::parse_event_t::array_start: levels.push_back({false, {}, {}}); break;
@@ -155,6 +170,7 @@ public:
 
 private:
     const fs::path& file_;
+    std::string_view text_;
     ParsePlace& place_;
 };
 
@@ -167,7 +183,7 @@ AnyJson ReadAssetObject(const fs::path& file)
     AnyJson json;
     ParsePlace place;
     try {
-        json = AnyJson::parse(text, DuplicateFieldCheck(file, place));
+        json = AnyJson::parse(text, DuplicateFieldCheck(file, text, place));
     } catch (const Json::parse_error& error) {
         throw ContentError(file, ParseProblem(error), PositionOf(text, error.byte == 0 ? 0 : error.byte - 1));
     } catch (const Json::exception& error) {
@@ -380,90 +396,134 @@ nlohmann::ordered_json ConfigsLoader::ReadObject(const fs::path& file)
     return ReadingFile(file, [&] { return ReadAssetObject<nlohmann::ordered_json>(file); });
 }
 
-LoadedContent ConfigsLoader::Load() const
+LoadedContent ConfigsLoader::Load() const { return Read(nullptr); }
+
+std::vector<ContentError> ConfigsLoader::Check() const
 {
+    std::vector<ContentError> faults;
+    Read(&faults);
+    return faults;
+}
+
+LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
+{
+    // One file's reading: without `faults` its ContentError ends the load; with them
+    // it is added there, the asset stays empty, and the next file is read.
+    const auto readingFile = [faults](const fs::path& file, auto&& read) {
+        using Result = decltype(read());
+        if (faults == nullptr) return ReadingFile(file, read);
+        try {
+            return ReadingFile(file, read);
+        } catch (const ContentError& error) {
+            faults->push_back(error);
+        }
+        return Result();
+    };
+
     std::error_code error;
-    if (!fs::is_directory(folder_, error)) throw ContentError(folder_, "the content folder does not exist");
+    if (!fs::is_directory(folder_, error)) {
+        ContentError missing(folder_, "the content folder does not exist");
+        if (faults == nullptr) throw missing;
+        faults->push_back(std::move(missing));
+        return {};
+    }
 
     auto configs = std::make_shared<Configs>();
     // The story comes first: the rooms name its inscription logic assets.
-    configs->ReactionsLogicConfig = LoadReactionsLogicConfig(folder_, viewTemplates_.get());
+    const fs::path storyFile = folder_ / std::string(StoryLoader::ManifestFile);
+    configs->ReactionsLogicConfig =
+        readingFile(storyFile, [&] { return LoadReactionsLogicConfig(folder_, viewTemplates_.get()); });
     const fs::path roomsFile = folder_ / "RoomsConfig.json";
-    configs->RoomsConfig = ReadingFile(roomsFile, [&] {
+    configs->RoomsConfig = readingFile(roomsFile, [&] {
         return RoomsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(roomsFile), roomsFile, viewTemplates_.get(),
                                  configs->ReactionsLogicConfig.get());
     });
     const fs::path bodyPartsFile = folder_ / "BodyPartsConfig.json";
-    configs->BodyPartsConfig = ReadingFile(bodyPartsFile, [&] {
+    configs->BodyPartsConfig = readingFile(bodyPartsFile, [&] {
         return BodyPartsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(bodyPartsFile), bodyPartsFile,
                                      viewTemplates_.get());
     });
     const fs::path reactionsFile = folder_ / "ReactionsConfig.json";
-    configs->ReactionsConfig = ReadingFile(reactionsFile, [&] {
+    configs->ReactionsConfig = readingFile(reactionsFile, [&] {
         return ::ReactionsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(reactionsFile), reactionsFile);
     });
     const fs::path imagesFile = folder_ / "GraffitiImages.json";
-    configs->GraffitiImages = ReadingFile(imagesFile, [&] {
+    configs->GraffitiImages = readingFile(imagesFile, [&] {
         return Rooms::Graffiti::GraffitiImages::Read(ReadAssetObject<nlohmann::ordered_json>(imagesFile), imagesFile,
                                                      viewTemplates_.get());
     });
     const fs::path textConfigFile = folder_ / "GraffitiTextConfig.json";
-    configs->GraffitiTextConfig = ReadingFile(textConfigFile, [&] {
+    configs->GraffitiTextConfig = readingFile(textConfigFile, [&] {
         return Rooms::Graffiti::GraffitiTextConfig::Read(ReadAssetObject<nlohmann::ordered_json>(textConfigFile),
                                                          textConfigFile, viewTemplates_.get());
     });
     const fs::path pointerViewsFile = folder_ / "TutorialPointerViews.json";
-    configs->TutorialPointerViews = ReadingFile(pointerViewsFile, [&] {
+    configs->TutorialPointerViews = readingFile(pointerViewsFile, [&] {
         return TutorialPointerViews::Read(ReadAssetObject<nlohmann::ordered_json>(pointerViewsFile), pointerViewsFile,
                                           viewTemplates_.get());
     });
     const fs::path notificationsFile = folder_ / "NotificationsConfig.json";
-    configs->NotificationsConfig = ReadingFile(notificationsFile, [&] {
+    configs->NotificationsConfig = readingFile(notificationsFile, [&] {
         return NotificationsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(notificationsFile), notificationsFile);
     });
     const fs::path sequencesFile = folder_ / "VorekSequencesConfig.json";
-    configs->VorekSequencesConfig = ReadingFile(sequencesFile, [&] {
+    configs->VorekSequencesConfig = readingFile(sequencesFile, [&] {
         return VorekSequencesConfig::Read(ReadAssetObject<nlohmann::ordered_json>(sequencesFile), sequencesFile,
                                           viewTemplates_.get());
     });
-    configs->PortalsConfig = ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
+    configs->PortalsConfig = readingFile(folder_ / "PortalsConfig.json", [&] {
+        return ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
+    });
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
-        ReadingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
-    configs->BlackholeThingsConfig = ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
-    configs->QuestionsConfig = ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
-    configs->CommonViewsConfig = ReadingFile(folder_ / "CommonViewsConfig.json",
+        readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
+    configs->BlackholeThingsConfig = readingFile(folder_ / "BlackholeThingsConfig.json", [&] {
+        return ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
+    });
+    configs->QuestionsConfig = readingFile(folder_ / "QuestionsConfig.json", [&] {
+        return ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
+    });
+    configs->CommonViewsConfig = readingFile(folder_ / "CommonViewsConfig.json",
                                              [&] { return ReadCommonViewsConfig(folder_, viewTemplates_.get()); });
     const fs::path colorMapsFile = folder_ / "ColorMapsConfig.json";
-    configs->ColorMapsConfig = ReadingFile(colorMapsFile, [&] {
+    configs->ColorMapsConfig = readingFile(colorMapsFile, [&] {
         return ColorMapsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(colorMapsFile), colorMapsFile);
     });
-    configs->FaceFlashesConfig = ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
+    configs->FaceFlashesConfig = readingFile(folder_ / "FaceFlashesConfig.json", [&] {
+        return ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
+    });
     const fs::path interstitialFile = folder_ / "InterstitialNotificationsConfig.json";
-    configs->InterstitialNotificationsConfig = ReadingFile(interstitialFile, [&] {
+    configs->InterstitialNotificationsConfig = readingFile(interstitialFile, [&] {
         return InterstitialNotificationsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(interstitialFile),
                                                      interstitialFile);
     });
     const fs::path moodPointsFile = folder_ / "MoodPointsConfig.json";
-    configs->MoodPointsConfig = ReadingFile(moodPointsFile, [&] {
+    configs->MoodPointsConfig = readingFile(moodPointsFile, [&] {
         return MoodPointsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(moodPointsFile), moodPointsFile);
     });
-    configs->GalleryConfig = ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
+    configs->GalleryConfig = readingFile(folder_ / "GalleryConfig.json", [&] {
+        return ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
+    });
 
-    auto localization = ReadAsset<Localization>(folder_, "Localization");
+    auto localization =
+        readingFile(folder_ / "Localization.json", [&] { return ReadAsset<Localization>(folder_, "Localization"); });
+    // A broken asset leaves the table to check.
+    if (!localization) localization = std::make_shared<Localization>();
     const fs::path tableFile = folder_ / std::string(LocalizationTableFile);
-    ReadingFile(tableFile, [&] {
+    const bool tableRead = readingFile(tableFile, [&] {
         localization->textAsset = ReadFile(tableFile);
         CheckLocalizationTable(localization->textAsset, tableFile);
         // The tables are built from the text at start-up.
         localization->Configure();
+        return true;
     });
     // The inscription texts' measurements are taken from the table just built, so
     // they never drift from the texts.
-    ReadingFile(textConfigFile, [&] {
-        configs->GraffitiTextConfig->localizationConfig = localization;
-        configs->GraffitiTextConfig->Configure();
-    });
+    if (configs->GraffitiTextConfig && tableRead)
+        readingFile(textConfigFile, [&] {
+            configs->GraffitiTextConfig->localizationConfig = localization;
+            configs->GraffitiTextConfig->Configure();
+        });
 
     return {std::move(configs), std::move(localization)};
 }

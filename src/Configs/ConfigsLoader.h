@@ -29,6 +29,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Vorek::Configs {
 
@@ -80,6 +81,13 @@ public:
     // Throws ContentError at the first file that is missing or broken.
     LoadedContent Load() const;
 
+    // Reads every file as Load does and gives the ContentError of each one that is
+    // missing or broken, in the order Load reads them (none: the content loads). A
+    // file read with what a broken one would have given (the rooms with the story's
+    // inscription logics, the inscription texts with the localization) is checked
+    // without it, as far as it can be.
+    std::vector<ContentError> Check() const;
+
     // Throws ContentError when `text` is not a table of the layout above; `file` is
     // the name its errors carry. Repeated keys are left to Localization::Load.
     static void CheckLocalizationTable(std::string_view text, const std::filesystem::path& file);
@@ -90,6 +98,9 @@ public:
     static nlohmann::ordered_json ReadObject(const std::filesystem::path& file);
 
 private:
+    // Load, or Check when `faults` is given.
+    LoadedContent Read(std::vector<ContentError>* faults) const;
+
     std::filesystem::path folder_;
     std::shared_ptr<const ViewTemplates> viewTemplates_;
 };

@@ -1,6 +1,7 @@
 #include "Installers/ViewTemplatesInstaller.h"
 
 #include "Animations/Sequences/SequenceViewTemplates.h"
+#include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Services/UITextHud/HudViewTemplates.h"
@@ -15,20 +16,48 @@
 
 namespace Vorek::Installers {
 
-void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates)
+namespace {
+
+// Runs the reading of each file in turn; with `faults`, a broken file's ContentError is
+// added there and the next file is read, else it ends the install.
+void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates,
+                 std::vector<Configs::ContentError>* faults)
 {
-    templates.Register(std::string(VorekStateView), [](Platform::Engine::SceneObject& root) {
+    const auto step = [faults](auto&& read) {
+        if (faults == nullptr) return read();
+        try {
+            read();
+        } catch (const Configs::ContentError& error) {
+            faults->push_back(error);
+        }
+    };
+    templates.Register(std::string(ViewTemplatesInstaller::VorekStateView), [](Platform::Engine::SceneObject& root) {
         root.AddPart<Views::VorekStateInputEventObjectView>();
     });
     Views::StartMessageViewTemplates::Register(templates);
-    Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates);
-    Views::RoomViewTemplates::Load(contentFolder, templates);
-    // The clip catalogue is read once for every file whose templates name clips.
-    const Platform::Clips::ClipCatalogue clips = Platform::Clips::ClipCatalogue::Load(contentFolder);
-    Services::UITutorialPointers::PointerViewTemplates::Load(contentFolder, clips, templates);
-    Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, clips, templates);
-    Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates);
-    Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates);
+    step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
+    step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });
+    // The clip catalogue is read once for every file whose templates name clips; a
+    // broken one is reported, and those files are read without clips.
+    Platform::Clips::ClipCatalogue clips;
+    step([&] { clips = Platform::Clips::ClipCatalogue::Load(contentFolder); });
+    step([&] { Services::UITutorialPointers::PointerViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates); });
+}
+
+} // namespace
+
+void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates)
+{
+    InstallEach(contentFolder, templates, nullptr);
+}
+
+void ViewTemplatesInstaller::Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates,
+                                     std::vector<Configs::ContentError>& faults)
+{
+    InstallEach(contentFolder, templates, &faults);
 }
 
 } // namespace Vorek::Installers

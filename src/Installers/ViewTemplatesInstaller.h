@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include <vector>
+
 namespace Vorek::Configs {
+class ContentError;
 class ViewTemplates;
 }
 
@@ -18,8 +21,12 @@ public:
     // The touchable view of Vorek's state entity (BodyPartsConfig's vorekEventObjectView).
     static constexpr std::string_view VorekStateView = "VorekStateView";
 
-    // Fails with a ContentError for a broken SequenceViews.json.
+    // Fails with a ContentError for the first broken file.
     static void Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates);
+    // Reads every file, adding the ContentError of each broken one to `faults`; a
+    // broken file registers nothing, the others register their templates.
+    static void Install(const std::filesystem::path& contentFolder, Configs::ViewTemplates& templates,
+                        std::vector<Configs::ContentError>& faults);
 };
 
 } // namespace Vorek::Installers

@@ -334,3 +334,18 @@ TEST_F(ContentFolder, ANumberOutOfRangeIsNamedWithItsFileAndField)
     }
     EXPECT_NO_THROW(Vorek::Testing::LoadContent(folder));
 }
+
+TEST_F(ContentFolder, NestingDeeperThanAnyAssetNeedsIsRefusedAtItsPlace)
+{
+    // A template name a hundred thousand lists deep, which the reader would print whole.
+    const fs::path file = folder / "BodyPartsConfig.json";
+    const std::string text = "{\n \"vorekEventObjectView\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    WriteText(file, text);
+    const ContentError error = LoadFailure();
+    EXPECT_EQ(error.file(), file);
+    EXPECT_EQ(error.line(), 2);
+    // The 128th bracket of the field's value opens the 129th level.
+    EXPECT_EQ(error.column(), 26 + 127);
+    EXPECT_EQ(error.field(), "vorekEventObjectView");
+    EXPECT_EQ(error.problem(), "broken JSON: nested deeper than 128 levels");
+}

@@ -4,7 +4,6 @@
 #include "Logic/ReactionConditionsEditor/NodeLevelFinder.h"
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <unordered_set>
 
@@ -137,6 +136,7 @@ public:
     }
 
     // A cycle of script links that passes no node where the walk stops would run for ever.
+    // The walk keeps its own stack: a script may chain any number of nodes.
     void ScriptCycles(const LoadedGraph& graph)
     {
         const auto walked = [](const Node& node) {
@@ -144,30 +144,49 @@ public:
         };
         enum class Mark { New, Open, Done };
         std::unordered_map<const Node*, Mark> marks;
-        std::vector<const Node*> path;
-        std::function<void(const Node&)> visit = [&](const Node& node) {
-            marks[&node] = Mark::Open;
-            path.push_back(&node);
-            for (const NodePort* port : node.OutputPorts())
-                for (const auto& link : port->connections()) {
-                    const Node& next = link.node();
-                    if (!walked(next)) continue;
-                    const Mark mark = marks.contains(&next) ? marks[&next] : Mark::New;
-                    if (mark == Mark::New) {
-                        visit(next);
-                    } else if (mark == Mark::Open) {
-                        std::string loop;
-                        const auto start = std::find(path.begin(), path.end(), &next);
-                        for (auto at = start; at != path.end(); ++at) loop += (*at)->UID() + " -> ";
-                        Problem(graph, "the script loops without a node that waits or ends: " + loop + next.UID(),
-                                next.UID());
-                    }
-                }
-            path.pop_back();
-            marks[&node] = Mark::Done;
+        // The open nodes from the walk's start, each with the link it goes on by next.
+        struct Step {
+            const Node* node;
+            std::vector<NodePort*> ports;
+            std::size_t port = 0;
+            std::size_t link = 0;
         };
-        for (const auto& node : graph.graph->nodes())
-            if (walked(*node) && !marks.contains(node.get())) visit(*node);
+        std::vector<Step> path;
+        const auto open = [&](const Node& node) {
+            marks[&node] = Mark::Open;
+            path.push_back({&node, node.OutputPorts()});
+        };
+        for (const auto& start : graph.graph->nodes()) {
+            if (!walked(*start) || marks.contains(start.get())) continue;
+            open(*start);
+            while (!path.empty()) {
+                Step& step = path.back();
+                if (step.port == step.ports.size()) {
+                    marks[step.node] = Mark::Done;
+                    path.pop_back();
+                    continue;
+                }
+                const auto& links = step.ports[step.port]->connections();
+                if (step.link == links.size()) {
+                    ++step.port;
+                    step.link = 0;
+                    continue;
+                }
+                const Node& next = links[step.link++].node();
+                if (!walked(next)) continue;
+                const auto mark = marks.find(&next);
+                if (mark == marks.end()) {
+                    open(next); // `step` is not used past here: the push may move it
+                } else if (mark->second == Mark::Open) {
+                    std::string loop;
+                    const auto first =
+                        std::find_if(path.begin(), path.end(), [&](const Step& at) { return at.node == &next; });
+                    for (auto at = first; at != path.end(); ++at) loop += at->node->UID() + " -> ";
+                    Problem(graph, "the script loops without a node that waits or ends: " + loop + next.UID(),
+                            next.UID());
+                }
+            }
+        }
     }
 
     void Script(const LoadedGraph& graph)
@@ -307,14 +326,14 @@ public:
         if (!wired) return;
         for (const Node* node : conditions)
             if (IsCompareOperator(*node)) Compare(graph, *node);
-        try {
-            for (const Node* node : nodes) {
+        for (const Node* node : nodes) {
+            try {
                 if (const auto* single = As<IComponentIndexContainer>(*node)) (void)single->ComponentIndex();
                 if (const auto* several = As<IComponentIndexesContainer>(*node)) (void)several->ComponentIndices();
+            } catch (const std::exception& error) {
+                Problem(graph, where + "a component index cannot be read: " + error.what(), node->UID());
+                return;
             }
-        } catch (const std::exception& error) {
-            Problem(graph, where + "a component index cannot be read: " + error.what());
-            return;
         }
         std::vector<Node*> reactionNodes;
         for (const Node* node : nodes) reactionNodes.push_back(const_cast<Node*>(node));

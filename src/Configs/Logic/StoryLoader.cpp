@@ -5,6 +5,7 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/StoryChecks.h"
+#include "Configs/Logic/StoryJson.h"
 #include "Configs/Views/VideoBehaviourConfig.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Views/Video/VideoBehaviour.h"
@@ -39,6 +40,28 @@ const ScriptableObjectLogicConfigTypes::Factory* ScriptableObjectLogicConfigType
 
 namespace {
 
+const std::string ManifestName(StoryLoader::ManifestFile);
+
+// The node and the field that a path into a story file lies in: below "nodes[i]", the
+// node of that entry when its UID was read, and the field from there on ("fields."
+// left out); else no node and the whole path.
+std::pair<std::string, std::string> NodeAndField(const Json& document, const StoryJson::Path& path)
+{
+    if (path.size() >= 2 && !path[0].isIndex && path[0].key == "nodes" && path[1].isIndex && document.is_object()) {
+        const auto nodes = document.find("nodes");
+        const Json* entry = nodes != document.end() && nodes->is_array() && path[1].index < nodes->size()
+                                ? &(*nodes)[path[1].index]
+                                : nullptr;
+        const auto uid = entry != nullptr && entry->is_object() ? entry->find("uid") : document.end();
+        if (entry != nullptr && entry->is_object() && uid != entry->end() && uid->is_string() &&
+            !uid->get_ref<const std::string&>().empty()) {
+            const bool inFields = path.size() > 3 && !path[2].isIndex && path[2].key == "fields";
+            return {uid->get<std::string>(), StoryJson::PathText(path, inFields ? 3 : 2)};
+        }
+    }
+    return {{}, StoryJson::PathText(path)};
+}
+
 // The reading of one story: the problems found so far and the file being read.
 class Reading {
 public:
@@ -54,17 +77,23 @@ public:
         report_.Add({error.file().empty() ? file : error.file(), error.node(), {}, error.field(), error.message()});
     }
 
-    // The parsed object of `path`, or none (with a problem) when it is missing or broken.
-    std::optional<Json> ReadObject(const fs::path& path, const std::string& shownName)
+    // The parsed object of `path`, or none (with its problems) when it is missing or
+    // broken. `listedAt` is the manifest's field that names a graph file ("Graphs[2]"),
+    // where a file that is missing or cannot be read is reported; empty for the manifest.
+    std::optional<Json> ReadObject(const fs::path& path, const std::string& shownName, const std::string& listedAt = {})
     {
+        const auto unread = [&](const std::string& what) {
+            if (listedAt.empty()) Problem(shownName, "the file " + what);
+            else Problem(ManifestName, "the graph file " + shownName + " " + what, {}, {}, listedAt);
+        };
         std::error_code error;
         if (!fs::is_regular_file(path, error)) {
-            Problem(shownName, "the file is missing");
+            unread("is missing");
             return std::nullopt;
         }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            Problem(shownName, "the file cannot be read");
+            unread("cannot be read");
             return std::nullopt;
         }
         std::string text;
@@ -75,19 +104,21 @@ public:
             text.resize(static_cast<std::size_t>(in.gcount()));
         }
         if (error || in.bad()) {
-            Problem(shownName, "the file cannot be read");
+            unread("cannot be read");
             return std::nullopt;
         }
-        Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded()) {
-            Problem(shownName, "broken JSON");
-            return std::nullopt;
+        StoryJson::Parsed parsed = StoryJson::Parse(text);
+        for (StoryJson::Fault& fault : parsed.faults) {
+            auto [node, field] = NodeAndField(parsed.document, fault.path);
+            report_.Add({shownName, std::move(node), {}, std::move(field), std::move(fault.message), fault.line,
+                         fault.column});
         }
-        if (!json.is_object()) {
+        if (!parsed.faults.empty()) return std::nullopt;
+        if (!parsed.document.is_object()) {
             Problem(shownName, "must hold a JSON object");
             return std::nullopt;
         }
-        return json;
+        return std::move(parsed.document);
     }
 
 private:
@@ -181,8 +212,6 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "ColorSOValue") return ReadColor(fields);
     return nullptr;
 }
-
-const std::string ManifestName(StoryLoader::ManifestFile);
 
 // A video view template by name: the asset the play-video action plays.
 std::shared_ptr<Platform::Graph::GraphAsset> ReadVideoBehaviourConfig(NodeFields& fields,
@@ -359,11 +388,51 @@ std::optional<ReactionEntry> ReadReaction(Reading& reading, const std::string& f
     return reaction;
 }
 
+// The text at `key` of a link, null when the link is no object or the value no text.
+const std::string* LinkText(const Json& link, const char* key)
+{
+    if (!link.is_object()) return nullptr;
+    const auto found = link.find(key);
+    if (found == link.end() || !found->is_string()) return nullptr;
+    return &found->get_ref<const std::string&>();
+}
+
+// The port names each node's links name, by UID: a node whose ports are counted by a
+// field may number only those (NodeFields::PortCount). Views of the document's texts.
+std::unordered_map<std::string_view, std::vector<std::string_view>> LinkedPorts(const Json& document)
+{
+    std::unordered_map<std::string_view, std::vector<std::string_view>> ports;
+    const auto links = document.find("links");
+    if (links == document.end() || !links->is_array()) return ports;
+    for (const Json& link : *links) {
+        const std::string *from = LinkText(link, "from"), *output = LinkText(link, "output");
+        const std::string *to = LinkText(link, "to"), *input = LinkText(link, "input");
+        if (from && output) ports[*from].push_back(*output);
+        if (to && input) ports[*to].push_back(*input);
+    }
+    return ports;
+}
+
+// A link by the two ports it connects.
+struct LinkEnds {
+    const Platform::Graph::NodePort* output;
+    const Platform::Graph::NodePort* input;
+    bool operator==(const LinkEnds&) const = default;
+};
+struct LinkEndsHash {
+    std::size_t operator()(const LinkEnds& ends) const
+    {
+        const std::hash<const void*> hash;
+        return hash(ends.output) * 31 + hash(ends.input);
+    }
+};
+
 std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, const std::string& file,
-                                     const Platform::Graph::NodeTypeRegistry& nodeTypes, ReactionsLogicConfig& config)
+                                     const std::string& listedAt, const Platform::Graph::NodeTypeRegistry& nodeTypes,
+                                     ReactionsLogicConfig& config)
 {
     // Not const: each node's fields are moved out of it into the loaded graph.
-    std::optional<Json> document = reading.ReadObject(folder / file, file);
+    std::optional<Json> document = reading.ReadObject(folder / file, file, listedAt);
     if (!document) return std::nullopt;
     RefuseUnknown(reading, file, *document, {"nodes", "links", "reactions", "IsActive"}, {});
     LoadedGraph loaded;
@@ -374,6 +443,7 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
         else reading.Problem(file, "must be true or false", {}, {}, "IsActive");
     }
 
+    const auto linkedPorts = LinkedPorts(*document);
     const auto nodes = document->find("nodes");
     if (nodes != document->end() && !nodes->is_array()) reading.Problem(file, "must be a list of nodes", {}, {}, "nodes");
     if (nodes != document->end() && nodes->is_array()) {
@@ -402,6 +472,8 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
             Json fieldsJson = authored != authoredEntry.end() ? std::move(*authored) : Json::object();
             try {
                 NodeFields fields(fieldsJson, file, uid, &config);
+                if (const auto linked = linkedPorts.find(uid); linked != linkedPorts.end())
+                    fields.SetLinkedPorts(&linked->second);
                 node->ReadFields(fields);
                 fields.RefuseUnread();
                 loaded.graph->AddNode(std::move(node), uid, type);
@@ -417,36 +489,43 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
     const auto links = document->find("links");
     if (links != document->end() && !links->is_array()) reading.Problem(file, "must be a list of links", {}, {}, "links");
     if (links != document->end() && links->is_array()) {
+        // Each link by its ends, to the index where it is first listed: a link listed
+        // twice would connect its ports twice, and the start would compile it twice.
+        std::unordered_map<LinkEnds, std::size_t, LinkEndsHash> listed;
         std::size_t index = 0;
         for (const Json& link : *links) {
-            const std::string where = "links[" + std::to_string(index++) + "]";
-            const auto text = [&](const char* key) -> std::optional<std::string> {
-                const auto found = link.is_object() ? link.find(key) : link.end();
-                if (!link.is_object() || found == link.end() || !found->is_string()) return std::nullopt;
-                return found->get<std::string>();
-            };
-            const auto from = text("from"), output = text("output"), to = text("to"), input = text("input");
+            const std::size_t at = index++;
+            const auto where = [at] { return "links[" + std::to_string(at) + "]"; };
+            const std::string *from = LinkText(link, "from"), *output = LinkText(link, "output");
+            const std::string *to = LinkText(link, "to"), *input = LinkText(link, "input");
             if (!from || !output || !to || !input) {
-                reading.Problem(file, "a link is {\"from\", \"output\", \"to\", \"input\"}", {}, {}, where);
+                reading.Problem(file, "a link is {\"from\", \"output\", \"to\", \"input\"}", {}, {}, where());
                 continue;
             }
-            if (!RefuseUnknown(reading, file, link, {"from", "output", "to", "input"}, where)) continue;
+            if (link.size() != 4 && !RefuseUnknown(reading, file, link, {"from", "output", "to", "input"}, where()))
+                continue;
             Node* source = loaded.graph->FindNode(*from);
             Node* target = loaded.graph->FindNode(*to);
             if (source == nullptr) {
-                reading.Problem(file, where + " comes from a node the graph does not have", *from);
+                reading.Problem(file, where() + " comes from a node the graph does not have", *from);
                 continue;
             }
             if (target == nullptr) {
-                reading.Problem(file, where + " leads to a node the graph does not have", *to);
+                reading.Problem(file, where() + " leads to a node the graph does not have", *to);
                 continue;
             }
-            if (source->GetOutputPort(*output) == nullptr) {
-                reading.Problem(file, "no output port of that name (" + where + ")", *from, *output);
+            const Platform::Graph::NodePort* outputPort = source->GetOutputPort(*output);
+            if (outputPort == nullptr) {
+                reading.Problem(file, "no output port of that name (" + where() + ")", *from, *output);
                 continue;
             }
-            if (target->GetInputPort(*input) == nullptr) {
-                reading.Problem(file, "no input port of that name (" + where + ")", *to, *input);
+            const Platform::Graph::NodePort* inputPort = target->GetInputPort(*input);
+            if (inputPort == nullptr) {
+                reading.Problem(file, "no input port of that name (" + where() + ")", *to, *input);
+                continue;
+            }
+            if (const auto [first, added] = listed.try_emplace(LinkEnds{outputPort, inputPort}, at); !added) {
+                reading.Problem(file, where() + " repeats links[" + std::to_string(first->second) + "]", *from, *output);
                 continue;
             }
             loaded.graph->Connect(*source, *output, *target, *input);
@@ -488,8 +567,11 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
     std::vector<LoadedGraph> graphs;
     const std::optional<std::vector<std::string>> files = TextList(reading, ManifestName, *manifest, "Graphs", {});
     std::set<std::string> names;
-    for (const std::string& file : files.value_or(std::vector<std::string>{})) {
-        std::optional<LoadedGraph> graph = ReadGraph(reading, folder, file, nodeTypes_, *config);
+    const std::vector<std::string> listed = files.value_or(std::vector<std::string>{});
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::string& file = listed[i];
+        std::optional<LoadedGraph> graph =
+            ReadGraph(reading, folder, file, "Graphs[" + std::to_string(i) + "]", nodeTypes_, *config);
         if (!graph) continue;
         const std::string& name = graph->graph->name();
         if (!names.insert(name).second) {

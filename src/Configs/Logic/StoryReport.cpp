@@ -4,7 +4,16 @@ namespace Vorek::Configs {
 
 std::string StoryProblem::Text() const
 {
-    std::string out = file.empty() ? std::string() : file + ": ";
+    std::string out = file;
+    if (!file.empty() && line > 0) {
+        out += ':';
+        out += std::to_string(line);
+        if (column > 0) {
+            out += ':';
+            out += std::to_string(column);
+        }
+    }
+    if (!out.empty()) out += ": ";
     if (!node.empty()) out += "node " + node + ": ";
     if (!port.empty()) out += "port " + port + ": ";
     if (!field.empty()) out += "field " + field + ": ";

@@ -6,16 +6,19 @@
 namespace Vorek::Configs {
 
 // One fault of a story, with where it lies: the file (as the manifest names it), and
-// where known the node's UID and the port or field.
+// where known the node's UID and the port or field, and for broken JSON the line and
+// column.
 struct StoryProblem {
     std::string file;
     std::string node;
     std::string port;
     std::string field;
     std::string message;
+    int line = 0;   // from 1; 0 when unknown
+    int column = 0; // from 1; 0 when unknown
 
-    // "<file>: node <uid>: port <port>: field <field>: <message>", leaving out the
-    // parts not known.
+    // "<file>:<line>:<column>: node <uid>: port <port>: field <field>: <message>",
+    // leaving out the parts not known.
     std::string Text() const;
 };
 

@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 #include "Game/GameComponentsLookup.h"
 #include "Logic/ILogicParamValue.h"
+#include "Platform/Graph/NodeFields.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -41,6 +42,16 @@ std::string FloatText(float value)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+// The game parameter of a node's "Param" field, which must name one: no component
+// answers None.
+template <class E>
+E ReadParam(Platform::Graph::NodeFields& fields, E fallback)
+{
+    const E param = fields.Enum<E>("Param", fallback);
+    if (param == E::None) fields.Fail("Param", "must name a game parameter");
+    return param;
 }
 
 template <class E>
@@ -288,7 +299,7 @@ ConditionOutput StringValueDefinedParam::OutputValue() const
 
 void GetValueGameLogicParam::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    Param = fields.Enum<ValueLogicGameParam>("Param", Param);
+    Param = ReadParam<ValueLogicGameParam>(fields, Param);
 }
 
 void GetValueGameLogicParam::RegisterPorts() { AddOutputPort("Result", "ValueLogicGameParam"); }
@@ -313,7 +324,7 @@ ConditionOutput GetValueGameLogicParam::OutputValue() const
 
 void GetEnumGameLogicParam::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    Param = fields.Enum<EnumLogicGameParam>("Param", Param);
+    Param = ReadParam<EnumLogicGameParam>(fields, Param);
 }
 
 void GetEnumGameLogicParam::RegisterPorts() { AddOutputPort("Result", "EnumLogicGameParam"); }
@@ -338,7 +349,7 @@ ConditionOutput GetEnumGameLogicParam::OutputValue() const
 
 void GetStringGameLogicParam::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    Param = fields.Enum<StringLogicGameParam>("Param", Param);
+    Param = ReadParam<StringLogicGameParam>(fields, Param);
 }
 
 void GetStringGameLogicParam::RegisterPorts() { AddOutputPort("Result", "StringLogicGameParam"); }
@@ -384,7 +395,7 @@ ConditionOutput HasGameLogicEventNode::OutputValue() const { return BoolOutput()
 
 void HasGameLogicParam::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    Param = fields.Enum<AllTypeParam>("Param", Param);
+    Param = ReadParam<AllTypeParam>(fields, Param);
 }
 
 void HasGameLogicParam::RegisterPorts() { AddOutputPort("Result", BoolPort); }

@@ -15,23 +15,21 @@ Node* NodePort::firstConnectedNode() const
 
 NodePort* Node::GetPort(std::string_view name) const
 {
-    for (const auto& port : ports_)
-        if (port->name() == name) return port.get();
-    return nullptr;
+    const auto found = portsByName_.find(name);
+    return found == portsByName_.end() ? nullptr : found->second;
 }
 
+// A node's port names are unique over both directions.
 NodePort* Node::GetInputPort(std::string_view name) const
 {
-    for (const auto& port : ports_)
-        if (port->isInput() && port->name() == name) return port.get();
-    return nullptr;
+    NodePort* port = GetPort(name);
+    return port != nullptr && port->isInput() ? port : nullptr;
 }
 
 NodePort* Node::GetOutputPort(std::string_view name) const
 {
-    for (const auto& port : ports_)
-        if (port->isOutput() && port->name() == name) return port.get();
-    return nullptr;
+    NodePort* port = GetPort(name);
+    return port != nullptr && port->isOutput() ? port : nullptr;
 }
 
 std::vector<NodePort*> Node::InputPorts() const
@@ -62,8 +60,11 @@ NodePort& Node::AddPort(std::string name, PortDirection direction, std::string v
 {
     if (GetPort(name) != nullptr)
         throw std::invalid_argument("node '" + uid_ + "' declares the port '" + name + "' twice");
-    ports_.push_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
-    return *ports_.back();
+    NodePort& port =
+        *ports_.emplace_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
+    // Keyed by the port's own name, which lives as long as the port.
+    portsByName_.emplace(port.name(), &port);
+    return port;
 }
 
 NodePort& Node::AddInputPort(std::string name, std::string valueType)
@@ -80,6 +81,7 @@ void Node::RebuildPorts()
 {
     auto old = std::move(ports_);
     ports_.clear();
+    portsByName_.clear();
     RegisterPorts();
     for (auto& previous : old) {
         NodePort* survivor = GetPort(previous->name());
@@ -100,7 +102,7 @@ void Node::RebuildPorts()
 
 Node* Graph::FindNode(std::string_view uid) const
 {
-    const auto found = nodesByUid_.find(std::string(uid));
+    const auto found = nodesByUid_.find(uid);
     return found == nodesByUid_.end() ? nullptr : found->second;
 }
 

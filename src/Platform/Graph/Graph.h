@@ -128,6 +128,9 @@ private:
     std::string tag_;
     Graph* graph_ = nullptr;
     std::vector<std::unique_ptr<NodePort>> ports_;
+    // The ports by their names (views of the ports' own): a node may have many, as a
+    // group with thousands of members does.
+    std::unordered_map<std::string_view, NodePort*> portsByName_;
 };
 
 // A graph: its nodes in graph order (the order they were added) and the
@@ -153,9 +156,15 @@ public:
     void Connect(Node& source, std::string_view outputPort, Node& target, std::string_view inputPort);
 
 private:
+    // Finds a UID without making a string of it.
+    struct UidHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view uid) const { return std::hash<std::string_view>{}(uid); }
+    };
+
     std::string name_;
     std::vector<std::unique_ptr<Node>> nodes_;
-    std::unordered_map<std::string, Node*> nodesByUid_;
+    std::unordered_map<std::string, Node*, UidHash, std::equal_to<>> nodesByUid_;
 };
 
 // Makes nodes by their authored type name.

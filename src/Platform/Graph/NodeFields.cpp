@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -155,6 +157,35 @@ std::string NodeFields::ParseAssetReference(std::string_view field, std::string_
 }
 
 const nlohmann::json* NodeFields::Raw(std::string_view name) { return Find(name); }
+
+int NodeFields::PortCount(std::string_view name, std::string_view member, int fallback)
+{
+    if (!Has(name)) return Int(name, fallback);
+    const int count = Int(name, fallback);
+    if (count < 0) Fail(name, "must not be negative, found " + std::to_string(count));
+    // The highest number of a port "<member> <n>" that a link names.
+    int highest = 0;
+    if (linkedPorts_ != nullptr)
+        for (const std::string_view port : *linkedPorts_) {
+            if (port.size() <= member.size() + 1 || port.substr(0, member.size()) != member ||
+                port[member.size()] != ' ')
+                continue;
+            const char* const digits = port.data() + member.size() + 1;
+            const char* const end = port.data() + port.size();
+            int number = 0;
+            const auto [stop, error] = std::from_chars(digits, end, number);
+            // As the ports are named: no sign, no leading zero.
+            if (error == std::errc() && stop == end && *digits != '0' && *digits != '-')
+                highest = std::max(highest, number);
+        }
+    if (count > highest) {
+        const std::string numbered = "'" + std::string(member) + " ";
+        Fail(name, "makes the ports " + numbered + "1' to " + numbered + std::to_string(count) + "', but " +
+                       (highest == 0 ? std::string("no link names one")
+                                     : "the links name them only up to " + numbered + std::to_string(highest) + "'"));
+    }
+    return count;
+}
 
 std::vector<std::string> NodeFields::UnreadFields() const
 {

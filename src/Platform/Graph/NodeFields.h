@@ -96,6 +96,14 @@ public:
     // The raw value, for nested records; null when absent.
     const nlohmann::json* Raw(std::string_view name);
 
+    // The names of the node's ports that the links of its graph name, as often as
+    // they are named; `names` must outlive the reader. Without them no link names any.
+    void SetLinkedPorts(const std::vector<std::string_view>* names) { linkedPorts_ = names; }
+    // The count of a node's numbered ports "<member> 1" .. "<member> N", the fallback
+    // when absent. Fails when it is negative or numbers ports beyond the highest that
+    // a link names: those ports would be made for nothing.
+    int PortCount(std::string_view name, std::string_view member, int fallback);
+
     // Fields present in the file that no read asked for.
     std::vector<std::string> UnreadFields() const;
     // Throws for the first field that no read asked for.
@@ -113,6 +121,7 @@ private:
     std::string file_;
     std::string uid_;
     const GraphAssetTable* assets_;
+    const std::vector<std::string_view>* linkedPorts_ = nullptr;
     std::set<std::string, std::less<>> read_;
 };
 

@@ -7,6 +7,7 @@
 #include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Text/FontDescription.h"
 #include "Platform/Text/TextComponent.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,12 +37,14 @@ struct TextDescription {
     float fontSizeMax = 72.0f;
     std::optional<ClipDescription> tapClip;
     bool cloud = false;
+    // Null: the built-in monospace font.
+    std::shared_ptr<const Platform::Text::FontDescription> font;
 };
 
 class TemplatesReader : public Configs::AssetFieldReader<Json> {
 public:
     TemplatesReader(const fs::path& file, const Platform::Clips::ClipCatalogue& clips)
-        : AssetFieldReader(file), clips_(clips)
+        : AssetFieldReader(file), clips_(clips), folder_(file.parent_path())
     {
     }
 
@@ -50,7 +54,7 @@ public:
         const std::string viewPath = Join(path, "View");
         const std::string view = String(Required(record, "View", path), viewPath);
         if (view != "UIText") Fail(viewPath, "'" + view + "' is not UIText");
-        RefuseUnknown(record, {"View", "Size", "FontSizeMin", "FontSizeMax", "TapClip", "Cloud"}, path);
+        RefuseUnknown(record, {"View", "Size", "FontSizeMin", "FontSizeMax", "TapClip", "Cloud", "Font"}, path);
 
         TextDescription made;
         if (const Json* size = Field(record, "Size")) {
@@ -69,10 +73,26 @@ public:
             made.tapClip = *clip;
         }
         if (const Json* cloud = Field(record, "Cloud")) made.cloud = Bool(*cloud, Join(path, "Cloud"));
+        if (const Json* font = Field(record, "Font")) {
+            const std::string at = Join(path, "Font");
+            made.font = Font(String(*font, at), at);
+        }
         return made;
     }
 
 private:
+    // The font file named relative to the content folder, read once for every template
+    // that names it; its own faults name it.
+    std::shared_ptr<const Platform::Text::FontDescription> Font(const std::string& name, const std::string& path) const
+    {
+        if (name.empty()) Fail(path, "must name a font file of the content folder");
+        std::shared_ptr<const Platform::Text::FontDescription>& font = fonts_[name];
+        if (!font)
+            font = std::make_shared<const Platform::Text::FontDescription>(
+                Platform::Text::ReadFontFile(folder_ / fs::path(name)));
+        return font;
+    }
+
     float FontSize(const Json& record, std::string_view key, const std::string& path, float fallback) const
     {
         const Json* value = Field(record, key);
@@ -84,6 +104,8 @@ private:
     }
 
     const Platform::Clips::ClipCatalogue& clips_;
+    fs::path folder_;
+    mutable std::map<std::string, std::shared_ptr<const Platform::Text::FontDescription>> fonts_;
 };
 
 SceneObject& Child(SceneObject& parent, std::string name)
@@ -107,6 +129,7 @@ void BuildText(const TextDescription& description, SceneObject& root)
     auto& rect = root.AddPart<Platform::UI::RectTransform>();
     rect.sizeDelta(description.size);
     auto& text = root.AddPart<Platform::Text::TextComponent>();
+    text.font(description.font);
     text.fontSizeMin(description.fontSizeMin);
     text.fontSizeMax(description.fontSizeMax);
     text.horizontalAlignment(Platform::Text::HorizontalAlignment::Center);

@@ -4,15 +4,17 @@
 //
 //     {"Templates": {
 //        "UIText": {"View": "UIText", "Size": [900, 140], "FontSizeMin": 24, "FontSizeMax": 64,
-//                   "TapClip": "HudTextTap", "Cloud": true}}}
+//                   "TapClip": "HudTextTap", "Cloud": true, "Font": "Fonts/HudText.json"}}}
 //
 // "View" picks the kind; HUD texts are the one kind so far. A text's "Size" (width and
 // height above 0) is the height the HUD's layout group gives it and its width when the
 // group does not stretch it; "FontSizeMin" and "FontSizeMax" (above 0, the minimum not
 // above the maximum) bound its automatic sizing and are 18 and 72 when left out;
 // "TapClip" names the tap hint's clip in the folder's Clips.json (no tap hint when left
-// out); "Cloud" gives it a cloud image behind the text (false when left out). A broken
-// file is a ContentError naming the field, and registers nothing.
+// out); "Cloud" gives it a cloud image behind the text (false when left out); "Font"
+// names the font file its text is laid out with, relative to the content folder (the
+// built-in monospace font when left out; a broken font file is a ContentError naming
+// that file). A broken file is a ContentError naming the field, and registers nothing.
 
 #include <nlohmann/json_fwd.hpp>
 

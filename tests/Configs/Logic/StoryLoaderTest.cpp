@@ -6,6 +6,7 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Game/GameComponentsLookup.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptNodes.h"
 #include "Platform/Engine/Engine.h"
 #include "support/TempFolder.h"
 
@@ -307,7 +308,47 @@ const std::vector<BrokenStory> brokenStories{
      "G.json: node s: field SOValue: no constant or configuration is named \"Missing\""},
     {"a root graph that is not listed", R"({"RootGraph": "Main"})", {},
      "ReactionsLogicConfig.json: field RootGraph: no graph of \"Graphs\" is named \"Main\""},
-    {"a missing graph file", R"({"Graphs": ["Nowhere.json"]})", {}, "Nowhere.json: the file is missing"},
+    {"a missing graph file", R"({"Graphs": ["G.json", "Nowhere.json"]})", {{"G.json", "{}"}},
+     "ReactionsLogicConfig.json: field Graphs[1]: the graph file Nowhere.json is missing"},
+    {"a link listed twice", OneGraph,
+     {{"G.json", Script(R"(, {"uid": "act", "type": "ActionsGroup", "fields": {"ActionsCount": 1}},
+                           {"uid": "hint", "type": "ClearTutorialPointers"}, {"uid": "end", "type": "EndScript"})",
+                        Link("start", "Next", "act", "Connection") + ", " + Link("act", "Action 1", "hint", "Connection") +
+                            ", " + Link("act", "Next", "end", "Connection") + ", " +
+                            Link("act", "Action 1", "hint", "Connection"))}},
+     "G.json: node act: port Action 1: links[3] repeats links[1]"},
+    {"an action count far beyond the linked actions", OneGraph,
+     {{"G.json", Script(R"(, {"uid": "act", "type": "ActionsGroup", "fields": {"ActionsCount": 2147483647}},
+                           {"uid": "hint", "type": "ClearTutorialPointers"})",
+                        Link("start", "Next", "act", "Connection") + ", " + Link("act", "Action 1", "hint", "Connection"))}},
+     "G.json: node act: field ActionsCount: makes the ports 'Action 1' to 'Action 2147483647', but the links name "
+     "them only up to 'Action 1'"},
+    {"a negative action count", OneGraph,
+     {{"G.json", Script(R"(, {"uid": "act", "type": "ActionsGroup", "fields": {"ActionsCount": -1}})",
+                        Link("start", "Next", "act", "Connection"))}},
+     "G.json: node act: field ActionsCount: must not be negative, found -1"},
+    {"a trigger count without linked triggers", OneGraph,
+     {{"G.json", Script(R"(, {"uid": "wait", "type": "TriggersGroup", "fields": {"ActionsCount": 2}})",
+                        Link("start", "Next", "wait", "Connection"))}},
+     "G.json: node wait: field ActionsCount: makes the ports 'Trigger 1' to 'Trigger 2', but no link names one"},
+    {"a grouper counting connections no link uses", OneGraph,
+     {{"G.json", Script(R"(, {"uid": "join", "type": "ConnectionsGrouper", "fields": {"ActionsCount": 3}})",
+                        Link("start", "Next", "join", "Connection 1"))}},
+     "G.json: node join: field ActionsCount: makes the ports 'Connection 1' to 'Connection 3', but the links name "
+     "them only up to 'Connection 1'"},
+    {"a null parameter", OneGraph,
+     {{"G.json", Reaction(R"(, {"uid": "t", "type": "HasGameLogicParam", "fields": {"Param": null}})",
+                          Link("t", "Result", "root", "Param"))}},
+     "G.json: node t: field Param: must name a game parameter"},
+    {"a node field given twice", OneGraph,
+     {{"G.json", Reaction(R"(, {"uid": "t", "type": "HasGameLogicParam", "fields": {"Param": "TapEvent", "Param": "IsVorek"}})",
+                          Link("t", "Result", "root", "Param"))}},
+     "G.json: node t: field Param: appears twice in its object"},
+    {"a link end given twice", OneGraph,
+     {{"G.json", Reaction(TapNode, R"({"from": "t", "output": "Result", "to": "root", "to": "root", "input": "Param"})")}},
+     "G.json: field links[0].to: appears twice in its object"},
+    {"a manifest field given twice", R"({"Graphs": [], "Graphs": ["G.json"]})", {{"G.json", "{}"}},
+     "ReactionsLogicConfig.json: field Graphs: appears twice in its object"},
     {"a reaction without a root", OneGraph,
      {{"G.json", R"({"nodes": [{"uid": "t", "type": "HasGameLogicParam", "fields": {"Param": "TapEvent"}}],
                      "reactions": [{"name": "R"}]})"}},
@@ -317,6 +358,104 @@ const std::vector<BrokenStory> brokenStories{
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(EveryCheck, StoryValidation, ::testing::ValuesIn(brokenStories));
+
+TEST(StoryLoader, BrokenJsonIsReportedAtItsLineAndColumn)
+{
+    struct Case {
+        const char* what;
+        std::string graph;
+        int line;
+        int column;
+        std::string node;
+        std::string field;
+        std::string message; // how it starts
+    };
+    const std::vector<Case> cases{
+        {"a number out of range",
+         "{\"nodes\": [\n  {\"uid\": \"t\", \"type\": \"HasGameLogicParam\",\n   \"fields\": {\"Param\": 1e999}}]}", 3, 24,
+         "t", "Param", "broken JSON: number overflow parsing '1e999'"},
+        {"a comma too many", "{\"nodes\": [\n  {\"uid\": \"t\",, \"type\": \"EndScript\"}]}", 2, 15, "t",
+         "uid", "broken JSON: syntax error"},
+        {"nesting a hundred thousand deep", "{\"nodes\": " + std::string(100000, '[') + std::string(100000, ']') + "}", 1,
+         138, "", "nodes", "broken JSON: nested deeper than 128 levels"},
+    };
+    for (const Case& c : cases) {
+        StoryFolder folder;
+        const StoryReport report = folder.Load(OneGraph, {{"G.json", c.graph}});
+        EXPECT_EQ(folder.story, nullptr) << c.what;
+        ASSERT_EQ(report.problems().size(), 1u) << c.what << "\n" << report.Text();
+        const StoryProblem& problem = report.problems().front();
+        EXPECT_EQ(problem.file, "G.json") << c.what;
+        EXPECT_EQ(problem.line, c.line) << c.what;
+        EXPECT_EQ(problem.column, c.column) << c.what;
+        EXPECT_EQ(problem.node, c.node) << c.what;
+        EXPECT_EQ(problem.field, c.field) << c.what;
+        EXPECT_EQ(problem.message.rfind(c.message, 0), 0u) << c.what << ": " << problem.message;
+    }
+}
+
+TEST(StoryLoader, BrokenJsonNamesTheFieldOfTheNodeItLiesIn)
+{
+    StoryFolder folder;
+    const StoryReport report = folder.Load(
+        OneGraph, {{"G.json", R"({"nodes": [{"uid": "t", "type": "HasGameLogicParam", "fields": {"Param": 1e400}}]})"}});
+    EXPECT_EQ(Lines(report), (std::vector<std::string>{
+                                 "G.json:1:74: node t: field Param: broken JSON: number overflow parsing '1e400'"}));
+}
+
+namespace {
+
+// A script of `count` nodes: its start, a chain of action groups and its end.
+std::string ChainScript(int count)
+{
+    std::string nodes = R"({"uid": "start", "type": "StartScript"})";
+    std::string links;
+    std::string previous = "start";
+    for (int i = 1; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const std::string uid = last ? "end" : "a" + std::to_string(i);
+        nodes += last ? R"(, {"uid": "end", "type": "EndScript"})"
+                      : R"(, {"uid": ")" + uid + R"(", "type": "ActionsGroup", "fields": {"ActionsCount": 0}})";
+        links += (links.empty() ? "" : ",\n") + Link(previous, "Next", uid, "Connection");
+        previous = uid;
+    }
+    return "{\"nodes\": [" + nodes + "],\n\"links\": [" + links + "]}";
+}
+
+} // namespace
+
+TEST(StoryLoader, AScriptOfAHundredThousandNodesValidates)
+{
+    StoryFolder folder;
+    const StoryReport report = folder.Load(OneGraph, {{"G.json", ChainScript(100000)}});
+    ASSERT_TRUE(report.ok()) << report.problems().front().Text();
+    const LogicScriptConfig& script = folder.story->LogicScripts.at("G");
+    EXPECT_EQ(script.ScriptNodes.size(), 100000u);
+    EXPECT_EQ(script.ScriptNodes.back(), "end");
+}
+
+TEST(StoryLoader, AGroupOfAHundredThousandLinkedActionsLoadsThemInPortOrder)
+{
+    constexpr int actions = 100000;
+    std::string nodes = R"({"uid": "start", "type": "StartScript"}, {"uid": "end", "type": "EndScript"},
+        {"uid": "act", "type": "ActionsGroup", "fields": {"ActionsCount": 100000}})";
+    std::string links = Link("start", "Next", "act", "Connection") + ", " + Link("act", "Next", "end", "Connection");
+    // Listed from the last port to the first.
+    for (int i = actions; i >= 1; --i) {
+        const std::string uid = "hint" + std::to_string(i);
+        nodes += ",\n{\"uid\": \"" + uid + "\", \"type\": \"ClearTutorialPointers\"}";
+        links += ",\n" + Link("act", "Action " + std::to_string(i), uid, "Connection");
+    }
+    StoryFolder folder;
+    const StoryReport report = folder.Load(OneGraph, {{"G.json", "{\"nodes\": [" + nodes + "], \"links\": [" + links + "]}"}});
+    ASSERT_TRUE(report.ok()) << report.problems().front().Text();
+    const auto* group = folder.story->GetNode<Vorek::ReactionConditionsEditor::ActionsGroup>("act");
+    ASSERT_NE(group, nullptr);
+    const auto members = group->GatherMembers<Vorek::ReactionConditionsEditor::IActionLogicNode>();
+    ASSERT_EQ(members.size(), static_cast<std::size_t>(actions));
+    EXPECT_EQ(dynamic_cast<const Vorek::Platform::Graph::Node*>(members.front())->UID(), "hint1");
+    EXPECT_EQ(dynamic_cast<const Vorek::Platform::Graph::Node*>(members.back())->UID(), "hint100000");
+}
 
 TEST(StoryLoader, AScriptLoopThroughATriggerGroupIsSound)
 {

@@ -205,4 +205,43 @@ TEST(NodeFieldsTest, NamedAssetsAreFoundByNameAndKind)
     EXPECT_THROW(bare.Asset<Delay>("wait", "Delay"), GraphFormatError);
 }
 
+TEST(NodeFieldsTest, APortCountNumbersNoPortBeyondTheHighestALinkNames)
+{
+    const std::vector<std::string_view> linked{"Next", "Member 2", "Member 10", "Member 011", "Members 12", "Connection"};
+    struct Case {
+        const char* json;
+        int count; // -1: refused
+    };
+    const std::vector<Case> cases{
+        {R"({})", 6},                      // left out: the node's own count
+        {R"({"members": null})", 6},
+        {R"({"members": 10})", 10},
+        {R"({"members": 3})", 3},
+        {R"({"members": 0})", 0},
+        {R"({"members": 11})", -1},        // "Member 011" is no port name
+        {R"({"members": -1})", -1},
+        {R"({"members": 2147483647})", -1},
+    };
+    for (const Case& c : cases) {
+        const auto json = nlohmann::json::parse(c.json);
+        NodeFields fields(json, "G.json", "group");
+        fields.SetLinkedPorts(&linked);
+        if (c.count >= 0) {
+            EXPECT_EQ(fields.PortCount("members", "Member", 6), c.count) << c.json;
+            continue;
+        }
+        try {
+            fields.PortCount("members", "Member", 6);
+            ADD_FAILURE() << c.json << " was taken";
+        } catch (const GraphFormatError& error) {
+            EXPECT_EQ(error.node(), "group") << c.json;
+            EXPECT_EQ(error.field(), "members") << c.json;
+        }
+    }
+    // Without links no port is needed.
+    const auto one = nlohmann::json::parse(R"({"members": 1})");
+    NodeFields unlinked(one, "G.json", "group");
+    EXPECT_THROW(unlinked.PortCount("members", "Member", 6), GraphFormatError);
+}
+
 } // namespace

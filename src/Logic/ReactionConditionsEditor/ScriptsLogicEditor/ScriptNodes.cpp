@@ -82,7 +82,7 @@ void SelectorNode::RegisterBranches(std::initializer_list<const char*> branches)
 
 void GroupNode::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    ActionsCount = fields.Int("ActionsCount", ActionsCount);
+    ActionsCount = fields.PortCount("ActionsCount", groupMemberName(), ActionsCount);
 }
 
 void GroupNode::RegisterPorts()
@@ -286,7 +286,7 @@ NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graph
 
 void ConnectionsGrouper::ReadFields(Platform::Graph::NodeFields& fields)
 {
-    ActionsCount = fields.Int("ActionsCount", ActionsCount);
+    ActionsCount = fields.PortCount("ActionsCount", "Connection", ActionsCount);
 }
 
 void ConnectionsGrouper::RegisterPorts()

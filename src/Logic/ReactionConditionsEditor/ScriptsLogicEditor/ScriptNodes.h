@@ -91,6 +91,7 @@ public:
         return members;
     }
 
+    // Authored, it may number no port beyond the highest member port its links name.
     int ActionsCount = 6;
     // The member port names last registered.
     std::set<std::string> actionPorts;
