@@ -33,6 +33,15 @@ void VorekSequenceClipEntityPoolObj::UninitPoolObj()
     UnsubscribeFromStop();
 }
 
+void VorekSequenceClipEntityPoolObj::BindPullObjComponentsToEntity(::GameEntity* entity)
+{
+    EntityViewPoolObj::BindPullObjComponentsToEntity(entity);
+    if (entity == nullptr || !entity->hasPosition()) return;
+    Platform::Engine::Vector3 position = entity->position().Value;
+    if (entity->hasPositionDeltaModifier()) position = position + entity->positionDeltaModifier().Delta;
+    transform().position(position);
+}
+
 void VorekSequenceClipEntityPoolObj::RegisterListeners(Platform::Ecs::Entity& entity)
 {
     auto* game = dynamic_cast<::GameEntity*>(&entity);

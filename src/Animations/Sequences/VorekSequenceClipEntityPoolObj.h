@@ -32,6 +32,10 @@ public:
     void InitPoolObj() override;
     // Base un-initialisation, then the clip's end no longer reaches this view.
     void UninitPoolObj() override;
+    // Stands the view at the entity's Position plus its PositionDeltaModifier, where
+    // the view positioning puts it later in the frame: whatever reads the clip in
+    // between (the pupils taking the frame's touch point) finds it in its place.
+    void BindPullObjComponentsToEntity(::GameEntity* entity) override;
 
     // Listens to the entity's OrderInLayer and Color.
     void RegisterListeners(Platform::Ecs::Entity& entity) override;

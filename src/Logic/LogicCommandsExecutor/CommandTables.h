@@ -124,7 +124,8 @@ private:
 
 // Triggered-object id -> value, walked in the order the ids were added. Lookups go
 // through an open-addressing index; clearing keeps both the entries' and the
-// index's storage.
+// index's storage, and resets only the index places the entries took, so a pass
+// with few objects clears little after a chain with many.
 template <class V>
 class TriggeredObjectTable {
 public:
@@ -158,8 +159,8 @@ public:
 
     void clear()
     {
-        if (entries_.empty()) return;
-        std::fill(index_.begin(), index_.end(), -1);
+        for (const std::size_t at : places_) index_[at] = -1;
+        places_.clear();
         entries_.clear();
     }
 
@@ -192,16 +193,20 @@ private:
         std::size_t at = Hash(id) & mask;
         while (index_[at] >= 0) at = (at + 1) & mask;
         index_[at] = slot;
+        places_.push_back(at);
     }
     void Grow()
     {
         index_.assign(index_.empty() ? 16 : index_.size() * 2, -1);
+        places_.clear();
         for (std::size_t slot = 0; slot < entries_.size(); ++slot)
             Place(entries_[slot].first, static_cast<int>(slot));
     }
 
     std::vector<Entry> entries_;
     std::vector<int> index_;
+    // The index places taken by the entries, in the entries' order.
+    std::vector<std::size_t> places_;
 };
 
 } // namespace Vorek::Logic::LogicCommandIterator

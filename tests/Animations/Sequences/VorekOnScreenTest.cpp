@@ -318,9 +318,7 @@ TEST(VorekOnScreen, ATapOnHisClipLandsOnHisStateAndATapBesideTurnsHisEyesToTheFi
     ExpectNear(control.observers[1]->center->position(), {0.35f, 0.7f, 0.0f}, "right eye's centre");
     stage.EndFrame();
 
-    // The head's view is placed at the end of the frame that pulled it (by the post
-    // event systems, after the pupils), so the pupils take the finger's point exactly
-    // from the tap's next touch on: its lift.
+    // The pupils keep looking at the finger through the tap's lift.
     const Vector3 finger{3.0f, 0.0f, 0.0f};
     for (int frame = 0; frame < 30 && !stage.world.replayed(); ++frame) stage.Frame();
     ASSERT_TRUE(stage.world.replayed());
@@ -341,6 +339,45 @@ TEST(VorekOnScreen, ATapOnHisClipLandsOnHisStateAndATapBesideTurnsHisEyesToTheFi
     const ClipCollider& collider = *pupilied->sceneObject().GetPart<ClipColliders>()->colliders.front();
     EXPECT_EQ(collider.mainView, pupilied);
     ExpectNear(collider.transform().position(), {0.05f, 0.55f, 0.0f}, "pupilied head's collider, frame 6 on");
+}
+
+// The head turns to the pupilied one in the frame of the touch, and its new view is
+// placed where his head stands before the frame's touch point reaches its pupils: they
+// look at the finger in that very frame, just where they look on the next frame with
+// the finger held still.
+TEST(VorekOnScreen, OnTheFrameOfTheTouchThePupilsOfTheNewHeadAlreadyLookAtTheFinger)
+{
+    Stage stage;
+    DrawCalm(stage, 0, 1);
+    if (::testing::Test::HasFatalFailure()) return;
+    stage.Frame(); // the new views start
+    GameEntity* head = stage.head();
+    ASSERT_NE(head, nullptr);
+
+    // The tap falls beside Vorek, at the world point (3, 0).
+    const Vector3 finger{3.0f, 0.0f, 0.0f};
+    stage.world.camera->transform().position({3.0f, 0.0f, -10.0f});
+    stage.world.Load("tap.touches");
+    stage.BeginFrame();
+    auto* pupilied = ViewOf<HeadPupiliedSequenceView>(head);
+    ASSERT_NE(pupilied, nullptr) << "the touch turns the head";
+    const PupilsViewControl& control = *pupilied->pupilsView;
+    ASSERT_EQ(control.observers.size(), 2u);
+    std::vector<Vector3> turned;
+    for (const PupilObserver* observer : control.observers) {
+        ExpectLooksAt(*observer, finger, "in the frame of the turn");
+        turned.push_back(observer->pupil->position());
+    }
+    stage.EndFrame();
+
+    // The finger stays down where it was: the next frame hands the pupils its point again.
+    stage.contexts().calculations->CreateEntity().AddUpdatePupilsPositionEvent(finger);
+    stage.BeginFrame();
+    ASSERT_EQ(ViewOf<HeadPupiliedSequenceView>(head), pupilied);
+    ASSERT_LT(pupilied->controller->clip->currentFrame(), 8) << "the clip still shows the eyes of frame 0";
+    for (std::size_t i = 0; i < turned.size(); ++i)
+        ExpectNear(control.observers[i]->pupil->position(), turned[i], "pupil " + std::to_string(i) + ", next frame");
+    stage.EndFrame();
 }
 
 TEST(VorekOnScreen, ARestartFromTheSaveMakesHisViewsAgain)

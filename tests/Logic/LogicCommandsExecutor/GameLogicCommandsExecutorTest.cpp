@@ -171,6 +171,21 @@ TEST_F(GameLogicCommandsExecutorTest, TheChainsEndReturnsEveryStackAndForgetsThe
     EXPECT_FALSE(executor.IsRegistered(1));
 }
 
+TEST_F(GameLogicCommandsExecutorTest, AChainAfterALargerOneKnowsOnlyItsOwnObjects)
+{
+    for (std::uint64_t id = 1; id <= 300; ++id) executor.RegisterTriggeredObject(id);
+    executor.EndCommandsChain();
+
+    for (const std::uint64_t id : {7u, 300u, 1000u}) executor.RegisterTriggeredObject(id);
+    EXPECT_EQ(executor.RegisteredObjects(), 3u);
+    for (std::uint64_t id = 1; id <= 300; ++id)
+        EXPECT_EQ(executor.IsRegistered(id), id == 7 || id == 300) << id;
+    EXPECT_TRUE(executor.IsRegistered(1000));
+    executor.EndCommandsChain();
+    EXPECT_FALSE(executor.IsRegistered(7));
+    EXPECT_FALSE(executor.IsRegistered(1000));
+}
+
 TEST_F(GameLogicCommandsExecutorTest, APassUsesUpTheGesturesOfObjectsThatReceivedCommandsOnly)
 {
     GameEntity& served = contexts.game->CreateEntity();

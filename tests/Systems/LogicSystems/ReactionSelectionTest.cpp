@@ -554,6 +554,30 @@ TEST(ReactionSelectionTest, ARequestSeesNoneOfTheNodeResultsOfTheRequestBeforeIt
     EXPECT_EQ(s.probe->First().nodesWithResults, 0);
 }
 
+TEST(ReactionSelectionTest, NodesThatJoinedTheirReactionOutOfOrderAreStillEvaluatedDeepestFirst)
+{
+    SelectionWorld s;
+    SelectionWorld::StandAt(*s.main, "strict");
+    SelectionWorld::StandAt(*s.root, "strict");
+    // The deepest node of the reaction leaves it and joins again: it now comes after
+    // the root among the reaction's nodes.
+    LogicConfigContext& logicConfig = *s.world.contexts.logicConfig;
+    const std::uint64_t reaction = s.CommonIdOf("TapAndRub");
+    LogicConfigEntity* deepest = *ContextsExtensions::GetEntitiesWithBindToReaction(logicConfig, reaction).begin();
+    ASSERT_GT(deepest->hierarchyLevel().Value, 0);
+    deepest->RemoveBindToReaction();
+    deepest->AddBindToReaction(reaction);
+    ASSERT_EQ(ContextsExtensions::GetEntitiesWithBindToReaction(logicConfig, reaction).ToVector().back(), deepest);
+
+    s.Tapped(501).AddRubEvent(2);
+    s.world.random.Ints({0});
+    s.world.Frame();
+
+    const std::vector<Request> held = {{"TapAndRub", s.mainId, 501}, {"TapAndRub", s.rootId, 501}};
+    EXPECT_EQ(s.log->held, held);
+    EXPECT_EQ(s.world.Errors(), std::vector<std::string>{});
+}
+
 // ---------------------------------------------------------------------------
 // Ranking and choice
 

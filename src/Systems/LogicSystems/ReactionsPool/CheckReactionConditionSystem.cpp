@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 namespace Vorek::Systems::LogicSystems {
@@ -40,6 +41,20 @@ std::string NodeText(const LogicConfigEntity* node)
         text += " (" + (name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name)) + ")";
     }
     return text;
+}
+
+int LevelOf(const LogicConfigEntity& node) { return node.hasHierarchyLevel() ? node.hierarchyLevel().Value : 0; }
+
+// Whether no node is deeper than one before it.
+bool DeepestFirst(const Platform::Ecs::EntitySet<LogicConfigEntity>& nodes)
+{
+    int previous = std::numeric_limits<int>::max();
+    for (const LogicConfigEntity* node : nodes) {
+        const int level = LevelOf(*node);
+        if (level > previous) return false;
+        previous = level;
+    }
+    return true;
 }
 
 } // namespace
@@ -83,22 +98,30 @@ void CheckReactionConditionSystem::Evaluate(LogicConfigEntity& request)
     const std::uint64_t reactionId = request.checkReactionConditionRequest().ReactionId;
     const LogicConfigEntity* current = nullptr;
     try {
-        const auto& bound = ContextsExtensions::GetEntitiesWithBindToReaction(logicConfig, reactionId);
-        nodes_.assign(bound.begin(), bound.end());
-        std::stable_sort(nodes_.begin(), nodes_.end(), [](const LogicConfigEntity* a, const LogicConfigEntity* b) {
-            const int levelA = a->hasHierarchyLevel() ? a->hierarchyLevel().Value : 0;
-            const int levelB = b->hasHierarchyLevel() ? b->hierarchyLevel().Value : 0;
-            return levelA > levelB;
-        });
         LogicConfigEntity* container =
             ContextsExtensions::GetEntityWithUnsavableId(logicConfig, request.eventDataContainerId().Value);
-        for (LogicConfigEntity* node : nodes_) {
+        const auto evaluate = [&](LogicConfigEntity* node) {
             current = node;
             if (!node->hasReactionConditionNodeType())
                 throw std::logic_error("The condition node has no ReactionConditionNodeType.");
             Logic::Nodes::ConditionNode* logic = nodeLogics_.GetNodeLogic(node->reactionConditionNodeType().Value);
             if (logic == nullptr) throw std::logic_error("No node logic serves this kind of condition node.");
             logic->Execute(contexts_, *node, container, request);
+        };
+        // The story's nodes are made deepest level first when it is loaded, and the
+        // index keeps them in the order they were made: their own order is then the
+        // order of evaluation, and they are walked where they are. Nodes in another
+        // order are evaluated from a copy sorted by level, deepest first, the nodes
+        // of a level in their order.
+        const auto& bound = ContextsExtensions::GetEntitiesWithBindToReaction(logicConfig, reactionId);
+        if (DeepestFirst(bound)) {
+            for (LogicConfigEntity* node : bound) evaluate(node);
+        } else {
+            nodes_.assign(bound.begin(), bound.end());
+            std::stable_sort(nodes_.begin(), nodes_.end(), [](const LogicConfigEntity* a, const LogicConfigEntity* b) {
+                return LevelOf(*a) > LevelOf(*b);
+            });
+            for (LogicConfigEntity* node : nodes_) evaluate(node);
         }
     } catch (const std::exception& failure) {
         Platform::Engine::Debug::LogError("Error in reaction " + ReactionText(logicConfig, reactionId) +

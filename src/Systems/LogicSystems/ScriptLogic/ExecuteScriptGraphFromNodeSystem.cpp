@@ -6,7 +6,6 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Platform/Engine/Engine.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Vorek::Systems::LogicSystems {
@@ -51,10 +50,10 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
                                                    std::uint64_t actionsExecutionProcessDataId)
 {
     LogicConfigContext& logicConfig = *contexts_.logicConfig;
-    visited_.clear();
+    const std::uint64_t walk = ++walk_;
     LogicConfigEntity* node = &firstNode;
     while (node != nullptr) {
-        visited_.push_back(node);
+        visitedInWalk_[node] = walk;
         const ScriptLogicNodeType type = node->hasScriptNodeType() ? node->scriptNodeType().Id : ScriptLogicNodeType::None;
         Logic::ScriptLogicNode* logic = nodes_.GetNodeLogic(type);
         if (logic == nullptr) {
@@ -68,7 +67,8 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
         // A loop selector without its loop branch names itself.
         if (nextId == node->logicScriptNode().ID) return;
         LogicConfigEntity* next = ContextsExtensions::GetEntityWithLogicScriptNode(logicConfig, nextId);
-        if (next != nullptr && std::find(visited_.begin(), visited_.end(), next) != visited_.end()) {
+        const auto mark = next != nullptr ? visitedInWalk_.find(next) : visitedInWalk_.end();
+        if (mark != visitedInWalk_.end() && mark->second == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
             Debug::LogError("Script: " + script + " loops at node: " + nextId +
                             " without a node that waits or ends; the walk stops at: " + node->logicScriptNode().ID);

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 class Contexts;
 
@@ -43,9 +43,12 @@ private:
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     Logic::ScriptLogicNodesContainer nodes_;
-    // The nodes of the current walk, in order; cleared, storage kept, for the next.
-    // Walks are a few dozen nodes, so a scan costs less than hashing.
-    std::vector<const LogicConfigEntity*> visited_;
+    // Every node a walk has run, marked with the number of the last walk that ran
+    // it: a node belongs to the current walk when its mark is `walk_`, so a walk of
+    // any length tests each step in constant time and nothing is cleared between
+    // walks.
+    std::unordered_map<const LogicConfigEntity*, std::uint64_t> visitedInWalk_;
+    std::uint64_t walk_ = 0;
 };
 
 } // namespace Vorek::Systems::LogicSystems
