@@ -50,6 +50,8 @@ public:
     void EndFrame();
 
     const std::vector<std::string>& lines() const { return lines_; }
+    // False once a line could not be written to the file.
+    bool ok() const { return !file_.is_open() || !file_.fail(); }
 
 private:
     struct Queue {
