@@ -4,7 +4,7 @@
 
 #include <new>
 #include <stdexcept>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Vorek::Platform::Engine::DataDocument {
@@ -21,7 +21,7 @@ public:
         bool object = false;
         std::size_t index = 0;
         std::string key;
-        std::unordered_set<std::string> keys;
+        bool keyed = false;
     };
 
     std::vector<Level>& levels() { return levels_; }
@@ -31,7 +31,7 @@ public:
         std::string path;
         for (const Level& level : levels_) {
             if (level.object) {
-                if (level.keys.empty()) break;
+                if (!level.keyed) break;
                 if (!path.empty()) path += '.';
                 path += level.key;
             } else {
@@ -57,47 +57,88 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Keeps the place and refuses what the library would take: too deep, a key twice.
-class Check {
+// Builds the document from the library's reading and keeps the place, refusing what
+// the library would take: too deep, a key twice. (The library's parse with a callback
+// walks the whole parent object at the end of each object in it, which makes a file
+// of many small objects cost the square of their count.)
+class Builder {
 public:
-    explicit Check(Place& place) : place_(place) {}
+    Builder(Json& root, Place& place) : root_(root), place_(place) {}
 
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    bool null() { Put(nullptr); return Item(); }
+    bool boolean(bool value) { Put(value); return Item(); }
+    bool number_integer(Json::number_integer_t value) { Put(value); return Item(); }
+    bool number_unsigned(Json::number_unsigned_t value) { Put(value); return Item(); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { Put(value); return Item(); }
+    bool string(Json::string_t& value) { Put(std::move(value)); return Item(); }
+    bool binary(Json::binary_t& value) { Put(Json::binary(std::move(value))); return Item(); }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& key)
     {
-        auto& levels = place_.levels();
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            if (levels.size() >= kMaxDepth)
-                throw Refusal(place_.Field() + "nests deeper than " + std::to_string(kMaxDepth) + " levels");
-            levels.push_back({event == Json::parse_event_t::object_start, 0, {}, {}});
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            if (!levels.empty()) levels.pop_back();
-            ItemDone();
-            break;
-        case Json::parse_event_t::key: {
-            Place::Level& level = levels.back();
-            level.key = parsed.get<std::string>();
-            if (!level.keys.insert(level.key).second) throw Refusal(place_.Field() + "appears twice in its object");
-            break;
-        }
-        case Json::parse_event_t::value:
-            ItemDone();
-            break;
-        }
+        Place::Level& level = place_.levels().back();
+        level.key = key;
+        level.keyed = true;
+        auto [member, added] = open_.back()->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!added) throw Refusal(place_.Field() + "appears twice in its object");
+        member_ = &member->second;
         return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error)
+    {
+        throw error;
     }
 
 private:
-    void ItemDone()
+    // The value's place: the document, the end of the open list, or the member whose
+    // key was just read.
+    template <class Value>
+    Json* Put(Value&& value)
+    {
+        if (open_.empty()) {
+            root_ = Json(std::forward<Value>(value));
+            return &root_;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.emplace_back(std::forward<Value>(value));
+            return &items.back();
+        }
+        *member_ = Json(std::forward<Value>(value));
+        return member_;
+    }
+    bool Open(Json::value_t type)
+    {
+        auto& levels = place_.levels();
+        if (levels.size() >= kMaxDepth)
+            throw Refusal(place_.Field() + "nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        open_.push_back(Put(type));
+        levels.push_back({type == Json::value_t::object, 0, {}, false});
+        return true;
+    }
+    bool Close()
+    {
+        open_.pop_back();
+        place_.levels().pop_back();
+        return Item();
+    }
+    // One more item of the list being read, if it is a list.
+    bool Item()
     {
         auto& levels = place_.levels();
         if (!levels.empty() && !levels.back().object) ++levels.back().index;
+        return true;
     }
 
+    Json& root_;
     Place& place_;
+    // The open objects and lists, innermost last; they stay where they are while open.
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
 };
 
 // The library's text after its "[json.exception.<kind>.<id>] " prefix.
@@ -139,7 +180,12 @@ std::optional<Json> Parse(std::string_view text, std::string& error)
     error.clear();
     Place place;
     try {
-        return Json::parse(text, Check(place));
+        Json document;
+        Builder builder(document, place);
+        // The builder throws on every fault, so a parse that stops has said why.
+        if (Json::sax_parse(text, &builder)) return document;
+        error = "broken JSON";
+        return std::nullopt;
     } catch (const Refusal& refusal) {
         error = refusal.what();
     } catch (const Json::parse_error& parseError) {
