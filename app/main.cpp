@@ -10,6 +10,7 @@
 #include "CommandLine/PauseSignals.h"
 #include "CommandLine/Validate.h"
 #include "GameApplication.h"
+#include "Tools/StoryTranscript.h"
 
 #include <atomic>
 #include <chrono>
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
             std::cerr << "vorek: " << touches.refusal << "\n";
             return CommandLine::kBadTouchStreamExitCode;
         }
+        if (!touches.note.empty()) std::cerr << "vorek: " << touches.note << "\n";
         options.touches = std::move(touches.stream);
     }
 
@@ -115,6 +117,10 @@ int main(int argc, char** argv)
                       << player->stream().touchSampleCount() << " touches from " << player->stream().name() << "\n";
         }
         std::cout << "vorek: quit after " << game.engine().time().frameCount() << " frames\n";
+        if (game.transcript() != nullptr && !game.transcript()->ok()) {
+            std::cerr << "vorek: cannot write the story transcript to " << parsed.options.transcript->string() << "\n";
+            return 1;
+        }
     } catch (const std::exception& error) {
         std::cerr << "vorek: " << error.what() << "\n";
         return 1;

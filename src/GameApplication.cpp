@@ -77,15 +77,16 @@ GameApplication::GameApplication(GameOptions options)
     settings.systemLanguage = options.systemLanguage;
     settings.randomSeed = options.seed ? *options.seed : ClockSeed();
     settings.clock = std::move(options.clock);
+    // Given to the engine as it is built, so that what its preferences say on loading is seen.
+    if (options.logToTerminal) {
+        settings.logSink = [](LogLevel level, std::string_view text) {
+            (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")
+                                                               << text << "\n";
+        };
+    }
     engine_ = std::make_unique<Engine>(std::move(settings));
     tweens_ = std::make_unique<Platform::Tween::TweenManager>();
     DefineOneShotSounds();
-    if (options.logToTerminal) {
-        engine_->log().SetSink([](LogLevel level, std::string_view text) {
-            (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")
-                                                               << text << "\n";
-        });
-    }
 
     // The content next: the game does not start on content it cannot trust. Views are
     // named in the content by their templates, which the engine's object store keeps:

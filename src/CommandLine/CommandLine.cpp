@@ -1,6 +1,10 @@
 #include "CommandLine/CommandLine.h"
 
+#include "Platform/Core/PrintableText.h"
+
+#include <exception>
 #include <limits>
+#include <new>
 
 namespace Vorek::CommandLine {
 
@@ -26,7 +30,12 @@ std::string_view HelpText()
            "  --frames N      quit after N frames; default: run until interrupted (Ctrl-C)\n"
            "  --seed N        seed the random generator (default: from the clock)\n"
            "  --touches FILE  replay a recorded touch stream as the device's input; without\n"
-           "                  --frames, quit once the stream has been replayed\n"
+           "                  --frames, quit once the stream has been replayed. FILE is a\n"
+           "                  regular file of at most 16 MB, one sample a line:\n"
+           "                  \"TIME FINGER PHASE X Y\" (phases began, moved, stationary,\n"
+           "                  ended, canceled; at most 32 fingers down at once), \"TIME accel\n"
+           "                  X Y Z\", \"TIME gyro X Y Z\", after an optional \"screen W H DPI\";\n"
+           "                  TIME in seconds, never going back, less than a day in all\n"
            "  --notification ID  start as if opened by tapping the shown notification ID of\n"
            "                  the data folder's notifications.json\n"
            "  --transcript FILE  write what the story does, one line per event, command, HUD\n"
@@ -43,8 +52,17 @@ TouchesRead ReadTouches(const std::filesystem::path& path)
     TouchesRead read;
     try {
         read.stream = Platform::Input::TouchStream::Load(path);
+        if (read.stream->samples().empty())
+            read.note = Platform::Core::PrintableText(path.string()) + ": the touch stream holds no samples";
     } catch (const Platform::Input::TouchStreamError& error) {
         read.refusal = error.what();
+    } catch (const std::bad_alloc&) {
+        read.stream.reset();
+        read.refusal = Platform::Core::PrintableText(path.string()) + ": cannot be read: too large to hold in memory";
+    } catch (const std::exception& error) {
+        read.stream.reset();
+        read.refusal = Platform::Core::PrintableText(path.string()) + ": cannot be read: " +
+                       Platform::Core::PrintableText(error.what());
     }
     return read;
 }

@@ -54,9 +54,12 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text);
 std::string_view HelpText();
 
 // The stream of --touches, or the reason it is refused (its file, line and field).
+// Never throws.
 struct TouchesRead {
     std::optional<Platform::Input::TouchStream> stream;
     std::string refusal;
+    // For a stream taken that the player should hear about (it holds no samples).
+    std::string note;
 };
 TouchesRead ReadTouches(const std::filesystem::path& path);
 

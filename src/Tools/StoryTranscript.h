@@ -60,6 +60,8 @@ public:
     std::vector<std::string> lines() const { return kept_.ToVector(); }
     // Every line made so far, kept or not.
     std::uint64_t lineCount() const { return lineCount_; }
+    // False once a line could not be written to the file.
+    bool ok() const { return !file_.is_open() || !file_.fail(); }
 
 private:
     struct Queue {

@@ -138,6 +138,30 @@ TEST(CommandLine, TouchesNameAStreamThatIsReadWholeOrRefused)
     std::filesystem::remove_all(folder, ignored);
 }
 
+TEST(CommandLine, TouchesThatAreNoOrdinaryStreamAreRefusedOrNotedNamingTheFile)
+{
+    const std::filesystem::path folder = Testing::FreshTempFolder("vorek-command-line");
+    // A folder used to abort on the stream's own exception, /dev/zero on running out of memory.
+    for (const std::filesystem::path& path : {folder, std::filesystem::path("/dev/zero")}) {
+        const TouchesRead read = ReadTouches(path);
+        EXPECT_FALSE(read.stream.has_value());
+        EXPECT_EQ(read.refusal, path.string() + ": is not a regular file");
+    }
+    const std::filesystem::path empty = folder / "empty.touches";
+    std::ofstream(empty) << "# nothing recorded\nscreen 1080 1920 400\n";
+    const TouchesRead none = ReadTouches(empty);
+    ASSERT_TRUE(none.stream.has_value()) << none.refusal;
+    EXPECT_EQ(none.note, empty.string() + ": the touch stream holds no samples");
+    const std::filesystem::path good = folder / "good.touches";
+    std::ofstream(good) << "0 0 began 1 2\n";
+    EXPECT_EQ(ReadTouches(good).note, "");
+
+    EXPECT_NE(HelpText().find("at most 16 MB"), std::string_view::npos);
+    EXPECT_NE(HelpText().find("at most 32 fingers down at once"), std::string_view::npos);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 TEST(CommandLine, NotificationTakesAPositiveIntId)
 {
     struct Case {

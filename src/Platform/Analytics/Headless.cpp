@@ -67,6 +67,10 @@ bool HeadlessAnalytics::OpenFile(const std::filesystem::path& path)
     // The data folder may not exist yet: the first save makes it later in the frame.
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
+    // Only a regular file is written (or made): opening a FIFO would hold the game
+    // until something reads it, and a folder or device is left as it is.
+    const auto type = std::filesystem::status(path, ignored).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) return false;
     file_.open(path, std::ios::app | std::ios::binary);
     if (!file_) return false;
     filePath_ = path;

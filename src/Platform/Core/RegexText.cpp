@@ -1,6 +1,9 @@
 #include "Platform/Core/RegexText.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <cstdint>
+#include <iterator>
 
 namespace Vorek::Platform::Core::Regex {
 
@@ -14,18 +17,17 @@ int HexValue(char c)
     return -1;
 }
 
+constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
+
+bool IsHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool IsLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
+// A half of a surrogate pair on its own stands for no character: it is written as
+// the replacement character, as a UTF-16 text turned into UTF-8 would show it.
 void AppendUtf8(std::string& out, std::uint32_t code)
 {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    if (IsHighSurrogate(code) || IsLowSurrogate(code)) code = kReplacementCharacter;
+    utf8::append(code, std::back_inserter(out));
 }
 
 [[noreturn]] void Fail(std::string_view text, std::size_t at, const std::string& what)
@@ -37,6 +39,18 @@ void AppendUtf8(std::string& out, std::uint32_t code)
 bool IsWordChar(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+}
+
+// The value of the hex digits at `i`, which moves past them; `at` is the escape's offset.
+std::uint32_t HexDigits(std::string_view text, std::size_t& i, int digits, std::size_t at)
+{
+    std::uint32_t code = 0;
+    for (int d = 0; d < digits; ++d, ++i) {
+        const int value = i < text.size() ? HexValue(text[i]) : -1;
+        if (value < 0) Fail(text, at, "insufficient hexadecimal digits");
+        code = code * 16 + static_cast<std::uint32_t>(value);
+    }
+    return code;
 }
 
 } // namespace
@@ -65,14 +79,17 @@ std::string Unescape(std::string_view text)
         case 'r': out.push_back('\r'); continue;
         case 't': out.push_back('\t'); continue;
         case 'v': out.push_back('\v'); continue;
-        case 'x':
+        case 'x': AppendUtf8(out, HexDigits(text, i, 2, at)); continue;
         case 'u': {
-            const int digits = e == 'x' ? 2 : 4;
-            std::uint32_t code = 0;
-            for (int d = 0; d < digits; ++d, ++i) {
-                const int value = i < text.size() ? HexValue(text[i]) : -1;
-                if (value < 0) Fail(text, at, "insufficient hexadecimal digits");
-                code = code * 16 + static_cast<std::uint32_t>(value);
+            std::uint32_t code = HexDigits(text, i, 4, at);
+            // \uD83D\uDE00: the two halves of a pair are one character.
+            if (IsHighSurrogate(code) && i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u') {
+                std::size_t next = i + 2;
+                const std::uint32_t low = HexDigits(text, next, 4, i);
+                if (IsLowSurrogate(low)) {
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    i = next;
+                }
             }
             AppendUtf8(out, code);
             continue;

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Engine.h"
 
+#include "Platform/Engine/DataDocument.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Engine/Storage.h"
@@ -98,7 +99,10 @@ void Preferences::Load()
     case Storage::ReadResult::TooLarge:
         break;
     case Storage::ReadResult::Read: {
-        nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        const std::optional<nlohmann::json> parsed = DataDocument::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+        if (!parsed) break;
+        const nlohmann::json& document = *parsed;
         if (document.is_object()) {
             for (const auto& [key, entry] : document.items()) {
                 if (!entry.is_object() || !entry.contains("kind") || !entry.contains("value")) continue;
@@ -224,11 +228,13 @@ Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       clock_(settings_.clock ? std::move(settings_.clock) : std::make_unique<SystemClock>()),
       random_(settings_.randomSeed),
-      preferences_(std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json", &log_)),
       objects_(std::make_unique<ObjectStore>()),
       input_(std::make_unique<Input::InputDevice>()),
       previous_(Installed())
 {
+    // The sink first: what the preferences say while they load reaches it.
+    if (settings_.logSink) log_.SetSink(std::move(settings_.logSink));
+    preferences_ = std::make_unique<Preferences>(settings_.persistentDataPath / "preferences.json", &log_);
     Installed() = this;
 }
 

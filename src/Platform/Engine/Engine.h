@@ -195,6 +195,8 @@ struct EngineSettings {
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::uint64_t randomSeed = 0;
     std::unique_ptr<Clock> clock{}; // the system clock when empty
+    // The log's sink from the start, so that it hears what the engine logs while it is built.
+    Log::Sink logSink{};
 };
 
 class Engine {

@@ -119,7 +119,9 @@ bool ReplaceAtomically(const fs::path& file, std::span<const std::uint8_t> bytes
 ReadResult ReadWhole(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error, std::size_t maxBytes)
 {
     bytes.clear();
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO would wait for a writer before the check below sees it is no
+    // file. Reads of a regular file are never held up by it.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         // ENOTDIR: a file stands where a folder of the path should be, so no file can be there.
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;

@@ -1,11 +1,15 @@
 #include "Platform/Input/TouchStream.h"
 
+#include "Platform/Core/PrintableText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -16,6 +20,16 @@ namespace {
 // A sample is due when the frame's time reaches it. Frame times summed in floats
 // drift by a few microseconds; this keeps a sample on the frame it was written for.
 constexpr float kDueTolerance = 1e-4f;
+
+// A token in double quotes, for messages; a long one is cut.
+std::string Quoted(std::string_view token)
+{
+    constexpr std::size_t kShown = 40;
+    std::string text = "\"";
+    text += token.substr(0, kShown);
+    text += token.size() > kShown ? "\"..." : "\"";
+    return text;
+}
 
 class LineReader {
 public:
@@ -43,7 +57,7 @@ public:
         message += field;
         message += ": ";
         message += what;
-        throw TouchStreamError(message);
+        throw TouchStreamError(Core::PrintableText(message));
     }
 
     std::string_view Field(std::size_t index, std::string_view field) const
@@ -59,7 +73,7 @@ public:
         const char* end = text.data() + text.size();
         const auto [rest, error] = std::from_chars(text.data(), end, value);
         if (error != std::errc{} || rest != end || !std::isfinite(value))
-            Fail(field, "\"" + std::string(text) + "\" is not a number");
+            Fail(field, Quoted(text) + " is not a number");
         return value;
     }
 
@@ -69,14 +83,14 @@ public:
         int value = 0;
         const char* end = text.data() + text.size();
         const auto [rest, error] = std::from_chars(text.data(), end, value);
-        if (error != std::errc{} || rest != end) Fail(field, "\"" + std::string(text) + "\" is not a whole number");
+        if (error != std::errc{} || rest != end) Fail(field, Quoted(text) + " is not a whole number");
         return value;
     }
 
     void End(std::size_t count) const
     {
         if (tokens_.size() > count)
-            Fail("line", "unexpected \"" + std::string(tokens_[count]) + "\" after the last field");
+            Fail("line", "unexpected " + Quoted(tokens_[count]) + " after the last field");
     }
 
 private:
@@ -112,10 +126,25 @@ std::string Shown(float value)
 
 TouchStream TouchStream::Load(const std::filesystem::path& path)
 {
+    const std::string name = Core::PrintableText(path.string());
+    // Looked at before it is opened: a FIFO would hold the open, a device or folder
+    // has no end to read to.
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (status.type() == std::filesystem::file_type::not_found) throw TouchStreamError(name + ": cannot be read");
+    if (code) throw TouchStreamError(name + ": cannot be read (" + code.message() + ")");
+    if (status.type() != std::filesystem::file_type::regular) throw TouchStreamError(name + ": is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code) throw TouchStreamError(name + ": cannot be read (" + code.message() + ")");
+    if (size > kMaxBytes) throw TouchStreamError(name + ": holds more than " + std::to_string(kMaxBytes) + " bytes");
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw TouchStreamError(path.string() + ": cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw TouchStreamError(path.string() + ": cannot be read");
+    if (!file) throw TouchStreamError(name + ": cannot be read");
+    // One byte past the size tells a file that grew while it was read.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) throw TouchStreamError(name + ": cannot be read");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > size) throw TouchStreamError(name + ": changed while it was read");
     return Parse(text, path.string());
 }
 
@@ -125,7 +154,9 @@ TouchStream TouchStream::Parse(std::string_view text, const std::string& name)
     stream.name_ = name;
     // Which fingers are down after the lines read so far.
     std::map<int, bool> down;
+    std::size_t downCount = 0;
     float lastTime = 0.0f;
+    std::optional<float> firstTime;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -155,7 +186,7 @@ TouchStream TouchStream::Parse(std::string_view text, const std::string& name)
             continue;
         }
         if (!LooksNumeric(reader.token(0)))
-            reader.Fail("kind", "unknown line kind \"" + std::string(reader.token(0)) + "\"");
+            reader.Fail("kind", "unknown line kind " + Quoted(reader.token(0)));
 
         TouchStreamSample sample;
         sample.line = lineNumber;
@@ -164,6 +195,9 @@ TouchStream TouchStream::Parse(std::string_view text, const std::string& name)
         if (sample.time < lastTime)
             reader.Fail("time", Shown(sample.time) + " goes back from the previous " + Shown(lastTime));
         lastTime = sample.time;
+        if (!firstTime) firstTime = sample.time;
+        if (sample.time - *firstTime >= kMaxDurationSeconds)
+            reader.Fail("time", Shown(sample.time) + " lies a day or more after the first sample");
 
         const std::string_view kind = reader.Field(1, "finger");
         if (kind == "accel" || kind == "gyro") {
@@ -173,12 +207,12 @@ TouchStream TouchStream::Parse(std::string_view text, const std::string& name)
             stream.samples_.push_back(sample);
             continue;
         }
-        if (!LooksNumeric(kind)) reader.Fail("kind", "unknown line kind \"" + std::string(kind) + "\"");
+        if (!LooksNumeric(kind)) reader.Fail("kind", "unknown line kind " + Quoted(kind));
         sample.fingerId = reader.Whole(1, "finger");
         if (sample.fingerId < 0) reader.Fail("finger", "must not be below 0");
         const std::string_view phaseName = reader.Field(2, "phase");
         const std::optional<TouchPhase> phase = PhaseNamed(phaseName);
-        if (!phase) reader.Fail("phase", "unknown phase \"" + std::string(phaseName) + "\"");
+        if (!phase) reader.Fail("phase", "unknown phase " + Quoted(phaseName));
         sample.phase = *phase;
         sample.position = {reader.Number(3, "x"), reader.Number(4, "y")};
         reader.End(5);
@@ -187,10 +221,17 @@ TouchStream TouchStream::Parse(std::string_view text, const std::string& name)
         const std::string finger = "finger " + std::to_string(sample.fingerId);
         if (sample.phase == TouchPhase::Began) {
             if (isDown) reader.Fail("phase", "began for " + finger + ", which is already down");
+            if (downCount == kMaxFingers)
+                reader.Fail("phase", "began for " + finger + " while " + std::to_string(kMaxFingers) +
+                                         " fingers are down, more than a screen reports");
             isDown = true;
+            ++downCount;
         } else {
             if (!isDown) reader.Fail("phase", std::string(phaseName) + " for " + finger + ", which is not down");
-            if (sample.phase == TouchPhase::Ended || sample.phase == TouchPhase::Canceled) isDown = false;
+            if (sample.phase == TouchPhase::Ended || sample.phase == TouchPhase::Canceled) {
+                isDown = false;
+                --downCount;
+            }
         }
         stream.samples_.push_back(sample);
     }
@@ -209,17 +250,10 @@ TouchStreamPlayer::TouchStreamPlayer(TouchStream stream) : stream_(std::move(str
     if (stream_.screen()) Engine::Screen::Set(*stream_.screen());
 }
 
-std::size_t TouchStreamPlayer::Waiting() const
-{
-    std::size_t waiting = 0;
-    for (const Finger& finger : fingers_) waiting += finger.waiting.size();
-    return waiting;
-}
-
 TouchStreamPlayer::Finger& TouchStreamPlayer::FingerFor(int id)
 {
-    for (Finger& finger : fingers_)
-        if (finger.id == id) return finger;
+    const auto [place, added] = fingerPlaces_.try_emplace(id, fingers_.size());
+    if (!added) return fingers_[place->second];
     Finger finger;
     finger.id = id;
     fingers_.push_back(std::move(finger));
@@ -240,6 +274,7 @@ void TouchStreamPlayer::Step(InputDevice& device, float streamTime)
             break;
         case TouchStreamSample::Kind::Touch:
             FingerFor(sample.fingerId).waiting.push_back(next_);
+            ++waiting_;
             break;
         }
     }
@@ -250,6 +285,8 @@ void TouchStreamPlayer::Step(InputDevice& device, float streamTime)
 
     frame_.clear();
     for (Finger& finger : fingers_) {
+        // What a screen reports in one frame at most; the later fingers' samples wait.
+        if (frame_.size() == TouchStream::kMaxFingers) break;
         if (finger.waiting.empty()) {
             if (finger.down) {
                 frame_.push_back(Touch{.fingerId = finger.id,
@@ -267,6 +304,7 @@ void TouchStreamPlayer::Step(InputDevice& device, float streamTime)
                 sample = &samples[finger.waiting[taken++]];
         }
         finger.waiting.erase(finger.waiting.begin(), finger.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+        waiting_ -= taken;
         replayed_ += taken;
 
         Touch touch{.fingerId = finger.id, .position = sample->position, .phase = sample->phase};
@@ -281,7 +319,12 @@ void TouchStreamPlayer::Step(InputDevice& device, float streamTime)
     }
     // A finger that is up with nothing waiting leaves the order; its id may come back
     // as a new finger at the end.
+    const std::size_t before = fingers_.size();
     std::erase_if(fingers_, [](const Finger& finger) { return !finger.down && finger.waiting.empty(); });
+    if (fingers_.size() != before) {
+        fingerPlaces_.clear();
+        for (std::size_t i = 0; i < fingers_.size(); ++i) fingerPlaces_.emplace(fingers_[i].id, i);
+    }
     device.SetTouches(frame_);
 }
 

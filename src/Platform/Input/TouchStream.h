@@ -10,21 +10,25 @@
 //     0.000 accel 0 0 -1          time accel x y z   (g; holds until the next accel line)
 //     0.000 gyro 0.1 0 0          time gyro x y z    (rad/s, bias removed)
 //
-// Times are seconds from the start of the stream and never go back. Phases are
-// began, moved, stationary, ended and canceled; positions are pixels from the
-// bottom-left corner. A stream that breaks any rule is refused whole with a
-// TouchStreamError reading "<file>:<line>: <field>: <what>".
+// Times are seconds from the start of the stream and never go back; the last
+// sample lies less than a day after the first. Phases are began, moved, stationary,
+// ended and canceled; at most kMaxFingers fingers are down at once; positions are
+// pixels from the bottom-left corner. A file is a regular file of at most kMaxBytes.
+// A stream that breaks any rule is refused whole with a TouchStreamError reading
+// "<file>:<line>: <field>: <what>", its bytes shown printable.
 
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/ValueTypes.h"
 #include "Platform/Input/Input.h"
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Vorek::Platform::Input {
@@ -50,6 +54,11 @@ struct TouchStreamSample {
 
 class TouchStream {
 public:
+    // The fingers a screen reports at once.
+    static constexpr std::size_t kMaxFingers = 32;
+    static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+    static constexpr float kMaxDurationSeconds = 86400.0f;
+
     // Fails with TouchStreamError when the file cannot be read or is broken.
     static TouchStream Load(const std::filesystem::path& path);
     // `name` stands for the file in error messages.
@@ -76,7 +85,8 @@ private:
 // its latest, and a down, lift or cancel is never dropped. A finger that is down and
 // has nothing due reports Stationary where it last was. Deltas are derived: the
 // position change and the stream seconds since the finger's previous report, both
-// zero on a down.
+// zero on a down. A frame reports at most TouchStream::kMaxFingers touches, in that
+// order; the samples of the fingers after them wait for the next frame.
 class TouchStreamPlayer {
 public:
     // Sets the engine's screen to the stream's header, if it has one.
@@ -86,7 +96,7 @@ public:
     void Step(InputDevice& device, float streamTime);
 
     // Every sample has been reported.
-    bool finished() const { return next_ == stream_.samples().size() && Waiting() == 0; }
+    bool finished() const { return next_ == stream_.samples().size() && waiting_ == 0; }
     // The touch samples of the stream reported so far (a collapsed move counts each
     // of its samples).
     std::size_t replayedTouchSamples() const { return replayed_; }
@@ -99,9 +109,8 @@ private:
         Engine::Vector2 position{};
         float lastReportTime = 0.0f;
         // Indices into the stream's samples that are due and not yet reported.
-        std::vector<std::size_t> waiting;
+        std::deque<std::size_t> waiting;
     };
-    std::size_t Waiting() const;
     Finger& FingerFor(int id);
 
     TouchStream stream_;
@@ -109,6 +118,10 @@ private:
     std::size_t replayed_ = 0;
     // In the order the fingers first went down: the order of the frame's touches.
     std::vector<Finger> fingers_;
+    // Where each finger is in fingers_.
+    std::unordered_map<int, std::size_t> fingerPlaces_;
+    // The samples waiting in all fingers.
+    std::size_t waiting_ = 0;
     std::optional<Engine::Vector3> gyroRate_;
     std::vector<Touch> frame_;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Notifications/LocalNotifications.h"
 
+#include "Platform/Engine/DataDocument.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Storage.h"
 
@@ -8,15 +9,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 namespace Vorek::Platform::Notifications {
 
 namespace {
 
+// Written in the order of its fields; read as a plain map, which finds each key without
+// a walk through the others.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 Json ChannelToJson(const NotificationChannel& channel)
 {
@@ -35,7 +41,7 @@ Json ChannelToJson(const NotificationChannel& channel)
 // Reads one field of an entry; a field that is there with another type throws
 // std::invalid_argument naming it, a missing one keeps the default.
 template <class T>
-void ReadField(const Json& object, const char* name, T& value)
+void ReadField(const ReadJson& object, const char* name, T& value)
 {
     const auto found = object.find(name);
     if (found == object.end()) return;
@@ -54,7 +60,7 @@ void ReadField(const Json& object, const char* name, T& value)
     }
 }
 
-NotificationChannel ChannelFromJson(const Json& object)
+NotificationChannel ChannelFromJson(const ReadJson& object)
 {
     if (!object.is_object()) throw std::invalid_argument("it is not an object");
     NotificationChannel channel;
@@ -70,7 +76,7 @@ NotificationChannel ChannelFromJson(const Json& object)
     ReadField(object, "enableVibration", channel.EnableVibration);
     if (const auto pattern = object.find("vibrationPattern"); pattern != object.end()) {
         if (!pattern->is_array()) throw std::invalid_argument("'vibrationPattern' is not a list");
-        for (const Json& step : *pattern) {
+        for (const ReadJson& step : *pattern) {
             if (!step.is_number_integer()) throw std::invalid_argument("'vibrationPattern' holds a value that is not a whole number");
             channel.VibrationPattern.push_back(step.get<std::int64_t>());
         }
@@ -128,22 +134,30 @@ void LocalNotifications::Load()
         return;
     }
 
-    Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object() ||
-        (document.contains("notifications") && !document["notifications"].is_array()) ||
-        (document.contains("channels") && !document["channels"].is_array()) ||
-        (document.contains("nextId") && !document["nextId"].is_number_integer())) {
+    std::optional<ReadJson> parsed = Engine::DataDocument::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    if (parsed) {
+        const ReadJson& read = *parsed;
+        if (!read.is_object()) error = "it is not a JSON object";
+        else if (read.contains("notifications") && !read["notifications"].is_array())
+            error = "field 'notifications' is not a list";
+        else if (read.contains("channels") && !read["channels"].is_array())
+            error = "field 'channels' is not a list";
+        else if (read.contains("nextId") && !read["nextId"].is_number_integer())
+            error = "field 'nextId' is not a whole number";
+    }
+    if (!error.empty()) {
         const std::filesystem::path aside = Engine::Storage::WithSuffix(file_, ".corrupt");
         std::error_code ignored;
         std::filesystem::rename(file_, aside, ignored);
-        Report("Notifications: " + Engine::Storage::Quoted(file_) +
-               " is not a notifications document; starting with none scheduled, it is kept as " +
-               Engine::Storage::Quoted(aside) + ".");
+        Report("Notifications: " + Engine::Storage::Quoted(file_) + " is not a notifications document (" + error +
+               "); starting with none scheduled, it is kept as " + Engine::Storage::Quoted(aside) + ".");
         return;
     }
+    const ReadJson& document = *parsed;
 
     if (document.contains("channels")) {
-        for (const Json& item : document["channels"]) {
+        for (const ReadJson& item : document["channels"]) {
             try {
                 NotificationChannel channel = ChannelFromJson(item);
                 const auto same = std::find_if(channels_.begin(), channels_.end(),
@@ -164,7 +178,7 @@ void LocalNotifications::Load()
     }
 
     if (document.contains("notifications")) {
-        for (const Json& item : document["notifications"]) {
+        for (const ReadJson& item : document["notifications"]) {
             try {
                 if (!item.is_object()) throw std::invalid_argument("it is not an object");
                 Entry entry;

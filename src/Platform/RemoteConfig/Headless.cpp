@@ -1,12 +1,15 @@
 #include "Platform/RemoteConfig/Headless.h"
 
+#include "Platform/Engine/DataDocument.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Storage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace Vorek::Platform::RemoteConfig {
 
@@ -143,27 +146,26 @@ std::optional<HeadlessRemoteConfig::Values> HeadlessRemoteConfig::ReadFile(const
                                                                            std::string& error)
 {
     error.clear();
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "the file cannot be opened";
+    std::vector<std::uint8_t> bytes;
+    switch (Engine::Storage::ReadWhole(path, bytes, error, kMaxFileBytes)) {
+    case Engine::Storage::ReadResult::Read:
+        break;
+    case Engine::Storage::ReadResult::Missing:
+        error.clear();
+        return std::nullopt;
+    case Engine::Storage::ReadResult::Unavailable:
+    case Engine::Storage::ReadResult::TooLarge:
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        error = parseError.what();
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
+    const std::optional<nlohmann::json> json = Engine::DataDocument::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    if (!json) return std::nullopt;
+    if (!json->is_object()) {
         error = "the file holds no object of key and value";
         return std::nullopt;
     }
     Values values;
-    for (const auto& [key, value] : json.items())
+    for (const auto& [key, value] : json->items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;
 }

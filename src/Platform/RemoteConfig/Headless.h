@@ -6,7 +6,8 @@
 //   {"activeBannerData": "{\"AdsAvailable\":true,\"ProviderType\":1}", "hasBanner": true}
 // Strings are taken as they are, any other JSON value as its JSON text ("true" for
 // true above). Without such a file the server is unreachable and every fetch fails;
-// a broken file is logged with its path and the fetch fails too.
+// a broken file (not JSON, over kMaxFileBytes, nested too deep, a key twice) is
+// logged with its path and the field and the fetch fails too.
 //
 // Asynchronous calls stay open until CompleteNext ends the oldest one (ByCaller),
 // or end together at the next drain (AtNextDrain, the game's way). An ended call's
@@ -32,6 +33,8 @@ public:
     using Now = std::function<Core::DateTime()>;
 
     static constexpr const char* FileName = "remote-config.json";
+    // Larger files are not read, as for the other files of the data folder.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     explicit HeadlessRemoteConfig(Stepping stepping = Stepping::ByCaller, Now now = {});
 

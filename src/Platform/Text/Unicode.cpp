@@ -4,65 +4,27 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace Vorek::Platform::Text {
 
 namespace {
 
-// An output iterator that takes the bytes of well-formed UTF-8 and hands on each
-// code point as soon as its last byte arrives. The repair pass of the UTF-8 library
-// writes into it, so decoding needs no byte buffer of its own.
-template <class Consumer>
-class CodePointSink {
-public:
-    using iterator_category = std::output_iterator_tag;
-    using value_type = void;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = void;
-
-    explicit CodePointSink(Consumer& consumer) : consumer_(&consumer) {}
-
-    CodePointSink& operator*() { return *this; }
-    CodePointSink& operator++() { return *this; }
-    CodePointSink& operator++(int) { return *this; }
-    template <class Byte>
-    CodePointSink& operator=(Byte value)
-    {
-        const auto byte = static_cast<std::uint8_t>(value);
-        if (remaining_ == 0) {
-            if (byte < 0x80) {
-                (*consumer_)(static_cast<char32_t>(byte));
-                return *this;
-            }
-            if ((byte & 0xE0) == 0xC0) {
-                codePoint_ = byte & 0x1Fu;
-                remaining_ = 1;
-            } else if ((byte & 0xF0) == 0xE0) {
-                codePoint_ = byte & 0x0Fu;
-                remaining_ = 2;
-            } else {
-                codePoint_ = byte & 0x07u;
-                remaining_ = 3;
-            }
-            return *this;
-        }
-        codePoint_ = (codePoint_ << 6) | (byte & 0x3Fu);
-        if (--remaining_ == 0) (*consumer_)(static_cast<char32_t>(codePoint_));
-        return *this;
-    }
-
-private:
-    Consumer* consumer_;
-    std::uint32_t codePoint_ = 0;
-    int remaining_ = 0;
-};
-
+// Hands each code point of `text` to the consumer; each ill-formed sequence reads as
+// one replacement character, as the UTF-8 library's repair makes it. Only a text
+// with such a sequence is copied (from it on) to be repaired.
 template <class Consumer>
 void ForEachCodePoint(std::string_view text, Consumer consumer)
 {
-    utf8::replace_invalid(text.begin(), text.end(), CodePointSink<Consumer>(consumer),
+    auto at = text.begin();
+    const auto bad = utf8::find_invalid(at, text.end());
+    while (at != bad) consumer(static_cast<char32_t>(utf8::unchecked::next(at)));
+    if (bad == text.end()) return;
+    std::string repaired;
+    utf8::replace_invalid(bad, text.end(), std::back_inserter(repaired),
                           static_cast<std::uint32_t>(kReplacementCharacter));
+    for (auto it = repaired.cbegin(); it != repaired.cend();)
+        consumer(static_cast<char32_t>(utf8::unchecked::next(it)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Services/RemoteConfig/RemoteRecords.h"
 
+#include "Platform/Core/PrintableText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -13,7 +15,10 @@ nlohmann::json ParseObject(std::string_view text, std::string_view record)
     try {
         json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw std::invalid_argument("JSON parse error: " + std::string(error.what()));
+        throw std::invalid_argument("JSON parse error: " + Vorek::Platform::Core::PrintableText(error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        // A number out of range and the like: refused as the text it came in.
+        throw std::invalid_argument("JSON error: " + Vorek::Platform::Core::PrintableText(error.what()));
     }
     if (!json.is_object()) throw std::invalid_argument("the text is no " + std::string(record) + " object");
     return json;

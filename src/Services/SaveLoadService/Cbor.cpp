@@ -1,5 +1,7 @@
 #include "Services/SaveLoadService/Cbor.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,51 +48,16 @@ const char* NameOf(Major major)
 
 bool IsValidUtf8(std::string_view text)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
+    // Plain ASCII eight bytes at a time, the common case of the save file; the rest
+    // by the UTF-8 library, which refuses overlong forms, surrogates and values past
+    // U+10FFFF.
     std::size_t i = 0;
-    while (i < size) {
-        // Plain ASCII eight bytes at a time: the common case of the save file.
-        if (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        std::uint32_t codePoint;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            codePoint = lead & 0x1fu;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            codePoint = lead & 0x0fu;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            codePoint = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > size) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char next = bytes[i + k];
-            if ((next & 0xc0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (next & 0x3fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000) || codePoint > 0x10ffff ||
-            (codePoint >= 0xd800 && codePoint <= 0xdfff))
-            return false;
-        i += length;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) break;
     }
-    return true;
+    return utf8::is_valid(text.begin() + static_cast<std::ptrdiff_t>(i), text.end());
 }
 
 void Writer::Grow(std::size_t count)

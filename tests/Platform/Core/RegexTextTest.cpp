@@ -27,6 +27,11 @@ TEST(RegexUnescape, TurnsEachEscapeIntoItsCharacter)
         {R"(\777)", "\xC3\xBF"},
         {R"(\cA\cz)", std::string("\x01\x1A")},
         {"Привет\\nмир", "Привет\nмир"},
+        // The two halves of a pair are one character; a half alone is none.
+        {R"(\uD83D\uDE00)", "\xF0\x9F\x98\x80"},
+        {R"(\uD83D!)", "\xEF\xBF\xBD!"},
+        {R"(\uDE00\uD83D)", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {R"(\uD83D\u0041)", "\xEF\xBF\xBD" "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -12,6 +12,9 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace Vorek::Platform::Engine {
 namespace {
@@ -133,6 +136,44 @@ TEST_F(PreferencesFile, ABrokenFileIsKeptAsideAndTheRestStartsEmpty)
         EXPECT_TRUE(preferences.Save());
         EXPECT_EQ(Preferences(file).GetInt("K"), 2);
     }
+}
+
+TEST_F(PreferencesFile, ADuplicateKeyOrAnOutOfRangeNumberBreaksTheFileNamingTheField)
+{
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        // Taking the last would wipe the saves at the next start.
+        {R"({"ClearDataOnNextInit": {"kind": "int", "value": 0}, "ClearDataOnNextInit": {"kind": "int", "value": 1}})",
+         "field 'ClearDataOnNextInit': appears twice in its object"},
+        {R"({"K": {"kind": "float", "value": 1e999999}})", "field 'K.value': the number is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove(folder / "preferences.json.corrupt");
+        WriteText(file, c.text);
+        log.Clear();
+        Preferences preferences(file, &log);
+        EXPECT_FALSE(preferences.HasKey("ClearDataOnNextInit"));
+        EXPECT_FALSE(preferences.HasKey("K"));
+        EXPECT_EQ(ReadText(folder / "preferences.json.corrupt"), c.text);
+        EXPECT_EQ(Errors(), (std::vector<std::string>{"The preferences file '" + file.string() + "' is broken (" +
+                                                      c.reason + "); it is kept as '" + file.string() +
+                                                      ".corrupt' and the preferences start empty."}));
+    }
+}
+
+TEST_F(PreferencesFile, AFifoIsNotWaitedOnAndIsLeftWhereItIs)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    Preferences preferences(file, &log);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"The preferences file '" + file.string() + "' cannot be read now: '" +
+                                                  file.string() + "' is not a file. The preferences start empty "
+                                                  "and the file is not written over."}));
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
 }
 
 TEST_F(PreferencesFile, AFileThatCannotBeReadIsNotWrittenOver)

@@ -10,7 +10,10 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace Vorek::Platform::Input {
 namespace {
@@ -27,8 +30,8 @@ std::vector<Touch> StepAt(TouchStreamPlayer& player, InputDevice& device, float 
 TEST(TouchStream, BrokenStreamsAreRefusedWholeNamingFileLineAndField)
 {
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Case cases[] = {
         {"0 0 began 1 2\nx 0 ended 1 2\n", "s.touches:2: kind: unknown line kind \"x\""},
@@ -55,6 +58,14 @@ TEST(TouchStream, BrokenStreamsAreRefusedWholeNamingFileLineAndField)
         {"screen 0 1920 400\n", "s.touches:1: width: must be above 0"},
         {"screen 1080 tall 400\n", "s.touches:1: height: \"tall\" is not a whole number"},
         {"screen 1080 1920\n", "s.touches:1: dpi: missing"},
+        // So that a replay always ends.
+        {"0 0 began 1 2\n86400 0 ended 1 2\n", "s.touches:2: time: 86400 lies a day or more after the first sample"},
+        {"0.5 0 began 1 2\n86400.5 0 ended 1 2\n",
+         "s.touches:2: time: 86400.5 lies a day or more after the first sample"},
+        // The file's bytes are shown printable: no NUL cuts the message, no escape reaches the terminal.
+        {std::string("0 0 lift\0ed 1 2\n", 16), "s.touches:1: phase: unknown phase \"lift\\x00ed\""},
+        {"0 0 began 1 2\x1b[2J\n", "s.touches:1: y: \"2\\x1B[2J\" is not a number"},
+        {"0 0 began 1 \xff\xc2\x9b\n", "s.touches:1: y: \"\\xFF\\u009B\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,6 +76,32 @@ TEST(TouchStream, BrokenStreamsAreRefusedWholeNamingFileLineAndField)
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
+}
+
+// A stream of `count` fingers that go down one after another, all at time 0, the
+// first `down` of them staying down.
+std::string Fingers(int count, int down)
+{
+    std::string text;
+    for (int finger = 0; finger < count; ++finger) {
+        text += "0 " + std::to_string(finger) + " began 1 2\n";
+        if (finger >= down) text += "0 " + std::to_string(finger) + " ended 1 2\n";
+    }
+    return text;
+}
+
+TEST(TouchStream, AtMostAScreensFingersAreDownAtOnce)
+{
+    EXPECT_EQ(TouchStream::Parse(Fingers(32, 32), "s").touchSampleCount(), 32u);
+    try {
+        TouchStream::Parse(Fingers(33, 33), "s");
+        ADD_FAILURE() << "accepted";
+    } catch (const TouchStreamError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "s:33: phase: began for finger 32 while 32 fingers are down, more than a screen reports");
+    }
+    // Many fingers one after another are no more than one at once.
+    EXPECT_EQ(TouchStream::Parse(Fingers(1000, 0), "s").touchSampleCount(), 2000u);
 }
 
 TEST(TouchStream, ReadsCommentsHeaderAndSamples)
@@ -108,6 +145,44 @@ TEST(TouchStream, LoadNamesAMissingFileAndTheFileOfABrokenLine)
         ADD_FAILURE() << "a broken file was read";
     } catch (const TouchStreamError& error) {
         EXPECT_EQ(std::string(error.what()), broken.string() + ":2: phase: unknown phase \"hover\"");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(TouchStream, LoadRefusesWhatIsNotARegularFileOfBoundedSize)
+{
+    const std::filesystem::path folder = Testing::FreshTempFolder("vorek-touch-stream");
+    const std::filesystem::path fifo = folder / "fifo.touches";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path large = folder / "large.touches";
+    std::ofstream(large) << "0 0 began 1 2\n";
+    std::filesystem::resize_file(large, TouchStream::kMaxBytes + 1);
+    const std::filesystem::path largest = folder / "largest.touches";
+    std::ofstream(largest) << "0 0 began 1 2\n0 0 ended 1 2\n";
+    std::filesystem::resize_file(largest, TouchStream::kMaxBytes);
+
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {folder, folder.string() + ": is not a regular file"},
+        {fifo, fifo.string() + ": is not a regular file"},
+        {"/dev/zero", "/dev/zero: is not a regular file"},
+        {large, large.string() + ": holds more than 16777216 bytes"},
+    };
+    for (const auto& [path, message] : refused) {
+        SCOPED_TRACE(path.string());
+        try {
+            TouchStream::Load(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const TouchStreamError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+    // Zero bytes after the lines are one long token: refused as a line, not taken whole.
+    try {
+        TouchStream::Load(largest);
+        ADD_FAILURE() << "accepted";
+    } catch (const TouchStreamError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, largest.string().size() + 9), largest.string() + ":3: kind:");
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -198,6 +273,26 @@ TEST(TouchStreamPlayer, CollapsesDueMovesButNeverDropsDownsAndLifts)
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0].fingerId, 1);
     EXPECT_EQ(touches[0].phase, TouchPhase::Stationary);
+}
+
+TEST(TouchStreamPlayer, AFrameReportsAtMostAScreensFingersTheRestWaitInOrder)
+{
+    // 40 fingers each down and up again at time 0: never more than one down in the
+    // stream, but all due in the first frame.
+    TouchStreamPlayer player(TouchStream::Parse(Fingers(40, 0), "s"));
+    InputDevice device;
+    std::vector<std::vector<int>> frames;
+    for (int frame = 0; frame < 10 && !player.finished(); ++frame) {
+        std::vector<int> ids;
+        for (const Touch& touch : StepAt(player, device, static_cast<float>(frame) / 60.0f)) ids.push_back(touch.fingerId);
+        frames.push_back(ids);
+    }
+    std::vector<int> first(32), later(8);
+    for (int i = 0; i < 32; ++i) first[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < 8; ++i) later[static_cast<std::size_t>(i)] = 32 + i;
+    EXPECT_EQ(frames, (std::vector<std::vector<int>>{first, first, later, later})) << "downs, then lifts";
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(player.replayedTouchSamples(), 80u);
 }
 
 TEST(TouchStreamPlayer, SetsScreenAccelerationAndGyroAtTheirTimes)

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace Vorek::Testing {
 namespace {
@@ -139,6 +143,9 @@ TEST_F(LocalNotificationsTest, ABrokenFileIsLoggedKeptAsideAndTreatedAsEmpty)
         "{\"channels\": {}}",
         "{\"nextId\": \"seven\"}",
         "",
+        "{\"nextId\": 1e999999}",
+        "{\"notifications\": [], \"notifications\": [{\"id\": 1}]}",
+        "{\"notifications\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
     };
     for (const std::string& text : broken) {
         SCOPED_TRACE(text);
@@ -182,13 +189,25 @@ TEST_F(LocalNotificationsTest, ABadStoredEntryIsLoggedAndLeftOutTheOthersKept)
 
 TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsNotWrittenOver)
 {
-    std::filesystem::create_directories(file_);
-    auto notifications = Open();
-    EXPECT_TRUE(LoggedError("the file is left as it is"));
-    notifications->RegisterNotificationChannel(Channel("Vorek"));
-    notifications->SendNotification(At(60, "one"), "Vorek");
-    EXPECT_FALSE(notifications->Flush());
-    EXPECT_TRUE(std::filesystem::is_directory(file_));
+    // A folder, and a FIFO that would hold the start until something wrote to it.
+    const std::vector<std::pair<std::filesystem::file_type, std::function<void()>>> makers = {
+        {std::filesystem::file_type::directory, [this] { std::filesystem::create_directories(file_); }},
+        {std::filesystem::file_type::fifo, [this] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }},
+    };
+    for (const auto& [type, make] : makers) {
+        SCOPED_TRACE(static_cast<int>(type));
+        log_.Clear();
+        make();
+        auto notifications = Open();
+        EXPECT_TRUE(LoggedError("Notifications: '" + file_.string() +
+                                "' is not a file; starting with none scheduled, the file is left as it is."));
+        notifications->RegisterNotificationChannel(Channel("Vorek"));
+        notifications->SendNotification(At(60, "one"), "Vorek");
+        EXPECT_FALSE(notifications->Flush());
+        EXPECT_EQ(std::filesystem::status(file_).type(), type);
+        notifications.reset();
+        std::filesystem::remove_all(file_);
+    }
 }
 
 TEST_F(LocalNotificationsTest, NotificationsAreDeliveredOnceTheirTimeHasPassed)

@@ -22,6 +22,14 @@ using Step = HeadlessRemoteConfig::Step;
 
 namespace {
 
+// The field of the first item `levels` lists down: "[0][0]...".
+std::string FirstItems(int levels)
+{
+    std::string path;
+    for (int i = 0; i < levels; ++i) path += "[0]";
+    return path;
+}
+
 class HeadlessRemoteConfigTest : public ::testing::Test {
 protected:
     IRemoteConfig::Continuation Note(std::string name)
@@ -139,6 +147,40 @@ TEST_F(HeadlessRemoteConfigTest, ABrokenFileIsLoggedWithItsPathAndTheFetchFailsK
         EXPECT_EQ(record.level, LogLevel::Error);
         EXPECT_EQ(record.text.rfind("The remote configuration file " + path + " cannot be read: ", 0), 0u)
             << record.text;
+    }
+}
+
+TEST_F(HeadlessRemoteConfigTest, ARefusedFileNamesTheFieldQuotesNoneOfItsBytesAndFailsTheFetch)
+{
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {R"({"AdsControl": 1e999999})", "field 'AdsControl': the number is out of range"},
+        // Would overflow the stack when the value is written out as its JSON text.
+        {R"({"AdsControl": )" + std::string(65000, '[') + std::string(65000, ']') + "}",
+         "field 'AdsControl" + FirstItems(63) + "': nests deeper than 64 levels"},
+        {R"({"hasBanner": false, "hasBanner": true})", "field 'hasBanner': appears twice in its object"},
+        {"{\"hasBanner\": \x1b]0;owned\x07}",
+         "broken JSON at line 1, column 15 in field 'hasBanner': syntax error while parsing value - invalid literal"},
+        {"{\"k\": \"" + std::string(HeadlessRemoteConfig::kMaxFileBytes, 'x') + "\"}",
+         "'" + (world.engine().persistentDataPath() / HeadlessRemoteConfig::FileName).string() + "' holds " +
+             std::to_string(HeadlessRemoteConfig::kMaxFileBytes + 9) + " bytes, more than " +
+             std::to_string(HeadlessRemoteConfig::kMaxFileBytes)},
+    };
+    const auto path = (world.engine().persistentDataPath() / HeadlessRemoteConfig::FileName).string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        world.log().Clear();
+        WriteFile(c.text);
+        HeadlessRemoteConfig remote;
+        FetchAndActivate(remote);
+        EXPECT_EQ(remote.Info().Status, LastFetchStatus::Failure);
+        EXPECT_EQ(remote.GetString("hasBanner"), "");
+        ASSERT_EQ(world.log().records().size(), 1u);
+        EXPECT_EQ(world.log().records().front().text,
+                  "The remote configuration file " + path + " cannot be read: " + c.reason);
     }
 }
 

@@ -129,6 +129,7 @@ TEST(TextLayout, LinesWrapAtWhiteSpaceBreakLongWordsAndDecodeEveryByteSequence)
         {"an overlong form becomes one replacement", "\xC0\xAFz", 10, true, {"\xEF\xBF\xBDz"}},
         {"a surrogate becomes one replacement", "\xED\xA0\x80z", 10, true, {"\xEF\xBF\xBDz"}},
         {"a lone continuation byte becomes one replacement", "\x80z", 10, true, {"\xEF\xBF\xBDz"}},
+        {"a stray byte after letters of two bytes", "жж\xFFж", 10, true, {"жж\xEF\xBF\xBDж"}},
         {"without wrapping only line feeds end lines", "hello world again\nx", 10, false, {"hello world again\n", "x"}},
         {"an empty text has no lines", "", 10, true, {}},
         {"a text of one line feed has two lines", "\n", 10, true, {"\n", ""}},

@@ -91,7 +91,10 @@ TEST(Cbor, TextIsUtf8AndOtherBytesTravelAsAByteString)
                                   {"\xff\xfe", Cbor::Major::Bytes},
                                   {"\xc0\xaf", Cbor::Major::Bytes},         // overlong
                                   {"\xed\xa0\x80", Cbor::Major::Bytes},     // a surrogate
-                                  {"ab\xe2\x82", Cbor::Major::Bytes}};      // cut short
+                                  {"ab\xe2\x82", Cbor::Major::Bytes},       // cut short
+                                  {"eight ascii then ü", Cbor::Major::Text},
+                                  {"eight ascii then \xf4\x90\x80\x80", Cbor::Major::Bytes}, // past U+10FFFF
+                                  {"\xf8\x88\x80\x80\x80", Cbor::Major::Bytes}};  // five bytes
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
         const auto bytes = Written([&](Cbor::Writer& w) { w.Text(test.text); });
