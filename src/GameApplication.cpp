@@ -208,6 +208,15 @@ void GameApplication::BuildGameScene(Scene& scene)
 void GameApplication::Frame(float deltaTime)
 {
     if (quit_) return;
+    if (deltaTime > kLongestFrame) {
+        // The time away: the pause list saves and schedules, the resume judges the
+        // notifications, and no timer sees the gap.
+        if (!paused_) {
+            Pause(true);
+            Pause(false);
+        }
+        deltaTime = 0.0f;
+    }
     engine_->time().Advance(deltaTime);
     // The device reports the frame's touches before anything of the frame reads them.
     if (touchPlayer_) touchPlayer_->Step(engine_->input(), static_cast<float>(engine_->time().timeSinceStart()));
@@ -220,7 +229,9 @@ void GameApplication::Frame(float deltaTime)
 
 void GameApplication::Pause(bool paused)
 {
-    if (!quit_) scenes_.Pause(paused);
+    if (quit_) return;
+    paused_ = paused;
+    scenes_.Pause(paused);
 }
 
 void GameApplication::Quit()

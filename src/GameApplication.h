@@ -52,7 +52,13 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
-    // One engine frame that lasted `deltaTime` seconds.
+    // A frame longer than this is time the process did not run (stopped from
+    // outside, a suspended machine), not play.
+    static constexpr float kLongestFrame = 5.0f;
+
+    // One engine frame that lasted `deltaTime` seconds. A longer frame than
+    // kLongestFrame is taken as a pause and a resume, as when a phone wakes the app,
+    // followed by a frame of no time, so that the time away fires no timer at once.
     void Frame(float deltaTime);
     void Pause(bool paused);
     // The engine's quit: the pause handling runs as a pause (the state is saved) and
@@ -87,6 +93,7 @@ private:
     // The root this application made; released when the application goes.
     Contexts* contexts_ = nullptr;
     std::optional<int> openedFromNotification_;
+    bool paused_ = false;
     bool quit_ = false;
 };
 

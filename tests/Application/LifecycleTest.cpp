@@ -1,5 +1,6 @@
 // The running game around what goes wrong: an entry of a list that throws, a quit
-// whose pause pass throws, a data folder that cannot be written.
+// whose pause pass throws, a data folder that cannot be written, and a gap between
+// frames of minutes (the process was stopped from outside).
 
 #include "EcsController.h"
 #include "GameApplication.h"
@@ -73,6 +74,13 @@ struct FailingEntry final : Platform::Ecs::IExecuteSystem {
     int failures;
 };
 
+// Notes the pauses and resumes it is told of.
+class PauseWitness final : public Platform::Engine::Behaviour {
+public:
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+    std::vector<bool> seen;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     ~LifecycleTest() override { fs::remove_all(folder); }
@@ -134,6 +142,32 @@ TEST_F(LifecycleTest, AFileAsTheDataFolderIsLoggedAndTheGameGoesBeforeItsEngine)
     EXPECT_TRUE(notifications.expired());
     std::ifstream in(data);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "not a folder");
+}
+
+TEST_F(LifecycleTest, AFrameOfMinutesIsAPauseAndAResumeAndNoTimeOfPlay)
+{
+    struct Case {
+        const char* name;
+        float delta;
+        std::vector<bool> pauses;
+        float frameTime;
+    };
+    const Case cases[] = {
+        {"a slow frame", 2.0f, {}, 2.0f},
+        {"ten minutes stopped", 600.0f, {true, false}, 0.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameApplication app(OptionsFor(folder / test.name));
+        RunUntilGameStarted(app);
+        auto& witness = app.scenes().activeScene()->CreateObject("Witness").AddPart<PauseWitness>();
+        const double before = app.engine().time().timeSinceStart();
+
+        app.Frame(test.delta);
+        EXPECT_EQ(witness.seen, test.pauses);
+        EXPECT_EQ(app.engine().time().unscaledDeltaTime(), test.frameTime);
+        EXPECT_EQ(app.engine().time().timeSinceStart() - before, static_cast<double>(test.frameTime));
+    }
 }
 
 } // namespace
