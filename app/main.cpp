@@ -2,7 +2,8 @@
 // 60 a second on the real clock until the frame count is reached or SIGINT arrives,
 // which quits the way the engine's quit does (the state is saved). Ctrl-Z (SIGTSTP)
 // pauses the game the way the engine's pause does and then stops the process; fg
-// (SIGCONT) continues it and resumes the game. With --touches the
+// (SIGCONT) continues it and resumes the game. A stop that came from outside
+// (SIGSTOP) is taken, once continued, as a pause and a resume. With --touches the
 // recorded stream is the device's input; without --frames the run then ends once
 // the stream has been replayed.
 
@@ -83,10 +84,13 @@ int main(int argc, char** argv)
             switch (CommandLine::PauseSignals::Take(paused)) {
             case CommandLine::PauseSignals::Request::Pause:
                 paused = true;
+                // Stop for real once the game has paused, as the terminal asked;
+                // SIGCONT brings the process back. The stop is held from now on,
+                // so a continue that comes first cancels it.
+                CommandLine::PauseSignals::HoldStop();
                 game.Pause(true);
                 std::cout << "vorek: paused" << std::endl;
-                // Stop for real, as the terminal asked; SIGCONT brings the process back.
-                if (!CommandLine::PauseSignals::ResumePending()) std::raise(SIGSTOP);
+                CommandLine::PauseSignals::ReleaseStop();
                 continue;
             case CommandLine::PauseSignals::Request::Resume:
                 paused = false;
@@ -107,7 +111,9 @@ int main(int argc, char** argv)
             last = now;
             game.Frame(delta);
             if (!frames && game.touchPlayer() && game.touchPlayer()->finished()) replayed = true;
+            // A late frame is made up for, a long gap (the game takes it as a pause) is not.
             next += frameLength;
+            if (now - next > std::chrono::seconds(1)) next = now + frameLength;
             std::this_thread::sleep_until(next);
             ++frame;
         }

@@ -15,6 +15,7 @@
 #include "Installers/ViewTemplatesInstaller.h"
 #include "Constants.h"
 #include "Platform/Audio/Headless.h"
+#include "Platform/Engine/Objects.h"
 #include "Platform/Input/EventSystem.h"
 #include "Platform/RemoteConfig/RemoteConfig.h"
 #include "Platform/UI/Canvas.h"
@@ -97,6 +98,7 @@ GameApplication::GameApplication(GameOptions options)
 
     // A fresh root for this run of the game.
     Contexts::sharedInstance(std::make_unique<Contexts>());
+    contexts_ = &Contexts::sharedInstance();
 
     services_ = std::make_unique<Services>();
     services_->content = std::move(content);
@@ -111,9 +113,45 @@ GameApplication::GameApplication(GameOptions options)
     scenes_.LoadScene(0);
 }
 
+namespace {
+
+// Logs a step that threw; the caller goes on with the next. Never throws itself.
+template <class Step>
+void RunLogged(const char* what, Step&& step) noexcept
+{
+    const auto report = [what](const char* error) noexcept {
+        try {
+            if (Engine::HasCurrent()) Debug::LogError(std::string(what) + " failed: " + error);
+        } catch (...) {
+        }
+    };
+    try {
+        step();
+    } catch (const std::exception& error) {
+        report(error.what());
+    } catch (...) {
+        report("an exception of unknown type");
+    }
+}
+
+} // namespace
+
 GameApplication::~GameApplication()
 {
-    if (!quit_) Quit();
+    RunLogged("The quit", [this] { Quit(); });
+    // The game goes before its engine: the services, the tweens and the run-time
+    // objects (whose views refer to the contexts), then the contexts with what they
+    // hold (the notifications write what is left), while the engine and its log are
+    // still there; the engine goes last, with the members.
+    RunLogged("Releasing the game", [this] {
+        transcript_.reset();
+        touchPlayer_.reset();
+        services_.reset();
+        tweens_.reset();
+        engine_->objects().Clear();
+        if (&Contexts::sharedInstance() == contexts_) Contexts::sharedInstance(nullptr);
+        contexts_ = nullptr;
+    });
 }
 
 Contexts& GameApplication::contexts() { return Contexts::sharedInstance(); }
@@ -190,30 +228,44 @@ void GameApplication::BuildGameScene(Scene& scene)
 void GameApplication::Frame(float deltaTime)
 {
     if (quit_) return;
+    if (deltaTime > kLongestFrame) {
+        // The time away: the pause list saves and schedules, the resume judges the
+        // notifications, and no timer sees the gap.
+        if (!paused_) {
+            Pause(true);
+            Pause(false);
+        }
+        deltaTime = 0.0f;
+    }
     engine_->time().Advance(deltaTime);
     // The device reports the frame's touches before anything of the frame reads them.
     if (touchPlayer_) touchPlayer_->Step(engine_->input(), static_cast<float>(engine_->time().timeSinceStart()));
     // The remote configuration's ended calls continue on the main thread, before the frame's systems.
     Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
     scenes_.Frame(deltaTime);
-    tweens_->Update(engine_->time().deltaTime());
+    RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
     if (transcript_) transcript_->EndFrame();
 }
 
 void GameApplication::Pause(bool paused)
 {
-    if (!quit_) scenes_.Pause(paused);
+    if (quit_) return;
+    paused_ = paused;
+    scenes_.Pause(paused);
 }
 
 void GameApplication::Quit()
 {
     if (quit_) return;
     quit_ = true;
+    // Every step runs, whatever an earlier one did: the save that is on its way is
+    // waited for and the preferences are written.
     scenes_.Quit();
-    if (transcript_) transcript_->EndFrame();
+    if (transcript_) RunLogged("The transcript", [this] { transcript_->EndFrame(); });
     controller_ = nullptr;
-    if (services_->bindings) services_->bindings->saveLoadService->WaitUntilWritten();
-    engine_->preferences().Save();
+    if (services_->bindings)
+        RunLogged("The last save", [this] { services_->bindings->saveLoadService->WaitUntilWritten(); });
+    RunLogged("Writing the preferences", [this] { engine_->preferences().Save(); });
 }
 
 } // namespace Vorek

@@ -52,15 +52,24 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
-    // One engine frame that lasted `deltaTime` seconds.
+    // A frame longer than this is time the process did not run (stopped from
+    // outside, a suspended machine), not play.
+    static constexpr float kLongestFrame = 5.0f;
+
+    // One engine frame that lasted `deltaTime` seconds. A longer frame than
+    // kLongestFrame is taken as a pause and a resume, as when a phone wakes the app,
+    // followed by a frame of no time, so that the time away fires no timer at once.
     void Frame(float deltaTime);
     void Pause(bool paused);
     // The engine's quit: the pause handling runs as a pause (the state is saved) and
-    // the scene is destroyed; the last save is on the disk when this returns.
+    // the scene is destroyed; the last save is on the disk when this returns. What
+    // fails on the way is logged, and the rest of the quit still runs.
     void Quit();
 
     Platform::Engine::Engine& engine() { return *engine_; }
     Platform::Engine::SceneManager& scenes() { return scenes_; }
+    // The game's root; readable after Quit, it goes with the application, before
+    // the engine.
     Contexts& contexts();
     // Null until the game scene is loaded.
     EcsController* controller() { return controller_; }
@@ -81,7 +90,10 @@ private:
     std::unique_ptr<Tools::StoryTranscript> transcript_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
+    // The root this application made; released when the application goes.
+    Contexts* contexts_ = nullptr;
     std::optional<int> openedFromNotification_;
+    bool paused_ = false;
     bool quit_ = false;
 };
 

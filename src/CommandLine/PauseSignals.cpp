@@ -3,6 +3,10 @@
 #include <atomic>
 #include <csignal>
 
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace Vorek::CommandLine {
 
 namespace {
@@ -15,6 +19,14 @@ static_assert(std::atomic<bool>::is_always_lock_free, "signal handlers need lock
 void OnStop(int) { pauseRequested.store(true); }
 void OnContinue(int) { resumeRequested.store(true); }
 
+void MaskStop(int how)
+{
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    pthread_sigmask(how, &stop, nullptr);
+}
+
 } // namespace
 
 void PauseSignals::Install()
@@ -25,6 +37,9 @@ void PauseSignals::Install()
 
 void PauseSignals::Uninstall()
 {
+    // A stop still held is dropped, not let go.
+    std::signal(SIGTSTP, SIG_IGN);
+    MaskStop(SIG_UNBLOCK);
     std::signal(SIGTSTP, SIG_DFL);
     std::signal(SIGCONT, SIG_DFL);
     pauseRequested.store(false);
@@ -43,5 +58,31 @@ PauseSignals::Request PauseSignals::Take(bool paused)
 }
 
 bool PauseSignals::ResumePending() { return resumeRequested.load(); }
+
+void PauseSignals::HoldStop()
+{
+    // A stop signal for this thread alone, blocked here: it stays pending until
+    // released, and a SIGCONT sent from now on discards it (a continue always wins
+    // over a stop that has not taken effect). Sent by the system call itself, so that
+    // nothing blocks SIGCONT on the way.
+    MaskStop(SIG_BLOCK);
+    syscall(SYS_tgkill, getpid(), static_cast<pid_t>(syscall(SYS_gettid)), SIGTSTP);
+    // A continue that came before the stop was held: drop it (ignoring a signal
+    // discards it when pending).
+    if (resumeRequested.load()) {
+        std::signal(SIGTSTP, SIG_IGN);
+        std::signal(SIGTSTP, OnStop);
+    }
+}
+
+void PauseSignals::ReleaseStop()
+{
+    // With the default action a stop still pending stops the process as the mask
+    // opens; it runs on after the SIGCONT that brings it back. The handler comes back
+    // after that, so that the next Ctrl-Z is a request again.
+    std::signal(SIGTSTP, SIG_DFL);
+    MaskStop(SIG_UNBLOCK);
+    std::signal(SIGTSTP, OnStop);
+}
 
 } // namespace Vorek::CommandLine

@@ -23,6 +23,15 @@ public:
     static Request Take(bool paused);
     // A resume arrived and was not taken yet.
     static bool ResumePending();
+
+    // Stopping the process for a taken pause, as the terminal asked, without losing
+    // a continue that comes meanwhile. HoldStop (on the main thread, as soon as the
+    // pause is taken) makes the stop due: it is held back on a blocked mask, where
+    // the system itself drops it when a continue arrives; a resume already pending
+    // drops it at once. ReleaseStop lets it happen and returns once the process
+    // runs again (at once when the stop was dropped); the resume is then pending.
+    static void HoldStop();
+    static void ReleaseStop();
 };
 
 } // namespace Vorek::CommandLine

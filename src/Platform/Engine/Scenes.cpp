@@ -1,11 +1,61 @@
 #include "Platform/Engine/Scenes.h"
 
+#include "Platform/Core/TypeNames.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects.h"
 
+#include <exception>
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace Vorek::Platform::Engine {
+
+namespace {
+
+// Logs a failure of the loop to the engine log (the terminal while no engine is
+// installed). It never throws: it runs in destructors too.
+void ReportFailure(const std::string& text) noexcept
+{
+    try {
+        if (Engine::HasCurrent()) Debug::LogError(text);
+        else std::cerr << text << "\n";
+    } catch (...) {
+    }
+}
+
+// A callback that threw, naming the behaviour by its class and its object.
+void ReportFailure(const Behaviour& behaviour, const char* callback, const char* what) noexcept
+{
+    try {
+        std::string text = Core::ShortTypeName(typeid(behaviour));
+        if (behaviour.hasSceneObject()) text += " on \"" + behaviour.sceneObject().name() + "\"";
+        ReportFailure(text + " failed in " + callback + ": " + what);
+    } catch (...) {
+    }
+}
+
+// Runs one callback of a behaviour; a throw ends that callback only.
+template <class Call>
+void Guarded(const Behaviour& behaviour, const char* callback, Call&& call) noexcept
+{
+    try {
+        call();
+    } catch (const std::exception& error) {
+        ReportFailure(behaviour, callback, error.what());
+    } catch (...) {
+        ReportFailure(behaviour, callback, "an exception of unknown type");
+    }
+}
+
+} // namespace
+
+void Behaviour::RunOnDestroy()
+{
+    if (destroyed_) return;
+    destroyed_ = true;
+    Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
+}
 
 std::vector<Behaviour*>& Scene::Behaviours(std::vector<Behaviour*>& out) const
 {
@@ -104,7 +154,7 @@ void SceneManager::StartNew()
         for (const auto& behaviour : running) {
             if (behaviour->started_ || !Live(*behaviour)) continue;
             behaviour->started_ = true;
-            behaviour->Start();
+            Guarded(*behaviour, "Start", [&behaviour] { behaviour->Start(); });
             again = true;
         }
     }
@@ -133,15 +183,24 @@ void SceneManager::Frame(float deltaTime)
     {
         Walk walk(walking_);
         for (const auto& behaviour : running)
-            if (behaviour->started_ && Live(*behaviour)) behaviour->Update();
+            if (behaviour->started_ && Live(*behaviour))
+                Guarded(*behaviour, "Update", [&behaviour] { behaviour->Update(); });
     }
-    routines_.Step(deltaTime);
+    // A routine that throws is over; the others wait for the next frame.
+    try {
+        routines_.Step(deltaTime);
+    } catch (const std::exception& error) {
+        ReportFailure("A routine failed: " + std::string(error.what()));
+    } catch (...) {
+        ReportFailure("A routine failed with an exception of unknown type");
+    }
     // Behaviours made during the updates wait for the next frame's Start before
     // their first LateUpdate.
     const Running& late = Current(scratch);
     Walk walk(walking_);
     for (const auto& behaviour : late)
-        if (behaviour->started_ && Live(*behaviour)) behaviour->LateUpdate();
+        if (behaviour->started_ && Live(*behaviour))
+            Guarded(*behaviour, "LateUpdate", [&behaviour] { behaviour->LateUpdate(); });
 }
 
 void SceneManager::Pause(bool paused)
@@ -150,7 +209,8 @@ void SceneManager::Pause(bool paused)
     const Running& running = Current(scratch);
     Walk walk(walking_);
     for (const auto& behaviour : running)
-        if (behaviour->hasSceneObject()) behaviour->OnApplicationPause(paused);
+        if (behaviour->hasSceneObject())
+            Guarded(*behaviour, "OnApplicationPause", [&behaviour, paused] { behaviour->OnApplicationPause(paused); });
 }
 
 void SceneManager::Quit()
@@ -159,9 +219,17 @@ void SceneManager::Quit()
     quit_ = true;
     Running running;
     for (const auto& behaviour : Collect(running))
-        if (behaviour->hasSceneObject()) behaviour->OnApplicationQuit();
+        if (behaviour->hasSceneObject())
+            Guarded(*behaviour, "OnApplicationQuit", [&behaviour] { behaviour->OnApplicationQuit(); });
     Unload();
     for (const auto& behaviour : Collect(running)) behaviour->RunOnDestroy();
+    // Nothing is called any more: what the lists hold goes now, while whatever it
+    // refers to is still there, not with the manager.
+    running.clear();
+    if (walking_ == 0) {
+        kept_.clear();
+        keptValid_ = false;
+    }
 }
 
 } // namespace Vorek::Platform::Engine

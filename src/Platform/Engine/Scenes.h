@@ -24,6 +24,9 @@ class ObjectStore;
 // its scene is unloaded, its object is destroyed or the engine shuts down.
 // Behaviours are parts of scene objects, those of the active scene and those of the
 // engine's object store alike; an inactive object's behaviours get no callbacks.
+// A callback that throws ends there: the failure goes to the engine log with the
+// behaviour's class and object, and the loop goes on with the next behaviour (the
+// same behaviour is called again on the next frame).
 class Behaviour : public ScenePart {
 public:
     virtual void Start() {}
@@ -36,12 +39,7 @@ public:
 private:
     friend class SceneManager;
     friend class ObjectStore;
-    void RunOnDestroy()
-    {
-        if (destroyed_) return;
-        destroyed_ = true;
-        OnDestroy();
-    }
+    void RunOnDestroy();
 
     bool started_ = false;
     bool destroyed_ = false;
@@ -95,7 +93,8 @@ public:
     Scene* activeScene() { return active_.get(); }
     RoutineRunner& routines() { return routines_; }
 
-    // One engine frame: pending loads, Start of new behaviours, Update of all, routines.
+    // One engine frame: pending loads, Start of new behaviours, Update of all, routines
+    // (one that throws is logged and over), LateUpdate of all.
     void Frame(float deltaTime);
     void Pause(bool paused);
     // The quit callback, then OnDestroy of the active scene's behaviours and of the

@@ -100,7 +100,13 @@ LocalNotifications::LocalNotifications(std::filesystem::path file, Now now, Engi
 
 LocalNotifications::~LocalNotifications()
 {
-    Flush();
+    // The log may have gone before this object (it is not ours): what is left is
+    // written, and a failure is for the owner's last Flush to report.
+    try {
+        std::string error;
+        Write(error);
+    } catch (...) {
+    }
 }
 
 Core::DateTime LocalNotifications::CurrentTime() const
@@ -215,6 +221,14 @@ void LocalNotifications::Load()
 
 bool LocalNotifications::Flush()
 {
+    std::string error;
+    if (Write(error)) return true;
+    if (!error.empty()) Report("Notifications: " + error + "; the scheduled notifications were not written.");
+    return false;
+}
+
+bool LocalNotifications::Write(std::string& error)
+{
     if (holdWrites_) return false;
     if (!dirty_) return true;
     Json channels = Json::array();
@@ -236,12 +250,9 @@ bool LocalNotifications::Flush()
     }
     const Json document{{"nextId", nextId_}, {"channels", std::move(channels)}, {"notifications", std::move(notifications)}};
     const std::string text = document.dump(2) + "\n";
-    std::string error;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (!Engine::Storage::ReplaceAtomically(file_, std::span<const std::uint8_t>(begin, text.size()), error)) {
-        Report("Notifications: " + error + "; the scheduled notifications were not written.");
+    if (!Engine::Storage::ReplaceAtomically(file_, std::span<const std::uint8_t>(begin, text.size()), error))
         return false;
-    }
     dirty_ = false;
     return true;
 }

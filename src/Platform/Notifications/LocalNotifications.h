@@ -87,9 +87,10 @@ public:
 
     // The file is read at once. `now` gives the wall clock (the installed engine's
     // clock when empty); failures go to `log` (the installed engine's log when null
-    // and an engine is installed).
+    // and an engine is installed), which must outlive every call but the destructor.
     explicit LocalNotifications(std::filesystem::path file, Now now = {}, Engine::Log* log = nullptr);
-    // Writes what is not written yet.
+    // Writes what is not written yet, and logs nothing: an owner that must know
+    // whether the last write worked calls Flush before letting go.
     ~LocalNotifications();
     LocalNotifications(const LocalNotifications&) = delete;
     LocalNotifications& operator=(const LocalNotifications&) = delete;
@@ -146,6 +147,9 @@ private:
         bool delivered = false;
     };
     Core::DateTime CurrentTime() const;
+    // Flush without the report: false with the reason in `error` (empty when the
+    // file is held back because it could not be read at start).
+    bool Write(std::string& error);
     void Report(const std::string& text) const;
     const NotificationChannel& RequireChannel(const std::string& channelId) const;
     void Put(const Notification& notification, const std::string& channelId, int id);

@@ -8,10 +8,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 namespace Vorek::Platform::RemoteConfig {
+
+namespace {
+
+void ReportFailedContinuation(const std::string& what) noexcept
+{
+    try {
+        const std::string text = "A remote configuration continuation failed: " + what;
+        if (Engine::Engine::HasCurrent()) Engine::Debug::LogError(text);
+        else std::cerr << text << "\n";
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 HeadlessRemoteConfig::HeadlessRemoteConfig(Stepping stepping, Now now) : stepping_(stepping), now_(std::move(now)) {}
 
@@ -77,9 +95,18 @@ void HeadlessRemoteConfig::RunMainThreadContinuations()
         }
         ready.swap(queued_);
     }
-    // Outside the lock: a continuation may call the service again.
-    for (const auto& continuation : ready)
-        if (continuation) continuation(TaskResult{});
+    // Outside the lock: a continuation may call the service again. One that throws
+    // is logged and the others still run.
+    for (const auto& continuation : ready) {
+        if (!continuation) continue;
+        try {
+            continuation(TaskResult{});
+        } catch (const std::exception& error) {
+            ReportFailedContinuation(error.what());
+        } catch (...) {
+            ReportFailedContinuation("an exception of unknown type");
+        }
+    }
 }
 
 void HeadlessRemoteConfig::SetServerValues(std::optional<Values> values)

@@ -82,7 +82,7 @@ public:
 
     // Runs, on the calling (main) thread, the continuations whose calls have ended,
     // in the order they ended. Continuations queued while draining wait for the next
-    // drain.
+    // drain. One that throws is logged to the engine log and the drain goes on.
     virtual void RunMainThreadContinuations() = 0;
 
     // The installed service; the headless one, each step ending at the next drain,

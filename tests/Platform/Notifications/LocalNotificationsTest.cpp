@@ -187,6 +187,21 @@ TEST_F(LocalNotificationsTest, ABadStoredEntryIsLoggedAndLeftOutTheOthersKept)
     EXPECT_TRUE(LoggedError("it is not an object"));
 }
 
+// The log is the owner's and may be gone by then: closing writes what is left and
+// logs nothing, even when the write fails; the owner's own Flush reports it.
+TEST_F(LocalNotificationsTest, ClosingLogsNothingWhenTheLastWriteFails)
+{
+    WriteFile("a file where the folder should be");
+    auto notifications = std::make_unique<LocalNotifications>(file_ / "notifications.json", [this] { return now_; }, &log_);
+    notifications->RegisterNotificationChannel(Channel("Vorek"));
+    notifications->SendNotification(At(60, "one"), "Vorek");
+    EXPECT_FALSE(notifications->Flush());
+    ASSERT_TRUE(LoggedError("the scheduled notifications were not written"));
+    const std::size_t logged = log_.records().size();
+    notifications.reset();
+    EXPECT_EQ(log_.records().size(), logged);
+}
+
 TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsNotWrittenOver)
 {
     // A folder, and a FIFO that would hold the start until something wrote to it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,6 +222,19 @@ TEST_F(HeadlessRemoteConfigTest, UpdatesReachTheSubscribedListenersOnThePushingT
     EXPECT_EQ(remote.GetString("a"), "1");
     remote.RemoveUpdateListener(kept);
     EXPECT_EQ(remote.listenerCount(), 0u);
+}
+
+TEST_F(HeadlessRemoteConfigTest, AContinuationThatThrowsIsLoggedAndTheDrainGoesOn)
+{
+    HeadlessRemoteConfig remote(HeadlessRemoteConfig::Stepping::AtNextDrain);
+    remote.SetDefaultsAsync({}, [](const TaskResult&) { throw std::runtime_error("no defaults"); });
+    remote.FetchAsync(0.0, Note("fetch"));
+
+    remote.RunMainThreadContinuations();
+    EXPECT_EQ(ended, (std::vector<std::string>{"fetch"}));
+    ASSERT_EQ(world.log().records().size(), 1u);
+    EXPECT_EQ(world.log().records()[0].level, LogLevel::Error);
+    EXPECT_EQ(world.log().records()[0].text, "A remote configuration continuation failed: no defaults");
 }
 
 } // namespace
