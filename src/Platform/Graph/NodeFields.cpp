@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Vorek::Platform::Graph {
 
@@ -179,10 +180,14 @@ int NodeFields::PortCount(std::string_view name, std::string_view member, int fa
                 highest = std::max(highest, number);
         }
     if (count > highest) {
-        const std::string numbered = "'" + std::string(member) + " ";
-        Fail(name, "makes the ports " + numbered + "1' to " + numbered + std::to_string(count) + "', but " +
-                       (highest == 0 ? std::string("no link names one")
-                                     : "the links name them only up to " + numbered + std::to_string(highest) + "'"));
+        const std::string numbered = std::string("'").append(member).append(" ");
+        std::string message = "makes the ports ";
+        message.append(numbered).append("1' to ").append(numbered).append(std::to_string(count)).append("', but ");
+        if (highest == 0)
+            message.append("no link names one");
+        else
+            message.append("the links name them only up to ").append(numbered).append(std::to_string(highest)).append("'");
+        Fail(name, std::move(message));
     }
     return count;
 }
