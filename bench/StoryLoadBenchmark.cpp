@@ -50,12 +50,12 @@ std::filesystem::path WriteLongChain(const std::filesystem::path& folder)
     std::string links;
     std::string previous = "start";
     for (int i = 1; i <= kNodes - 2; ++i) {
-        const std::string uid = "a" + std::to_string(i);
+        const std::string uid = std::string("a").append(std::to_string(i));
         nodes += ",\n{\"uid\": \"" + uid + "\", \"type\": \"ActionsGroup\", \"fields\": {\"ActionsCount\": 0}}";
-        links += (links.empty() ? "" : ",\n") + Link(previous, "Next", uid, "Connection");
+        links.append(links.empty() ? "" : ",\n").append(Link(previous, "Next", uid, "Connection"));
         previous = uid;
     }
-    links += ",\n" + Link(previous, "Next", "end", "Connection");
+    links.append(",\n").append(Link(previous, "Next", "end", "Connection"));
     return WriteStory(folder / "chain", nodes, links);
 }
 

@@ -413,10 +413,10 @@ std::string ChainScript(int count)
     std::string previous = "start";
     for (int i = 1; i < count; ++i) {
         const bool last = i + 1 == count;
-        const std::string uid = last ? "end" : "a" + std::to_string(i);
+        const std::string uid = last ? std::string("end") : std::string("a").append(std::to_string(i));
         nodes += last ? R"(, {"uid": "end", "type": "EndScript"})"
                       : R"(, {"uid": ")" + uid + R"(", "type": "ActionsGroup", "fields": {"ActionsCount": 0}})";
-        links += (links.empty() ? "" : ",\n") + Link(previous, "Next", uid, "Connection");
+        links.append(links.empty() ? "" : ",\n").append(Link(previous, "Next", uid, "Connection"));
         previous = uid;
     }
     return "{\"nodes\": [" + nodes + "],\n\"links\": [" + links + "]}";

@@ -161,12 +161,13 @@ TEST_F(HeadlessRemoteConfigTest, ARefusedFileNamesTheFieldQuotesNoneOfItsBytesAn
         {R"({"AdsControl": 1e999999})", "field 'AdsControl': the number is out of range"},
         // Would overflow the stack when the value is written out as its JSON text.
         {R"({"AdsControl": )" + std::string(65000, '[') + std::string(65000, ']') + "}",
-         "field 'AdsControl" + FirstItems(63) + "': nests deeper than 64 levels"},
+         std::string("field 'AdsControl").append(FirstItems(63)).append("': nests deeper than 64 levels")},
         {R"({"hasBanner": false, "hasBanner": true})", "field 'hasBanner': appears twice in its object"},
         {"{\"hasBanner\": \x1b]0;owned\x07}",
          "broken JSON at line 1, column 15 in field 'hasBanner': syntax error while parsing value - invalid literal"},
         {"{\"k\": \"" + std::string(HeadlessRemoteConfig::kMaxFileBytes, 'x') + "\"}",
-         "'" + (world.engine().persistentDataPath() / HeadlessRemoteConfig::FileName).string() + "' holds " +
+         std::string("'").append((world.engine().persistentDataPath() / HeadlessRemoteConfig::FileName).string()) +
+             "' holds " +
              std::to_string(HeadlessRemoteConfig::kMaxFileBytes + 9) + " bytes, more than " +
              std::to_string(HeadlessRemoteConfig::kMaxFileBytes)},
     };
