@@ -8,7 +8,7 @@
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/RemoteConfig/Headless.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +32,6 @@ namespace fs = std::filesystem;
 using Platform::RemoteConfig::HeadlessRemoteConfig;
 using Platform::RemoteConfig::IRemoteConfig;
 constexpr float kFrame = 1.0f / 60.0f;
-
-GameOptions OptionsFor(const fs::path& data)
-{
-    GameOptions options;
-    options.dataFolder = data;
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
-    return options;
-}
 
 bool Logged(GameApplication& app, std::string_view part)
 {
@@ -104,7 +93,7 @@ protected:
 TEST_F(DataFolderTest, EveryBrokenFileOfTheDataFolderLetsTheGameStartAndLosesNoSave)
 {
     {
-        GameApplication first(OptionsFor(folder));
+        GameApplication first(SampleGameOptions(folder));
         RunStarted(first);
         first.Quit();
     }
@@ -121,7 +110,7 @@ TEST_F(DataFolderTest, EveryBrokenFileOfTheDataFolderLetsTheGameStartAndLosesNoS
             if (breakage.text.empty()) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
             else std::ofstream(path, std::ios::binary) << breakage.text;
             {
-                GameApplication app(OptionsFor(folder));
+                GameApplication app(SampleGameOptions(folder));
                 RunStarted(app);
                 if (HasFatalFailure()) return;
                 EXPECT_FALSE(Logged(app, "New settings entity")) << "the save was not loaded";
@@ -150,7 +139,7 @@ TEST_F(DataFolderTest, EveryBrokenFileOfTheDataFolderLetsTheGameStartAndLosesNoS
 TEST_F(DataFolderTest, ABrokenPreferencesFileIsReportedOnTheTerminal)
 {
     std::ofstream(folder / "preferences.json", std::ios::binary) << "[1, 2]";
-    GameOptions options = OptionsFor(folder);
+    GameOptions options = SampleGameOptions(folder);
     options.logToTerminal = true;
     ::testing::internal::CaptureStderr();
     {

@@ -1,5 +1,5 @@
 #include "EcsController.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 #include "GameApplication.h"
 
 #include "Contexts/Contexts.h"
@@ -28,17 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
-
-GameOptions OptionsFor(const fs::path& data)
-{
-    GameOptions options;
-    options.dataFolder = data;
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
-    return options;
-}
 
 bool Logged(GameApplication& app, std::string_view text)
 {
@@ -77,7 +66,7 @@ TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
         "CalculateScaleSizeAnchorsSystem", "ColorMapSystem", "CustomEventListeners", "GameEventSystems",
         "PostGameEventSystems", "PostInitializeSystems", "MetricsSystem", "SaveOnTimerSystem"};
 
-    GameApplication app(OptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     RunUntilGameStarted(app);
     const auto& entries = app.controller()->systems()->entries();
     std::vector<std::string> names;
@@ -87,7 +76,7 @@ TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
 
 TEST_F(GameApplicationTest, TheBootSceneOpensTheGameSceneAfterASecond)
 {
-    GameApplication app(OptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     app.Frame(kFrame);
     ASSERT_NE(app.scenes().activeScene(), nullptr);
     EXPECT_EQ(app.scenes().activeScene()->buildIndex(), 0);
@@ -100,7 +89,7 @@ TEST_F(GameApplicationTest, TheBootSceneOpensTheGameSceneAfterASecond)
 
 TEST_F(GameApplicationTest, StartInitializesTheListsAndResumesBeforeTheFirstFrame)
 {
-    GameApplication app(OptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     RunUntilGameStarted(app);
     Contexts& contexts = app.contexts();
 
@@ -129,14 +118,14 @@ TEST_F(GameApplicationTest, StartInitializesTheListsAndResumesBeforeTheFirstFram
 TEST_F(GameApplicationTest, ASecondStartLoadsWhatTheFirstSaved)
 {
     {
-        GameApplication first(OptionsFor(folder));
+        GameApplication first(SampleGameOptions(folder));
         RunUntilGameStarted(first);
         EXPECT_TRUE(Logged(first, "New settings entity"));
         first.Quit();
     }
     EXPECT_TRUE(fs::exists(folder / "saves" / "MainState.dat"));
 
-    GameApplication second(OptionsFor(folder));
+    GameApplication second(SampleGameOptions(folder));
     RunUntilGameStarted(second);
     EXPECT_FALSE(Logged(second, "New settings entity"));
     EXPECT_TRUE(second.contexts().game->hasSettingsMenu());
@@ -145,7 +134,7 @@ TEST_F(GameApplicationTest, ASecondStartLoadsWhatTheFirstSaved)
 TEST_F(GameApplicationTest, ATouchStreamIsTheDeviceInputOfEachFrameBeforeTheSceneRuns)
 {
     const Platform::Engine::Screen::Scope screen({720, 1280, 300.0f});
-    GameOptions options = OptionsFor(folder);
+    GameOptions options = SampleGameOptions(folder);
     options.touches = Platform::Input::TouchStream::Parse("screen 1080 1920 400\n"
                                                           "0.0 0 began 540 960\n"
                                                           "0.05 0 moved 560 960\n"
@@ -172,7 +161,7 @@ TEST_F(GameApplicationTest, ATouchStreamIsTheDeviceInputOfEachFrameBeforeTheScen
 
 TEST_F(GameApplicationTest, TheSampleStoryGivesVorekHisCalmSetAndHisTouchableView)
 {
-    GameApplication app(OptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     RunUntilGameStarted(app);
     for (int frame = 0; frame < 10; ++frame) app.Frame(kFrame);
     Contexts& contexts = app.contexts();

@@ -9,7 +9,7 @@
 #include "Game/GameEntity.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Ecs/Systems.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
-
-GameOptions OptionsFor(const fs::path& data)
-{
-    GameOptions options;
-    options.dataFolder = data;
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
-    return options;
-}
 
 bool Logged(GameApplication& app, std::string_view text)
 {
@@ -89,7 +78,7 @@ protected:
 
 TEST_F(LifecycleTest, AnEntryThatThrowsEndsItsFrameAndTheNextFrameRunsTheWholeList)
 {
-    GameApplication app(OptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     RunUntilGameStarted(app);
     int runs = 0;
     app.controller()->systems()->Add<FailingEntry>(runs, 1);
@@ -108,7 +97,7 @@ TEST_F(LifecycleTest, AnEntryThatThrowsEndsItsFrameAndTheNextFrameRunsTheWholeLi
 TEST_F(LifecycleTest, AQuitWhosePausePassThrowsEndsCleanlyAndTheNextStartLoadsTheSave)
 {
     {
-        GameApplication first(OptionsFor(folder));
+        GameApplication first(SampleGameOptions(folder));
         RunUntilGameStarted(first);
         int runs = 0;
         first.controller()->applicationPauseSystems()->Add<FailingEntry>(runs, 1000);
@@ -118,7 +107,7 @@ TEST_F(LifecycleTest, AQuitWhosePausePassThrowsEndsCleanlyAndTheNextStartLoadsTh
     }
     ASSERT_TRUE(fs::exists(folder / "saves" / "MainState.dat"));
 
-    GameApplication second(OptionsFor(folder));
+    GameApplication second(SampleGameOptions(folder));
     RunUntilGameStarted(second);
     EXPECT_FALSE(Logged(second, "New settings entity"));
     EXPECT_TRUE(second.contexts().game->hasSettingsMenu());
@@ -132,7 +121,7 @@ TEST_F(LifecycleTest, AFileAsTheDataFolderIsLoggedAndTheGameGoesBeforeItsEngine)
     std::ofstream(data) << "not a folder";
     std::weak_ptr<void> notifications;
     {
-        GameApplication app(OptionsFor(data));
+        GameApplication app(SampleGameOptions(data));
         RunUntilGameStarted(app);
         notifications = app.contexts().services->notificationsService().Value;
         ASSERT_FALSE(notifications.expired());
@@ -158,7 +147,7 @@ TEST_F(LifecycleTest, AFrameOfMinutesIsAPauseAndAResumeAndNoTimeOfPlay)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        GameApplication app(OptionsFor(folder / test.name));
+        GameApplication app(SampleGameOptions(folder / test.name));
         RunUntilGameStarted(app);
         auto& witness = app.scenes().activeScene()->CreateObject("Witness").AddPart<PauseWitness>();
         const double before = app.engine().time().timeSinceStart();

@@ -5,6 +5,7 @@
 // headless at 60 Hz on the game's fake clock with a fixed seed.
 
 #include "GameApplication.h"
+#include "support/SampleGame.h"
 #include "support/SourcePaths.h"
 #include "support/TempFolder.h"
 
@@ -37,12 +38,7 @@ constexpr int kSettleFrames = 240;
 
 GameOptions OptionsFor(const fs::path& data, const TouchStream& touches)
 {
-    GameOptions options;
-    options.dataFolder = data;
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
+    GameOptions options = SampleGameOptions(data);
     options.transcript = true;
     options.touches = touches;
     return options;

@@ -3,7 +3,7 @@
 // at the next start without taking the story's block with it.
 
 #include "GameApplication.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 
 #include "Contexts/Contexts.h"
 #include "EcsController.h"
@@ -29,17 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Services::UITextHud::UITextHudAnimator;
 constexpr float kFrame = 1.0f / 60.0f;
-
-GameOptions HudOptionsFor(const fs::path& data)
-{
-    GameOptions options;
-    options.dataFolder = data;
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
-    return options;
-}
 
 // Frames until the game scene has run its first frame.
 UITextHudAnimator& StartGame(GameApplication& app)
@@ -78,7 +67,7 @@ protected:
 
 TEST_F(TextHudGameTest, TheSceneAnimatorIsTheScreenBlockerAndPlaysAQueueToItsCompletion)
 {
-    GameApplication app(HudOptionsFor(folder));
+    GameApplication app(SampleGameOptions(folder));
     UITextHudAnimator& hud = StartGame(app);
     Contexts& contexts = app.contexts();
     ASSERT_TRUE(contexts.services->hasScreenBlockerServices());
@@ -108,7 +97,7 @@ TEST_F(TextHudGameTest, TheSceneAnimatorIsTheScreenBlockerAndPlaysAQueueToItsCom
 TEST_F(TextHudGameTest, ABlockTheStorySetIsSavedAndKeptByTheNextStart)
 {
     {
-        GameApplication first(HudOptionsFor(folder));
+        GameApplication first(SampleGameOptions(folder));
         UITextHudAnimator& hud = StartGame(first);
         Contexts& contexts = first.contexts();
         EXPECT_FALSE(contexts.uI->uIRootEntity()->isGameBlocked());
@@ -118,7 +107,7 @@ TEST_F(TextHudGameTest, ABlockTheStorySetIsSavedAndKeptByTheNextStart)
         first.Quit();
     }
 
-    GameApplication second(HudOptionsFor(folder));
+    GameApplication second(SampleGameOptions(folder));
     UITextHudAnimator& hud = StartGame(second);
     ASSERT_NE(second.contexts().uI->uIRootEntity(), nullptr);
     EXPECT_TRUE(second.contexts().uI->uIRootEntity()->isGameBlocked());
@@ -133,7 +122,7 @@ TEST_F(TextHudGameTest, AQueueCutShortByTheEndOfTheGameCompletesAtTheNextStartAn
         SCOPED_TRACE(storyBlock ? "with the story's block" : "alone");
         fs::remove_all(folder);
         {
-            GameApplication first(HudOptionsFor(folder));
+            GameApplication first(SampleGameOptions(folder));
             UITextHudAnimator& hud = StartGame(first);
             if (storyBlock) SetStoryBlock(first.contexts(), true);
             auto parts = std::make_shared<::UITextHudAnimator::Parts>();
@@ -147,7 +136,7 @@ TEST_F(TextHudGameTest, AQueueCutShortByTheEndOfTheGameCompletesAtTheNextStartAn
             first.Quit();
         }
 
-        GameApplication second(HudOptionsFor(folder));
+        GameApplication second(SampleGameOptions(folder));
         UITextHudAnimator& hud = StartGame(second);
         EXPECT_TRUE(Logged(second, "A text HUD queue was cut short when the game last ended: its completion is "
                                    "raised again."));
