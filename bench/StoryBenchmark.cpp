@@ -13,6 +13,7 @@
 #include "Systems/LogicSystems/InitializeLogicReactionSystem.h"
 
 #include "support/BenchSupport.h"
+#include "support/StoryLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,17 +88,7 @@ void BM_LoadGeneratedStory(benchmark::State& state)
 {
     Vorek::Bench::BenchEngine bench("vorek-story-bench");
     const auto story = WriteStory(bench.folder);
-    std::size_t nodes = 0;
-    for (auto _ : state) {
-        auto config = Vorek::Configs::LoadReactionsLogicConfig(story);
-        nodes = config->logicNodes.size();
-        benchmark::DoNotOptimize(config);
-        // Freeing the story is not part of loading it.
-        state.PauseTiming();
-        config.reset();
-        state.ResumeTiming();
-    }
-    state.counters["nodes"] = static_cast<double>(nodes);
+    Vorek::Bench::LoadStory(state, story);
 }
 BENCHMARK(BM_LoadGeneratedStory)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "Configs/Logic/StoryLoader.h"
 
 #include "support/BenchSupport.h"
+#include "support/StoryLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,32 +60,17 @@ std::filesystem::path WriteLongChain(const std::filesystem::path& folder)
     return WriteStory(folder / "chain", nodes, links);
 }
 
-void Load(benchmark::State& state, const std::filesystem::path& story)
-{
-    std::size_t nodes = 0;
-    for (auto _ : state) {
-        auto config = Vorek::Configs::LoadReactionsLogicConfig(story);
-        nodes = config->logicNodes.size();
-        benchmark::DoNotOptimize(config);
-        // Freeing the story is not part of loading it.
-        state.PauseTiming();
-        config.reset();
-        state.ResumeTiming();
-    }
-    state.counters["nodes"] = static_cast<double>(nodes);
-}
-
 void BM_LoadGroupOf100000LinkedActions(benchmark::State& state)
 {
     Vorek::Bench::BenchEngine bench("vorek-story-load-bench");
-    Load(state, WriteWideGroup(bench.folder));
+    Vorek::Bench::LoadStory(state, WriteWideGroup(bench.folder));
 }
 BENCHMARK(BM_LoadGroupOf100000LinkedActions)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScriptChainOf100000Nodes(benchmark::State& state)
 {
     Vorek::Bench::BenchEngine bench("vorek-story-load-bench");
-    Load(state, WriteLongChain(bench.folder));
+    Vorek::Bench::LoadStory(state, WriteLongChain(bench.folder));
 }
 BENCHMARK(BM_LoadScriptChainOf100000Nodes)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Input/TouchStream.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +50,7 @@ TEST_F(LongSessionTest, TheSoundsOfTapsOnEmptyScreenEndAndTheirEntitiesGo)
     stream << "screen 1080 1920 400\n2.0 0 began 540 600\n2.1 0 ended 540 600\n";
     for (int tap = 0; tap < 10; ++tap)
         stream << 4.0 + 0.5 * tap << " 0 began 200 1500\n" << 4.1 + 0.5 * tap << " 0 ended 200 1500\n";
-    GameOptions options;
-    options.dataFolder = folder / "data";
-    options.contentFolder = VorekTest::SampleContentDir();
-    options.seed = 7;
-    options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-    options.logToTerminal = false;
+    GameOptions options = SampleGameOptions(folder / "data");
     options.touches = Platform::Input::TouchStream::Parse(stream.str(), "taps");
     GameApplication app(std::move(options));
 

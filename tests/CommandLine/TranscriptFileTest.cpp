@@ -6,7 +6,7 @@
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
 #include "Tools/StoryTranscript.h"
-#include "support/SourcePaths.h"
+#include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,7 @@ TEST(TranscriptFile, AFileThatTakesNoLinesIsNotOk)
     const fs::path folder = FreshTempFolder("vorek-transcript");
     for (const auto& [file, ok] : {std::pair{folder / "story.transcript", true}, std::pair{fs::path("/dev/full"), false}}) {
         SCOPED_TRACE(file.string());
-        GameOptions options;
-        options.dataFolder = folder / "data";
-        options.contentFolder = VorekTest::SampleContentDir();
-        options.seed = 7;
-        options.clock = std::make_unique<Platform::Engine::FakeClock>(Platform::Core::DateTime::FromParts(2024, 5, 1, 9, 0, 0));
-        options.logToTerminal = false;
+        GameOptions options = SampleGameOptions(folder / "data");
         options.transcriptFile = file;
         GameApplication app(std::move(options));
         for (int frame = 0; frame < 200; ++frame) app.Frame(1.0f / 60.0f);
