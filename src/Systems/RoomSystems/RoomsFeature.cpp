@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 #include "Systems/PendingFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
+#include "Systems/RoomSystems/GraffitiPlaces/GraffitiViewLoadSystems.h"
 #include "Systems/RoomSystems/InitRooms.h"
 #include "Systems/RoomSystems/LoadRoomSystem.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
@@ -19,10 +20,7 @@ VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);
 VOREK_PENDING_ENTRY(CameraCloserSystem);
 VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
 VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
-VOREK_PENDING_ENTRY(GraffitiTextViewLoadSystem);
-VOREK_PENDING_ENTRY(GraffitiImageViewLoadSystem);
 VOREK_PENDING_ENTRY(PortalViewLoadSystem);
-VOREK_PENDING_ENTRY(CheckImageGraffitiPlaceProportionality);
 VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PortalsFeature);

@@ -20,15 +20,13 @@
 #include "Systems/LogicSystems/Actions/SpawnGraffitiTextActionSystem.h"
 #include "Systems/LogicSystems/MoodSystem/VorekChoreaSystem.h"
 #include "Systems/PendingFeature.h"
+#include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
 
 namespace Vorek::Systems::LogicSystems {
 
 namespace {
 
 // The members that come with the inscription places and the inscription logic.
-VOREK_PENDING_ENTRY(SetTextGraffitiPlaceSystem);
-VOREK_PENDING_ENTRY(SetImageGraffitiPlaceSystem);
-VOREK_PENDING_ENTRY(RemoveUnplacedGraffitiRequestSystem);
 VOREK_PENDING_ENTRY(SetEntityLogicScriptActionSystem);
 VOREK_PENDING_ENTRY(GraffitiLogicStepActions);
 
@@ -39,9 +37,9 @@ ActionsFeature::ActionsFeature(Contexts& contexts, const Configs::Configs& confi
     Add<SetObserverActionSystem>(contexts);
     Add<MoveObjectToPointActionSystem>(contexts);
     Add<SpawnGraffitiTextActionSystem>(contexts, configs);
-    Add<SetTextGraffitiPlaceSystem>(contexts);
-    Add<SetImageGraffitiPlaceSystem>(contexts);
-    Add<RemoveUnplacedGraffitiRequestSystem>(contexts);
+    Add<RoomSystems::SetTextGraffitiPlaceSystem>(contexts);
+    Add<RoomSystems::SetImageGraffitiPlaceSystem>(contexts);
+    Add<RoomSystems::RemoveUnplacedGraffitiRequestSystem>(contexts);
     Add<SetGraffitiColorActionSystem>(contexts);
     Add<ChangeValueParamActionSystem>(contexts);
     Add<DestroyEntitiesWithTagActionSystem>(contexts);

@@ -1,0 +1,238 @@
+#include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
+
+#include "Constants.h"
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
+#include "Extentions/TagExtentions.h"
+#include "Platform/Engine/Engine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace Vorek::Systems::RoomSystems {
+
+SetPlaceSystemBase::SetPlaceSystemBase(GameContext& game, RoomsConfigContext& roomsConfig, ServicesContext& services)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::GetGraffitiPlace())),
+      game_(game),
+      roomsConfig_(roomsConfig),
+      services_(services)
+{
+}
+
+GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesContext& services,
+                                                    RoomsConfigEntity& place)
+{
+    const std::string& roomId = place.roomId().Value;
+    GameEntity& inscription = game.CreateEntity();
+    inscription.AddBindToRoomState(roomId);
+    inscription.AddSomethingHereEvent(roomId);
+    inscription.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
+    inscription.isGraffiti(true);
+    inscription.isInteractable(true);
+    inscription.AddGraffitiPlaceId(place.placeId().Value);
+    if (place.isBannerCollisionPlace()) inscription.isDisableBannerGraffiti(true);
+    inscription.isStorageData(true);
+    inscription.AddColor(Platform::Engine::Color::white());
+    inscription.isPointBindToMesh(place.isPointBindToMesh());
+
+    Platform::Engine::Vector3 position = place.position().Value;
+    if (place.isPointBindToMesh()) {
+        // A mesh-bound place lies in the frame of the inscription camera.
+        if (GameEntity* camera = game.graffitiCameraEntity(); camera != nullptr && camera->hasPosition())
+            position = camera->position().Value + position;
+    }
+    inscription.AddPosition(position);
+    inscription.AddRotation(place.rotation().Value);
+    inscription.AddScale(place.scale().Value);
+
+    // Image places carry no order of their own: their inscriptions take the default 0.
+    const int order = place.hasPlaceOrderInLayer() ? place.placeOrderInLayer().DefaultSortingOrder : 0;
+    inscription.AddOrderInLayer(order, order);
+    inscription.AddSortingGroupMember(Constants::SortingOrder::SceneGraffiti);
+    inscription.isSavableEntity(true);
+    if (place.hasGraffitiGroup()) inscription.AddGraffitiGroup(place.graffitiGroup().Value);
+    if (game.hasRoomState() && game.roomState().Value == roomId) inscription.isInNeedView(true);
+    return inscription;
+}
+
+RoomsConfigEntity* SetPlaceSystemBase::ChoosePlace(GameEntity& request)
+{
+    if (request.hasGraffitiPlaceId()) {
+        const std::string& placeId = request.graffitiPlaceId().Value;
+        RoomsConfigEntity* place = ContextsExtensions::GetEntityWithPlaceId(roomsConfig_, placeId);
+        if (place != nullptr && !IsPlaceOfKind(*place)) {
+            Platform::Engine::Debug::LogError("The place " + placeId + " is no " + KindName() +
+                                              " place: the inscription " +
+                                              (request.hasLocalizationKey() ? request.localizationKey().Key
+                                                                            : std::string("without a key")) +
+                                              " is not placed");
+            return nullptr;
+        }
+        return place;
+    }
+    candidates_.clear();
+    const auto free = places_->GetEntities();
+    if (request.hasRoomId()) {
+        const std::string& roomId = request.roomId().Value;
+        for (RoomsConfigEntity* place : free)
+            if (place->roomId().Value == roomId) candidates_.push_back(place);
+    } else {
+        for (RoomsConfigEntity* place : free) candidates_.push_back(place);
+    }
+    return FindPlace(candidates_, request);
+}
+
+void SetPlaceSystemBase::Execute(std::vector<GameEntity*>& requests)
+{
+    for (GameEntity* request : requests) {
+        if (!request->isEnabled() || !request->GetGraffitiPlace()) continue;
+        RoomsConfigEntity* place = ChoosePlace(*request);
+        if (place == nullptr) {
+            request->isUnplacedGraffiti(true);
+            continue;
+        }
+        GameEntity& inscription = CreateGraffitiLogic(game_, services_, *place);
+        if (request->hasGraffitiBatchInfo()) inscription.AddGraffitiBatchInfo(request->graffitiBatchInfo().GraffitiBatchId);
+        if (request->hasMarkAsTag()) Extentions::TagExtentions::TakeOverTag(game_, inscription, request->markAsTag().Value);
+        if (request->hasMarkAsActionProcessingTag())
+            Extentions::TagExtentions::TakeOverActionProcessingTag(game_, inscription,
+                                                                   request->markAsActionProcessingTag().Value);
+        SetGraffitiComponents(inscription, *request, *place);
+        request->Destroy();
+    }
+}
+
+// ----- text -----
+
+SetTextGraffitiPlaceSystem::SetTextGraffitiPlaceSystem(Contexts& contexts)
+    : SetPlaceSystemBase(*contexts.game, *contexts.roomsConfig, *contexts.services)
+{
+    InitializePlaces();
+}
+
+Platform::Ecs::Group<RoomsConfigEntity>& SetTextGraffitiPlaceSystem::SetAllPlace()
+{
+    return roomsConfig_.GetGroup(
+        RoomsConfigMatcher::AllOf({&RoomsConfigMatcher::Characters(), &RoomsConfigMatcher::LineBreaks(),
+                                   &RoomsConfigMatcher::Words(), &RoomsConfigMatcher::MaxCharactersInWord(),
+                                   &RoomsConfigMatcher::Position(), &RoomsConfigMatcher::Rotation(),
+                                   &RoomsConfigMatcher::Scale(), &RoomsConfigMatcher::RoomId(),
+                                   &RoomsConfigMatcher::PlaceId()})
+            .NoneOf({&RoomsConfigMatcher::UnavailableGraffitiPlace()}));
+}
+
+bool SetTextGraffitiPlaceSystem::Filter(GameEntity& request)
+{
+    return request.hasCharacters() && request.hasLineBreaks() && request.hasMaxCharactersInWord() &&
+           request.hasWords() && request.hasText();
+}
+
+bool SetTextGraffitiPlaceSystem::IsPlaceOfKind(RoomsConfigEntity& place) const
+{
+    return place.hasCharacters() && place.hasLineBreaks() && place.hasWords() && place.hasMaxCharactersInWord();
+}
+
+RoomsConfigEntity* SetTextGraffitiPlaceSystem::FindPlace(const std::vector<RoomsConfigEntity*>& places,
+                                                         GameEntity& request)
+{
+    const int characters = request.characters().Value;
+    const int words = request.words().Value;
+    const int longest = request.maxCharactersInWord().Value;
+    const int lineBreaks = request.lineBreaks().Value;
+    RoomsConfigEntity* best = nullptr;
+    long long bestScore = std::numeric_limits<int>::max();
+    for (RoomsConfigEntity* place : places) {
+        // Counted wide: a difference of two ints never overflows.
+        const long long score = std::llabs(static_cast<long long>(place->characters().Value) - characters) +
+                                std::llabs(static_cast<long long>(place->words().Value) - words) +
+                                std::llabs(static_cast<long long>(place->maxCharactersInWord().Value) - longest) +
+                                std::llabs(static_cast<long long>(place->lineBreaks().Value) - lineBreaks);
+        // Strictly smaller: of equal scores the first met stays.
+        if (score < bestScore) {
+            best = place;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void SetTextGraffitiPlaceSystem::SetGraffitiComponents(GameEntity& inscription, GameEntity& request,
+                                                       RoomsConfigEntity&)
+{
+    inscription.isGraffitiText(true);
+    inscription.AddText(request.text().Value);
+    inscription.AddLocalizationKey(request.hasLocalizationKey() ? request.localizationKey().Key : std::string());
+    inscription.AddColorMapUnit(::ColorUnit::Text, false);
+}
+
+// ----- image -----
+
+SetImageGraffitiPlaceSystem::SetImageGraffitiPlaceSystem(Contexts& contexts)
+    : SetPlaceSystemBase(*contexts.game, *contexts.roomsConfig, *contexts.services)
+{
+    InitializePlaces();
+}
+
+Platform::Ecs::Group<RoomsConfigEntity>& SetImageGraffitiPlaceSystem::SetAllPlace()
+{
+    return roomsConfig_.GetGroup(
+        RoomsConfigMatcher::AllOf({&RoomsConfigMatcher::Width(), &RoomsConfigMatcher::Height(),
+                                   &RoomsConfigMatcher::Position(), &RoomsConfigMatcher::Rotation(),
+                                   &RoomsConfigMatcher::Scale(), &RoomsConfigMatcher::RoomId(),
+                                   &RoomsConfigMatcher::PlaceId()})
+            .NoneOf({&RoomsConfigMatcher::UnavailableGraffitiPlace()}));
+}
+
+bool SetImageGraffitiPlaceSystem::Filter(GameEntity& request) { return request.hasWidth() && request.hasHeight(); }
+
+bool SetImageGraffitiPlaceSystem::IsPlaceOfKind(RoomsConfigEntity& place) const
+{
+    return place.hasWidth() && place.hasHeight();
+}
+
+RoomsConfigEntity* SetImageGraffitiPlaceSystem::FindPlace(const std::vector<RoomsConfigEntity*>& places,
+                                                          GameEntity& request)
+{
+    const float ratio = request.width().Value / request.height().Value;
+    RoomsConfigEntity* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (RoomsConfigEntity* place : places) {
+        const float score = std::fabs(place->width().Value / place->height().Value - ratio);
+        // A NaN compares false and never wins; nor does anything not below the
+        // largest finite float.
+        if (score < bestScore) {
+            best = place;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void SetImageGraffitiPlaceSystem::SetGraffitiComponents(GameEntity& inscription, GameEntity& request,
+                                                        RoomsConfigEntity&)
+{
+    inscription.isGraffitiImage(true);
+    inscription.AddGraffitiId(request.hasGraffitiId() ? request.graffitiId().Value : std::string());
+}
+
+// ----- unplaced -----
+
+RemoveUnplacedGraffitiRequestSystem::RemoveUnplacedGraffitiRequestSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::GetGraffitiPlace()))
+{
+}
+
+bool RemoveUnplacedGraffitiRequestSystem::Filter(GameEntity& request)
+{
+    return request.isUnplacedGraffiti() && request.GetGraffitiPlace();
+}
+
+void RemoveUnplacedGraffitiRequestSystem::Execute(std::vector<GameEntity*>& requests)
+{
+    for (GameEntity* request : requests) request->Destroy();
+}
+
+} // namespace Vorek::Systems::RoomSystems
