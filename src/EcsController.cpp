@@ -35,6 +35,7 @@
 #include "Systems/InitializeSettingsSystem.h"
 #include "Systems/LoadMainStateSystem.h"
 #include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
+#include "Systems/GraffitiLogicSystems/GraffitiLogicFeature.h"
 #include "Systems/PendingEntries.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"

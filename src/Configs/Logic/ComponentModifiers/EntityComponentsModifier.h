@@ -6,11 +6,22 @@
 
 #include <memory>
 
+class Contexts;
+class GameEntity;
+
 class EntityComponentsModifier {
 public:
     virtual ~EntityComponentsModifier() = default;
     // A fresh copy, with its own state.
     virtual std::shared_ptr<EntityComponentsModifier> Clone() const = 0;
+    // Sets the entity up for its phase; orderHash orders the logic commands it
+    // queues. A modifier without a set-up of its own changes nothing.
+    virtual void ExecuteLogic(GameEntity& entity, Contexts& contexts, int orderHash)
+    {
+        (void)entity;
+        (void)contexts;
+        (void)orderHash;
+    }
 
 protected:
     EntityComponentsModifier() = default;
