@@ -10,6 +10,7 @@
 #include "Services/Camera/CameraShaker.h"
 #include "Services/Camera/EmulationEngineCamera.h"
 #include "Services/Camera/EngineCamera.h"
+#include "Services/GraffitiCamera/GraffitiEngineCamera.h"
 #include "Services/Camera/EngineTransformService.h"
 #include "Services/CoroutineManagerService.h"
 #include "Services/Idenifier/GameIdentifierService.h"
@@ -64,6 +65,16 @@ EngineCamera& MakeMainCamera(Platform::Engine::Scene& scene, Contexts& contexts)
     engineCamera.limiterSize = {2.0f * camera.orthographicSize * camera.aspect(), 2.0f * camera.orthographicSize};
     engineCamera.components = {&shaker};
     return engineCamera;
+}
+
+// The inscription camera: it draws the mesh-bound inscriptions, far below the rooms
+// so that nothing of them shows in its picture.
+void MakeGraffitiCamera(Platform::Engine::Scene& scene, Contexts& contexts)
+{
+    SceneObject& object = scene.CreateObject("GraffitiCamera");
+    object.transform().position({0.0f, -1000.0f, kMainCameraZ});
+    auto& camera = object.AddPart<Platform::Engine::Camera>();
+    object.AddPart<Services::GraffitiCamera::GraffitiEngineCamera>(*contexts.game, *contexts.services).camera = &camera;
 }
 
 } // namespace
@@ -161,6 +172,7 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
 
     bindings.engineCamera = &MakeMainCamera(scene_, contexts_);
     services.engineCamera = SharedPart<IEngineCamera>(*bindings.engineCamera);
+    MakeGraffitiCamera(scene_, contexts_);
 
     bindings.coroutineManager =
         &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();
