@@ -20,6 +20,7 @@
 #include "Views/Overlays/FogViewRecipes.h"
 #include "Views/RoomGraffitiImageView.h"
 #include "Views/RoomGraffitiMeshView.h"
+#include "Views/RoomGraffitiTextPlaceTutorialPointerListener.h"
 #include "Views/RoomGraffitiTextPlaceView.h"
 #include "Views/RoomImageObjectViewPoolObj.h"
 
@@ -185,6 +186,8 @@ void Build(const TemplateDescription& description, SceneObject& root)
         root.AddPart<::TransformListener>();
         root.AddPart<::TextListener>().TextMesh = &text;
         root.AddPart<::TextColorListener>().TextMesh = &text;
+        // The tap hint stands at the middle of the place.
+        root.AddPart<RoomGraffitiTextPlaceTutorialPointerListener>();
         break;
     }
     case ViewKind::GraffitiMesh: {

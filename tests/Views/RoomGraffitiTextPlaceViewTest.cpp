@@ -123,3 +123,87 @@ TEST(RoomTouchableViews, EachHandsOutItsIdentityControllerAndData)
 
 } // namespace
 } // namespace Vorek::Views
+
+#include "Configs/Configs.h"
+#include "Configs/UI/TutorialPointerViews.h"
+#include "Events/GameEventSystems.h"
+#include "Platform/Engine/Objects.h"
+#include "Services/Pool/PoolManager.h"
+#include "Services/Pool/PoolObjectInstantiater.h"
+#include "Services/UITutorialPointers/TutorialPointerClip.h"
+#include "Views/RoomGraffitiTextPlaceTutorialPointerListener.h"
+
+namespace Vorek::Views {
+namespace {
+
+using Services::UITutorialPointers::TutorialPointerClip;
+
+class TapHintTest : public ::testing::Test {
+protected:
+    TapHintTest()
+    {
+        pool.InjectTest(std::make_shared<PoolObjectInstantiater>([](Platform::Engine::SceneObject&) {}));
+        contexts.services->SetPool(std::shared_ptr<IPoolManager>(&pool, [](IPoolManager*) {}));
+        auto& sample = Platform::Engine::Objects().Create("TapClip");
+        sample.SetActive(false);
+        sample.SetRecipe([](Platform::Engine::SceneObject& made) { made.AddPart<TutorialPointerClip>(); });
+        auto configs = std::make_shared<Configs::Configs>();
+        configs->TutorialPointerViews = std::make_shared<Configs::TutorialPointerViews>();
+        configs->TutorialPointerViews->TutorialClips[::TutorialGraffitiPointerType::Tap] =
+            std::shared_ptr<TutorialPointerClip>(std::shared_ptr<void>(), &sample.AddPart<TutorialPointerClip>());
+        contexts.services->SetConfigsService(configs);
+        hint = &object.AddPart<RoomGraffitiTextPlaceTutorialPointerListener>();
+        hint->Inject(contexts);
+        hint->TextCenter = {0.5f, -0.25f, 0.0f};
+    }
+    void Hint(GameEntity& entity, ::TutorialGraffitiPointerType type)
+    {
+        entity.ReplaceTutorialGraffitiPointer(type);
+        static_cast<Vorek::Platform::Ecs::IExecuteSystem&>(events).Execute();
+    }
+    int Idle() const { return pool.IdleCount(typeid(TutorialPointerClip), heldGroup); }
+
+    Testing::TestEngine engine;
+    Contexts contexts;
+    PoolManager& pool = Platform::Engine::Objects().Create("Pool").AddPart<PoolManager>();
+    Platform::Engine::SceneObject object{"TextPlace"};
+    RoomGraffitiTextPlaceTutorialPointerListener* hint = nullptr;
+    TutorialGraffitiPointerEventSystem events{contexts};
+    int heldGroup = 0;
+};
+
+TEST_F(TapHintTest, ATapHintHoldsOneClipAtTheCentreAndOtherHintsOrUnbindingGiveItBack)
+{
+    GameEntity& inscription = contexts.game->CreateEntity();
+    inscription.AddTutorialGraffitiPointer(::TutorialGraffitiPointerType::Tap);
+    SceneObjectExtentions::RegisterListeners(object, inscription);
+    TutorialPointerClip* clip = hint->currentView;
+    ASSERT_NE(clip, nullptr) << "binding applies the present hint";
+    heldGroup = clip->PoolGroupId();
+    EXPECT_EQ(clip->transform().parent(), &object.transform());
+    EXPECT_EQ(clip->transform().localPosition(), (Platform::Engine::Vector3{0.5f, -0.25f, 0.0f}));
+    EXPECT_TRUE(clip->sceneObject().activeSelf());
+
+    Hint(inscription, ::TutorialGraffitiPointerType::Tap);
+    EXPECT_EQ(hint->currentView, clip) << "a second Tap keeps the clip held";
+    EXPECT_EQ(Idle(), 0);
+
+    Hint(inscription, ::TutorialGraffitiPointerType::Rub);
+    EXPECT_EQ(hint->currentView, nullptr) << "a Rub hint shows nothing on a scene place";
+    EXPECT_EQ(Idle(), 1);
+    Hint(inscription, ::TutorialGraffitiPointerType::None);
+    EXPECT_EQ(Idle(), 1) << "nothing held, nothing given back";
+
+    Hint(inscription, ::TutorialGraffitiPointerType::Tap);
+    ASSERT_NE(hint->currentView, nullptr);
+    EXPECT_EQ(Idle(), 0);
+    SceneObjectExtentions::UnregisterListeners(object, inscription);
+    EXPECT_EQ(hint->currentView, nullptr);
+    EXPECT_EQ(Idle(), 1);
+    EXPECT_FALSE(inscription.hasTutorialGraffitiPointerListener());
+    Hint(inscription, ::TutorialGraffitiPointerType::Tap);
+    EXPECT_EQ(hint->currentView, nullptr) << "an unbound hint no longer follows";
+}
+
+} // namespace
+} // namespace Vorek::Views
