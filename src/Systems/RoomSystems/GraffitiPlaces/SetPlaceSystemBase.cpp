@@ -73,14 +73,14 @@ RoomsConfigEntity* SetPlaceSystemBase::ChoosePlace(GameEntity& request)
         }
         return place;
     }
-    candidates_.clear();
-    const auto free = places_->GetEntities();
     if (request.hasRoomId()) {
-        const std::string& roomId = request.roomId().Value;
-        for (RoomsConfigEntity* place : free)
-            if (place->roomId().Value == roomId) candidates_.push_back(place);
+        // The room's places met in the order of the room's set, the free ones kept.
+        candidates_.clear();
+        const auto& room = ::ContextsExtensions::GetEntitiesWithRoomId(roomsConfig_, request.roomId().Value);
+        for (RoomsConfigEntity* place : room)
+            if (places_->ContainsEntity(*place)) candidates_.push_back(place);
     } else {
-        for (RoomsConfigEntity* place : free) candidates_.push_back(place);
+        places_->GetEntities(candidates_);
     }
     return FindPlace(candidates_, request);
 }
@@ -150,10 +150,11 @@ RoomsConfigEntity* SetTextGraffitiPlaceSystem::FindPlace(const std::vector<Rooms
                                 std::llabs(static_cast<long long>(place->words().Value) - words) +
                                 std::llabs(static_cast<long long>(place->maxCharactersInWord().Value) - longest) +
                                 std::llabs(static_cast<long long>(place->lineBreaks().Value) - lineBreaks);
-        // Strictly smaller: of equal scores the first met stays.
+        // Strictly smaller: of equal scores the first met stays, and nothing beats 0.
         if (score < bestScore) {
             best = place;
             bestScore = score;
+            if (score == 0) break;
         }
     }
     return best;

@@ -9,8 +9,9 @@
 //    image place, or the reverse, is refused with an error line;
 //  - else the best free place of its RoomId;
 //  - else the best free place of any room.
-// The best place has the lowest score; of equal scores the first met in the order of
-// the free places' group wins. A request that finds no place is flagged
+// The best place has the lowest score; of equal scores the first met wins: in the
+// order of the free places' group, or for a room in the order of the room's set of
+// places. A request that finds no place is flagged
 // UnplacedGraffiti (RemoveUnplacedGraffitiRequestSystem destroys it later in the same
 // pass); a placed one is destroyed at once. The inscription takes MarkAsTag and
 // MarkAsActionProcessingTag over from whichever live entity holds them.
