@@ -3,7 +3,9 @@
 
 #include "Systems/GraffitiLogicSystems/GraffitiLogicFeature.h"
 
+#include "Configs/Logic/ComponentModifiers/EntityComponentsModifier.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Metrics/Events/GameplayMetricEvents.h"
 #include "EcsExtentions/EcsExtentionsFakes.h"
 #include "EcsExtentions/ServicesExtentions.h"
 #include "Platform/Engine/Screen.h"
@@ -239,6 +241,90 @@ TEST(GraffitiLogicFeature, ATapUnveilsAHiddenInscriptionThatOneTapUnveils)
     EXPECT_FALSE(hidden.isHiddenGraffiti());
     EXPECT_FALSE(hidden.isSimpleTapHiddenDisablableGraffiti());
     EXPECT_TRUE(stubborn.isHiddenGraffiti());
+}
+
+TEST(GraffitiLogicFeature, ATimedHiddenInscriptionTouchedInTimeIsRevealedInTheTouchFrame)
+{
+    GraffitiLogicWorld world;
+    auto points = std::make_shared<::MoodPointsSet>();
+    points->GraffitiFound = 2.5f;
+    world.contexts.calculations->SetMoodPoints(points);
+    GameEntity& vorek = world.contexts.game->CreateEntity();
+    vorek.isVorekState(true);
+    vorek.AddUnsavableId(1);
+    GameEntity& touched = world.Inscription();
+    touched.AddLocalizationKey("hidden_key");
+    touched.AddMultitapGraffitiLogic(3, 0, 1);
+    touched.AddTimerGraffitiLogic(1.25f, 4.0f);
+    touched.isTimerExpandableGraffiti(true);
+    GameEntity& other = world.Inscription();
+    other.AddMultitapGraffitiLogic(3, 0, 1);
+    other.AddTimerGraffitiLogic(0.5f, 6.0f);
+    other.isTimerExpandableGraffiti(true);
+    GameEntity& timerSound = world.contexts.game->CreateEntity();
+    timerSound.AddUnsavableParentId(touched.unsavableId().Value);
+    timerSound.AddHiddenInscriptionTimerSound(1.0f);
+    GameEntity& otherSound = world.contexts.game->CreateEntity();
+    otherSound.AddUnsavableParentId(touched.unsavableId().Value);
+
+    touched.AddTapped(0.0f);
+    world.Step();
+    EXPECT_FALSE(touched.hasTimerGraffitiLogic());
+    EXPECT_FALSE(touched.isTimerExpandableGraffiti());
+    EXPECT_TRUE(touched.isMultitapGraffitiReveal());
+    EXPECT_EQ(other.timerGraffitiLogic().CurrentTime, 6.0f) << "the other timed one starts again";
+    EXPECT_EQ(world.Sounds("event:/Inscriptions/Hidden_Inscription_Reveal"), 1);
+    EXPECT_TRUE(timerSound.isStopSound());
+    EXPECT_FALSE(otherSound.isStopSound());
+    const auto moods = world.contexts.logicConfig->GetGroup(LogicConfigMatcher::ChangeMoodParamCommand()).GetEntities();
+    ASSERT_EQ(moods.size(), 1u);
+    EXPECT_EQ(moods[0]->changeMoodParamCommand().Value, 2.5f);
+    EXPECT_EQ(moods[0]->changeMoodParamCommand().ParamComponentIndex, GameComponentsLookup::Love);
+    EXPECT_EQ(moods[0]->changeMoodParamCommand().ComponentContainerId, 1u);
+    const auto& metrics = *world.contexts.calculations->metricEvents().Events;
+    ASSERT_EQ(metrics.size(), 1u);
+    const auto* metric = dynamic_cast<const Vorek::Metrics::Events::HiddenInscriptions*>(metrics[0].get());
+    ASSERT_NE(metric, nullptr);
+    EXPECT_EQ(metric->key, "hidden_key");
+    EXPECT_FALSE(metric->selfComplete);
+    EXPECT_DOUBLE_EQ(metric->completeTime, 3.0) << "2.75 s spent, in whole seconds";
+
+    touched.AddTapped(0.0f);
+    world.Step();
+    EXPECT_EQ(world.Sounds("event:/Inscriptions/Hidden_Inscription_Reveal"), 1) << "revealed once";
+    EXPECT_EQ(world.contexts.calculations->metricEvents().Events->size(), 1u);
+}
+
+// Records the inscription it ran on.
+class RecordingModifier final : public ::EntityComponentsModifier {
+public:
+    std::shared_ptr<::EntityComponentsModifier> Clone() const override { return std::make_shared<RecordingModifier>(); }
+    void ExecuteLogic(GameEntity& entity, Contexts&, int) override { ranOn.push_back(&entity); }
+    std::vector<GameEntity*> ranOn;
+};
+
+TEST(GraffitiLogicFeature, AnEffectStartsWithItsViewAndItsCompletionRunsTheFollowUpOnce)
+{
+    GraffitiLogicWorld world;
+    GameEntity& inscription = world.Inscription();
+    auto modifier = std::make_shared<RecordingModifier>();
+    inscription.AddGraffitiEffect(nullptr, modifier);
+    auto replaced = world.contexts.game->CreateCollector(GameMatcher::GraffitiEffect());
+    world.Step();
+    replaced->ClearCollectedEntities();
+    inscription.AddView(nullptr);
+    world.Step();
+    EXPECT_EQ(replaced->count(), 1) << "the effect is given again once its view exists";
+    EXPECT_EQ(inscription.graffitiEffect().InscriptionLogic, modifier);
+
+    inscription.isCompleteTextEffect(true);
+    world.Step();
+    EXPECT_EQ(modifier->ranOn, std::vector<GameEntity*>{&inscription});
+    EXPECT_FALSE(inscription.hasGraffitiEffect());
+    inscription.isCompleteTextEffect(false);
+    inscription.isCompleteTextEffect(true);
+    world.Step();
+    EXPECT_EQ(modifier->ranOn.size(), 1u) << "no effect left to complete";
 }
 
 } // namespace
