@@ -206,10 +206,9 @@ void ReadCommon(NodeFields& fields, InscriptionSpawnLogic& logic, const std::str
     logic.LogicType = fields.Enum("LogicType", ::InscriptionScriptType::None);
     const std::string script = fields.String("ScriptLogic");
     if (!script.empty()) {
-        const auto found = story != nullptr ? story->InscriptionLogics.find(script) : decltype(story->InscriptionLogics.end()){};
-        if (story == nullptr || found == story->InscriptionLogics.end())
+        if (story == nullptr || !story->InscriptionLogics.contains(script))
             fields.Fail("ScriptLogic", "no inscription logic of the story is named \"" + script + "\"");
-        logic.ScriptLogic = found->second;
+        logic.ScriptLogic = story->InscriptionLogics.find(script)->second;
     }
     logic.additionalActions = ReadCommandList(fields, "additionalActions", file, story);
 }

@@ -402,6 +402,9 @@ protected:
 
 TEST_F(SpawnTextTest, ARequestCarriesTheMeasuredShapeItsPlacesTagsTextAndBatch)
 {
+    // The spawn alone: the place systems would place or drop the requests in the pass.
+    world.ReplaceMember<Feature>("ActionsFeature", "ActionsFeature")
+        .Add<Vorek::Systems::LogicSystems::SpawnGraffitiTextActionSystem>(world.contexts, world.configs);
     Start();
     LogicConfigEntity& command = Command(901);
     command.AddSpawnGraffitiTextAction("hello", "Hall", "door", "sign", "fresh");
