@@ -1,5 +1,6 @@
 #include "Configs/Rooms/PortalsConfig.h"
 
+#include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Rooms/RoomsConfig.h"
@@ -8,10 +9,15 @@
 #include "Services/TestEngine.h"
 #include "Services/UITextHud/PortalTransition.h"
 #include "Views/PortalView.h"
+#include "support/ContentLoading.h"
+#include "support/SourcePaths.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +150,29 @@ TEST_F(PortalsConfigFile, GetViewLogsTheNameAndGivesNoneForAnUnknownOne)
     for (const auto& record : engine.log().records())
         if (record.level == Platform::Engine::LogLevel::Info) infos.push_back(record.text);
     EXPECT_EQ(infos, (std::vector<std::string>{"Door", "Window", "Door"}));
+}
+
+TEST(PortalsConfigContent, TheSampleWindowLoadsAndAPortalInAnUnknownRoomIsReportedWithItsField)
+{
+    namespace fs = std::filesystem;
+    Testing::TestEngine engine;
+    const fs::path folder = Testing::FreshTempFolder("vorek-portals-content");
+    fs::copy(VorekTest::SampleContentDir(), folder, fs::copy_options::recursive);
+    {
+        const auto content = Testing::LoadContent(folder);
+        const PortalConfig window = content.configs->PortalsConfig->GetConfig("Room1_3/Window");
+        ASSERT_TRUE(window.BindToRoom);
+        EXPECT_EQ(window.BindToRoom->Value(), "Room1_3");
+        EXPECT_NE(content.configs->PortalsConfig->GetView(window.ViewName), nullptr);
+        EXPECT_NE(content.configs->PortalsConfig->PortalTransitionAnimation(), nullptr);
+    }
+    std::ofstream(folder / "PortalsConfig.json", std::ios::trunc)
+        << R"({"configs": {"Room1_3/Window": {"BindToRoom": "Room7_7"}}})";
+    const std::vector<ContentError> faults = ConfigsLoader(folder, Testing::ContentTemplates(folder)).Check();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].file(), folder / "PortalsConfig.json");
+    EXPECT_EQ(faults[0].field(), "configs.Room1_3/Window.BindToRoom");
+    fs::remove_all(folder);
 }
 
 TEST(PortalConfig, TheZoomAreaCarriesItsCornerAsAPointAndItsSizeAsAVector)
