@@ -4,6 +4,7 @@
 #include "Configs/Rooms/PortalsConfig.h"
 #include "Constants.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Services/UITextHud/PortalTransition.h"
 #include "Views/PortalView.h"
 #include "Game/GameMatcher.h"
@@ -353,6 +354,24 @@ TEST_F(PortalViewLoading, APortalTransitionVideoGetsTheTunnelAndItsSoundOnce)
     EXPECT_EQ(TunnelSounds(), 1);
     tunnelView.Execute();
     EXPECT_EQ(TunnelSounds(), 1);
+}
+
+TEST(PortalViewBinding, TheSpriteIsDrawnInTheEntitysOrderUntilUnbound)
+{
+    Testing::FrameTestWorld world;
+    Platform::Engine::SceneObject object{"Portal"};
+    auto& view = object.AddPart<Views::PortalView>();
+    view.spriteRenderer = &object.AddPart<Platform::Render::SpriteRenderer>();
+    GameEntity& portal = world.contexts.game->CreateEntity();
+    portal.AddOrderInLayer(1451, 0);
+    view.RegisterListeners(portal);
+    view.UpdateListeners();
+    EXPECT_EQ(view.spriteRenderer->sortingOrder, 1451) << "bound, it takes the order at once";
+    ASSERT_TRUE(portal.hasOrderInLayerListener());
+    for (auto* listener : *portal.orderInLayerListener().value) listener->OnOrderInLayer(portal, 1460, 0);
+    EXPECT_EQ(view.spriteRenderer->sortingOrder, 1460);
+    view.UnregisterListeners(portal);
+    EXPECT_FALSE(portal.hasOrderInLayerListener()) << "its listener goes, and the empty list with it";
 }
 
 } // namespace
