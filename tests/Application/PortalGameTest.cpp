@@ -14,6 +14,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameEntity.h"
+#include "Game/GameMatcher.h"
 #include "Input/InputEntity.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Input/TouchStream.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,15 +78,26 @@ TEST_F(PortalGame, AWidePinchEntersTheWindowPortalAndASmallOneFallsBack)
     // The size of the room's view and the window's zoom centre, read while playing.
     float roomSize = 0.0f;
     float smallestSize = 1e9f;
+    float secondProgress = 0.0f;
+    // The room loads heard from the greeting on (before the first pinch at 4 s).
+    std::unique_ptr<Platform::Ecs::Collector<GameEntity>> roomLoads;
     int frames = 0;
     for (; frames < 1200 && !game.touchPlayer()->finished(); ++frames) {
         game.Frame(frames == 0 ? 0.0f : kFrame);
+        if (frames == 200) roomLoads = game.contexts().game->CreateCollector(GameMatcher::RoomState());
+        // The second pinch starts at 6 s (frame 360).
+        const InputEntity* zoom = game.contexts().input->cameraZoomDataEntity();
+        if (frames > 330 && zoom != nullptr && zoom->hasCameraZoomPortalTransitionProgress())
+            secondProgress = std::max(secondProgress, zoom->cameraZoomPortalTransitionProgress().Value);
         GameEntity* camera = game.contexts().game->mainCameraEntity();
         if (camera == nullptr || !camera->hasCameraOrthographicSize()) continue;
         if (roomSize == 0.0f && camera->hasCameraZoomLimit()) roomSize = camera->cameraZoomLimit().Maximum;
         smallestSize = std::min(smallestSize, camera->cameraOrthographicSize().Value);
     }
     ASSERT_TRUE(game.touchPlayer()->finished()) << "the stream was not replayed in " << frames << " frames";
+    ASSERT_NE(roomLoads, nullptr);
+    EXPECT_EQ(roomLoads->count(), 1) << "the entry loads the room afresh, the fall-back does not";
+    roomLoads.reset();
     game.Quit();
 
     Contexts& contexts = game.contexts();
@@ -93,21 +106,27 @@ TEST_F(PortalGame, AWidePinchEntersTheWindowPortalAndASmallOneFallsBack)
     EXPECT_TRUE(portal->isPortalActive());
     EXPECT_EQ(contexts.game->roomState().Value, "Room1_3") << "entering a portal does not change the room";
     EXPECT_LT(smallestSize, roomSize) << "the pinch zoomed in";
+    EXPECT_GT(secondProgress, 0.0f) << "the small pinch zoomed in";
+    EXPECT_LT(secondProgress, 0.5f) << "but not half way, so it fell back";
     GameEntity* camera = contexts.game->mainCameraEntity();
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->cameraOrthographicSize().Value, roomSize) << "back at the room's view";
+    // Within one closing step (3 % of the way to the window's zoom centre, (1.2, 1.5))
+    // of the room's centre, the origin.
+    EXPECT_NEAR(camera->position().Value.x, 0.0f, 0.05f);
+    EXPECT_NEAR(camera->position().Value.y, 0.0f, 0.06f);
     const InputEntity* zoomData = contexts.input->cameraZoomDataEntity();
     ASSERT_NE(zoomData, nullptr);
     EXPECT_FALSE(zoomData->hasCameraZoomPortalTransitionProgress()) << "both zooms finished";
 
-    // The entry: EnterToPortal once, with the room's fresh load heard by the story.
+    // The entry: EnterToPortal once, for a throw-away trigger that a second command
+    // destroys, some frames after the lift at 4.6 s (frame 276).
     const Lines& transcript = game.transcript()->lines();
     const std::size_t entered = Find(transcript, "event EnterToPortal");
     ASSERT_LT(entered, transcript.size()) << "the wide pinch entered the portal";
+    EXPECT_GT(FrameOf(transcript[entered]), 276);
     EXPECT_EQ(Find(transcript, "event EnterToPortal", entered + 1), transcript.size()) << "the small one did not";
-    const std::size_t reloaded = Find(transcript, "event RoomStateChanged");
-    ASSERT_LT(reloaded, transcript.size());
-    EXPECT_LE(FrameOf(transcript[reloaded]), FrameOf(transcript[entered]) + 1);
+    EXPECT_LT(Find(transcript, "DestroyEntitiesWithIdAction", entered), transcript.size());
 
     if (const char* update = std::getenv("VOREK_UPDATE_GOLDEN"); update != nullptr && std::string_view(update) == "1") {
         std::ofstream out(goldenFile, std::ios::trunc);
