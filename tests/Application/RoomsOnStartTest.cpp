@@ -190,7 +190,9 @@ TEST_F(RoomsOnStartTest, AFreshGameLoadsRoom1_3AndFitsTheCameraToIt)
     ASSERT_TRUE(contexts.services->hasEngineMainCamera());
     EXPECT_FLOAT_EQ(contexts.services->engineMainCamera().Value->GetCameraViewportRect().height, 2.0f * size)
         << "the scene camera shows the fitted size";
-    EXPECT_EQ(camera->cameraZoomLimit().Minimum, 0.0f);
+    // The start room's window portal is active: the zoom stops where its zoom area,
+    // 2 high, fills the view.
+    EXPECT_FLOAT_EQ(camera->cameraZoomLimit().Minimum, 1.0f);
     EXPECT_FLOAT_EQ(camera->cameraZoomLimit().Maximum, size);
     constexpr float halfBlock = 0.125f;
     EXPECT_NEAR(camera->cameraBlockLimit().Minimum.x, centreX - halfBlock, 1e-4f);

@@ -6,6 +6,8 @@
 #include "Systems/RoomSystems/GraffitiPlaces/GraffitiViewLoadSystems.h"
 #include "Systems/RoomSystems/InitRooms.h"
 #include "Systems/RoomSystems/LoadRoomSystem.h"
+#include "Systems/RoomSystems/Portals/PortalSystems.h"
+#include "Systems/RoomSystems/Portals/PortalsFeature.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
 
 namespace Vorek::Systems::RoomSystems {
@@ -20,10 +22,8 @@ VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);
 VOREK_PENDING_ENTRY(CameraCloserSystem);
 VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
 VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
-VOREK_PENDING_ENTRY(PortalViewLoadSystem);
 VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
-VOREK_PENDING_ENTRY(PortalsFeature);
 VOREK_PENDING_ENTRY(BlackholeThingsFeature);
 
 } // namespace
@@ -43,11 +43,11 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
     Add<GraffitiTextViewLoadSystem>(contexts);
     Add<GraffitiImageViewLoadSystem>(contexts, images);
-    Add<PortalViewLoadSystem>(contexts);
+    Add<Portals::PortalViewLoadSystem>(contexts);
     Add<CheckImageGraffitiPlaceProportionality>(contexts, images);
     Add<SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
     Add<PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
-    Add<PortalsFeature>(contexts);
+    Add<Portals::PortalsFeature>(contexts, Portals::PortalsFeature::FeatureBatch::Rooms);
     Add<BlackholeThingsFeature>(contexts);
     Add<BlackoutControlSystem>(contexts);
 }

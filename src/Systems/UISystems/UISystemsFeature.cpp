@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 
 // Members' headers, in the order they are added.
+#include "Systems/UISystems/SomethingIndicators/SomethingIndicatorFeatures.h"
 #include "Systems/UISystems/SessionEndMarkerFeature.h"
 #include "Systems/UISystems/LoadUITextViewSystem.h"
 #include "Systems/UISystems/LoadTutorialPointerViewSystem.h"
@@ -14,10 +15,11 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
                                    const Configs::RoomsConfig* roomsConfig)
     : Feature("UISystemsFeature")
 {
-    (void)contexts;
-    (void)roomsConfig;
-    // Members, in order: SessionEndMarkerFeature, LoadUITextViewSystem,
-    // LoadTutorialPointerViewSystem, LoadUIZoomFrameSystem.
+    // Members, in order: SomethingHereFeature, SomethingAboveFeature,
+    // SessionEndMarkerFeature, LoadUITextViewSystem, LoadTutorialPointerViewSystem,
+    // LoadUIZoomFrameSystem.
+    Add<SomethingIndicators::SomethingHereFeature>(contexts, roomsConfig);
+    Add<SomethingIndicators::SomethingAboveFeature>(contexts, roomsConfig);
     Add<SessionEndMarkerFeature>(contexts, tutorialPointerViews);
     Add<LoadUITextViewSystem>(contexts);
     if (tutorialPointerViews != nullptr)

@@ -11,9 +11,10 @@ class TutorialPointerViews;
 
 namespace Vorek::Systems::UISystems {
 
-// The UI systems of the main list: the session-ended marker, the loaders of HUD
-// texts, tutorial pointers and zoom frames, in that order. The direction indicators,
-// the diary, the questions, the syllable game and the gallery join it as they are built.
+// The UI systems of the main list: the direction indicators (something here, then
+// something above), the session-ended marker, the loaders of HUD texts, tutorial
+// pointers and zoom frames, in that order. The diary, the questions, the syllable
+// game and the gallery join it as they are built.
 class UISystemsFeature final : public Feature {
 public:
     // The configurations may be null in tests that run the feature without content.

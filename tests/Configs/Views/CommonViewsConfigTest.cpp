@@ -45,8 +45,9 @@ protected:
         // Only the common views name templates here.
         fs::remove(folder / "SequenceViews.json");
         fs::remove(folder / "RoomViews.json");
+        fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json"})
+                                  "TutorialPointerViews.json", "PortalsConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)

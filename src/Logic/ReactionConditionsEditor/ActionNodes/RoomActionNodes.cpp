@@ -1,5 +1,6 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 
+#include "Logic/Actions/Portals/SetPortalAction.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -25,12 +26,32 @@ std::shared_ptr<ILogicCommand> SetVorekRoomCurrentActionNode::GetLogic() const
     return std::make_shared<SetVorekRoomCurrentAction>();
 }
 
+void SetPortalActionNode::ReadFields(Vorek::Platform::Graph::NodeFields& fields)
+{
+    VerticalCommandLogicNode::ReadFields(fields);
+    IsRemoveAction = fields.Bool("IsRemoveAction");
+    PortalId = fields.String("PortalId");
+    SwitchToRoom = fields.Asset<Vorek::Configs::EditorConstants::TagConstant>("SwitchToRoom", "tag constant");
+}
+
+std::string SetPortalActionNode::DisplayName() const
+{
+    return std::string(IsRemoveAction ? "Remove portal: " : "Set portal: ") + PortalId;
+}
+
+std::shared_ptr<ILogicCommand> SetPortalActionNode::GetLogic() const
+{
+    return std::make_shared<Vorek::Logic::Actions::Portals::SetPortalAction>(
+        IsRemoveAction, PortalId, SwitchToRoom ? SwitchToRoom->Value() : std::string());
+}
+
 namespace Vorek::ReactionConditionsEditor {
 
 void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
 {
     registry.Register<::SetVorekRoomActionNode>("SetVorekRoomActionNode");
     registry.Register<::SetVorekRoomCurrentActionNode>("SetVorekRoomCurrentActionNode");
+    registry.Register<::SetPortalActionNode>("SetPortalActionNode");
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -35,6 +35,21 @@ protected:
     std::shared_ptr<ILogicCommand> GetLogic() const override;
 };
 
+// Fields "IsRemoveAction" (bool), "PortalId" (text) and "SwitchToRoom" ("@name" of a
+// tag constant); builds SetPortalAction, a missing id or constant giving "".
+class SetPortalActionNode final : public Vorek::ReactionConditionsEditor::VerticalCommandLogicNode {
+public:
+    void ReadFields(Vorek::Platform::Graph::NodeFields& fields) override;
+    std::string DisplayName() const override;
+
+    bool IsRemoveAction = false;
+    std::string PortalId;
+    std::shared_ptr<const Vorek::Configs::EditorConstants::TagConstant> SwitchToRoom;
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
 namespace Vorek::ReactionConditionsEditor {
 
 void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry);
