@@ -1,11 +1,13 @@
 #include "Systems/RoomSystems/RoomsFeature.h"
 
 #include "Contexts/Contexts.h"
+#include "Systems/CameraControlSystems/CameraCloserSystems.h"
 #include "Systems/PendingFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/InitRooms.h"
 #include "Systems/RoomSystems/LoadRoomSystem.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
+#include "Systems/RoomSystems/SwitchRoomSystems.h"
 
 namespace Vorek::Systems::RoomSystems {
 
@@ -13,11 +15,6 @@ namespace {
 
 // The members that come with room switching, the camera glide, the inscription
 // places, portals, hidden inscriptions and black-hole things.
-VOREK_PENDING_ENTRY(SwitchRoomSystem);
-VOREK_PENDING_ENTRY(CalculateSwitchTransitionProgressSystem);
-VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);
-VOREK_PENDING_ENTRY(CameraCloserSystem);
-VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
 VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
 VOREK_PENDING_ENTRY(GraffitiTextViewLoadSystem);
 VOREK_PENDING_ENTRY(GraffitiImageViewLoadSystem);
@@ -39,7 +36,7 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<SwitchRoomSystem>(contexts, roomsConfig);
     Add<CalculateSwitchTransitionProgressSystem>(contexts, roomsConfig);
     Add<LoadTransitionRoomSystem>(contexts, roomsConfig);
-    Add<CameraCloserSystem>(contexts);
+    Add<CameraControlSystems::CameraCloserSystem>(contexts);
     Add<CompleteCloserHandlerSystem>(contexts);
     Add<LoadRoomSystem>(contexts, roomsConfig);
     Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
