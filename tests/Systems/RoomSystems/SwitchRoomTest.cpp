@@ -144,6 +144,31 @@ TEST_F(SwitchRoom, ReleasedBelowTheGlideEdgeTheCameraGoesBack)
     EXPECT_EQ(world.position(), (Vector3{5.0f, 10.0f, -10.0f}));
 }
 
+// A finger landing during the glide stops it where the camera is; the next release
+// glides from there, with a new time and a new sound.
+TEST_F(SwitchRoom, TouchingDownDuringTheGlideFreezesTheCamera)
+{
+    Start();
+    DragCamera(0.5f);
+    world.camera->ReplacePosition({9.0f, 10.0f, -10.0f});
+    world.fingers.Up(0);
+    const float firstTime = world.camera->cameraCloser().MoveTime;
+    world.Frame();
+    world.Frame();
+    world.fingers.Down(0, kCentre);
+    EXPECT_FALSE(world.camera->hasCameraCloser());
+    const Vector3 frozen = world.position();
+    world.fingers.Hold(2);
+    EXPECT_EQ(world.position(), frozen);
+    world.fingers.Up(0);
+    ASSERT_TRUE(world.camera->hasCameraCloser());
+    EXPECT_EQ(world.camera->cameraCloser().From, frozen);
+    EXPECT_LT(world.camera->cameraCloser().MoveTime, firstTime);
+    EXPECT_EQ(SwipeSounds(), 2);
+    Glide();
+    EXPECT_EQ(roomState().roomState().Value, "Room1_2");
+}
+
 // The progress follows the camera's x from the current room's centre (5) to the next
 // room's (15), 0 before the start and 1 beyond the end.
 TEST_F(SwitchRoom, ProgressRunsAlongXBetweenTheRoomCentres)
