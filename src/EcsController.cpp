@@ -14,6 +14,7 @@
 #include "Systems/ApplicationPauseSystems/StartMessages/StartMessageExecutor.h"
 #include "Systems/CameraControlSystems/BindEntityPositionToCameraSystem.h"
 #include "Systems/CameraControlSystems/CalculateScaleSizeAnchorsSystem.h"
+#include "Systems/CameraControlSystems/CameraControlFeature.h"
 #include "Systems/AudioSystems/AudioSoundFeature.h"
 #include "Systems/AudioSystems/SoundFeature.h"
 #include "Systems/CleanupSystems/CleanupSystems.h"
@@ -39,6 +40,8 @@
 #include "Systems/PendingEntries.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"
+#include "Systems/RoomSystems/SwitchRoomTransitionDeltaCalculator.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Systems/UISystems/UISystemsFeature.h"
 #include "Systems/ZoomFrame/ZoomFrameSystems.h"
 #include "Systems/SortingLayerGroups/SortingLayerGroupsFeature.h"
@@ -80,14 +83,20 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
     main->Add<PartialGraffitiViewSystem>(c);
     main->Add<Vorek::Systems::RoomSystems::RoomsFeature>(c, configs.RoomsConfig.get(), *configs.GraffitiImages);
-    main->Add<CameraControlFeature>(c);
+    main->Add<Vorek::Systems::CameraControlSystems::CameraControlFeature>(c, configs.RoomsConfig.get());
     main->Add<Vorek::Animations::Sequences::VorekInitializeSystem>(c, *configs.BodyPartsConfig,
                                                                *configs.ReactionsLogicConfig);
     main->Add<FaceFlashesFeature>(c);
-    // The next room's place during a room switch comes with the rooms: until then a
-    // switch into Vorek's room does not offset his clips.
-    main->Add<Vorek::Animations::Sequences::VorekSequencesFeature>(c, *configs.VorekSequencesConfig,
-                                                                  *configs.RoomsConfig);
+    // During a room switch into Vorek's room his clips are drawn at the next room's place.
+    main->Add<Vorek::Animations::Sequences::VorekSequencesFeature>(
+        c, *configs.VorekSequencesConfig, *configs.RoomsConfig,
+        [rooms = configs.RoomsConfig.get()](const SwitchToDirectionTransitionComponent& transition) {
+            const Vorek::Configs::RoomConfig* next = rooms->GetRoomConfig(transition.NextRoom);
+            const Vorek::Configs::RoomConfig* prev = rooms->GetRoomConfig(transition.PrevRoom);
+            if (next == nullptr || prev == nullptr) return Vorek::Platform::Engine::Vector3{};
+            return Vorek::Systems::RoomSystems::SwitchRoomTransitionDeltaCalculator::GetNextRoomNullPoint(
+                *next, *prev, transition.Value);
+        });
     main->Add<Vorek::Systems::AudioSystems::SoundFeature>(c);
     main->Add<Vorek::Systems::AudioSystems::AudioSoundFeature>(c);
     main->Add<Vorek::Systems::UISystems::UISystemsFeature>(c, configs.TutorialPointerViews.get(), configs.RoomsConfig.get());

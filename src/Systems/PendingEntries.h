@@ -7,6 +7,5 @@
 #include "Systems/PendingFeature.h"
 
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
-VOREK_PENDING_ENTRY(CameraControlFeature);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
 

@@ -238,6 +238,29 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
     watch(game.GetGroup(GameMatcher::CurrentVorekRoom()), roomLine,
           [roomLine](Entity& entity, IComponent*, IComponent* replacement) { roomLine(entity, replacement); }, nullptr);
 
+    // The current room and its switches.
+    const auto roomStateLine = [this](IComponent* component) {
+        const auto* state = static_cast<RoomState*>(component);
+        Add("room " + state->Value + " " + std::string(Platform::Core::EnumName(state->RoomsType)));
+    };
+    watch(
+        game.GetGroup(GameMatcher::RoomState()), [roomStateLine](Entity&, IComponent* component) { roomStateLine(component); },
+        [roomStateLine](Entity&, IComponent* previous, IComponent* replacement) {
+            const auto* before = static_cast<RoomState*>(previous);
+            const auto* now = static_cast<RoomState*>(replacement);
+            if (before != nullptr && (before->Value != now->Value || before->RoomsType != now->RoomsType))
+                roomStateLine(replacement);
+        },
+        nullptr);
+    watch(
+        game.GetGroup(GameMatcher::SwitchToDirectionTransition()),
+        [this](Entity&, IComponent* component) {
+            const auto* transition = static_cast<SwitchToDirectionTransitionComponent*>(component);
+            Add("room switch " + std::string(Platform::Core::EnumName(transition->Value)) + " from " +
+                transition->PrevRoom + " to " + transition->NextRoom);
+        },
+        nullptr, [this](Entity&) { Add("room switch ends"); });
+
     // Sounds.
     watch(
         game.GetGroup(GameMatcher::AudioSound()),

@@ -1,6 +1,7 @@
 #include "Systems/RoomSystems/RoomsFeature.h"
 
 #include "Contexts/Contexts.h"
+#include "Systems/CameraControlSystems/CameraCloserSystems.h"
 #include "Systems/PendingFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/GraffitiPlaces/GraffitiViewLoadSystems.h"
@@ -9,6 +10,7 @@
 #include "Systems/RoomSystems/Portals/PortalSystems.h"
 #include "Systems/RoomSystems/Portals/PortalsFeature.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
+#include "Systems/RoomSystems/SwitchRoomSystems.h"
 
 namespace Vorek::Systems::RoomSystems {
 
@@ -16,11 +18,6 @@ namespace {
 
 // The members that come with room switching, the camera glide, the inscription
 // places, portals, hidden inscriptions and black-hole things.
-VOREK_PENDING_ENTRY(SwitchRoomSystem);
-VOREK_PENDING_ENTRY(CalculateSwitchTransitionProgressSystem);
-VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);
-VOREK_PENDING_ENTRY(CameraCloserSystem);
-VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
 VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
 VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
@@ -37,7 +34,7 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<SwitchRoomSystem>(contexts, roomsConfig);
     Add<CalculateSwitchTransitionProgressSystem>(contexts, roomsConfig);
     Add<LoadTransitionRoomSystem>(contexts, roomsConfig);
-    Add<CameraCloserSystem>(contexts);
+    Add<CameraControlSystems::CameraCloserSystem>(contexts);
     Add<CompleteCloserHandlerSystem>(contexts);
     Add<LoadRoomSystem>(contexts, roomsConfig);
     Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
