@@ -68,9 +68,6 @@ protected:
 
 TEST_F(PortalGame, AWidePinchEntersTheWindowPortalAndASmallOneFallsBack)
 {
-    // The pinch zooms only through the camera feature's zoom systems.
-    GTEST_SKIP() << "needs the zoom systems";
-
     GameOptions options = SampleGameOptions(folder / "data");
     options.transcript = true;
     options.touches = Platform::Input::TouchStream::Load(fs::path(VorekTest::SampleContentDir()) / "PortalWindow.touches");

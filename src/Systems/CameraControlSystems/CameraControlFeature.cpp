@@ -7,18 +7,13 @@
 #include "Systems/CameraControlSystems/CameraMoveStabilizationSystem.h"
 #include "Systems/CameraControlSystems/CameraZoomSystems.h"
 #include "Systems/CameraControlSystems/ShakeCameraSystem.h"
-#include "Systems/PendingFeature.h"
+#include "Systems/RoomSystems/Portals/PortalSystems.h"
+#include "Systems/RoomSystems/Portals/PortalsFeature.h"
 
 namespace Vorek::Systems::CameraControlSystems {
 
-namespace {
-
-// The members that come with portals: the zoom into a portal and the portals' camera
-// half (the portals feature's CameraControl batch).
-VOREK_PENDING_ENTRY(CameraZoomPortalTransitionSenderSystem);
-VOREK_PENDING_ENTRY(PortalsFeature);
-
-} // namespace
+using RoomSystems::Portals::CameraZoomPortalTransitionSenderSystem;
+using RoomSystems::Portals::PortalsFeature;
 
 CameraControlFeature::CameraControlFeature(Contexts& contexts, const Configs::RoomsConfig* roomsConfig)
     : Feature("CameraControlFeature")
@@ -38,7 +33,7 @@ CameraControlFeature::CameraControlFeature(Contexts& contexts, const Configs::Ro
     Add<CameraMoveLimitSystem>(contexts);
     Add<CameraMoveDirectionsBlockerSystem>(contexts);
     Add<ShakeCameraSystem>(contexts);
-    Add<PortalsFeature>(contexts);
+    Add<PortalsFeature>(contexts, PortalsFeature::FeatureBatch::CameraControl);
 }
 
 } // namespace Vorek::Systems::CameraControlSystems
