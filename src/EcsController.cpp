@@ -36,6 +36,7 @@
 #include "Systems/LoadMainStateSystem.h"
 #include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
 #include "Systems/PendingEntries.h"
+#include "Systems/RoomGraffitiSystems/PartialGraffitiSystems.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"
 #include "Systems/UISystems/UISystemsFeature.h"
@@ -77,7 +78,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::ZoomFrameCompleteSystem>(c);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandExecutorSystem>(*c.services);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
-    main->Add<PartialGraffitiViewSystem>(c);
+    main->Add<Vorek::Systems::RoomGraffitiSystems::PartialGraffitiViewSystem>(c);
     main->Add<Vorek::Systems::RoomSystems::RoomsFeature>(c, configs.RoomsConfig.get(), *configs.GraffitiImages);
     main->Add<CameraControlFeature>(c);
     main->Add<Vorek::Animations::Sequences::VorekInitializeSystem>(c, *configs.BodyPartsConfig,

@@ -7,7 +7,6 @@
 #include "Systems/PendingFeature.h"
 
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
-VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(CameraControlFeature);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
 
