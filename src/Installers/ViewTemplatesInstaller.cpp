@@ -8,6 +8,7 @@
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 #include "Services/UITutorialPointers/PointerViewTemplates.h"
+#include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
@@ -45,6 +46,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     step([&] { Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Views::BlackholeViewTemplates::Load(contentFolder, clips, templates); });
 }
 
 } // namespace

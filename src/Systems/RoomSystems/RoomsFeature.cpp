@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/PendingFeature.h"
+#include "Systems/RoomSystems/BlackholeThings/BlackholeThingsFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/InitRooms.h"
 #include "Systems/RoomSystems/LoadRoomSystem.h"
@@ -26,7 +27,6 @@ VOREK_PENDING_ENTRY(CheckImageGraffitiPlaceProportionality);
 VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PortalsFeature);
-VOREK_PENDING_ENTRY(BlackholeThingsFeature);
 
 } // namespace
 

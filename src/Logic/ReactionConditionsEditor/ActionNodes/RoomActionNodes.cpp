@@ -1,5 +1,6 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 
+#include "Logic/Actions/Rooms/SetBlackholeThingsAction.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -25,12 +26,25 @@ std::shared_ptr<ILogicCommand> SetVorekRoomCurrentActionNode::GetLogic() const
     return std::make_shared<SetVorekRoomCurrentAction>();
 }
 
+void SetBlackholeThingsNode::ReadFields(Vorek::Platform::Graph::NodeFields& fields)
+{
+    VerticalCommandLogicNode::ReadFields(fields);
+    settingsName = fields.AssetReference("settings");
+    settings = fields.Asset<Vorek::Configs::BlackholeThingsSpawnerSettings>("settings", "black-hole things spawner settings");
+}
+
+std::shared_ptr<ILogicCommand> SetBlackholeThingsNode::GetLogic() const
+{
+    return std::make_shared<SetBlackholeThingsAction>(settings);
+}
+
 namespace Vorek::ReactionConditionsEditor {
 
 void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
 {
     registry.Register<::SetVorekRoomActionNode>("SetVorekRoomActionNode");
     registry.Register<::SetVorekRoomCurrentActionNode>("SetVorekRoomCurrentActionNode");
+    registry.Register<::SetBlackholeThingsNode>("SetBlackholeThingsNode");
 }
 
 } // namespace Vorek::ReactionConditionsEditor
