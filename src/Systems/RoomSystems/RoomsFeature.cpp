@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/PendingFeature.h"
+#include "Systems/RoomGraffitiSystems/OutScreenGraffitiChangeSystem.h"
 #include "Systems/RoomSystems/BlackholeThings/BlackholeThingsFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/InitRooms.h"
@@ -19,7 +20,6 @@ VOREK_PENDING_ENTRY(CalculateSwitchTransitionProgressSystem);
 VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);
 VOREK_PENDING_ENTRY(CameraCloserSystem);
 VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
-VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
 VOREK_PENDING_ENTRY(GraffitiTextViewLoadSystem);
 VOREK_PENDING_ENTRY(GraffitiImageViewLoadSystem);
 VOREK_PENDING_ENTRY(PortalViewLoadSystem);
@@ -42,7 +42,7 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<CameraCloserSystem>(contexts);
     Add<CompleteCloserHandlerSystem>(contexts);
     Add<LoadRoomSystem>(contexts, roomsConfig);
-    Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
     Add<GraffitiTextViewLoadSystem>(contexts);
     Add<GraffitiImageViewLoadSystem>(contexts, images);
     Add<PortalViewLoadSystem>(contexts);
