@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/PendingFeature.h"
+#include "Systems/RoomGraffitiSystems/HiddenGraffitiEffectSystems.h"
 #include "Systems/RoomGraffitiSystems/OutScreenGraffitiChangeSystem.h"
 #include "Systems/RoomSystems/BlackholeThings/BlackholeThingsFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
@@ -24,8 +25,6 @@ VOREK_PENDING_ENTRY(GraffitiTextViewLoadSystem);
 VOREK_PENDING_ENTRY(GraffitiImageViewLoadSystem);
 VOREK_PENDING_ENTRY(PortalViewLoadSystem);
 VOREK_PENDING_ENTRY(CheckImageGraffitiPlaceProportionality);
-VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
-VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PortalsFeature);
 
 } // namespace
@@ -47,8 +46,8 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<GraffitiImageViewLoadSystem>(contexts, images);
     Add<PortalViewLoadSystem>(contexts);
     Add<CheckImageGraffitiPlaceProportionality>(contexts, images);
-    Add<SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
-    Add<PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
     Add<PortalsFeature>(contexts);
     Add<BlackholeThingsFeature>(contexts);
     Add<BlackoutControlSystem>(contexts);
