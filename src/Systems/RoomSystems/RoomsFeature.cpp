@@ -15,7 +15,7 @@ namespace Vorek::Systems::RoomSystems {
 namespace {
 
 // The members that come with room switching, the camera glide, the inscription
-// places, portals, hidden inscriptions and black-hole things.
+// place views and portals.
 VOREK_PENDING_ENTRY(SwitchRoomSystem);
 VOREK_PENDING_ENTRY(CalculateSwitchTransitionProgressSystem);
 VOREK_PENDING_ENTRY(LoadTransitionRoomSystem);

@@ -46,7 +46,7 @@ protected:
         fs::remove(folder / "SequenceViews.json");
         fs::remove(folder / "RoomViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json"})
+                                  "TutorialPointerViews.json", "BlackholeThingsConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
