@@ -38,6 +38,7 @@
 #include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicFeature.h"
 #include "Systems/PendingEntries.h"
+#include "Systems/RoomGraffitiSystems/PartialGraffitiSystems.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"
 #include "Systems/RoomSystems/SwitchRoomTransitionDeltaCalculator.h"
@@ -81,7 +82,7 @@ std::unique_ptr<Feature> EcsController::BuildMainList()
     main->Add<Vorek::Systems::ZoomFrameCompleteSystem>(c);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandExecutorSystem>(*c.services);
     main->Add<Vorek::Systems::LogicSystems::GameLogicCommandsChainCleanupSystems>(*c.logicConfig);
-    main->Add<PartialGraffitiViewSystem>(c);
+    main->Add<Vorek::Systems::RoomGraffitiSystems::PartialGraffitiViewSystem>(c);
     main->Add<Vorek::Systems::RoomSystems::RoomsFeature>(c, configs.RoomsConfig.get(), *configs.GraffitiImages);
     main->Add<Vorek::Systems::CameraControlSystems::CameraControlFeature>(c, configs.RoomsConfig.get());
     main->Add<Vorek::Animations::Sequences::VorekInitializeSystem>(c, *configs.BodyPartsConfig,

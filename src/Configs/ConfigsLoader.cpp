@@ -479,8 +479,10 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
         readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
-    configs->BlackholeThingsConfig = readingFile(folder_ / "BlackholeThingsConfig.json", [&] {
-        return ReadAsset<BlackholeThingsConfig>(folder_, "BlackholeThingsConfig");
+    const fs::path blackholeFile = folder_ / "BlackholeThingsConfig.json";
+    configs->BlackholeThingsConfig = readingFile(blackholeFile, [&] {
+        return BlackholeThingsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(blackholeFile), blackholeFile,
+                                           viewTemplates_.get());
     });
     configs->QuestionsConfig = readingFile(folder_ / "QuestionsConfig.json", [&] {
         return ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");

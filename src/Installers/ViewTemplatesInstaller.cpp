@@ -9,6 +9,7 @@
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 #include "Services/UITutorialPointers/PointerViewTemplates.h"
 #include "Views/PortalViewTemplates.h"
+#include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
@@ -47,6 +48,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     step([&] { Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Views::PortalViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Views::BlackholeViewTemplates::Load(contentFolder, clips, templates); });
 }
 
 } // namespace

@@ -6,6 +6,5 @@
 
 #include "Systems/PendingFeature.h"
 
-VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(FaceFlashesFeature);
 

@@ -85,7 +85,8 @@ TEST_F(ValidateCopy, EveryContentFileTheGameReadsAtStartIsChecked)
     const std::vector<std::string> files{
         "RoomsConfig.json",      "BodyPartsConfig.json", "DiaryConfig.json",   "ColorMapsConfig.json",
         "MoodPointsConfig.json", "CommonViewsConfig.json", "HudViews.json",    "Clips.json",
-        "Fonts/HudText.json",    "Story/MainStory.json", "ReactionsLogicConfig.json"};
+        "Fonts/HudText.json",    "Story/MainStory.json", "ReactionsLogicConfig.json",
+        "BlackholeThingsConfig.json", "BlackholeViews.json"};
     for (const std::string& file : files) {
         fs::remove_all(content);
         fs::copy(VorekTest::SampleContentDir(), content, fs::copy_options::recursive);

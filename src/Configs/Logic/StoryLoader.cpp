@@ -6,6 +6,7 @@
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/StoryChecks.h"
 #include "Configs/Logic/StoryJson.h"
+#include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
 #include "Configs/Views/VideoBehaviourConfig.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Views/Video/VideoBehaviour.h"
@@ -210,6 +211,7 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "VorekEntityTagEditorConstant") return ReadFixedTag<VorekEntityTagEditorConstant>(fields);
     if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
     if (type == "ColorSOValue") return ReadColor(fields);
+    if (type == "BlackholeThingsSpawnerSettings") return BlackholeThingsSpawnerSettings::Read(fields);
     return nullptr;
 }
 

@@ -2,23 +2,14 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
-#include "Systems/PendingFeature.h"
-
-namespace {
-
-// The members that come with the timed, partial-rub and toxic inscriptions.
-VOREK_PENDING_ENTRY(TimerGraffitiLogicSystem);
-VOREK_PENDING_ENTRY(TimerScaleProgressSystem);
-VOREK_PENDING_ENTRY(TimerGraffitiText25FrameSystem);
-VOREK_PENDING_ENTRY(ChangePartialRubbedGraffitiLogicSystem);
-VOREK_PENDING_ENTRY(ToxicGraffitiLogicSystem);
-VOREK_PENDING_ENTRY(ToxicGraffitiColorChangeSystem);
-
-} // namespace
+#include "Systems/RoomGraffitiSystems/PartialGraffitiSystems.h"
+#include "Systems/RoomGraffitiSystems/TimerGraffitiSystems.h"
+#include "Systems/RoomGraffitiSystems/ToxicGraffitiSystems.h"
 
 GraffitiLogicFeature::GraffitiLogicFeature(Contexts& contexts) : Feature("GraffitiLogicFeature")
 {
     using namespace Vorek::Systems::GraffitiLogicSystems;
+    using namespace Vorek::Systems::RoomGraffitiSystems;
     Add<GraffitiEffectOnViewLoadTriggerSystem>(contexts);
     Add<CompleteGraffitiEffectHandleSystem>(contexts);
     Add<TimerGraffitiLogicSystem>(contexts);

@@ -2,7 +2,9 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/CameraControlSystems/CameraCloserSystems.h"
-#include "Systems/PendingFeature.h"
+#include "Systems/RoomGraffitiSystems/HiddenGraffitiEffectSystems.h"
+#include "Systems/RoomGraffitiSystems/OutScreenGraffitiChangeSystem.h"
+#include "Systems/RoomSystems/BlackholeThings/BlackholeThingsFeature.h"
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/GraffitiPlaces/GraffitiViewLoadSystems.h"
 #include "Systems/RoomSystems/InitRooms.h"
@@ -13,17 +15,6 @@
 #include "Systems/RoomSystems/SwitchRoomSystems.h"
 
 namespace Vorek::Systems::RoomSystems {
-
-namespace {
-
-// The members that come with room switching, the camera glide, the inscription
-// places, portals, hidden inscriptions and black-hole things.
-VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
-VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
-VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
-VOREK_PENDING_ENTRY(BlackholeThingsFeature);
-
-} // namespace
 
 RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* roomsConfig,
                            const Configs::Rooms::Graffiti::GraffitiImages& images)
@@ -37,13 +28,13 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<CameraControlSystems::CameraCloserSystem>(contexts);
     Add<CompleteCloserHandlerSystem>(contexts);
     Add<LoadRoomSystem>(contexts, roomsConfig);
-    Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
     Add<GraffitiTextViewLoadSystem>(contexts);
     Add<GraffitiImageViewLoadSystem>(contexts, images);
     Add<Portals::PortalViewLoadSystem>(contexts);
     Add<CheckImageGraffitiPlaceProportionality>(contexts, images);
-    Add<SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
-    Add<PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
+    Add<RoomGraffitiSystems::PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
     Add<Portals::PortalsFeature>(contexts, Portals::PortalsFeature::FeatureBatch::Rooms);
     Add<BlackholeThingsFeature>(contexts);
     Add<BlackoutControlSystem>(contexts);

@@ -47,7 +47,7 @@ protected:
         fs::remove(folder / "RoomViews.json");
         fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json", "PortalsConfig.json"})
+                                  "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)

@@ -1,6 +1,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 
 #include "Logic/Actions/Portals/SetPortalAction.h"
+#include "Logic/Actions/Rooms/SetBlackholeThingsAction.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -45,6 +46,18 @@ std::shared_ptr<ILogicCommand> SetPortalActionNode::GetLogic() const
         IsRemoveAction, PortalId, SwitchToRoom ? SwitchToRoom->Value() : std::string());
 }
 
+void SetBlackholeThingsNode::ReadFields(Vorek::Platform::Graph::NodeFields& fields)
+{
+    VerticalCommandLogicNode::ReadFields(fields);
+    settingsName = fields.AssetReference("settings");
+    settings = fields.Asset<Vorek::Configs::BlackholeThingsSpawnerSettings>("settings", "black-hole things spawner settings");
+}
+
+std::shared_ptr<ILogicCommand> SetBlackholeThingsNode::GetLogic() const
+{
+    return std::make_shared<SetBlackholeThingsAction>(settings);
+}
+
 namespace Vorek::ReactionConditionsEditor {
 
 void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
@@ -52,6 +65,7 @@ void RegisterRoomActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     registry.Register<::SetVorekRoomActionNode>("SetVorekRoomActionNode");
     registry.Register<::SetVorekRoomCurrentActionNode>("SetVorekRoomCurrentActionNode");
     registry.Register<::SetPortalActionNode>("SetPortalActionNode");
+    registry.Register<::SetBlackholeThingsNode>("SetBlackholeThingsNode");
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -4,6 +4,7 @@
 // fields; every command of the node shares that one object.
 
 #include "Configs/EditorConstants/SOValue.h"
+#include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
 
 #include <memory>
@@ -45,6 +46,20 @@ public:
     bool IsRemoveAction = false;
     std::string PortalId;
     std::shared_ptr<const Vorek::Configs::EditorConstants::TagConstant> SwitchToRoom;
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
+// Field "settings" ("@name" of a BlackholeThingsSpawnerSettings constant); builds
+// SetBlackholeThingsAction with it, which switches spawning off when none is set.
+class SetBlackholeThingsNode final : public Vorek::ReactionConditionsEditor::VerticalCommandLogicNode {
+public:
+    void ReadFields(Vorek::Platform::Graph::NodeFields& fields) override;
+    std::string DisplayName() const override { return "Set blackhole things spawner: " + settingsName; }
+
+    std::shared_ptr<const Vorek::Configs::BlackholeThingsSpawnerSettings> settings;
+    std::string settingsName;
 
 protected:
     std::shared_ptr<ILogicCommand> GetLogic() const override;
