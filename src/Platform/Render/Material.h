@@ -28,6 +28,11 @@ public:
     // changes to either leave the other as it is.
     std::shared_ptr<Material> Instantiate() const;
 
+    // The texture property "_MainTex": what the material draws by default.
+    static constexpr const char* MainTextureProperty = "_MainTex";
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture(MainTextureProperty); }
+    void mainTexture(std::shared_ptr<Texture> value) { SetTexture(MainTextureProperty, std::move(value)); }
+
     // A property of any kind by this name.
     bool HasProperty(const std::string& property) const;
 
