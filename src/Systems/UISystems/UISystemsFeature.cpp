@@ -7,6 +7,7 @@
 #include "Systems/UISystems/LoadUITextViewSystem.h"
 #include "Systems/UISystems/LoadTutorialPointerViewSystem.h"
 #include "Systems/UISystems/LoadUIZoomFrameSystem.h"
+#include "Systems/UISystems/SyllableGame/SyllableGameFeature.h"
 
 namespace Vorek::Systems::UISystems {
 
@@ -17,12 +18,13 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
     (void)contexts;
     (void)roomsConfig;
     // Members, in order: SessionEndMarkerFeature, LoadUITextViewSystem,
-    // LoadTutorialPointerViewSystem, LoadUIZoomFrameSystem.
+    // LoadTutorialPointerViewSystem, LoadUIZoomFrameSystem, SyllableGameFeature.
     Add<SessionEndMarkerFeature>(contexts, tutorialPointerViews);
     Add<LoadUITextViewSystem>(contexts);
     if (tutorialPointerViews != nullptr)
         Add<LoadTutorialPointerViewSystem>(*contexts.game, contexts, *tutorialPointerViews);
     Add<LoadUIZoomFrameSystem>(contexts);
+    Add<SyllableGame::SyllableGameFeature>(contexts);
 }
 
 } // namespace Vorek::Systems::UISystems
