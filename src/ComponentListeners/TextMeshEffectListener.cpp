@@ -41,7 +41,7 @@ void TextMeshEffectListener::UnregisterListeners(Platform::Ecs::Entity&)
         entity->RemoveGraffitiEffectListener(this);
     gameEntity_.Reset();
     EndEffect();
-    viewEffectParams_.reset();
+    viewEffectParams.reset();
 }
 
 void TextMeshEffectListener::InitializeObj()
@@ -56,8 +56,8 @@ void TextMeshEffectListener::InitializeObj()
 void TextMeshEffectListener::OnGraffitiEffect(::GameEntity&, const std::shared_ptr<::GraffitiEffectParamsBase>& params,
                                               const std::shared_ptr<::EntityComponentsModifier>&)
 {
-    if (params == viewEffectParams_) return;
-    viewEffectParams_ = params;
+    if (params == viewEffectParams) return;
+    viewEffectParams = params;
     EndEffect();
     if (!params) return;
     effect_ = params->GetViewLogic();

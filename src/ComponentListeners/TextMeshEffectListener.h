@@ -75,7 +75,7 @@ private:
     void EndEffect();
 
     TrackedEntity<::GameEntity> gameEntity_;
-    std::shared_ptr<::GraffitiEffectParamsBase> viewEffectParams_;
+    std::shared_ptr<::GraffitiEffectParamsBase> viewEffectParams;
     std::unique_ptr<Views::GraffitiEffects::GraffitiEffect> effect_;
 };
 

@@ -58,16 +58,16 @@ void PartialRectCollider::SetActive(bool active)
 
 void PartialRectCollidersControl::Init()
 {
-    collidersPool_.reset();
+    collidersPool.reset();
     if (root != nullptr && sample != nullptr)
-        collidersPool_ = std::make_unique<Pool::LocalPool<PartialRectCollider>>(collidersPrewarm, *root, *sample);
+        collidersPool = std::make_unique<Pool::LocalPool<PartialRectCollider>>(collidersPrewarm, *root, *sample);
     activeColliders.clear();
 }
 
 void PartialRectCollidersControl::Deactive()
 {
-    if (collidersPool_)
-        for (PartialRectCollider* collider : activeColliders) collidersPool_->PushItem(*collider);
+    if (collidersPool)
+        for (PartialRectCollider* collider : activeColliders) collidersPool->PushItem(*collider);
     activeColliders.clear();
 }
 
@@ -80,10 +80,10 @@ void PartialRectCollidersControl::HasPointers(bool hasPointers)
 void PartialRectCollidersControl::SetRects(const std::vector<PartialColliderRectInfo>& rects)
 {
     Deactive();
-    if (!collidersPool_) Init();
-    if (!collidersPool_) return;
+    if (!collidersPool) Init();
+    if (!collidersPool) return;
     for (const PartialColliderRectInfo& info : rects) {
-        PartialRectCollider& collider = collidersPool_->GetItem();
+        PartialRectCollider& collider = collidersPool->GetItem();
         collider.sceneObject().SetActive(info.IsActive);
         collider.transform().SetParent(root, true);
         collider.transform().localScale(Vector3::one());

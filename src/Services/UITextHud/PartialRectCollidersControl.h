@@ -93,7 +93,7 @@ public:
     void SetActive(bool active) override;
 
 private:
-    std::unique_ptr<Pool::LocalPool<PartialRectCollider>> collidersPool_;
+    std::unique_ptr<Pool::LocalPool<PartialRectCollider>> collidersPool;
 };
 
 } // namespace Vorek::Services::UITextHud

@@ -13,8 +13,8 @@ namespace Vorek::Services::UITextHud {
 
 void UIPartialGraffitiColliderListener::InitializeObj()
 {
-    charRangeRectsBuffer_.clear();
-    lineRectsBuffer_.clear();
+    charRangeRectsBuffer.clear();
+    lineRectsBuffer.clear();
 }
 
 void UIPartialGraffitiColliderListener::RegisterListeners(Platform::Ecs::Entity& entity)
@@ -54,20 +54,20 @@ const std::vector<Platform::Engine::Rect>& UIPartialGraffitiColliderListener::Ge
 const std::vector<Platform::Engine::Rect>& UIPartialGraffitiColliderListener::GetRectByCharRange(
     std::span<const int> characters)
 {
-    charRangeRectsBuffer_.clear();
-    lineRectsBuffer_.clear();
-    if (TextMesh == nullptr) return charRangeRectsBuffer_;
+    charRangeRectsBuffer.clear();
+    lineRectsBuffer.clear();
+    if (TextMesh == nullptr) return charRangeRectsBuffer;
     const auto table = TextMesh->characterInfo();
     constexpr float M = std::numeric_limits<float>::max();
     for (const int c : characters) {
         if (c < 0 || c >= static_cast<int>(table.size())) continue;
         const Platform::Text::CharacterInfo& info = table[static_cast<std::size_t>(c)];
         if (Platform::Text::IsWhiteSpace(info.character)) continue;
-        auto line = std::find_if(lineRectsBuffer_.begin(), lineRectsBuffer_.end(),
+        auto line = std::find_if(lineRectsBuffer.begin(), lineRectsBuffer.end(),
                                  [&info](const auto& entry) { return entry.first == info.lineNumber; });
-        if (line == lineRectsBuffer_.end()) {
-            lineRectsBuffer_.push_back({info.lineNumber, ColliderRectData{M, -M, -M, M}});
-            line = lineRectsBuffer_.end() - 1;
+        if (line == lineRectsBuffer.end()) {
+            lineRectsBuffer.push_back({info.lineNumber, ColliderRectData{M, -M, -M, M}});
+            line = lineRectsBuffer.end() - 1;
         }
         ColliderRectData& data = line->second;
         data.left = std::min(data.left, info.bottomLeft.position.x);
@@ -75,10 +75,10 @@ const std::vector<Platform::Engine::Rect>& UIPartialGraffitiColliderListener::Ge
         data.up = std::max(data.up, info.topLeft.position.y);
         data.down = std::min(data.down, info.bottomRight.position.y);
     }
-    for (const auto& [number, data] : lineRectsBuffer_)
-        charRangeRectsBuffer_.push_back(
+    for (const auto& [number, data] : lineRectsBuffer)
+        charRangeRectsBuffer.push_back(
             {data.left, data.down, std::fabs(data.right - data.left), std::fabs(data.down - data.up)});
-    return charRangeRectsBuffer_;
+    return charRangeRectsBuffer;
 }
 
 void UIPartialGraffitiColliderListener::SetRects(const std::vector<int>& completed)

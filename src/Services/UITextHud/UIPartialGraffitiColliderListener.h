@@ -60,9 +60,9 @@ private:
     void SetRects(const std::vector<int>& completed);
 
     ComponentListeners::TrackedEntity<::GameEntity> gameEntity_;
-    std::vector<Platform::Engine::Rect> charRangeRectsBuffer_;
+    std::vector<Platform::Engine::Rect> charRangeRectsBuffer;
     // By line number, in the order the lines were met.
-    std::vector<std::pair<int, ColliderRectData>> lineRectsBuffer_;
+    std::vector<std::pair<int, ColliderRectData>> lineRectsBuffer;
     std::vector<int> rangeBuffer_;
 };
 

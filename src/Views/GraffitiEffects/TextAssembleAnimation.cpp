@@ -35,7 +35,7 @@ void TextAssembleAnimation::Init(Platform::Text::TextComponent& text)
 {
     textRef_ = &text;
     text.enabled = true;
-    if (!textMeshGenerator_) textMeshGenerator_ = std::make_unique<TextMeshPartsGenerator>();
+    if (!textMeshGenerator) textMeshGenerator = std::make_unique<TextMeshPartsGenerator>();
     soundsControl_ = std::make_unique<TextAssembleAnimationSounds>(contexts != nullptr ? contexts->game.get() : nullptr);
     if (text.hasSceneObject() && hasSceneObject()) PlaceUnder(transform(), text.transform());
 }
@@ -45,9 +45,9 @@ void TextAssembleAnimation::UpdateEffectMesh(FloatRange trianglesDeltaRange, Flo
     sceneObject().SetActive(true);
     textRef_->enabled = true;
     textRef_->ForceMeshUpdate();
-    textMeshGenerator_->TrianglesRange = trianglesDeltaRange;
-    textMeshGenerator_->CharRange = charsDeltaRange;
-    textMeshGenerator_->GenerateMeshData(*textRef_, vertices_, uv_, uv2_, triangles_, trianglesEndVertices_,
+    textMeshGenerator->TrianglesRange = trianglesDeltaRange;
+    textMeshGenerator->CharRange = charsDeltaRange;
+    textMeshGenerator->GenerateMeshData(*textRef_, vertices_, uv_, uv2_, triangles_, trianglesEndVertices_,
                                          verticesActiveRange_, charsActiveRange_, charDeltas_, charCenters_,
                                          charVertRotation_, triangleSoundPoints_, charSoundPoints_);
     const int n = static_cast<int>(vertices_.size());

@@ -85,7 +85,7 @@ private:
     Platform::Text::TextComponent* textRef_ = nullptr;
     std::vector<TextMeshAssembleBaseRenderer*> renderers_;
     std::unique_ptr<TextAssembleAnimationSounds> soundsControl_;
-    std::unique_ptr<TextMeshPartsGenerator> textMeshGenerator_;
+    std::unique_ptr<TextMeshPartsGenerator> textMeshGenerator;
     int chunks_ = 0;
 
     std::vector<Platform::Engine::Vector3> vertices_;

@@ -9,19 +9,19 @@ namespace Vorek::Views::GraffitiEffects {
 void TextAssembleAnimationSounds::InitTris(std::span<const Tools::Math::Range<float>> points)
 {
     soundTrisQueue_.clear();
-    soundTrisTimers_.clear();
-    for (const auto& point : points) soundTrisTimers_.push_back(point.Max);
-    std::sort(soundTrisTimers_.begin(), soundTrisTimers_.end());
-    soundTrisQueue_.assign(soundTrisTimers_.begin(), soundTrisTimers_.end());
+    soundTrisTimers.clear();
+    for (const auto& point : points) soundTrisTimers.push_back(point.Max);
+    std::sort(soundTrisTimers.begin(), soundTrisTimers.end());
+    soundTrisQueue_.assign(soundTrisTimers.begin(), soundTrisTimers.end());
 }
 
 void TextAssembleAnimationSounds::InitChar(std::span<const Tools::Math::Range<float>> points)
 {
     soundCharQueue_.clear();
-    soundCharTimers_.clear();
-    for (const auto& point : points) soundCharTimers_.push_back(point.Min);
-    std::sort(soundCharTimers_.begin(), soundCharTimers_.end());
-    soundCharQueue_.assign(soundCharTimers_.begin(), soundCharTimers_.end());
+    soundCharTimers.clear();
+    for (const auto& point : points) soundCharTimers.push_back(point.Min);
+    std::sort(soundCharTimers.begin(), soundCharTimers.end());
+    soundCharQueue_.assign(soundCharTimers.begin(), soundCharTimers.end());
 }
 
 void TextAssembleAnimationSounds::TrySpawnTrisSound(float p) { TrySpawn(soundTrisQueue_, p, TriangleCue); }

@@ -38,9 +38,9 @@ private:
 
     GameContext* game_;
     std::deque<float> soundTrisQueue_;
-    std::vector<float> soundTrisTimers_;
+    std::vector<float> soundTrisTimers;
     std::deque<float> soundCharQueue_;
-    std::vector<float> soundCharTimers_;
+    std::vector<float> soundCharTimers;
 };
 
 } // namespace Vorek::Views::GraffitiEffects

@@ -38,28 +38,27 @@ void TextProgressBar::UnregisterListeners(Platform::Ecs::Entity&)
         if (entity->hasColorListener()) entity->RemoveColorListener(this);
     }
     gameEntity_.Reset();
-    if (trembling_ && TweenManager::HasCurrent()) {
+    if (tweener != nullptr && TweenManager::HasCurrent()) {
         TweenManager::Current().Kill(this);
         TweenManager::Current().Kill(&Constants::Tween::ToxicInscriptionPosition());
     }
-    trembling_ = false;
+    tweener = nullptr;
 }
 
 void TextProgressBar::OnUITextProgress(::GameEntity&, float value)
 {
     strength = strenghtMax * (1.0f - std::clamp(value, 0.0f, 1.0f));
-    if (!trembling_) StartProgressEffect();
+    if (tweener == nullptr) StartProgressEffect();
     if (text != nullptr) text->enableVertexGradient(true);
 }
 
 void TextProgressBar::StartProgressEffect()
 {
     if (text == nullptr || !TweenManager::HasCurrent()) return;
-    trembling_ = true;
-    TweenManager::Current()
-        .ShakeRotation(text->transform(), time, strength, 1, 90.0f, true)
-        .SetId(this)
-        .OnComplete([this] { StartProgressEffect(); });
+    tweener = &TweenManager::Current()
+                   .ShakeRotation(text->transform(), time, strength, 1, 90.0f, true)
+                   .SetId(this)
+                   .OnComplete([this] { StartProgressEffect(); });
 }
 
 void TextPulsator::RegisterListeners(Platform::Ecs::Entity& entity)

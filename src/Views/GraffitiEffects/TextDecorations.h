@@ -55,13 +55,13 @@ public:
     void OnUITextProgress(::GameEntity& entity, float value) override;
     void OnColor(::GameEntity&, const Platform::Engine::Color&) override {}
 
-    bool trembling() const { return trembling_; }
+    // The tremble running, if any.
+    Platform::Tween::Tween* tweener = nullptr;
 
 private:
     void StartProgressEffect();
 
     ComponentListeners::TrackedEntity<::GameEntity> gameEntity_;
-    bool trembling_ = false;
 };
 
 class TextPulsator final : public Platform::Engine::Behaviour,

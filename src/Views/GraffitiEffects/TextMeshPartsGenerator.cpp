@@ -39,7 +39,7 @@ Triangle::Triangle(int x, int y, int z, int charId, Vector2 charCenter, const st
 }
 
 TextMeshPartsGenerator::TextMeshPartsGenerator()
-    : splitTrianglePatterns_{Vector3Int{0, 1, 2}, Vector3Int{1, 2, 0}, Vector3Int{2, 0, 1}}
+    : splitTrianglePatterns{Vector3Int{0, 1, 2}, Vector3Int{1, 2, 0}, Vector3Int{2, 0, 1}}
 {
 }
 
@@ -118,35 +118,35 @@ void TextMeshPartsGenerator::GenerateMeshData(
 
 void TextMeshPartsGenerator::SetCharTriangles(const Platform::Text::TextComponent& text, int charIndex)
 {
-    buffers_.vertexes.clear();
+    buffers.vertexes.clear();
     const Platform::Text::CharacterInfo& info = text.characterInfo()[static_cast<std::size_t>(charIndex)];
     if (Platform::Text::IsWhiteSpace(info.character) || !info.isVisible) return;
 
     for (const Platform::Text::CharacterCorner* corner :
          {&info.bottomLeft, &info.topLeft, &info.topRight, &info.bottomRight})
-        buffers_.vertexes.push_back({corner->position, corner->uv0, corner->uv2});
-    buffers_.vertices.clear();
-    buffers_.uv.clear();
-    buffers_.uv2.clear();
+        buffers.vertexes.push_back({corner->position, corner->uv0, corner->uv2});
+    buffers.vertices.clear();
+    buffers.uv.clear();
+    buffers.uv2.clear();
     Vector2 center{};
-    for (const auto& corner : buffers_.vertexes) {
-        buffers_.vertices.push_back(corner.position);
-        buffers_.uv.push_back(corner.uv0);
-        buffers_.uv2.push_back(corner.uv2);
+    for (const auto& corner : buffers.vertexes) {
+        buffers.vertices.push_back(corner.position);
+        buffers.uv.push_back(corner.uv0);
+        buffers.uv2.push_back(corner.uv2);
         center.x += corner.position.x;
         center.y += corner.position.y;
     }
     center.x /= 4.0f;
     center.y /= 4.0f;
 
-    buffers_.charTriangles.clear();
-    buffers_.charTriangles.emplace_back(0, 1, 2, charIndex, center, buffers_.vertices, buffers_.uv, buffers_.uv2);
-    buffers_.charTriangles.emplace_back(2, 3, 0, charIndex, center, buffers_.vertices, buffers_.uv, buffers_.uv2);
-    for (const Triangle& base : buffers_.charTriangles) {
+    buffers.charTriangles.clear();
+    buffers.charTriangles.emplace_back(0, 1, 2, charIndex, center, buffers.vertices, buffers.uv, buffers.uv2);
+    buffers.charTriangles.emplace_back(2, 3, 0, charIndex, center, buffers.vertices, buffers.uv, buffers.uv2);
+    for (const Triangle& base : buffers.charTriangles) {
         if (Draws().Range(0, 2) == 1) {
-            const Vector3Int& pattern = splitTrianglePatterns_[static_cast<std::size_t>(Draws().Range(0, 3))];
-            SplitTriangle(pattern, charIndex, center, base, splitedTriangles_, buffers_.vertices, buffers_.uv,
-                          buffers_.uv2);
+            const Vector3Int& pattern = splitTrianglePatterns[static_cast<std::size_t>(Draws().Range(0, 3))];
+            SplitTriangle(pattern, charIndex, center, base, splitedTriangles_, buffers.vertices, buffers.uv,
+                          buffers.uv2);
         } else {
             splitedTriangles_.push_back(base);
         }

@@ -128,9 +128,9 @@ private:
     // A unit direction inside the plane, or zero for a point too near the centre.
     static Platform::Engine::Vector3 RandomDirection();
 
-    std::array<Vector3Int, 3> splitTrianglePatterns_;
+    std::array<Vector3Int, 3> splitTrianglePatterns;
     std::vector<Triangle> splitedTriangles_;
-    TextMeshPartsGeneratorBuffers buffers_;
+    TextMeshPartsGeneratorBuffers buffers;
 };
 
 } // namespace Vorek::Views::GraffitiEffects
