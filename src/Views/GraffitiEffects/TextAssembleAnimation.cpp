@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Vorek::Views::GraffitiEffects {
 
@@ -43,8 +44,8 @@ void TextAssembleAnimation::Init(Platform::Text::TextComponent& text)
 void TextAssembleAnimation::UpdateEffectMesh(FloatRange trianglesDeltaRange, FloatRange charsDeltaRange)
 {
     sceneObject().SetActive(true);
+    // The generator lays the text out anew before it cuts it.
     textRef_->enabled = true;
-    textRef_->ForceMeshUpdate();
     textMeshGenerator->TrianglesRange = trianglesDeltaRange;
     textMeshGenerator->CharRange = charsDeltaRange;
     textMeshGenerator->GenerateMeshData(*textRef_, vertices_, uv_, uv2_, triangles_, trianglesEndVertices_,
@@ -109,8 +110,10 @@ void TextAssembleAnimation::FillChunk(TextMeshAssembleBaseRenderer& renderer, in
     }
     texture->Apply();
     if (const auto material = renderer.Material()) {
-        material->SetTexture("_BakedData", texture);
-        material->SetFloat("_Count", static_cast<float>(w));
+        static const std::string bakedData = "_BakedData";
+        static const std::string count = "_Count";
+        material->SetTexture(bakedData, texture);
+        material->SetFloat(count, static_cast<float>(w));
     }
     mesh.UploadMeshData(false);
 }
@@ -236,12 +239,15 @@ void TextAssembleAnimation::End(AssembleAnimationType type)
 
 void TextAssembleAnimation::SetProgress(float progress, float charProgress, float rotationProgress)
 {
+    static const std::string progressName = "_Progress";
+    static const std::string charProgressName = "_CharProgress";
+    static const std::string rotationProgressName = "_RotationProgress";
     for (TextMeshAssembleBaseRenderer* renderer : renderers_) {
         const auto material = renderer->Material();
         if (!material) continue;
-        material->SetFloat("_Progress", progress);
-        material->SetFloat("_CharProgress", charProgress);
-        material->SetFloat("_RotationProgress", rotationProgress);
+        material->SetFloat(progressName, progress);
+        material->SetFloat(charProgressName, charProgress);
+        material->SetFloat(rotationProgressName, rotationProgress);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/MeshRenderer.h"
 
+#include <string>
+#include <vector>
+
 namespace Vorek::Views::GraffitiEffects {
 
 using Platform::Render::Material;
@@ -12,9 +15,12 @@ using Platform::Render::Texture;
 void TextMeshAssembleBaseRenderer::Init(const Platform::Render::Material& material)
 {
     if (!Mesh) Mesh = std::make_shared<Platform::Render::Mesh>("TextAssembleChunk");
-    auto copy = std::make_shared<Platform::Render::Material>(material);
+    if (copy_)
+        copy_->OverwriteWith(material);
+    else
+        copy_ = std::make_shared<Platform::Render::Material>(material);
     SetMesh(Mesh);
-    SetMaterial(copy, copy->mainTexture());
+    SetMaterial(copy_, copy_->mainTexture());
     SetMaterialArrays();
 }
 
@@ -22,10 +28,14 @@ void TextMeshAssembleBaseRenderer::SetMaterialArrays()
 {
     const std::shared_ptr<Platform::Render::Material> material = Material();
     if (!material) return;
-    const std::vector<Platform::Engine::Vector4> filled(ArraySize, Platform::Engine::Vector4{10.0f, 10.0f, 10.0f, 10.0f});
-    material->SetVectorArray("_TrianglesEndVertices", filled);
-    material->SetVectorArray("_CharDeltas", filled);
-    material->SetVectorArray("_VerticesActiveRange", filled);
+    static const std::vector<Platform::Engine::Vector4> filled(ArraySize,
+                                                               Platform::Engine::Vector4{10.0f, 10.0f, 10.0f, 10.0f});
+    static const std::string trianglesEndVertices = "_TrianglesEndVertices";
+    static const std::string charDeltas = "_CharDeltas";
+    static const std::string verticesActiveRange = "_VerticesActiveRange";
+    material->AssignVectorArray(trianglesEndVertices, filled);
+    material->AssignVectorArray(charDeltas, filled);
+    material->AssignVectorArray(verticesActiveRange, filled);
 }
 
 void TextMeshAssembleBaseRenderer::Update()

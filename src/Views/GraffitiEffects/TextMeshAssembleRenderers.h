@@ -43,6 +43,12 @@ public:
     // Every frame while active: the mesh again, so a canvas rebuild never leaves the
     // renderer without it.
     void Update() override;
+
+private:
+    // The renderer's own copy of the effect material, made by the first Init and
+    // refilled from the template by every later one (so a refill reuses its storage;
+    // the values the animation writes are all written again before they are drawn).
+    std::shared_ptr<Platform::Render::Material> copy_;
 };
 
 class TextMeshAssembleCanvasRenderer final : public TextMeshAssembleBaseRenderer {

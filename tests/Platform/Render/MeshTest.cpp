@@ -69,3 +69,18 @@ TEST(RenderCanvasRenderer, ClearForgetsMeshMaterialAndTexture)
     copy.SetFloat("_Count", 4.0f);
     EXPECT_EQ(material->GetFloat("_Count"), 3.0f);
 }
+
+TEST(RenderMaterial, OverwriteWithTakesEveryPropertyAndKeepsTheOthers)
+{
+    Material source("Template");
+    source.SetFloat("_Speed", 2.0f);
+    source.SetVectorArray("_Points", {Vector4{1.0f, 2.0f, 3.0f, 4.0f}});
+    Material copy("Copy");
+    copy.SetFloat("_Speed", 9.0f);
+    copy.SetFloat("_Own", 5.0f);
+    copy.OverwriteWith(source);
+    EXPECT_EQ(copy.GetFloat("_Speed"), 2.0f);
+    EXPECT_EQ(copy.GetFloat("_Own"), 5.0f);
+    EXPECT_EQ(copy.GetVectorArray("_Points").size(), 1u);
+    EXPECT_EQ(copy.name(), "Copy");
+}
