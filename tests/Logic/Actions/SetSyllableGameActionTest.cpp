@@ -1,13 +1,18 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Logic/Actions/UI/SetSyllableGameAction.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Graph/Graph.h"
+#include "Platform/Graph/NodeFields.h"
 #include "Services/UITextHud/UITextHudFakes.h"
 #include "support/FrameTestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 using Vorek::Logic::Actions::UI::SetSyllableGameAction;
 
@@ -70,4 +75,24 @@ TEST_F(SetSyllableGame, AnEmptyKeyAnEmptyTextOrABadTextStartsNothing)
     Run("broken");
     EXPECT_TRUE(Logged("'broken' has element 1 without a string \"P\""));
     EXPECT_EQ(Games(), 0u);
+}
+
+TEST_F(SetSyllableGame, TheStoryNodeReadsItsKeyAndBuildsTheAction)
+{
+    Vorek::Platform::Graph::NodeTypeRegistry registry;
+    Vorek::ReactionConditionsEditor::RegisterUIActionNodeTypes(registry);
+    std::unique_ptr<Vorek::Platform::Graph::Node> node = registry.Create("SetSyllableGameActionNode");
+    ASSERT_NE(node, nullptr);
+    const nlohmann::json fields = {{"Key", "word"}};
+    Vorek::Platform::Graph::NodeFields reader(fields, "story.json", "syllable", nullptr);
+    node->ReadFields(reader);
+    reader.RefuseUnread();
+    auto& action = dynamic_cast<Vorek::ReactionConditionsEditor::VerticalCommandLogicNode&>(*node);
+    LogicConfigEntity& command = world.contexts.logicConfig->CreateEntity();
+    action.InitializeAction(command);
+    auto* built = dynamic_cast<SetSyllableGameAction*>(command.executeCommandsAction().Commands->back().get());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->Key, "word");
+    built->ExecuteCommand(world.contexts, command);
+    EXPECT_EQ(Games(), 1u);
 }
