@@ -61,7 +61,7 @@ protected:
         rect->sizeDelta({cell.x * static_cast<float>(columns) + 0.5f, cell.y * static_cast<float>(rows) + 0.5f});
     }
 
-    GameEntity& Game(const std::string& word, std::vector<int> assembled = {}, int attempts = 3)
+    GameEntity& Game(const std::string& word, std::vector<int> assembled = {}, int attempts = 3, bool keyed = true)
     {
         std::string json = "[";
         for (std::size_t i = 0; i < word.size(); ++i)
@@ -71,7 +71,7 @@ protected:
         for (const WordPart& part : Vorek::Views::Syllable::ReadWordParts(json, "word"))
             parts->push_back(std::make_shared<WordPart>(part));
         GameEntity& game = world.contexts.game->CreateEntity();
-        game.AddLocalizationKey("syllable_word");
+        if (keyed) game.AddLocalizationKey("syllable_word");
         Vorek::Logic::ReactionsLogicExtentions::EnsureUnsavableId(game, *world.contexts.services);
         game.AddSyllableGame(0, attempts, json, std::make_shared<std::vector<int>>(assembled), parts);
         return game;
@@ -358,4 +358,15 @@ TEST_F(SyllableGame, AWordTheBoardCannotHoldIsRefusedAndEndsAsLost)
                  record.text.find("'syllable_word'") != std::string::npos &&
                  record.text.find("1 columns and 6 rows") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+TEST_F(SyllableGame, AGameWithoutAKeyReportsItsResultUnderAnEmptyKey)
+{
+    Game("ab", {}, 3, false);
+    Frame();
+    const auto syllables = Syllables();
+    Tap(*syllables[0]);
+    Tap(*syllables[1]);
+    ASSERT_EQ(MetricParams().size(), 1u);
+    EXPECT_EQ(MetricParams()[0], R"({ "":1, "allPlots":1})");
 }
