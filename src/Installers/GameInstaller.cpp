@@ -27,6 +27,7 @@
 #include "Platform/Notifications/LocalNotificationsBehaviour.h"
 #include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/Permissions/AndroidPermissionsService.h"
+#include "Services/SyllableGame/SyllableGameService.h"
 #include "Services/Vibrator/PlatformVibrator.h"
 #include "Views/StartMessageView.h"
 #include "Views/ViewsRoot.h"
@@ -178,6 +179,7 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     bindings.engineCamera = &MakeMainCamera(scene_, contexts_);
     services.engineCamera = SharedPart<IEngineCamera>(*bindings.engineCamera);
     MakeGraffitiCamera(scene_, contexts_);
+    services.syllableGameService = SharedPart(::SyllableGameService::Create(scene_, bindings.engineCamera));
 
     bindings.coroutineManager =
         &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();

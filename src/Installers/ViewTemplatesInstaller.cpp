@@ -11,7 +11,9 @@
 #include "Views/PortalViewTemplates.h"
 #include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
+#include "Views/GraffitiEffects/TextAssembleTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
+#include "Views/Syllable/SyllableViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
 
 #include <string>
@@ -37,6 +39,8 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
         root.AddPart<Views::VorekStateInputEventObjectView>();
     });
     Views::StartMessageViewTemplates::Register(templates);
+    Views::Syllable::SyllableViewTemplates::Register(templates);
+    Views::GraffitiEffects::TextAssembleTemplates::Register(templates);
     step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
     step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });
     // The clip catalogue is read once for every file whose templates name clips; a

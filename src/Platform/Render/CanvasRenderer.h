@@ -6,6 +6,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Mesh.h"
 
 #include <memory>
 
@@ -17,6 +18,31 @@ public:
     std::shared_ptr<Material> GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+    // The material with the texture it draws (the UI's way of giving an element its
+    // main texture); the material count becomes 1.
+    void SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<Texture> texture)
+    {
+        material_ = std::move(material);
+        texture_ = std::move(texture);
+        materialCount_ = 1;
+    }
+    std::shared_ptr<Texture> GetTexture() const { return texture_; }
+    int materialCount() const { return materialCount_; }
+
+    // The mesh drawn in place of the element's own geometry; it is shared, not copied.
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    std::shared_ptr<Mesh> GetMesh() const { return mesh_; }
+    // Forgets the mesh, the material and the texture.
+    void Clear()
+    {
+        mesh_.reset();
+        material_.reset();
+        texture_.reset();
+        materialCount_ = 0;
+        ++clears_;
+    }
+    int clearCount() const { return clears_; }
+
     Engine::Color GetColor() const { return color_; }
     void SetColor(Engine::Color color) { color_ = color; }
 
@@ -27,6 +53,10 @@ public:
 
 private:
     std::shared_ptr<Material> material_;
+    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Mesh> mesh_;
+    int materialCount_ = 0;
+    int clears_ = 0;
     Engine::Color color_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 

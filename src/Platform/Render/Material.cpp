@@ -66,6 +66,21 @@ void Material::SetVectorArray(const std::string& property, std::vector<Engine::V
     vectorArrays_[property] = std::move(values);
 }
 
+void Material::OverwriteWith(const Material& other)
+{
+    if (&other == this) return;
+    for (const auto& [name, value] : other.floats_) SetFloat(name, value);
+    for (const auto& [name, value] : other.vectors_) SetVector(name, value);
+    for (const auto& [name, value] : other.textures_) SetTexture(name, value);
+    for (const auto& [name, values] : other.vectorArrays_) AssignVectorArray(name, values);
+}
+
+void Material::AssignVectorArray(const std::string& property, std::span<const Engine::Vector4> values)
+{
+    if (vectorArrays_.count(property) == 0) Forget(property);
+    vectorArrays_[property].assign(values.begin(), values.end());
+}
+
 const std::vector<Engine::Vector4>& Material::GetVectorArray(const std::string& property) const
 {
     static const std::vector<Engine::Vector4> none;

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ public:
     // changes to either leave the other as it is.
     std::shared_ptr<Material> Instantiate() const;
 
+    // The texture property "_MainTex": what the material draws by default.
+    static constexpr const char* MainTextureProperty = "_MainTex";
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture(MainTextureProperty); }
+    void mainTexture(std::shared_ptr<Texture> value) { SetTexture(MainTextureProperty, std::move(value)); }
+
+    // Takes every property of `other` (its name stays); properties `other` does not
+    // have are kept. Properties already held are overwritten in place, so refilling a
+    // copy from its template allocates nothing once it holds the same names.
+    void OverwriteWith(const Material& other);
+
     // A property of any kind by this name.
     bool HasProperty(const std::string& property) const;
 
@@ -42,6 +53,9 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& property) const;
     void SetVectorArray(const std::string& property, std::vector<Engine::Vector4> values);
     const std::vector<Engine::Vector4>& GetVectorArray(const std::string& property) const;
+    // The same, copied into the array the material already holds under that name,
+    // so refilling an array of no more entries allocates nothing.
+    void AssignVectorArray(const std::string& property, std::span<const Engine::Vector4> values);
 
 private:
     void Forget(const std::string& property);

@@ -1,21 +1,70 @@
 #pragma once
 
-// A texture as materials refer to it: a name. The pixels are not kept: nothing here
-// draws.
+// A texture as materials refer to it: a name. Textures loaded by name keep no
+// pixels (nothing here draws); textures made in code keep theirs, 8-bit red, green,
+// blue and alpha per texel, written texel by texel and read back by whoever inspects
+// the scene.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Vorek::Platform::Render {
+
+// One texel of 8-bit channels.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Color32&) const = default;
+};
+
+enum class TextureFormat { None, RGBA32 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
 public:
     Texture() = default;
     explicit Texture(std::string textureName) : name(std::move(textureName)) {}
+    // A texture made in code: `width` by `height` texels of `format`, all zero; with
+    // `linear` its values are read as they are (no colour-space conversion). A size
+    // below zero fails with std::invalid_argument.
+    Texture(int width, int height, TextureFormat format, bool mipChain, bool linear);
 
     std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    bool mipChain() const { return mipChain_; }
+    bool linear() const { return linear_; }
+
+    // Texel (x, y), x from the left and y from the bottom; outside the texture
+    // fails with std::out_of_range.
+    void SetPixel(int x, int y, Color32 value);
+    Color32 GetPixel(int x, int y) const;
+    // Hands the texels written so far to the drawing side.
+    void Apply() { ++applies_; }
+    int applyCount() const { return applies_; }
+
+private:
+    std::size_t At(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    TextureFormat format_ = TextureFormat::None;
+    bool mipChain_ = false;
+    bool linear_ = false;
+    int applies_ = 0;
+    std::vector<Color32> texels_;
 };
 
 // The textures by name, one shared texture a name: whoever asks for a name gets the

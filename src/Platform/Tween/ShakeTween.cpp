@@ -69,7 +69,7 @@ ShakeTween::ShakeTween(TweenManager& manager, Engine::Transform& target, float d
 
 void ShakeTween::OnStart()
 {
-    base_ = written_ = target_.localPosition();
+    base_ = written_ = ReadTarget();
     direction_ = -reference_;
     current_ = -1;
     to_ = Vector3::zero();
@@ -113,10 +113,10 @@ Vector3 ShakeTween::NextDirection()
 
 void ShakeTween::Write(Vector3 offset, bool snap)
 {
-    const Vector3 current = target_.localPosition();
+    const Vector3 current = ReadTarget();
     if (current != written_) base_ += current - written_;
     const Vector3 position = snap ? Round(base_ + offset) : base_ + offset;
-    target_.localPosition(position);
+    WriteTarget(position);
     written_ = position;
 }
 

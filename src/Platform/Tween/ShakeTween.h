@@ -10,10 +10,16 @@
 
 namespace Vorek::Platform::Tween::Detail {
 
-class ShakeTween final : public Tween {
+class ShakeTween : public Tween {
 public:
     ShakeTween(TweenManager& manager, Engine::Transform& target, float duration, Engine::Vector3 strength,
                int vibrato, float randomness, bool snapping, bool fadeOut);
+
+protected:
+    // What the shake moves: the local position here.
+    virtual Engine::Vector3 ReadTarget() const { return target_.localPosition(); }
+    virtual void WriteTarget(Engine::Vector3 value) { target_.localPosition(value); }
+    Engine::Transform& target() const { return target_; }
 
 private:
     void OnStart() override;

@@ -38,6 +38,12 @@ Tween& Tween::SetId(const void* id)
     return *this;
 }
 
+Tween& Tween::SetSecondId(const void* id)
+{
+    secondId_ = id;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback)
 {
     onComplete_ = std::move(callback);

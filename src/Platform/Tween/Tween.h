@@ -59,6 +59,12 @@ public:
     // default) is no identifier: such tweens are reached through their handle only.
     Tween& SetId(const void* id);
     const void* id() const { return id_; }
+    // A second identifier that Kill and IsTweening find the tween by as well (null
+    // removes it): for a tween that belongs to its owner and to a group shared by
+    // several owners.
+    Tween& SetSecondId(const void* id);
+    const void* secondId() const { return secondId_; }
+    bool HasId(const void* id) const { return id != nullptr && (id_ == id || secondId_ == id); }
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
     // OutQuad by default. A sequence plays its timeline linearly and keeps its ease
@@ -130,6 +136,7 @@ private:
     State state_ = State::Waiting;
     Ease ease_ = Ease::OutQuad;
     const void* id_ = nullptr;
+    const void* secondId_ = nullptr;
     std::function<void()> onComplete_;
     std::function<void()> onKill_;
     std::unique_ptr<Detail::PartWatch> link_;

@@ -1,5 +1,6 @@
 #include "Platform/Tween/TweenManager.h"
 
+#include "Platform/Tween/RotationShakeTween.h"
 #include "Platform/Tween/ShakeTween.h"
 #include "Platform/Tween/ValueTween.h"
 
@@ -100,6 +101,12 @@ Tween& TweenManager::ShakePosition(Engine::Transform& target, float duration, En
     return Add<Detail::ShakeTween>(target, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
 
+Tween& TweenManager::ShakeRotation(Engine::Transform& target, float duration, Engine::Vector3 strength, int vibrato,
+                                   float randomness, bool fadeOut)
+{
+    return Add<Detail::RotationShakeTween>(target, duration, strength, vibrato, randomness, fadeOut);
+}
+
 Sequence& TweenManager::CreateSequence() { return Add<Sequence>(); }
 
 int TweenManager::Kill(const void* id, bool complete)
@@ -111,7 +118,7 @@ int TweenManager::Kill(const void* id, bool complete)
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];
-        if (tween.parent_ != nullptr || !tween.IsActive() || tween.id_ != id) continue;
+        if (tween.parent_ != nullptr || !tween.IsActive() || !tween.HasId(id)) continue;
         tween.Kill(complete);
         ++killed;
     }
@@ -135,7 +142,7 @@ bool TweenManager::IsTweening(const void* id) const
 {
     if (id == nullptr) return false;
     return std::any_of(tweens_.begin(), tweens_.end(), [id](const std::unique_ptr<Tween>& tween) {
-        return tween->parent_ == nullptr && tween->IsActive() && tween->id_ == id;
+        return tween->parent_ == nullptr && tween->IsActive() && tween->HasId(id);
     });
 }
 

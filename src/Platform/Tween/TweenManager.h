@@ -77,6 +77,19 @@ public:
     Tween& ShakePosition(Engine::Transform& target, float duration, Engine::Vector3 strength, int vibrato = 10,
                          float randomness = 90, bool snapping = false, bool fadeOut = true);
 
+    // Shakes the target's local Euler angles (degrees) as ShakePosition shakes its
+    // position, without snapping: the angles turn by at most `strength` axis by
+    // axis and are back where they stood when the shake ends. A strength of one
+    // number shakes all three axes by it.
+    Tween& ShakeRotation(Engine::Transform& target, float duration, Engine::Vector3 strength, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true);
+    Tween& ShakeRotation(Engine::Transform& target, float duration, float strength, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true)
+    {
+        return ShakeRotation(target, duration, Engine::Vector3{strength, strength, strength}, vibrato, randomness,
+                             fadeOut);
+    }
+
     // An empty sequence, to fill before the next Update.
     Sequence& CreateSequence();
 

@@ -8,6 +8,7 @@
 #include "Systems/UISystems/LoadUITextViewSystem.h"
 #include "Systems/UISystems/LoadTutorialPointerViewSystem.h"
 #include "Systems/UISystems/LoadUIZoomFrameSystem.h"
+#include "Systems/UISystems/SyllableGame/SyllableGameFeature.h"
 
 namespace Vorek::Systems::UISystems {
 
@@ -17,7 +18,7 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
 {
     // Members, in order: SomethingHereFeature, SomethingAboveFeature,
     // SessionEndMarkerFeature, LoadUITextViewSystem, LoadTutorialPointerViewSystem,
-    // LoadUIZoomFrameSystem.
+    // LoadUIZoomFrameSystem, SyllableGameFeature.
     Add<SomethingIndicators::SomethingHereFeature>(contexts, roomsConfig);
     Add<SomethingIndicators::SomethingAboveFeature>(contexts, roomsConfig);
     Add<SessionEndMarkerFeature>(contexts, tutorialPointerViews);
@@ -25,6 +26,7 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
     if (tutorialPointerViews != nullptr)
         Add<LoadTutorialPointerViewSystem>(*contexts.game, contexts, *tutorialPointerViews);
     Add<LoadUIZoomFrameSystem>(contexts);
+    Add<SyllableGame::SyllableGameFeature>(contexts);
 }
 
 } // namespace Vorek::Systems::UISystems

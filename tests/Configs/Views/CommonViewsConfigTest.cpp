@@ -82,13 +82,14 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageViewsOnly)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageAndSyllableViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 2u);
-    for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission"}) {
+    EXPECT_EQ(config->views->size(), 4u);
+    for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
+                             "SyllableGame/SyllableFullText"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;

@@ -3,6 +3,7 @@
 #include "Components/EnumNames.h"
 #include "Contexts/Contexts.h"
 #include "Logic/Actions/UI/UICommands.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/SyllableGameActionNode.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -78,6 +79,7 @@ void RegisterUIActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     registry.Register<SetActiveBlackBackgroundActionNode>("SetActiveBlackBackgroundActionNode");
     registry.Register<ClearTutorialPointers>("ClearTutorialPointers");
     registry.Register<SpawnTutorialPointer>("SpawnTutorialPointer");
+    registry.Register<SetSyllableGameActionNode>("SetSyllableGameActionNode");
 }
 
 } // namespace Vorek::ReactionConditionsEditor
