@@ -36,6 +36,7 @@
 #include "Systems/LoadMainStateSystem.h"
 #include "Systems/LogicSystems/MoodSystem/InitializeMoodShudulerSystem.h"
 #include "Systems/PendingEntries.h"
+#include "Systems/VideoSystems/FaceFlashes/FaceFlashesSystems.h"
 #include "Systems/RoomSystems/ColorMapSystem.h"
 #include "Systems/RoomSystems/RoomsFeature.h"
 #include "Systems/UISystems/UISystemsFeature.h"

@@ -9,5 +9,4 @@
 VOREK_PENDING_ENTRY(GraffitiLogicFeature);
 VOREK_PENDING_ENTRY(PartialGraffitiViewSystem);
 VOREK_PENDING_ENTRY(CameraControlFeature);
-VOREK_PENDING_ENTRY(FaceFlashesFeature);
 
