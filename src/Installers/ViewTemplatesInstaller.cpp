@@ -1,5 +1,7 @@
 #include "Installers/ViewTemplatesInstaller.h"
 
+#include "Views/Video/VideoViewTemplates.h"
+
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
@@ -45,6 +47,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     step([&] { Services::UITutorialPointers::FeedbackViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Services::UITextHud::ZoomFrameViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Views::Video::VideoViewTemplates::Load(contentFolder, clips, templates); });
 }
 
 } // namespace
