@@ -471,8 +471,10 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
         return VorekSequencesConfig::Read(ReadAssetObject<nlohmann::ordered_json>(sequencesFile), sequencesFile,
                                           viewTemplates_.get());
     });
-    configs->PortalsConfig = readingFile(folder_ / "PortalsConfig.json", [&] {
-        return ReadAsset<PortalsConfig>(folder_, "PortalsConfig");
+    const fs::path portalsFile = folder_ / "PortalsConfig.json";
+    configs->PortalsConfig = readingFile(portalsFile, [&] {
+        return PortalsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(portalsFile), portalsFile,
+                                   viewTemplates_.get(), configs->RoomsConfig.get());
     });
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =

@@ -5,6 +5,8 @@
 #include "Systems/RoomSystems/BlackoutControlSystem.h"
 #include "Systems/RoomSystems/InitRooms.h"
 #include "Systems/RoomSystems/LoadRoomSystem.h"
+#include "Systems/RoomSystems/Portals/PortalSystems.h"
+#include "Systems/RoomSystems/Portals/PortalsFeature.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
 
 namespace Vorek::Systems::RoomSystems {
@@ -21,11 +23,9 @@ VOREK_PENDING_ENTRY(CompleteCloserHandlerSystem);
 VOREK_PENDING_ENTRY(OutScreenGraffitiChangeSystem);
 VOREK_PENDING_ENTRY(GraffitiTextViewLoadSystem);
 VOREK_PENDING_ENTRY(GraffitiImageViewLoadSystem);
-VOREK_PENDING_ENTRY(PortalViewLoadSystem);
 VOREK_PENDING_ENTRY(CheckImageGraffitiPlaceProportionality);
 VOREK_PENDING_ENTRY(SetGraffitiHiddenEffectSystem);
 VOREK_PENDING_ENTRY(PlayGraffitiHiddenEffectSystem);
-VOREK_PENDING_ENTRY(PortalsFeature);
 VOREK_PENDING_ENTRY(BlackholeThingsFeature);
 
 } // namespace
@@ -45,11 +45,11 @@ RoomsFeature::RoomsFeature(Contexts& contexts, const Configs::RoomsConfig* rooms
     Add<OutScreenGraffitiChangeSystem>(contexts, roomsConfig);
     Add<GraffitiTextViewLoadSystem>(contexts);
     Add<GraffitiImageViewLoadSystem>(contexts, images);
-    Add<PortalViewLoadSystem>(contexts);
+    Add<Portals::PortalViewLoadSystem>(contexts);
     Add<CheckImageGraffitiPlaceProportionality>(contexts, images);
     Add<SetGraffitiHiddenEffectSystem>(contexts, roomsConfig);
     Add<PlayGraffitiHiddenEffectSystem>(contexts, roomsConfig);
-    Add<PortalsFeature>(contexts);
+    Add<Portals::PortalsFeature>(contexts, Portals::PortalsFeature::FeatureBatch::Rooms);
     Add<BlackholeThingsFeature>(contexts);
     Add<BlackoutControlSystem>(contexts);
 }
