@@ -104,8 +104,10 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     // Vorek's sets come from the sample's sequences configuration.
     const Vorek::Configs::LoadedContent content = Vorek::Testing::LoadContent(VorekTest::SampleContentDir());
     world.contexts.services->ReplaceConfigsService(content.configs);
-    // The tap: the reaction's draw, then the Joy set's head and hand.
-    world.random.Ints({0, 0, 0});
+    // The tap: the reaction's draw, then the Joy set's head and hand, and the flight of
+    // Love's floating value (its tilt, side and target).
+    world.random.Ints({0, 0, 0, 0});
+    world.random.Floats({-30.0f, 0.0f});
     world.Frame();
     EXPECT_FALSE(vorek.hasTapped()) << "a tap lasts one frame";
 
