@@ -30,7 +30,7 @@ void CameraWebView::InitPoolObj()
     StopWaiting();
     tryPlayCoroutine.emplace(TryPlay());
     // A started routine runs up to its first wait at once.
-    Update();
+    StepRoutine(0.0f);
 }
 
 void CameraWebView::UninitPoolObj()
@@ -49,13 +49,15 @@ void CameraWebView::StopWaiting()
         tryPlayCoroutine.reset();
 }
 
-void CameraWebView::Update()
+void CameraWebView::Update() { StepRoutine(Engine::HasCurrent() ? Engine::Current().time().deltaTime() : 0.0f); }
+
+void CameraWebView::StepRoutine(float deltaTime)
 {
     if (!tryPlayCoroutine) return;
     stepping_ = true;
     stopped_ = false;
     try {
-        tryPlayCoroutine->Step(Engine::HasCurrent() ? Engine::Current().time().deltaTime() : 0.0f);
+        tryPlayCoroutine->Step(deltaTime);
     } catch (...) {
         stepping_ = false;
         tryPlayCoroutine.reset();

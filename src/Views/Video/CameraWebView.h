@@ -59,6 +59,7 @@ public:
     bool isWaitingForPermission() const { return tryPlayCoroutine.has_value(); }
 
 private:
+    void StepRoutine(float deltaTime);
     ::Vorek::Platform::Engine::Routine TryPlay();
     void StartFeed();
     void StopWaiting();

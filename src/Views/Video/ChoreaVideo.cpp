@@ -70,7 +70,7 @@ void ChoreaVideo::BindPullObjComponentsToEntity(::GameEntity* entity)
 
     StopWait();
     waitWhileVideoPreperedCoroutine.emplace(WaitWhileVideoPrepered());
-    Update();
+    StepRoutine(0.0f);
 
     SetViewData(*entity, false, false);
 }
@@ -102,13 +102,15 @@ void ChoreaVideo::StopWait()
         waitWhileVideoPreperedCoroutine.reset();
 }
 
-void ChoreaVideo::Update()
+void ChoreaVideo::Update() { StepRoutine(Engine::HasCurrent() ? Engine::Current().time().deltaTime() : 0.0f); }
+
+void ChoreaVideo::StepRoutine(float deltaTime)
 {
     if (!waitWhileVideoPreperedCoroutine) return;
     stepping_ = true;
     stopped_ = false;
     try {
-        waitWhileVideoPreperedCoroutine->Step(Engine::HasCurrent() ? Engine::Current().time().deltaTime() : 0.0f);
+        waitWhileVideoPreperedCoroutine->Step(deltaTime);
     } catch (...) {
         stepping_ = false;
         waitWhileVideoPreperedCoroutine.reset();

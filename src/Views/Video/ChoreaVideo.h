@@ -51,6 +51,7 @@ public:
     bool isWaiting() const { return waitWhileVideoPreperedCoroutine.has_value(); }
 
 private:
+    void StepRoutine(float deltaTime);
     ::Vorek::Platform::Engine::Routine WaitWhileVideoPrepered();
     void OnPrepareCompleted();
     void OnWaitOver();

@@ -30,8 +30,6 @@ Platform::Engine::Camera* MainCamera(::Contexts& contexts)
     return &contexts.services->engineMainCamera().Value->Camera();
 }
 
-GameBlockHold::~GameBlockHold() { Release(); }
-
 void GameBlockHold::Take(::Contexts& contexts)
 {
     if (held_) return;

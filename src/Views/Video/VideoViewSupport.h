@@ -27,10 +27,10 @@ void SendVideoComplete(::Contexts& contexts, ::GameEntity& entity, const void* v
 // The main camera of the services, or null.
 Platform::Engine::Camera* MainCamera(::Contexts& contexts);
 
-// One hold of the game block (the uI root's GameBlocked), taken and let go once.
+// One hold of the game block (the uI root's GameBlocked), taken and let go once. A
+// hold is let go only by Release: views outlive the contexts at shutdown.
 class GameBlockHold {
 public:
-    ~GameBlockHold();
     void Take(::Contexts& contexts);
     void Release();
     bool held() const { return held_; }

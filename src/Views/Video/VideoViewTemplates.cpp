@@ -1,5 +1,8 @@
 #include "Views/Video/VideoViewTemplates.h"
 
+#include "ComponentListeners/TransformListener.h"
+#include "Game/GameEntity.h"
+
 #include "Configs/AssetFieldReader.h"
 #include "Configs/Views/TemplatesFile.h"
 #include "Configs/Views/ViewTemplates.h"
@@ -12,7 +15,15 @@
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/Video/VideoPlayer.h"
+#include "Platform/Particles/ParticleSystem.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Text/TextComponent.h"
+#include "Views/Indicators/MoodParamChangeValueView.h"
+#include "Views/Indicators/VorekReactionSpeedView.h"
 #include "Views/Video/CameraWebView.h"
+#include "Views/Video/PortalSection.h"
+#include "Views/Video/PortalTransitionAnimation.h"
 #include "Views/Video/ChoreaVideo.h"
 #include "Views/Video/FaceFlashSequence.h"
 #include "Views/Video/FaceFlashView.h"
@@ -34,7 +45,7 @@ using Platform::Video::VideoClip;
 
 namespace {
 
-enum class Kind { Blocking, Portal, Chorea, FaceFlash, Face, CameraWeb };
+enum class Kind { Blocking, Portal, Chorea, FaceFlash, Face, CameraWeb, Tunnel, MoodValue, ReactionSpeed };
 
 struct Description {
     std::string name;
@@ -42,6 +53,16 @@ struct Description {
     std::vector<std::shared_ptr<const VideoClip>> videos;
     Platform::Clips::ClipDescription face;
     Platform::Engine::Color startColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // The tunnel's rings (their sprites' names) and its serialized values.
+    std::vector<std::string> rings;
+    float speed = 1.0f;
+    float newSection = 0.25f;
+    float endValue = 1.0f;
+    float angle = 180.0f;
+    float moveKoeff = 1.0f;
+    // The reaction-speed indicator's emitters of each kind.
+    int badSystems = 1;
+    int goodSystems = 1;
 };
 
 class Reader : public Configs::AssetFieldReader<Json> {
@@ -89,6 +110,27 @@ public:
         } else if (view == "CameraWebView") {
             RefuseUnknown(record, {"View"}, path);
             made.kind = Kind::CameraWeb;
+        } else if (view == "PortalTransitionAnimation") {
+            RefuseUnknown(record, {"View", "Rings", "Speed", "NewSection", "EndValue", "Angle", "MoveKoeff"}, path);
+            made.kind = Kind::Tunnel;
+            const std::string at = Join(path, "Rings");
+            const Json& list = Array(Required(record, "Rings", path), at);
+            for (std::size_t i = 0; i < list.size(); ++i)
+                made.rings.push_back(String(list[i], at + "[" + std::to_string(i) + "]"));
+            OptionalFloat(record, "Speed", path, made.speed);
+            OptionalFloat(record, "NewSection", path, made.newSection);
+            OptionalFloat(record, "EndValue", path, made.endValue);
+            OptionalFloat(record, "Angle", path, made.angle);
+            OptionalFloat(record, "MoveKoeff", path, made.moveKoeff);
+        } else if (view == "MoodParamChangeValueView") {
+            RefuseUnknown(record, {"View"}, path);
+            made.kind = Kind::MoodValue;
+        } else if (view == "VorekReactionSpeedView") {
+            RefuseUnknown(record, {"View", "BadSystems", "GoodSystems"}, path);
+            made.kind = Kind::ReactionSpeed;
+            if (const Json* count = Field(record, "BadSystems")) made.badSystems = Count(*count, Join(path, "BadSystems"));
+            if (const Json* count = Field(record, "GoodSystems"))
+                made.goodSystems = Count(*count, Join(path, "GoodSystems"));
         } else {
             Fail(viewPath, "'" + view + "' is not a video view");
         }
@@ -96,6 +138,17 @@ public:
     }
 
 private:
+    void OptionalFloat(const Json& record, std::string_view key, const std::string& path, float& value) const
+    {
+        if (const Json* found = Field(record, key)) value = Float(*found, Join(path, key));
+    }
+    int Count(const Json& value, const std::string& path) const
+    {
+        const int count = Int(value, path);
+        if (count < 0 || count > 16) Fail(path, "must be from 0 to 16");
+        return count;
+    }
+
     std::shared_ptr<const VideoClip> Video(const Json& value, const std::string& path) const
     {
         const Json& record = Object(value, path);
@@ -110,6 +163,51 @@ private:
 
     const Platform::Clips::ClipCatalogue& catalogue_;
 };
+
+void BuildRing(const std::string& sprite, SceneObject& ring)
+{
+    auto& objects = Platform::Engine::Objects();
+    auto& section = ring.AddPart<PortalSection>();
+    section.portal = &ring.AddPart<Platform::Render::SpriteRenderer>();
+    section.portal->sprite = std::make_shared<Platform::Render::Sprite>();
+    section.portal->sprite->name = sprite;
+    SceneObject& hole = objects.CreateChild(ring.transform(), "Hole");
+    section.hole = &hole.AddPart<Platform::Render::SpriteRenderer>();
+    hole.SetActive(false);
+    SceneObject& mask = objects.CreateChild(ring.transform(), "Mask");
+    section.mask = &mask.AddPart<Platform::Render::SpriteRenderer>();
+    section.mask->enabled = false;
+}
+
+void BuildTunnel(const Description& description, SceneObject& root)
+{
+    auto& objects = Platform::Engine::Objects();
+    auto& view = root.AddPart<PortalTransitionAnimation>();
+    view.templateName = description.name;
+    view.Speed = description.speed;
+    view.NewSection = description.newSection;
+    view.endValue = description.endValue;
+    view.angle = description.angle;
+    view.moveKoeff = description.moveKoeff;
+    view.target = &objects.CreateChild(root.transform(), "Target").transform();
+    view.sectionsRoot = &objects.CreateChild(root.transform(), "Sections").transform();
+    SceneObject& background = objects.CreateChild(root.transform(), "Background");
+    view.background = &background.AddPart<Platform::Render::SpriteRenderer>();
+    background.SetActive(false);
+    auto& collider = root.AddPart<Platform::Physics::BoxCollider>();
+    collider.enabled = false;
+    view.collider = &collider;
+    SceneObject& samples = objects.CreateChild(root.transform(), "Rings");
+    samples.SetActive(false);
+    for (const std::string& sprite : description.rings) {
+        SceneObject& ring = objects.CreateChild(samples.transform(), sprite);
+        ring.SetRecipe([sprite](SceneObject& made) { BuildRing(sprite, made); });
+        BuildRing(sprite, ring);
+        ring.SetActive(false);
+        view.sprites.push_back(ring.GetPart<PortalSection>());
+    }
+    root.AddPart<::TransformListener>();
+}
 
 Platform::Video::VideoPlayer& AddPlayer(SceneObject& root, const Description& description)
 {
@@ -170,6 +268,24 @@ void Build(const Description& description, SceneObject& root)
         view.RawImage = &image.AddPart<Platform::UI::RawImage>();
         view.fitter = &image.AddPart<Platform::UI::AspectRatioFitter>();
         image.SetActive(false);
+        break;
+    }
+    case Kind::Tunnel: BuildTunnel(description, root); break;
+    case Kind::MoodValue: {
+        auto& view = root.AddPart<MoodParamChangeValueView>();
+        view.text = &objects.CreateChild(root.transform(), "Text").AddPart<Platform::Text::TextComponent>();
+        root.AddPart<::TransformListener>();
+        break;
+    }
+    case Kind::ReactionSpeed: {
+        auto& view = root.AddPart<VorekReactionSpeedView>();
+        auto emitter = [&objects, &root](const std::string& name) {
+            return &objects.CreateChild(root.transform(), name).AddPart<Platform::Particles::ParticleSystem>();
+        };
+        view.bad = emitter("Bad");
+        view.good = emitter("Good");
+        for (int i = 0; i < description.badSystems; ++i) view.badSystems.push_back(emitter("Bad" + std::to_string(i)));
+        for (int i = 0; i < description.goodSystems; ++i) view.goodSystems.push_back(emitter("Good" + std::to_string(i)));
         break;
     }
     }

@@ -100,7 +100,11 @@ public:
             "FaceFlashView": {"View": "FaceFlashView"},
             "FaceA": {"View": "FaceFlashSequence", "Clip": "FaceA"},
             "FaceB": {"View": "FaceFlashSequence", "Clip": "FaceB"},
-            "CameraWebView": {"View": "CameraWebView"}}})"),
+            "CameraWebView": {"View": "CameraWebView"},
+            "PortalTunnel": {"View": "PortalTransitionAnimation", "Rings": ["RingA", "RingB", "RingC"]},
+            "EmptyTunnel": {"View": "PortalTransitionAnimation", "Rings": []},
+            "MoodValueTextIndicator": {"View": "MoodParamChangeValueView"},
+            "ReactionSpeed": {"View": "VorekReactionSpeedView", "BadSystems": 2, "GoodSystems": 1}}})"),
                                                           "VideoViews.json", clips, templates);
         world.configs.FaceFlashesConfig = Vorek::Configs::FaceFlashesConfig::Read(
             nlohmann::ordered_json::parse(R"({"View": "FaceFlashView", "ChoreaView": "ChoreaVideo",
