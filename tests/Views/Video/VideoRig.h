@@ -119,6 +119,9 @@ public:
         systems.Add<Vorek::Systems::CleanupUpdateViewEventsSystem>(*c.game);
         systems.Add<UpdateViewEventEventSystem>(c);
         systems.Add<OrderInLayerEventSystem>(c);
+        systems.Add<ColorEventSystem>(c);
+        systems.Add<TextEventSystem>(c);
+        systems.Add<VorekReactionSpeedIndicatorEventSystem>(c);
         systems.Initialize();
     }
     ~VideoRig() { systems.TearDown(); }
