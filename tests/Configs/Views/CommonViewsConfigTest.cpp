@@ -46,7 +46,7 @@ protected:
         fs::remove(folder / "SequenceViews.json");
         fs::remove(folder / "RoomViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json"})
+                                  "TutorialPointerViews.json", "FaceFlashesConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
@@ -81,13 +81,14 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageViewsOnly)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageTheMoodValueAndTheCameraBackgroundViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 2u);
-    for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission"}) {
+    EXPECT_EQ(config->views->size(), 4u);
+    for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "MoodValueTextIndicator",
+                             "CameraWebView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
