@@ -17,6 +17,8 @@ public:
     ::Vorek::Platform::Render::SpriteRenderer* hole = nullptr;
     ::Vorek::Platform::Render::Renderer* mask = nullptr;
     bool holeActive = false;
+    // The place of the ring's template in its tunnel's list; -1 for a template.
+    int templateIndex = -1;
 
     // The ring's sorting order; setting it sets the hole's too.
     int Order() const;

@@ -60,9 +60,18 @@ void PortalTransitionAnimation::UninitPoolObj()
 
 void PortalTransitionAnimation::ClearRings()
 {
-    for (PortalSection* ring : instantiatedSections)
-        if (ring->hasSceneObject()) Vorek::Platform::Engine::Objects().Destroy(ring->sceneObject());
+    for (PortalSection* ring : instantiatedSections) ParkRing(*ring);
     instantiatedSections.clear();
+}
+
+void PortalTransitionAnimation::ParkRing(PortalSection& ring)
+{
+    if (!ring.hasSceneObject()) return;
+    ring.sceneObject().SetActive(false);
+    if (ring.templateIndex < 0) return;
+    const auto index = static_cast<std::size_t>(ring.templateIndex);
+    if (spareRings_.size() <= index) spareRings_.resize(index + 1);
+    spareRings_[index].push_back(&ring);
 }
 
 void PortalTransitionAnimation::StartAnimation(float runTime)
@@ -104,10 +113,21 @@ void PortalTransitionAnimation::StartSection(int index, bool last)
 {
     if (sectionsRoot == nullptr || index < 0 || index >= static_cast<int>(sprites.size())) return;
     started_.push_back(index);
-    PortalSection& ring = Vorek::Platform::Engine::Objects().Instantiate(*sprites[static_cast<std::size_t>(index)],
-                                                                        sectionsRoot);
+    const auto place = static_cast<std::size_t>(index);
+    PortalSection* reused = nullptr;
+    if (place < spareRings_.size() && !spareRings_[place].empty()) {
+        reused = spareRings_[place].back();
+        spareRings_[place].pop_back();
+    }
+    PortalSection& ring =
+        reused != nullptr ? *reused : Vorek::Platform::Engine::Objects().Instantiate(*sprites[place], sectionsRoot);
+    ring.templateIndex = index;
     ring.sceneObject().SetActive(true);
     ring.transform().localScale({0.0f, 0.0f, 0.0f});
+    ring.transform().localEulerAngles({0.0f, 0.0f, 0.0f});
+    ring.transform().localPosition({0.0f, 0.0f, 0.0f});
+    ring.SetHoleAlpha(1.0f);
+    if (ring.hole != nullptr) ring.hole->color.a = 1.0f;
     ring.Order(sortingOrder);
     ring.Color(color);
     ring.HoleActive(stopAnimation);
@@ -152,7 +172,7 @@ void PortalTransitionAnimation::EndSection(PortalSection* ring, bool last)
     const auto found = std::find(instantiatedSections.begin(), instantiatedSections.end(), ring);
     if (found == instantiatedSections.end()) return;
     instantiatedSections.erase(found);
-    if (ring->hasSceneObject()) Vorek::Platform::Engine::Objects().Destroy(ring->sceneObject());
+    ParkRing(*ring);
 }
 
 void PortalTransitionAnimation::SendCompleteEvent()

@@ -9,7 +9,9 @@
 // view holds is let go and the entity stops being savable); when it has grown fully
 // the entity is flagged Destructed. Each run draws its own angle, speed and interval.
 // Touches land on the view's collider while it runs. A template without rings logs an
-// error naming it and ends at once, as a finished tunnel does.
+// error naming it and ends at once, as a finished tunnel does. A ring that has grown is
+// hidden and kept for the next start of its template rather than destroyed, so that a
+// running tunnel makes no objects once each template has a spare.
 
 #include "ComponentListeners/IEventListener.h"
 #include "ComponentListeners/TrackedEntity.h"
@@ -96,6 +98,7 @@ private:
     void EndSection(PortalSection* ring, bool last);
     void SendCompleteEvent();
     void ClearRings();
+    void ParkRing(PortalSection& ring);
     ::GameEntity* Entity() const { return bound_.Get(); }
 
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_;
@@ -103,4 +106,6 @@ private:
     ::Vorek::ComponentListeners::TrackedEntity<::GameEntity> bound_;
     ::Vorek::Views::Video::GameBlockHold block_;
     std::vector<int> started_;
+    // Hidden rings by their template's place, for the next starts.
+    std::vector<std::vector<PortalSection*>> spareRings_;
 };
