@@ -1,5 +1,7 @@
 #include "GameApplication.h"
 
+#include "Platform/Video/VideoPlayer.h"
+
 #include "ConfigsInstaller.h"
 #include "Behaviours/SceneGameBlockerBehaviour.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -72,6 +74,8 @@ void DefineOneShotSounds()
 
 GameApplication::GameApplication(GameOptions options)
 {
+    // In the running game a video plays out over frame time.
+    Vorek::Platform::Video::VideoPlayer::DriveByFrameTime(true);
     EngineSettings settings;
     settings.persistentDataPath = options.dataFolder;
     settings.platform = options.platform;

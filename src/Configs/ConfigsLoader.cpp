@@ -493,8 +493,10 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
     configs->ColorMapsConfig = readingFile(colorMapsFile, [&] {
         return ColorMapsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(colorMapsFile), colorMapsFile);
     });
-    configs->FaceFlashesConfig = readingFile(folder_ / "FaceFlashesConfig.json", [&] {
-        return ReadAsset<FaceFlashesConfig>(folder_, "FaceFlashesConfig");
+    const fs::path faceFlashesFile = folder_ / "FaceFlashesConfig.json";
+    configs->FaceFlashesConfig = readingFile(faceFlashesFile, [&] {
+        return FaceFlashesConfig::Read(ReadAssetObject<nlohmann::ordered_json>(faceFlashesFile), faceFlashesFile,
+                                       viewTemplates_.get());
     });
     const fs::path interstitialFile = folder_ / "InterstitialNotificationsConfig.json";
     configs->InterstitialNotificationsConfig = readingFile(interstitialFile, [&] {

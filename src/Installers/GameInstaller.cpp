@@ -1,5 +1,7 @@
 #include "Installers/GameInstaller.h"
 
+#include "Views/IContextsInjectable.h"
+
 #include "ComponentListeners/CameraListener.h"
 #include "Contexts/Contexts.h"
 #include "Animations/Sequences/HeadPupiliedSequenceView.h"
@@ -139,6 +141,10 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
             hints.clear();
             object.GetPartsInChildren(hints, true);
             for (auto* hint : hints) hint->Inject(contexts);
+            static thread_local std::vector<Views::IContextsInjectable*> injectables;
+            injectables.clear();
+            object.GetPartsInChildren(injectables, true);
+            for (auto* part : injectables) part->Inject(contexts);
             if (inject) inject(object);
         });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();

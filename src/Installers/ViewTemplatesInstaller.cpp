@@ -1,5 +1,7 @@
 #include "Installers/ViewTemplatesInstaller.h"
 
+#include "Views/Video/VideoViewTemplates.h"
+
 #include "Animations/Sequences/SequenceViewTemplates.h"
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
@@ -53,6 +55,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     step([&] { Services::UITextHud::HudViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Views::PortalViewTemplates::Load(contentFolder, clips, templates); });
     step([&] { Views::BlackholeViewTemplates::Load(contentFolder, clips, templates); });
+    step([&] { Views::Video::VideoViewTemplates::Load(contentFolder, clips, templates); });
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace Vorek::Views {
 
-class GraffitiAnimationTracker : public Platform::Engine::ScenePart, public ::IGraffitiAnimationTracker {
+class GraffitiAnimationTracker : public Platform::Engine::ScenePart, public ::Vorek::Services::Graffiti::IGraffitiAnimationTracker {
 public:
     Platform::Engine::Vector3 TriggerPosition() const override { return _triggerPosition; }
     ::OutscreenGraffitiValueType Type() const override { return type; }

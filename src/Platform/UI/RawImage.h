@@ -6,6 +6,7 @@
 #include "Platform/Engine/ValueTypes.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/RectTransform.h"
 
 #include <memory>
 
@@ -18,6 +19,17 @@ public:
     // The part of the texture drawn, in texture coordinates (0 to 1 across the
     // texture); the whole texture by default.
     Engine::Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // The size the texture's pixels give, when it is known.
+    Engine::Vector2 nativeSize{0.0f, 0.0f};
+
+    // Sizes the image's RectTransform to `nativeSize`, when it has one.
+    void SetNativeSize();
 };
+
+inline void RawImage::SetNativeSize()
+{
+    if (!hasSceneObject()) return;
+    if (auto* rect = sceneObject().GetPart<RectTransform>()) rect->sizeDelta(nativeSize);
+}
 
 } // namespace Vorek::Platform::UI

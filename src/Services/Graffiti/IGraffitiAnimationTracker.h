@@ -1,14 +1,20 @@
 #pragma once
 
-#include "Components/FieldTypes.h"
+// The part of a mood bar's view object that tells where the bar's count-up starts: the
+// trigger point's offset from the inscription's Position, and the mood value it shows.
+
 #include "Platform/Engine/ValueTypes.h"
 
-// What the text view of an out-of-screen place tells the mood display: the point,
-// relative to the inscription's position, whose coming into view starts the value's
-// animation, and the mood value the place shows.
+enum class OutscreenGraffitiValueType : int;
+
+namespace Vorek::Services::Graffiti {
+
 class IGraffitiAnimationTracker {
 public:
     virtual ~IGraffitiAnimationTracker() = default;
-    virtual ::Vorek::Platform::Engine::Vector3 TriggerPosition() const = 0;
+
+    virtual Platform::Engine::Vector3 TriggerPosition() const = 0;
     virtual ::OutscreenGraffitiValueType Type() const = 0;
 };
+
+} // namespace Vorek::Services::Graffiti

@@ -47,7 +47,8 @@ protected:
         fs::remove(folder / "RoomViews.json");
         fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json"})
+                                  "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json",
+                                  "FaceFlashesConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
@@ -82,14 +83,14 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageAndSyllableViews)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueAndCameraBackgroundViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 4u);
+    EXPECT_EQ(config->views->size(), 6u);
     for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
-                             "SyllableGame/SyllableFullText"}) {
+                             "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;

@@ -4,8 +4,9 @@
 // greeting's timer is over, brings him into the player's room). The tap makes him
 // answer: his Love rises, he takes his Joy set, a sound plays and two HUD texts are
 // queued; when the HUD has shown them the story says a last word and waits for another
-// tap, which moves it on to its end. That raises ScriptEnd with the story's end
-// message; the root script, waiting for that, ends too.
+// tap, which blocks the game for a face flash and then a chorea video, each waited for
+// to its VideoComplete, and then moves it on to its end. That raises ScriptEnd with the
+// story's end message; the root script, waiting for that, ends too.
 
 #include "support/TestWorld.h"
 #include "support/SourcePaths.h"
@@ -14,6 +15,8 @@
 
 #include "Components/EnumNames.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Logic/ReactionsLogicExtentions.h"
+#include "UI/UIEntity.h"
 #include "Platform/Core/EnumNames.h"
 #include "Systems/PostInitializeSystems/InitializeStartGameEvent.h"
 #include "support/ContentLoading.h"
@@ -104,8 +107,10 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     // Vorek's sets come from the sample's sequences configuration.
     const Vorek::Configs::LoadedContent content = Vorek::Testing::LoadContent(VorekTest::SampleContentDir());
     world.contexts.services->ReplaceConfigsService(content.configs);
-    // The tap: the reaction's draw, then the Joy set's head and hand.
-    world.random.Ints({0, 0, 0});
+    // The tap: the reaction's draw, then the Joy set's head and hand, and the flight of
+    // Love's floating value (its tilt, side and target).
+    world.random.Ints({0, 0, 0, 0});
+    world.random.Floats({-30.0f, 0.0f});
     world.Frame();
     EXPECT_FALSE(vorek.hasTapped()) << "a tap lasts one frame";
 
@@ -141,11 +146,38 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     ASSERT_TRUE(hint->hasTutorialPointer());
     EXPECT_EQ(hint->tutorialPointer().Type, ::PointerType::TapGesture);
 
-    // The next tap, then the main story's end.
+    // The next tap: the screamers, a face flash (its delay drawn) and then a chorea, each
+    // waited for to its VideoComplete while the game is blocked.
+    UIEntity& uiRoot = world.contexts.uI->CreateEntity();
+    uiRoot.isUIRoot(true);
     vorek.AddTapped(0.1f);
     world.random.Ints({0, 0});
+    world.random.Floats({0.3f});
     world.Frame();
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "flash-wait");
+    EXPECT_TRUE(uiRoot.isGameBlocked());
+    GameEntity* flash = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "face-flash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FLOAT_EQ(flash->faceFlash().ExecuteTimer, 0.3f);
+    EXPECT_EQ(flash->faceFlashSequence().Layers, 2);
+    EXPECT_FLOAT_EQ(flash->faceFlashSequence().LayersChangeTime, 0.25f) << "the sample's Middle interval";
+    world.Frame();
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "flash-wait") << "the story waits for the flash";
+    // The flash's end, as its system sends it.
+    Vorek::Logic::ReactionsLogicExtentions::FireEventAndDestroy(world.contexts, *flash, GameLogicEvent::VideoComplete, 1);
+    world.random.Ints({0}); // the reaction's draw
+    world.Frame();
+    EXPECT_EQ(main.logicScriptMode().ScriptNodeId, "chorea-wait");
+    GameEntity* chorea = ContextsExtensions::GetEntityWithTag(*world.contexts.game, "chorea");
+    ASSERT_NE(chorea, nullptr);
+    EXPECT_FLOAT_EQ(chorea->choreaVideo().PlayTime, 1.0f);
+    EXPECT_TRUE(uiRoot.isGameBlocked());
+    Vorek::Logic::ReactionsLogicExtentions::FireEventAndDestroy(world.contexts, *chorea, GameLogicEvent::VideoComplete, 1);
+    world.random.Ints({0});
+    world.Frame();
+    EXPECT_FALSE(uiRoot.isGameBlocked()) << "unblocked after the chorea";
 
+    // Then the main story's end.
     EXPECT_FALSE(main.hasLogicScriptMode());
     // The session ends: the hint is cleared and the session-ended marker is up.
     for (GameEntity* pointer : world.contexts.game->GetGroup(GameMatcher::TutorialPointer()).GetEntities())
@@ -153,7 +185,8 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     EXPECT_EQ(world.contexts.game->GetGroup(GameMatcher::SessionEndedMarker()).count(), 1u);
     EXPECT_FALSE(world.contexts.game->logicRootGraphContainerEntity()->hasLogicScriptMode());
     EXPECT_EQ(events.seen, (Names{"InitializeGameEvent", "LogicScriptControledEvent", "HudAnimationActionComplete",
-                                  "ScriptEnd of MainStory: MainStoryEnd", "ScriptEnd of MainRoot: RootEnd"}));
+                                  "VideoComplete", "ScriptEnd of MainStory: MainStoryEnd",
+                                  "ScriptEnd of MainRoot: RootEnd"}));
     EXPECT_TRUE(world.random.exhausted());
     EXPECT_EQ(world.Errors(), Names{});
 }

@@ -1,5 +1,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 
+#include <limits>
+
 #include "Components/EnumNames.h"
 #include "Game/GameComponentsLookup.h"
 #include "Logic/Actions/Moods/ChangeMoodParamAction.h"
@@ -8,6 +10,7 @@
 #include "Logic/Actions/Moods/SetVorekMoodAction.h"
 #include "Logic/Actions/Reactions/SetRemoveShakeDetectorAction.h"
 #include "Logic/Actions/Vorek/ChoreaControlAction.h"
+#include "Logic/Actions/Vorek/FaceflashesControlAction.h"
 #include "Logic/Actions/Vorek/RemoveVorekAction.h"
 #include "Logic/Actions/Vorek/SetPlayerGenderAction.h"
 #include "Logic/Actions/Vorek/SetTrustInRangeAction.h"
@@ -100,6 +103,40 @@ std::shared_ptr<ILogicCommand> ChoreaControlNode::GetLogic() const
     return std::make_shared<ChoreaControlAction>(ExistTime, TagId, StopAction);
 }
 
+void FaceFlashesControlNode::ReadFields(Platform::Graph::NodeFields& fields)
+{
+    VerticalCommandLogicNode::ReadFields(fields);
+    minTime = fields.Float("minTime");
+    maxTime = fields.Float("maxTime");
+    Layers = fields.Int("Layers");
+    ExistTime = fields.Float("ExistTime");
+    const std::string change = fields.String("LayersChangeTime", "Fast");
+    if (change == "Fast") LayersChangeTime = ::LayersChangeType::Fast;
+    else if (change == "Middle") LayersChangeTime = ::LayersChangeType::Middle;
+    else if (change == "Low") LayersChangeTime = ::LayersChangeType::Low;
+    else fields.Fail("LayersChangeTime", "unknown value \"" + change + "\"");
+    IsInfinite = fields.Bool("IsInfinite");
+    executeAction = fields.Bool("executeAction");
+    stopAction = fields.Bool("stopAction");
+    TagId = fields.String("TagId");
+}
+
+std::string FaceFlashesControlNode::DisplayName() const
+{
+    std::string caption = stopAction      ? "Stop face flashes"
+                          : executeAction ? "Execute face flashes"
+                                          : "Set face flashes: " + FloatText(minTime) + " - " + FloatText(maxTime);
+    if (!TagId.empty()) caption += " with tag: " + TagId;
+    return caption;
+}
+
+std::shared_ptr<ILogicCommand> FaceFlashesControlNode::GetLogic() const
+{
+    return std::make_shared<FaceflashesControlAction>(minTime, maxTime, executeAction, stopAction, Layers, IsInfinite,
+                                                      IsInfinite ? std::numeric_limits<float>::max() : ExistTime,
+                                                      LayersChangeTime, TagId);
+}
+
 void SetPlayerGenderActionNode::ReadFields(Platform::Graph::NodeFields& fields)
 {
     VerticalCommandLogicNode::ReadFields(fields);
@@ -190,6 +227,7 @@ void RegisterCharacterActionNodeTypes(Platform::Graph::NodeTypeRegistry& registr
     registry.Register<Logic::Actions::Reactions::SetOrRemoveShakeDetectorActionNode>(
         "SetOrRemoveShakeDetectorActionNode");
     registry.Register<ChoreaControlNode>("ChoreaControlNode");
+    registry.Register<FaceFlashesControlNode>("FaceFlashesControlNode");
     registry.Register<SetPlayerGenderActionNode>("SetPlayerGenderActionNode");
     registry.Register<TriggerVorekChoreaActionNode>("TriggerVorekChoreaActionNode");
     registry.Register<ChangeMoodParamActionNode>("ChangeMoodParamActionNode");

@@ -7,6 +7,7 @@
 // Fields are read by the names below; a field left out keeps its zero value.
 
 #include "Components/FieldTypes.h"
+#include "Configs/Animation/FaceFlashesConfig.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
 #include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
 
@@ -96,6 +97,29 @@ public:
     std::string DisplayName() const override { return "Change Mood Points Set: " + SetName; }
 
     std::string SetName;
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
+// Fields "minTime", "maxTime" (seconds), "Layers" (int), "ExistTime" (seconds),
+// "LayersChangeTime" (Fast, Middle or Low), "IsInfinite", "executeAction",
+// "stopAction" (bools) and "TagId" (text); builds FaceflashesControlAction, an endless
+// flash showing for the largest finite float.
+class FaceFlashesControlNode final : public VerticalCommandLogicNode {
+public:
+    void ReadFields(Platform::Graph::NodeFields& fields) override;
+    std::string DisplayName() const override;
+
+    float minTime = 0.0f;
+    float maxTime = 0.0f;
+    int Layers = 0;
+    float ExistTime = 0.0f;
+    ::LayersChangeType LayersChangeTime{};
+    bool IsInfinite = false;
+    bool executeAction = false;
+    bool stopAction = false;
+    std::string TagId;
 
 protected:
     std::shared_ptr<ILogicCommand> GetLogic() const override;

@@ -3,17 +3,15 @@
 #include "Contexts/Contexts.h"
 #include "Systems/LogicSystems/MoodSystem/ChangeMoodParamSystem.h"
 #include "Systems/LogicSystems/MoodSystem/HandleVorekReactionsSystem.h"
+#include "Systems/LogicSystems/MoodSystem/MoodIndicatorSystems.h"
 #include "Systems/PendingFeature.h"
 
 namespace Vorek::Systems::LogicSystems::MoodSystem {
 
 namespace {
 
-// The members that come with the questions and with the mood indicators.
+// The member that comes with the questions.
 VOREK_PENDING_ENTRY(HandleQuestionResponseSystem);
-VOREK_PENDING_ENTRY(ChangeMoodParamsIndicator);
-VOREK_PENDING_ENTRY(MoodParamsBarSystem);
-VOREK_PENDING_ENTRY(MoodBarAnimationSystem);
 
 } // namespace
 

@@ -18,7 +18,13 @@ namespace Vorek::Testing {
 
 class MoodWorld : public TestWorld {
 public:
-    MoodWorld() { ReplaceMember<Systems::LogicSystems::MoodSystem::MoodsFeature>("MoodsFeature", contexts); }
+    // The floating value of every change draws its flight: the engine's seeded generator
+    // answers, unless a test scripts the draws (engine().random().SetSource(&random)).
+    MoodWorld()
+    {
+        ReplaceMember<Systems::LogicSystems::MoodSystem::MoodsFeature>("MoodsFeature", contexts);
+        engine().random().SetSource(nullptr);
+    }
 
     GameEntity& AddVorek(float love = 0.0f, float shark = 0.0f, VorekMood mood = VorekMood::Lyric)
     {
