@@ -4,12 +4,14 @@
 // display's animation (an offset from the inscription's position) and the value type
 // of the place, both authored.
 
+#include "Components/FieldTypes.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/Graffiti/IGraffitiAnimationTracker.h"
 
 namespace Vorek::Views {
 
-class GraffitiAnimationTracker : public Platform::Engine::ScenePart, public ::Vorek::Services::Graffiti::IGraffitiAnimationTracker {
+class GraffitiAnimationTracker : public Platform::Engine::ScenePart,
+                                 public ::Vorek::Services::Graffiti::IGraffitiAnimationTracker {
 public:
     Platform::Engine::Vector3 TriggerPosition() const override { return _triggerPosition; }
     ::OutscreenGraffitiValueType Type() const override { return type; }
