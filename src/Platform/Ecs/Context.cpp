@@ -232,7 +232,15 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
     group.context_ = this;
     groups_.emplace(matcher, std::move(made));
     for (Entity* entity : entities_.live()) group.HandleEntitySilently(*entity);
-    for (int index : matcher.indices()) groupsForIndex_[static_cast<std::size_t>(index)].push_back(&group);
+    for (int index : matcher.indices()) {
+        const auto in = [index](const std::vector<int>& part) {
+            return std::binary_search(part.begin(), part.end(), index);
+        };
+        const bool joining = in(matcher.allOfIndices()) || in(matcher.anyOfIndices());
+        const bool leaving = in(matcher.noneOfIndices());
+        const Reach reach = joining && leaving ? Reach::Both : joining ? Reach::JoinOnAdd : Reach::JoinOnRemove;
+        groupsForIndex_[static_cast<std::size_t>(index)].push_back({&group, reach});
+    }
     if (singleIndex) singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())] = &group;
     OnGroupCreated(*this, group);
     return group;
@@ -275,27 +283,57 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
 void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
-    if (groups.empty()) return;
+    const std::size_t count = groups.size();
+    if (count == 0) return;
+    // The entity's bits already tell the change; no handler has run since.
+    const bool added = entity.HasComponent(index);
+    const auto handle = [&entity, added](const IndexGroup& entry) {
+        if (entry.reach == Reach::Both) return entry.group->HandleEntity(entity);
+        return entry.group->HandleEntity(entity, (entry.reach == Reach::JoinOnAdd) == added);
+    };
+    if (count == 1) {
+        // The usual case: settling the one group settles them all.
+        GroupBase& group = *groups.front().group;
+        const GroupBase::Change change = handle(groups.front());
+        if (change != GroupBase::Change::None && group.heard()) group.Raise(change, entity, index, component);
+        return;
+    }
     // Every group settles its membership before any handler runs; handlers may
-    // change components again, so each nesting level has a buffer of its own.
-    if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
-    auto& changes = changeBuffers_[changeDepth_++];
+    // change components again, so each call keeps its own record of the changes: on
+    // the stack for a few groups, else in a buffer of its nesting level.
+    constexpr std::size_t stackChanges = 32;
+    GroupBase::Change onStack[stackChanges];
+    GroupBase::Change* changes = onStack;
+    if (count > stackChanges) {
+        if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
+        auto& buffer = changeBuffers_[changeDepth_];
+        buffer.resize(count);
+        changes = buffer.data();
+    }
     // A handler may throw (a primary index refusing a key): the level is left all the same.
     struct Level {
         std::size_t& depth;
-        ~Level() { --depth; }
+        const bool entered;
+        ~Level()
+        {
+            if (entered) --depth;
+        }
     };
-    const Level level{changeDepth_};
-    changes.clear();
-    for (GroupBase* group : groups) changes.push_back(group->HandleEntity(entity));
+    const Level level{changeDepth_, count > stackChanges};
+    if (level.entered) ++changeDepth_;
+    bool heard = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        changes[i] = handle(groups[i]);
+        heard = heard || (changes[i] != GroupBase::Change::None && groups[i].group->heard());
+    }
+    if (!heard) return;
     // Every group that changed raises its event, even after a handler threw (a
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
-    const std::size_t count = changes.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (changes[i] == GroupBase::Change::None) continue;
         try {
-            groups[i]->Raise(changes[i], entity, index, component);
+            groups[i].group->Raise(changes[i], entity, index, component);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
@@ -310,9 +348,10 @@ void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previ
     const std::size_t count = groups.size();
     for (std::size_t i = 0; i < count; ++i) {
         // A group nobody listens to is passed over without a call.
-        if (!groups[i]->heard()) continue;
+        GroupBase& group = *groups[i].group;
+        if (!group.heard()) continue;
         try {
-            groups[i]->UpdateEntity(entity, index, previous, replacement);
+            group.UpdateEntity(entity, index, previous, replacement);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }

@@ -146,7 +146,18 @@ private:
 
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> groups_;
     std::vector<GroupBase*> singleIndexGroups_;
-    std::vector<std::vector<GroupBase*>> groupsForIndex_;
+    // The groups whose matcher names an index, with the way a change of the index
+    // can move an entity (see GroupBase::HandleEntity).
+    enum class Reach : std::uint8_t {
+        Both,         // in the none-of part and in another part
+        JoinOnAdd,    // all-of or any-of only: adding can only bring in, removing only take out
+        JoinOnRemove, // none-of only: removing can only bring in, adding only take out
+    };
+    struct IndexGroup {
+        GroupBase* group;
+        Reach reach;
+    };
+    std::vector<std::vector<IndexGroup>> groupsForIndex_;
     std::deque<std::vector<GroupBase::Change>> changeBuffers_; // stable under nesting
     std::size_t changeDepth_ = 0;
 

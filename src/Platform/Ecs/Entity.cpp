@@ -386,6 +386,8 @@ void Entity::RemoveAllComponents()
     // goes, and the first exception is rethrown at the end.
     std::exception_ptr failure;
     const auto total = static_cast<std::size_t>(totalComponents_);
+    const EntityBlock& block = EntityBlock::Of(this);
+    const int at = SlotIn(block);
     std::size_t from = 0;
     while (from < total && componentCount_ > 0) {
         const std::size_t word = from / 64;
@@ -396,8 +398,8 @@ void Entity::RemoveAllComponents()
         }
         const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         from = i + 1;
-        ComponentColumn& column = Columns()[i];
-        IComponent*& place = column.Place(slot());
+        ComponentColumn& column = block.columns[i];
+        IComponent*& place = column.Slot(at); // held: its page exists
         IComponent* previous = place;
         place = nullptr;
         MarkFree(i);

@@ -277,6 +277,8 @@ public:
         const auto at = static_cast<std::size_t>(index);
         return ((held_[at / 64] >> (at % 64)) & 1u) != 0;
     }
+    // The held bits of indices 64 * word to 64 * word + 63.
+    std::uint64_t HeldBits(std::size_t word) const { return held_[word]; }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     int componentCount() const { return componentCount_; }

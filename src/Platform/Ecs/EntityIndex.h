@@ -2,6 +2,7 @@
 
 #include "Platform/Ecs/EcsException.h"
 #include "Platform/Ecs/EntitySet.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Group.h"
 
 #include <algorithm>
@@ -249,6 +250,9 @@ private:
 };
 
 // One entity per key; a second entity under a taken key fails and the first stays.
+// Integer and enum keys live in a flat table (keys that come and go, such as the ids
+// of one-pass entities, cost no allocation); other keys in a hash map whose nodes
+// are reused.
 template <class E, class K>
 class PrimaryEntityIndex final : public AbstractEntityIndex {
 public:
@@ -261,8 +265,12 @@ public:
 
     E* GetEntity(const K& key) const
     {
-        auto found = index_.find(key);
-        return found == index_.end() ? nullptr : found->second;
+        if constexpr (flat) {
+            return index_.Find(key);
+        } else {
+            auto found = index_.find(key);
+            return found == index_.end() ? nullptr : found->second;
+        }
     }
 
 protected:
@@ -270,29 +278,45 @@ protected:
     {
         auto& typed = static_cast<E&>(entity);
         K key = getKey_(typed, component);
-        const auto found = index_.find(key);
-        if (found == index_.end()) {
-            Insert(std::move(key), typed);
-            return;
+        if constexpr (flat) {
+            if (const auto put = index_.TryInsert(key, &typed); put.inserted || *put.value == &typed) return;
+        } else {
+            const auto found = index_.find(key);
+            if (found == index_.end()) {
+                Insert(std::move(key), typed);
+                return;
+            }
+            if (found->second == &typed) return;
         }
-        if (found->second == &typed) return;
         throw EcsException("Entity for key '" + KeyToString(key) + "' already exists!",
                            "Only one entity for a primary key is allowed.");
     }
     void OnRemoved(Entity& entity, IComponent* component) override
     {
-        auto found = index_.find(getKey_(static_cast<E&>(entity), component));
         // Only the entity the key belongs to gives it up. Keys go with their entity,
         // so ever-growing identifiers do not grow the index.
-        if (found == index_.end() || found->second != &entity) return;
-        if (spare_.size() < maxSpare)
-            spare_.push_back(index_.extract(found));
-        else
-            index_.erase(found);
+        const K key = getKey_(static_cast<E&>(entity), component);
+        if constexpr (flat) {
+            if (index_.Find(key) == &entity) index_.Erase(key);
+        } else {
+            auto found = index_.find(key);
+            if (found == index_.end() || found->second != &entity) return;
+            if (spare_.size() < maxSpare)
+                spare_.push_back(index_.extract(found));
+            else
+                index_.erase(found);
+        }
     }
-    void Clear() override { index_.clear(); }
+    void Clear() override
+    {
+        if constexpr (flat)
+            index_.Clear();
+        else
+            index_.clear();
+    }
 
 private:
+    static constexpr bool flat = std::is_integral_v<K> || std::is_enum_v<K>;
     using Map = std::unordered_map<K, E*>;
     // Keys that come and go (a finger's touch, say) reuse the map's nodes.
     static constexpr std::size_t maxSpare = 32;
@@ -311,7 +335,7 @@ private:
     }
 
     KeyGetter<E, K> getKey_;
-    Map index_;
+    std::conditional_t<flat, Core::FlatKeyMap<K, E*>, Map> index_;
     std::vector<typename Map::node_type> spare_;
 };
 

@@ -8,20 +8,6 @@ namespace Vorek::Platform::Ecs {
 
 void EntityList::Grow(std::size_t slot) { places_.resize(slot + 1 + slot / 2, Place{-1, noRound}); }
 
-bool EntityList::Remove(Entity& entity)
-{
-    if (!Contains(entity)) return false;
-    const auto slot = static_cast<std::size_t>(entity.slot());
-    const auto at = static_cast<std::size_t>(places_[slot].at);
-    Entity* last = entities_.back();
-    entities_[at] = last;
-    places_[static_cast<std::size_t>(last->slot())].at = static_cast<std::int32_t>(at);
-    entities_.pop_back();
-    places_[slot] = {-1, noRound};
-    snapshotValid_ = false;
-    return true;
-}
-
 void EntityList::Clear()
 {
     entities_.clear();
@@ -64,12 +50,6 @@ void GroupBase::HandleEntitySilently(Entity& entity)
         entities_.Add(entity);
     else
         entities_.Remove(entity);
-}
-
-GroupBase::Change GroupBase::HandleEntity(Entity& entity)
-{
-    if (matcher_.Matches(entity)) return entities_.Add(entity) ? Change::Added : Change::None;
-    return entities_.Remove(entity) ? Change::Removed : Change::None;
 }
 
 void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* component)

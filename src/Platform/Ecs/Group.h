@@ -131,7 +131,19 @@ public:
         snapshotValid_ = false;
         return true;
     }
-    bool Remove(Entity& entity);
+    bool Remove(Entity& entity)
+    {
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        if (slot >= places_.size() || places_[slot].round != round_) return false;
+        const auto at = static_cast<std::size_t>(places_[slot].at);
+        Entity* last = entities_.back();
+        entities_[at] = last;
+        places_[static_cast<std::size_t>(last->slot())].at = static_cast<std::int32_t>(at);
+        entities_.pop_back();
+        places_[slot] = {-1, noRound};
+        snapshotValid_ = false;
+        return true;
+    }
     void Clear();
     const std::vector<Entity*>& live() const { return entities_; }
     std::shared_ptr<const std::vector<Entity*>> Snapshot();
@@ -185,7 +197,28 @@ public:
     // Context side: membership is settled for every group first, events follow.
     enum class Change : std::uint8_t { None, Added, Removed };
     void HandleEntitySilently(Entity& entity);
-    Change HandleEntity(Entity& entity);
+    Change HandleEntity(Entity& entity)
+    {
+        if (matcher_.Matches(entity)) return entities_.Add(entity) ? Change::Added : Change::None;
+        return entities_.Remove(entity) ? Change::Removed : Change::None;
+    }
+    // The same for a change that can only bring the entity in (`canJoin`) or only
+    // take it out, which holds for a component index that stands in the matcher's
+    // all-of and any-of parts only, or in its none-of part only: a member that can
+    // only join, or an outsider that can only leave, stays as it is unread. Sound
+    // because the membership of every entity is settled at every change.
+    Change HandleEntity(Entity& entity, bool canJoin)
+    {
+        const bool member = entities_.Contains(entity);
+        if (canJoin) {
+            if (member || !matcher_.Matches(entity)) return Change::None;
+            entities_.Add(entity);
+            return Change::Added;
+        }
+        if (!member || matcher_.Matches(entity)) return Change::None;
+        entities_.Remove(entity);
+        return Change::Removed;
+    }
     void Raise(Change change, Entity& entity, int index, IComponent* component);
     // A replace on a member: one dispatch, raising the events somebody listens to.
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)

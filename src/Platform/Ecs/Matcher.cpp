@@ -127,25 +127,16 @@ void Matcher::Update()
     indices_.insert(indices_.end(), noneOf_.begin(), noneOf_.end());
     Normalize(indices_);
     hash_ = HashPart(HashPart(HashPart(0, allOf_, 1), anyOf_, 2), noneOf_, 3);
-}
-
-bool Matcher::Matches(const Entity& entity) const
-{
-    for (int index : allOf_)
-        if (!entity.HasComponent(index)) return false;
-    if (!anyOf_.empty()) {
-        bool any = false;
-        for (int index : anyOf_) {
-            if (entity.HasComponent(index)) {
-                any = true;
-                break;
-            }
-        }
-        if (!any) return false;
-    }
-    for (int index : noneOf_)
-        if (entity.HasComponent(index)) return false;
-    return true;
+    words_.clear();
+    const auto mark = [this](int index, std::uint64_t Word::*part) {
+        const auto at = static_cast<std::size_t>(index) / 64;
+        auto word = std::find_if(words_.begin(), words_.end(), [at](const Word& w) { return w.at == at; });
+        if (word == words_.end()) word = words_.insert(words_.end(), Word{at, 0, 0, 0});
+        (*word).*part |= std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
+    };
+    for (int index : allOf_) mark(index, &Word::all);
+    for (int index : anyOf_) mark(index, &Word::any);
+    for (int index : noneOf_) mark(index, &Word::none);
 }
 
 std::string Matcher::ToString() const

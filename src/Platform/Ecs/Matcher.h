@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Platform/Ecs/Entity.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Vorek::Platform::Ecs {
-
-class Entity;
 
 // Selects entities by the components they hold: all of one set, any of a second,
 // none of a third. Matchers are values; equal matchers select the same entities
@@ -39,7 +40,18 @@ public:
     std::span<const std::string> componentNames() const { return names_; }
     void componentNames(std::span<const std::string> names) { names_ = names; }
 
-    bool Matches(const Entity& entity) const;
+    // Reads the entity's held bits one 64-index word at a time, only the words the
+    // matcher names.
+    bool Matches(const Entity& entity) const
+    {
+        bool any = anyOf_.empty();
+        for (const Word& word : words_) {
+            const std::uint64_t held = entity.HeldBits(word.at);
+            if ((held & word.all) != word.all || (held & word.none) != 0) return false;
+            any = any || (held & word.any) != 0;
+        }
+        return any;
+    }
     std::string ToString() const;
     std::size_t hash() const { return hash_; }
 
@@ -57,6 +69,14 @@ private:
     std::vector<int> anyOf_;
     std::vector<int> noneOf_;
     std::vector<int> indices_;
+    // The three parts as bit masks over the words of held bits that they touch.
+    struct Word {
+        std::size_t at;
+        std::uint64_t all;
+        std::uint64_t any;
+        std::uint64_t none;
+    };
+    std::vector<Word> words_;
     std::span<const std::string> names_;
     std::size_t hash_ = 0;
 };

@@ -38,6 +38,11 @@ std::vector<MatcherCase> MatcherCases()
          [](const Held& h) { return h.position && (h.name || h.level) && !h.flag; }},
         {"any of, none of two", AnyOf<Position, Name>().NoneOf({Flag::index, Level::index}),
          [](const Held& h) { return (h.position || h.name) && !h.flag && !h.level; }},
+        // One index in two parts: a change of it can bring an entity in or take it out.
+        {"any of and none of one index", AnyOf<Position, Name>().NoneOf({Position::index}),
+         [](const Held& h) { return h.name && !h.position; }},
+        {"all of and any of one index", AllOf<Level>().AnyOf({Level::index, Flag::index}),
+         [](const Held& h) { return h.level; }},
     };
 }
 

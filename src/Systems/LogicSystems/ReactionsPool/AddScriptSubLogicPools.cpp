@@ -27,11 +27,11 @@ void AddScriptSubLogicPools::Execute(std::vector<LogicConfigEntity*>& entities)
         const auto& poolRequests =
             ContextsExtensions::GetEntitiesWithSelectReactionsFromPool(logicConfig, container->unsavableId().Value);
         poolRequests_.assign(poolRequests.begin(), poolRequests.end());
-        handledGraphUsers_.clear();
+        handledGraphUsers_.Clear();
         for (LogicConfigEntity* poolRequest : poolRequests_) {
             if (!poolRequest->hasGraphEntityId()) continue;
             const std::uint64_t graphUserId = poolRequest->graphEntityId().Value;
-            if (!handledGraphUsers_.insert(graphUserId).second) continue;
+            if (!handledGraphUsers_.TryInsert(graphUserId, true).inserted) continue;
             GameEntity* graphUser = ContextsExtensions::GetEntityWithUnsavableId(game, graphUserId);
             if (graphUser == nullptr) {
                 Platform::Engine::Debug::LogError("Wrong graph user id: " + std::to_string(graphUserId));
@@ -48,7 +48,7 @@ void AddScriptSubLogicPools::Execute(std::vector<LogicConfigEntity*>& entities)
             }
         }
     }
-    handledGraphUsers_.clear();
+    handledGraphUsers_.Clear();
     poolRequests_.clear();
     subScripts_.clear();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 class Contexts;
@@ -26,7 +26,7 @@ private:
     Contexts& contexts_;
     std::vector<LogicConfigEntity*> poolRequests_;
     std::vector<GameEntity*> subScripts_;
-    std::unordered_set<std::uint64_t> handledGraphUsers_;
+    Platform::Core::FlatKeyMap<std::uint64_t, bool> handledGraphUsers_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -29,10 +29,10 @@ bool EventHandlerSystem::Filter(GameEntity& entity) { return entity.hasReactionT
 
 void EventHandlerSystem::Execute(std::vector<GameEntity*>& entities)
 {
-    handledObjects_.clear();
+    handledObjects_.Clear();
     for (GameEntity* trigger : entities) {
         const std::uint64_t objectId = trigger->reactionTrigger().TriggerObjId;
-        if (handledObjects_.contains(objectId)) continue;
+        if (handledObjects_.Contains(objectId)) continue;
 
         LogicConfigEntity& container = logicConfig_.CreateEntity();
         container.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services_));
@@ -41,7 +41,7 @@ void EventHandlerSystem::Execute(std::vector<GameEntity*>& entities)
         AddTrackableParams(objectId, *map);
         container.AddEventDataContainer(map);
         container.AddTriggeredObjectId(objectId);
-        handledObjects_.insert(objectId);
+        handledObjects_.TryInsert(objectId, true);
     }
 }
 

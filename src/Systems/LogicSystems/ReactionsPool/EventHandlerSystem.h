@@ -8,11 +8,11 @@
 #include "Game/GameEntity.h"
 #include "Logic/EventDataContainerDictionaryPool.h"
 #include "Logic/GameLogicEventTrackableParams.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 class Contexts;
@@ -46,7 +46,7 @@ private:
     LogicConfigContext& logicConfig_;
     ServicesContext& services_;
     Logic::EventDataContainerDictionaryPool pool_;
-    std::unordered_set<std::uint64_t> handledObjects_;
+    Platform::Core::FlatKeyMap<std::uint64_t, bool> handledObjects_;
     Logic::GameLogicEventTrackableParams trackableParams_;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;
     std::vector<LogicConfigEntity*> requests_;

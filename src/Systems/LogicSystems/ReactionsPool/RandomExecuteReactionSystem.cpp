@@ -30,18 +30,18 @@ bool RandomExecuteReactionSystem::Filter(LogicConfigEntity& entity)
 void RandomExecuteReactionSystem::Execute(std::vector<LogicConfigEntity*>& entities)
 {
     groupsInUse_ = 0;
-    groupByObject_.clear();
+    groupByObject_.Clear();
     for (LogicConfigEntity* request : entities) {
         std::uint64_t triggeredObjectId = 0;
         if (!ReactionSystemsHelper::GetTriggeredObjectId(*request, *contexts_.logicConfig, triggeredObjectId)) continue;
-        const auto [found, added] = groupByObject_.try_emplace(triggeredObjectId, groupsInUse_);
+        const auto [slot, added] = groupByObject_.TryInsert(triggeredObjectId, groupsInUse_);
         if (added) {
             if (groupsInUse_ == groups_.size()) groups_.emplace_back();
             groups_[groupsInUse_].triggeredObjectId = triggeredObjectId;
             groups_[groupsInUse_].requests.clear();
             ++groupsInUse_;
         }
-        groups_[found->second].requests.push_back(request);
+        groups_[*slot].requests.push_back(request);
     }
 
     for (std::size_t group = 0; group < groupsInUse_; ++group) {
@@ -53,7 +53,7 @@ void RandomExecuteReactionSystem::Execute(std::vector<LogicConfigEntity*>& entit
 
     for (std::size_t group = 0; group < groupsInUse_; ++group) groups_[group].requests.clear();
     groupsInUse_ = 0;
-    groupByObject_.clear();
+    groupByObject_.Clear();
 }
 
 void RandomExecuteReactionSystem::Choose(std::uint64_t triggeredObjectId, LogicConfigEntity& request)

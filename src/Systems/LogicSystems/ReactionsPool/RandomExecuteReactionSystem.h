@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class Contexts;
@@ -39,7 +39,7 @@ private:
     // Reused between runs: the first groupsInUse_ entries are this run's.
     std::vector<ObjectRequests> groups_;
     std::size_t groupsInUse_ = 0;
-    std::unordered_map<std::uint64_t, std::size_t> groupByObject_;
+    Platform::Core::FlatKeyMap<std::uint64_t, std::size_t> groupByObject_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -22,19 +22,19 @@ bool SelectLogicReactionsByPrioritySystem::Filter(LogicConfigEntity& entity)
 void SelectLogicReactionsByPrioritySystem::Execute(std::vector<LogicConfigEntity*>& entities)
 {
     ranked_.clear();
-    bestPriorityByObject_.clear();
+    bestPriorityByObject_.Clear();
     for (LogicConfigEntity* request : entities) {
         std::uint64_t triggeredObjectId = 0;
         if (!ReactionSystemsHelper::GetTriggeredObjectId(*request, *contexts_.logicConfig, triggeredObjectId)) continue;
         const int priority = request->reactionPriority().Priority;
         ranked_.push_back({request, triggeredObjectId, priority});
-        const auto best = bestPriorityByObject_.try_emplace(triggeredObjectId, INT_MAX).first;
-        best->second = std::min(best->second, priority);
+        int& best = *bestPriorityByObject_.TryInsert(triggeredObjectId, INT_MAX).value;
+        best = std::min(best, priority);
     }
     for (const RankedRequest& ranked : ranked_)
-        if (ranked.priority != bestPriorityByObject_[ranked.triggeredObjectId]) ranked.request->Destroy();
+        if (ranked.priority != *bestPriorityByObject_.Lookup(ranked.triggeredObjectId)) ranked.request->Destroy();
     ranked_.clear();
-    bestPriorityByObject_.clear();
+    bestPriorityByObject_.Clear();
 }
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class Contexts;
@@ -30,7 +30,7 @@ private:
 
     Contexts& contexts_;
     std::vector<RankedRequest> ranked_;
-    std::unordered_map<std::uint64_t, int> bestPriorityByObject_;
+    Platform::Core::FlatKeyMap<std::uint64_t, int> bestPriorityByObject_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -48,6 +48,7 @@ void SelectLogicReactionsFromPoolSystem::Execute(std::vector<LogicConfigEntity*>
     }
     poolRequests_.clear();
     candidates_.clear();
+    candidateSet_.Clear();
     reportedPools_.clear();
 }
 
@@ -62,6 +63,7 @@ void SelectLogicReactionsFromPoolSystem::SelectReactions(LogicConfigEntity& cont
 
     for (LogicConfigEntity* poolRequest : poolRequests_) {
         candidates_.clear();
+        candidateSet_.Clear();
         const std::string& poolId = poolRequest->selectReactionsFromPool().PoolId;
         if (!reactionsLogicConfig_->allComponentIndicesInPool.contains(poolId)) {
             if (reportedPools_.insert(poolId).second) LogUnlistedPool(container, poolId);
@@ -73,7 +75,8 @@ void SelectLogicReactionsFromPoolSystem::SelectReactions(LogicConfigEntity& cont
         for (const auto& param : params) {
             const auto found = reactionsByIndex.find(param.first);
             if (found == reactionsByIndex.end() || !found->second) continue;
-            for (LogicConfigEntity* reaction : *found->second) candidates_.insert(reaction);
+            for (LogicConfigEntity* reaction : *found->second)
+                if (candidateSet_.TryInsert(reaction->creationIndex(), true).inserted) candidates_.push_back(reaction);
         }
 
         const std::uint64_t graphEntityId = poolRequest->hasGraphEntityId() ? poolRequest->graphEntityId().Value : 0;

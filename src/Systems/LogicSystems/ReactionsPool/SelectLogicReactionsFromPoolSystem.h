@@ -1,9 +1,10 @@
 #pragma once
 
 #include "LogicConfig/LogicConfigEntity.h"
-#include "Platform/Core/OrderedMap.h"
+#include "Platform/Core/FlatKeyMap.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -36,7 +37,10 @@ private:
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     std::vector<LogicConfigEntity*> poolRequests_;
-    Platform::Core::OrderedSet<LogicConfigEntity*> candidates_;
+    // The pool request's candidates in the order they were found, each once (the
+    // set holds their creation indices).
+    std::vector<LogicConfigEntity*> candidates_;
+    Platform::Core::FlatKeyMap<std::int64_t, bool> candidateSet_;
     // The unlisted pool ids already reported for the container at hand.
     std::unordered_set<std::string> reportedPools_;
 };
