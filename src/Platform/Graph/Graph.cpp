@@ -15,8 +15,13 @@ Node* NodePort::firstConnectedNode() const
 
 NodePort* Node::GetPort(std::string_view name) const
 {
-    const auto found = portsByName_.find(name);
-    return found == portsByName_.end() ? nullptr : found->second;
+    if (portsByName_ != nullptr) {
+        const auto found = portsByName_->find(name);
+        return found == portsByName_->end() ? nullptr : found->second;
+    }
+    for (const auto& port : ports_)
+        if (port->name() == name) return port.get();
+    return nullptr;
 }
 
 // A node's port names are unique over both directions.
@@ -62,8 +67,13 @@ NodePort& Node::AddPort(std::string name, PortDirection direction, std::string v
         throw std::invalid_argument("node '" + uid_ + "' declares the port '" + name + "' twice");
     NodePort& port =
         *ports_.emplace_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
-    // Keyed by the port's own name, which lives as long as the port.
-    portsByName_.emplace(port.name(), &port);
+    // Keyed by the ports' own names, which live as long as the ports.
+    if (portsByName_ != nullptr) {
+        portsByName_->emplace(port.name(), &port);
+    } else if (ports_.size() > SearchedPorts) {
+        portsByName_ = std::make_unique<std::unordered_map<std::string_view, NodePort*>>();
+        for (const auto& each : ports_) portsByName_->emplace(each->name(), each.get());
+    }
     return port;
 }
 
@@ -81,7 +91,7 @@ void Node::RebuildPorts()
 {
     auto old = std::move(ports_);
     ports_.clear();
-    portsByName_.clear();
+    portsByName_.reset();
     RegisterPorts();
     for (auto& previous : old) {
         NodePort* survivor = GetPort(previous->name());
@@ -113,11 +123,18 @@ Node& Graph::AddNode(std::unique_ptr<Node> node, std::string uid, std::string ty
     node->uid_ = std::move(uid);
     node->typeName_ = std::move(typeName);
     node->graph_ = this;
+    node->graphIndex_ = nodes_.size();
     Node& added = *node;
     nodesByUid_.emplace(added.uid_, &added);
     nodes_.push_back(std::move(node));
     added.RegisterPorts();
     return added;
+}
+
+void Graph::ReserveNodes(std::size_t count)
+{
+    nodes_.reserve(count);
+    nodesByUid_.reserve(count);
 }
 
 void Graph::Connect(Node& source, std::string_view outputPort, Node& target, std::string_view inputPort)
@@ -128,8 +145,17 @@ void Graph::Connect(Node& source, std::string_view outputPort, Node& target, std
     NodePort* to = target.GetInputPort(inputPort);
     if (to == nullptr)
         throw std::invalid_argument("node '" + target.UID() + "' has no input port '" + std::string(inputPort) + "'");
-    from->connections_.push_back(PortConnection{to});
-    to->connections_.push_back(PortConnection{from});
+    Connect(*from, *to);
+}
+
+void Graph::Connect(NodePort& output, NodePort& input)
+{
+    if (!output.isOutput() || !input.isInput())
+        throw std::invalid_argument("a connection goes from an output port to an input port");
+    if (output.node().graph_ != this || input.node().graph_ != this)
+        throw std::invalid_argument("a connection joins nodes of graph '" + name_ + "'");
+    output.connections_.push_back(PortConnection{&input});
+    input.connections_.push_back(PortConnection{&output});
 }
 
 void NodeTypeRegistry::Register(std::string typeName, Factory factory)
