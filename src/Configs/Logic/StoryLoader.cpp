@@ -494,15 +494,26 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
         std::size_t index = 0;
         for (Json& authoredEntry : *nodes) {
             const Json& entry = authoredEntry;
-            const std::string where = "nodes[" + std::to_string(index++) + "]";
-            if (!entry.is_object() || !entry.contains("uid") || !entry["uid"].is_string() ||
-                entry["uid"].get<std::string>().empty() || !entry.contains("type") || !entry["type"].is_string()) {
-                reading.Problem(file, "a node is {\"uid\": ..., \"type\": ..., \"fields\": {...}}", {}, {}, where);
+            const std::size_t at = index++;
+            // The entry's members in one pass.
+            const Json* uidValue = nullptr;
+            const Json* typeValue = nullptr;
+            bool unknown = false;
+            if (entry.is_object())
+                for (const auto& [key, value] : entry.get_ref<const Json::object_t&>()) {
+                    if (key == "uid") uidValue = &value;
+                    else if (key == "type") typeValue = &value;
+                    else if (key != "fields") unknown = true;
+                }
+            if (uidValue == nullptr || !uidValue->is_string() || uidValue->get_ref<const std::string&>().empty() ||
+                typeValue == nullptr || !typeValue->is_string()) {
+                reading.Problem(file, "a node is {\"uid\": ..., \"type\": ..., \"fields\": {...}}", {}, {},
+                                "nodes[" + std::to_string(at) + "]");
                 continue;
             }
-            const std::string uid = entry["uid"].get<std::string>();
-            const std::string type = entry["type"].get<std::string>();
-            if (!RefuseUnknown(reading, file, entry, {"uid", "type", "fields"}, {}, uid)) continue;
+            const std::string uid = uidValue->get<std::string>();
+            const std::string type = typeValue->get<std::string>();
+            if (unknown && !RefuseUnknown(reading, file, entry, {"uid", "type", "fields"}, {}, uid)) continue;
             if (loaded.graph->FindNode(uid) != nullptr) {
                 reading.Problem(file, "the UID is used twice in the graph", uid);
                 continue;

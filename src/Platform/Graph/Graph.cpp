@@ -168,7 +168,7 @@ void NodeTypeRegistry::Register(std::string typeName, Factory factory)
 
 std::unique_ptr<Node> NodeTypeRegistry::Create(std::string_view typeName) const
 {
-    const auto found = factories_.find(std::string(typeName));
+    const auto found = factories_.find(typeName);
     return found == factories_.end() ? nullptr : found->second();
 }
 

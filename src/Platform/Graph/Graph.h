@@ -187,14 +187,20 @@ public:
     {
         Register(std::move(typeName), [] { return std::make_unique<T>(); });
     }
-    bool Has(std::string_view typeName) const { return factories_.find(std::string(typeName)) != factories_.end(); }
+    bool Has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
     // Null for an unknown type name.
     std::unique_ptr<Node> Create(std::string_view typeName) const;
     // Registered names in registration order.
     const std::vector<std::string>& typeNames() const { return names_; }
 
 private:
-    std::unordered_map<std::string, Factory> factories_;
+    // Finds a type name without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
     std::vector<std::string> names_;
 };
 
