@@ -68,7 +68,17 @@ public:
 
     void UniqueUids(const std::vector<LoadedGraph>& graphs)
     {
-        std::unordered_map<std::string, const LoadedGraph*> owners;
+        // A graph has refused a UID twice itself, so one graph alone needs no search.
+        std::size_t total = 0;
+        std::size_t withNodes = 0;
+        for (const LoadedGraph& graph : graphs) {
+            total += graph.graph->nodes().size();
+            withNodes += graph.graph->nodes().empty() ? 0 : 1;
+        }
+        if (withNodes < 2) return;
+        // Views of the nodes' own UIDs.
+        std::unordered_map<std::string_view, const LoadedGraph*> owners;
+        owners.reserve(total);
         for (const LoadedGraph& graph : graphs)
             for (const auto& node : graph.graph->nodes()) {
                 const auto [at, added] = owners.try_emplace(node->UID(), &graph);

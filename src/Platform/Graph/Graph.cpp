@@ -119,13 +119,14 @@ Node* Graph::FindNode(std::string_view uid) const
 Node& Graph::AddNode(std::unique_ptr<Node> node, std::string uid, std::string typeName)
 {
     if (uid.empty()) throw std::invalid_argument("a node of graph '" + name_ + "' has no UID");
-    if (nodesByUid_.contains(uid)) throw std::invalid_argument("the UID '" + uid + "' is taken in graph '" + name_ + "'");
+    // Keyed by the node's own UID: one search both finds a UID taken and takes it.
     node->uid_ = std::move(uid);
+    const auto [slot, fresh] = nodesByUid_.try_emplace(node->uid_, node.get());
+    if (!fresh) throw std::invalid_argument("the UID '" + node->uid_ + "' is taken in graph '" + name_ + "'");
     node->typeName_ = std::move(typeName);
     node->graph_ = this;
     node->graphIndex_ = nodes_.size();
     Node& added = *node;
-    nodesByUid_.emplace(added.uid_, &added);
     nodes_.push_back(std::move(node));
     added.RegisterPorts();
     return added;
