@@ -5,6 +5,12 @@
 
 namespace Vorek::Platform::Graph {
 
+namespace {
+
+std::size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+} // namespace
+
 Node& PortConnection::node() const { return port->node(); }
 const std::string& PortConnection::portName() const { return port->name(); }
 
@@ -15,13 +21,27 @@ Node* NodePort::firstConnectedNode() const
 
 NodePort* Node::GetPort(std::string_view name) const
 {
-    if (portsByName_ != nullptr) {
-        const auto found = portsByName_->find(name);
-        return found == portsByName_->end() ? nullptr : found->second;
+    if (portMap_.empty()) {
+        for (const auto& port : ports_)
+            if (port->name() == name) return port.get();
+        return nullptr;
     }
-    for (const auto& port : ports_)
-        if (port->name() == name) return port.get();
-    return nullptr;
+    const std::size_t hash = NameHash(name);
+    const std::size_t mask = portMap_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const PortSlot& slot = portMap_[at];
+        if (slot.port == nullptr) return nullptr;
+        if (slot.hash == hash && slot.port->name() == name) return slot.port;
+    }
+}
+
+void Node::MapPort(NodePort& port)
+{
+    const std::size_t hash = NameHash(port.name());
+    const std::size_t mask = portMap_.size() - 1;
+    std::size_t at = hash & mask;
+    while (portMap_[at].port != nullptr) at = (at + 1) & mask;
+    portMap_[at] = {hash, &port};
 }
 
 // A node's port names are unique over both directions.
@@ -67,12 +87,15 @@ NodePort& Node::AddPort(std::string name, PortDirection direction, std::string v
         throw std::invalid_argument("node '" + uid_ + "' declares the port '" + name + "' twice");
     NodePort& port =
         *ports_.emplace_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
-    // Keyed by the ports' own names, which live as long as the ports.
-    if (portsByName_ != nullptr) {
-        portsByName_->emplace(port.name(), &port);
-    } else if (ports_.size() > SearchedPorts) {
-        portsByName_ = std::make_unique<std::unordered_map<std::string_view, NodePort*>>();
-        for (const auto& each : ports_) portsByName_->emplace(each->name(), each.get());
+    if (ports_.size() > SearchedPorts && 2 * ports_.size() > portMap_.size()) {
+        // Made again with room for twice the ports, so each port is mapped O(1) times
+        // on average.
+        std::size_t places = 64;
+        while (places < 4 * ports_.size()) places *= 2;
+        portMap_.assign(places, PortSlot{});
+        for (const auto& each : ports_) MapPort(*each);
+    } else if (!portMap_.empty()) {
+        MapPort(port);
     }
     return port;
 }
@@ -91,7 +114,7 @@ void Node::RebuildPorts()
 {
     auto old = std::move(ports_);
     ports_.clear();
-    portsByName_.reset();
+    portMap_.clear();
     RegisterPorts();
     for (auto& previous : old) {
         NodePort* survivor = GetPort(previous->name());

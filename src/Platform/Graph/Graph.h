@@ -130,15 +130,24 @@ private:
     // found through a map, as a group with thousands of members needs.
     static constexpr std::size_t SearchedPorts = 16;
 
+    // A place of the port map: a port and the hash of its name; no port when free.
+    struct PortSlot {
+        std::size_t hash = 0;
+        NodePort* port = nullptr;
+    };
+    // Puts a port in a free place of the map, which has room.
+    void MapPort(NodePort& port);
+
     std::string uid_;
     std::string typeName_;
     std::string tag_;
     Graph* graph_ = nullptr;
     std::size_t graphIndex_ = 0;
     std::vector<std::unique_ptr<NodePort>> ports_;
-    // The ports by their names (views of the ports' own), once there are more than
-    // SearchedPorts; null before.
-    std::unique_ptr<std::unordered_map<std::string_view, NodePort*>> portsByName_;
+    // The ports by the hashes of their names once there are more than SearchedPorts
+    // (empty before): open addressing over a power of two places, at most half taken,
+    // so that a search touches one place and the port it finds.
+    std::vector<PortSlot> portMap_;
 };
 
 // A graph: its nodes in graph order (the order they were added) and the
