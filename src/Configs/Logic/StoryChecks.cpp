@@ -68,7 +68,17 @@ public:
 
     void UniqueUids(const std::vector<LoadedGraph>& graphs)
     {
-        std::unordered_map<std::string, const LoadedGraph*> owners;
+        // A graph has refused a UID twice itself, so one graph alone needs no search.
+        std::size_t total = 0;
+        std::size_t withNodes = 0;
+        for (const LoadedGraph& graph : graphs) {
+            total += graph.graph->nodes().size();
+            withNodes += graph.graph->nodes().empty() ? 0 : 1;
+        }
+        if (withNodes < 2) return;
+        // Views of the nodes' own UIDs.
+        std::unordered_map<std::string_view, const LoadedGraph*> owners;
+        owners.reserve(total);
         for (const LoadedGraph& graph : graphs)
             for (const auto& node : graph.graph->nodes()) {
                 const auto [at, added] = owners.try_emplace(node->UID(), &graph);
@@ -81,11 +91,11 @@ public:
     {
         for (const auto& node : graph.graph->nodes()) {
             if (!IsOperator(*node)) continue;
-            const auto fields = graph.fieldsByUid.find(node->UID());
+            const nlohmann::json& fields = graph.fields[node->graphIndex()];
             const nlohmann::json* chosen = nullptr;
-            if (fields != graph.fieldsByUid.end() && fields->second.is_object()) {
-                const auto found = fields->second.find("Operator");
-                if (found != fields->second.end()) chosen = &*found;
+            if (fields.is_object()) {
+                const auto found = fields.find("Operator");
+                if (found != fields.end()) chosen = &*found;
             }
             if (chosen == nullptr || (chosen->is_string() && chosen->get<std::string>() == "None"))
                 Problem(graph, "no operator is chosen", node->UID(), {}, "Operator");
@@ -139,45 +149,47 @@ public:
     // The walk keeps its own stack: a script may chain any number of nodes.
     void ScriptCycles(const LoadedGraph& graph)
     {
-        const auto walked = [](const Node& node) {
-            return !IsStoppingNode(node) && As<IConditionLogicNode>(node) == nullptr;
-        };
-        enum class Mark { New, Open, Done };
-        std::unordered_map<const Node*, Mark> marks;
+        const auto& all = graph.graph->nodes();
+        // Each node's state by its place in the graph; the walk never enters a node
+        // where it stops, nor a condition node.
+        enum class Mark : unsigned char { Unwalked, New, Open, Done };
+        std::vector<Mark> marks(all.size(), Mark::Unwalked);
+        for (const auto& node : all)
+            if (!IsStoppingNode(*node) && As<IConditionLogicNode>(*node) == nullptr)
+                marks[node->graphIndex()] = Mark::New;
         // The open nodes from the walk's start, each with the link it goes on by next.
         struct Step {
             const Node* node;
-            std::vector<NodePort*> ports;
             std::size_t port = 0;
             std::size_t link = 0;
         };
         std::vector<Step> path;
         const auto open = [&](const Node& node) {
-            marks[&node] = Mark::Open;
-            path.push_back({&node, node.OutputPorts()});
+            marks[node.graphIndex()] = Mark::Open;
+            path.push_back({&node});
         };
-        for (const auto& start : graph.graph->nodes()) {
-            if (!walked(*start) || marks.contains(start.get())) continue;
+        for (const auto& start : all) {
+            if (marks[start->graphIndex()] != Mark::New) continue;
             open(*start);
             while (!path.empty()) {
                 Step& step = path.back();
-                if (step.port == step.ports.size()) {
-                    marks[step.node] = Mark::Done;
+                const auto& ports = step.node->ports();
+                if (step.port == ports.size()) {
+                    marks[step.node->graphIndex()] = Mark::Done;
                     path.pop_back();
                     continue;
                 }
-                const auto& links = step.ports[step.port]->connections();
-                if (step.link == links.size()) {
+                const NodePort& port = *ports[step.port];
+                if (!port.isOutput() || step.link == port.connections().size()) {
                     ++step.port;
                     step.link = 0;
                     continue;
                 }
-                const Node& next = links[step.link++].node();
-                if (!walked(next)) continue;
-                const auto mark = marks.find(&next);
-                if (mark == marks.end()) {
+                const Node& next = port.connections()[step.link++].node();
+                const Mark mark = marks[next.graphIndex()];
+                if (mark == Mark::New) {
                     open(next); // `step` is not used past here: the push may move it
-                } else if (mark->second == Mark::Open) {
+                } else if (mark == Mark::Open) {
                     std::string loop;
                     const auto first =
                         std::find_if(path.begin(), path.end(), [&](const Step& at) { return at.node == &next; });
@@ -227,14 +239,13 @@ public:
         // The reaction's nodes, in graph order.
         std::vector<const Node*> nodes;
         if (entry.nodes) {
-            const auto& order = GraphOrder(graph);
             for (const std::string& uid : *entry.nodes) {
                 const Node* node = graph.graph->FindNode(uid);
                 if (node == nullptr) Problem(graph, where + "lists a node the graph does not have", uid);
                 else nodes.push_back(node);
             }
             std::sort(nodes.begin(), nodes.end(),
-                      [&](const Node* a, const Node* b) { return order.at(a) < order.at(b); });
+                      [](const Node* a, const Node* b) { return a->graphIndex() < b->graphIndex(); });
             nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         } else {
             for (const auto& node : graph.graph->nodes()) nodes.push_back(node.get());
@@ -342,18 +353,6 @@ public:
     }
 
 private:
-    // Each node's place in its graph, made once per graph.
-    const std::unordered_map<const Node*, std::size_t>& GraphOrder(const LoadedGraph& graph)
-    {
-        auto [order, made] = graphOrders_.try_emplace(&graph);
-        if (made) {
-            const auto& all = graph.graph->nodes();
-            order->second.reserve(all.size());
-            for (std::size_t i = 0; i < all.size(); ++i) order->second.emplace(all[i].get(), i);
-        }
-        return order->second;
-    }
-
     // A script trigger's reactions are offered by the pool of its outermost trigger
     // group, a self-controlled node's by its own; any other by the record's default.
     std::vector<std::string> DefaultPools(const LoadedGraph& graph, const Node& root, const ReactionConfig& record)
@@ -464,7 +463,6 @@ private:
 
     ReactionsLogicConfig& config_;
     StoryReport& report_;
-    std::unordered_map<const LoadedGraph*, std::unordered_map<const Node*, std::size_t>> graphOrders_;
 };
 
 } // namespace
@@ -487,10 +485,10 @@ void PrepareAndCheck(ReactionsLogicConfig& config, const std::vector<LoadedGraph
     for (const LoadedGraph& graph : graphs)
         for (const auto& node : graph.graph->nodes()) {
             if (node->typeName() != ScriptableObjectLogicNodeType) continue;
-            const auto fields = graph.fieldsByUid.find(node->UID());
-            if (fields == graph.fieldsByUid.end() || !fields->second.is_object()) continue;
-            const auto named = fields->second.find("config");
-            if (named == fields->second.end() || !named->is_string() || named->get<std::string>().size() < 2) continue;
+            const nlohmann::json& fields = graph.fields[node->graphIndex()];
+            if (!fields.is_object()) continue;
+            const auto named = fields.find("config");
+            if (named == fields.end() || !named->is_string() || named->get<std::string>().size() < 2) continue;
             const auto asset = config.namedAssets.find(named->get<std::string>().substr(1));
             if (asset == config.namedAssets.end()) continue;
             if (auto logic = std::dynamic_pointer_cast<ScriptableObjectLogicConfig>(asset->second))

@@ -32,8 +32,8 @@ struct LoadedGraph {
     std::shared_ptr<ScriptLogicGraph> graph;
     // The file as the manifest names it.
     std::string file;
-    // Each node's authored fields, by UID.
-    std::unordered_map<std::string, nlohmann::json> fieldsByUid;
+    // Each node's authored fields, in graph order.
+    std::vector<nlohmann::json> fields;
     std::vector<ReactionEntry> reactions;
 };
 

@@ -5,7 +5,8 @@
 // and column; every key that an object gives twice, by its field path; and nesting
 // deeper than any story needs, which is refused at its line and column before it is
 // built. The reading goes on past a repeated key (the later value is kept), so that
-// every repeat is found; it stops at broken JSON and at too deep a nesting.
+// every repeat is found; it stops at broken JSON and at too deep a nesting. A sound
+// document is read by a quick reader of its own; only a faulty one is read twice.
 
 #include <nlohmann/json.hpp>
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
 #include <system_error>
 
 namespace Vorek::Configs {
@@ -390,30 +391,71 @@ std::optional<ReactionEntry> ReadReaction(Reading& reading, const std::string& f
     return reaction;
 }
 
-// The text at `key` of a link, null when the link is no object or the value no text.
-const std::string* LinkText(const Json& link, const char* key)
+// The texts of a link's four fields, each null when the link is no object or the
+// field is missing or no text.
+struct LinkTexts {
+    const std::string* from = nullptr;
+    const std::string* output = nullptr;
+    const std::string* to = nullptr;
+    const std::string* input = nullptr;
+};
+
+LinkTexts ReadLinkTexts(const Json& link)
 {
-    if (!link.is_object()) return nullptr;
-    const auto found = link.find(key);
-    if (found == link.end() || !found->is_string()) return nullptr;
-    return &found->get_ref<const std::string&>();
+    LinkTexts texts;
+    if (!link.is_object()) return texts;
+    // One pass over the (few) members rather than a search for each field.
+    for (const auto& [key, value] : link.get_ref<const Json::object_t&>()) {
+        if (!value.is_string()) continue;
+        const std::string* const text = &value.get_ref<const std::string&>();
+        if (key == "from") texts.from = text;
+        else if (key == "output") texts.output = text;
+        else if (key == "to") texts.to = text;
+        else if (key == "input") texts.input = text;
+    }
+    return texts;
 }
 
-// The port names each node's links name, by UID: a node whose ports are counted by a
-// field may number only those (NodeFields::PortCount). Views of the document's texts.
-std::unordered_map<std::string_view, std::vector<std::string_view>> LinkedPorts(const Json& document)
+// Whether a port name ends in " <digit>", as the numbered ports "<member> <n>" do.
+bool IsNumberedPort(std::string_view port)
 {
-    std::unordered_map<std::string_view, std::vector<std::string_view>> ports;
-    const auto links = document.find("links");
-    if (links == document.end() || !links->is_array()) return ports;
-    for (const Json& link : *links) {
-        const std::string *from = LinkText(link, "from"), *output = LinkText(link, "output");
-        const std::string *to = LinkText(link, "to"), *input = LinkText(link, "input");
-        if (from && output) ports[*from].push_back(*output);
-        if (to && input) ports[*to].push_back(*input);
-    }
-    return ports;
+    const std::size_t last = port.find_last_not_of("0123456789");
+    return last != std::string_view::npos && last + 1 < port.size() && port[last] == ' ';
 }
+
+// The numbered port names ("<member> <n>") each node's links name, by UID: a node
+// whose ports are counted by a field may number only those (NodeFields::PortCount).
+// Gathered when a count first asks, as views of the document's texts, so the links
+// must stay as they are.
+class LinkedPorts {
+public:
+    explicit LinkedPorts(const Json& document) : document_(document) {}
+
+    std::span<const std::string_view> Of(std::string_view uid)
+    {
+        if (!gathered_) Gather();
+        const auto found = ports_.find(uid);
+        if (found == ports_.end()) return {};
+        return found->second;
+    }
+
+private:
+    void Gather()
+    {
+        gathered_ = true;
+        const auto links = document_.find("links");
+        if (links == document_.end() || !links->is_array()) return;
+        for (const Json& link : *links) {
+            const LinkTexts texts = ReadLinkTexts(link);
+            if (texts.from && texts.output && IsNumberedPort(*texts.output)) ports_[*texts.from].push_back(*texts.output);
+            if (texts.to && texts.input && IsNumberedPort(*texts.input)) ports_[*texts.to].push_back(*texts.input);
+        }
+    }
+
+    const Json& document_;
+    bool gathered_ = false;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> ports_;
+};
 
 // A link by the two ports it connects.
 struct LinkEnds {
@@ -445,22 +487,35 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
         else reading.Problem(file, "must be true or false", {}, {}, "IsActive");
     }
 
-    const auto linkedPorts = LinkedPorts(*document);
+    LinkedPorts linkedPorts(*document);
     const auto nodes = document->find("nodes");
     if (nodes != document->end() && !nodes->is_array()) reading.Problem(file, "must be a list of nodes", {}, {}, "nodes");
     if (nodes != document->end() && nodes->is_array()) {
+        loaded.graph->ReserveNodes(nodes->size());
+        loaded.fields.reserve(nodes->size());
         std::size_t index = 0;
         for (Json& authoredEntry : *nodes) {
             const Json& entry = authoredEntry;
-            const std::string where = "nodes[" + std::to_string(index++) + "]";
-            if (!entry.is_object() || !entry.contains("uid") || !entry["uid"].is_string() ||
-                entry["uid"].get<std::string>().empty() || !entry.contains("type") || !entry["type"].is_string()) {
-                reading.Problem(file, "a node is {\"uid\": ..., \"type\": ..., \"fields\": {...}}", {}, {}, where);
+            const std::size_t at = index++;
+            // The entry's members in one pass.
+            const Json* uidValue = nullptr;
+            const Json* typeValue = nullptr;
+            bool unknown = false;
+            if (entry.is_object())
+                for (const auto& [key, value] : entry.get_ref<const Json::object_t&>()) {
+                    if (key == "uid") uidValue = &value;
+                    else if (key == "type") typeValue = &value;
+                    else if (key != "fields") unknown = true;
+                }
+            if (uidValue == nullptr || !uidValue->is_string() || uidValue->get_ref<const std::string&>().empty() ||
+                typeValue == nullptr || !typeValue->is_string()) {
+                reading.Problem(file, "a node is {\"uid\": ..., \"type\": ..., \"fields\": {...}}", {}, {},
+                                "nodes[" + std::to_string(at) + "]");
                 continue;
             }
-            const std::string uid = entry["uid"].get<std::string>();
-            const std::string type = entry["type"].get<std::string>();
-            if (!RefuseUnknown(reading, file, entry, {"uid", "type", "fields"}, {}, uid)) continue;
+            const std::string uid = uidValue->get<std::string>();
+            const std::string type = typeValue->get<std::string>();
+            if (unknown && !RefuseUnknown(reading, file, entry, {"uid", "type", "fields"}, {}, uid)) continue;
             if (loaded.graph->FindNode(uid) != nullptr) {
                 reading.Problem(file, "the UID is used twice in the graph", uid);
                 continue;
@@ -474,17 +529,18 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
             Json fieldsJson = authored != authoredEntry.end() ? std::move(*authored) : Json::object();
             try {
                 NodeFields fields(fieldsJson, file, uid, &config);
-                if (const auto linked = linkedPorts.find(uid); linked != linkedPorts.end())
-                    fields.SetLinkedPorts(&linked->second);
+                fields.SetLinkedPorts([&linkedPorts, &uid] { return linkedPorts.Of(uid); });
                 node->ReadFields(fields);
                 fields.RefuseUnread();
                 loaded.graph->AddNode(std::move(node), uid, type);
-                loaded.fieldsByUid.emplace(uid, std::move(fieldsJson));
+                loaded.fields.push_back(std::move(fieldsJson));
             } catch (const GraphFormatError& error) {
                 reading.Problem(error, file);
             } catch (const std::exception& error) {
                 reading.Problem(file, error.what(), uid);
             }
+            // The fields stay in graph order: a node taken whose ports then failed has none.
+            if (loaded.fields.size() < loaded.graph->nodes().size()) loaded.fields.emplace_back();
         }
     }
 
@@ -494,12 +550,12 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
         // Each link by its ends, to the index where it is first listed: a link listed
         // twice would connect its ports twice, and the start would compile it twice.
         std::unordered_map<LinkEnds, std::size_t, LinkEndsHash> listed;
+        listed.reserve(links->size());
         std::size_t index = 0;
         for (const Json& link : *links) {
             const std::size_t at = index++;
             const auto where = [at] { return "links[" + std::to_string(at) + "]"; };
-            const std::string *from = LinkText(link, "from"), *output = LinkText(link, "output");
-            const std::string *to = LinkText(link, "to"), *input = LinkText(link, "input");
+            const auto [from, output, to, input] = ReadLinkTexts(link);
             if (!from || !output || !to || !input) {
                 reading.Problem(file, "a link is {\"from\", \"output\", \"to\", \"input\"}", {}, {}, where());
                 continue;
@@ -516,12 +572,12 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
                 reading.Problem(file, where() + " leads to a node the graph does not have", *to);
                 continue;
             }
-            const Platform::Graph::NodePort* outputPort = source->GetOutputPort(*output);
+            Platform::Graph::NodePort* outputPort = source->GetOutputPort(*output);
             if (outputPort == nullptr) {
                 reading.Problem(file, "no output port of that name (" + where() + ")", *from, *output);
                 continue;
             }
-            const Platform::Graph::NodePort* inputPort = target->GetInputPort(*input);
+            Platform::Graph::NodePort* inputPort = target->GetInputPort(*input);
             if (inputPort == nullptr) {
                 reading.Problem(file, "no input port of that name (" + where() + ")", *to, *input);
                 continue;
@@ -530,7 +586,7 @@ std::optional<LoadedGraph> ReadGraph(Reading& reading, const fs::path& folder, c
                 reading.Problem(file, where() + " repeats links[" + std::to_string(first->second) + "]", *from, *output);
                 continue;
             }
-            loaded.graph->Connect(*source, *output, *target, *input);
+            loaded.graph->Connect(*outputPort, *inputPort);
         }
     }
 

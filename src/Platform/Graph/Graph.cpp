@@ -5,6 +5,12 @@
 
 namespace Vorek::Platform::Graph {
 
+namespace {
+
+std::size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+} // namespace
+
 Node& PortConnection::node() const { return port->node(); }
 const std::string& PortConnection::portName() const { return port->name(); }
 
@@ -15,8 +21,27 @@ Node* NodePort::firstConnectedNode() const
 
 NodePort* Node::GetPort(std::string_view name) const
 {
-    const auto found = portsByName_.find(name);
-    return found == portsByName_.end() ? nullptr : found->second;
+    if (portMap_.empty()) {
+        for (const auto& port : ports_)
+            if (port->name() == name) return port.get();
+        return nullptr;
+    }
+    const std::size_t hash = NameHash(name);
+    const std::size_t mask = portMap_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const PortSlot& slot = portMap_[at];
+        if (slot.port == nullptr) return nullptr;
+        if (slot.hash == hash && slot.port->name() == name) return slot.port;
+    }
+}
+
+void Node::MapPort(NodePort& port)
+{
+    const std::size_t hash = NameHash(port.name());
+    const std::size_t mask = portMap_.size() - 1;
+    std::size_t at = hash & mask;
+    while (portMap_[at].port != nullptr) at = (at + 1) & mask;
+    portMap_[at] = {hash, &port};
 }
 
 // A node's port names are unique over both directions.
@@ -62,8 +87,16 @@ NodePort& Node::AddPort(std::string name, PortDirection direction, std::string v
         throw std::invalid_argument("node '" + uid_ + "' declares the port '" + name + "' twice");
     NodePort& port =
         *ports_.emplace_back(std::make_unique<NodePort>(*this, std::move(name), direction, std::move(valueType)));
-    // Keyed by the port's own name, which lives as long as the port.
-    portsByName_.emplace(port.name(), &port);
+    if (ports_.size() > SearchedPorts && 2 * ports_.size() > portMap_.size()) {
+        // Made again with room for twice the ports, so each port is mapped O(1) times
+        // on average.
+        std::size_t places = 64;
+        while (places < 4 * ports_.size()) places *= 2;
+        portMap_.assign(places, PortSlot{});
+        for (const auto& each : ports_) MapPort(*each);
+    } else if (!portMap_.empty()) {
+        MapPort(port);
+    }
     return port;
 }
 
@@ -81,7 +114,7 @@ void Node::RebuildPorts()
 {
     auto old = std::move(ports_);
     ports_.clear();
-    portsByName_.clear();
+    portMap_.clear();
     RegisterPorts();
     for (auto& previous : old) {
         NodePort* survivor = GetPort(previous->name());
@@ -109,15 +142,23 @@ Node* Graph::FindNode(std::string_view uid) const
 Node& Graph::AddNode(std::unique_ptr<Node> node, std::string uid, std::string typeName)
 {
     if (uid.empty()) throw std::invalid_argument("a node of graph '" + name_ + "' has no UID");
-    if (nodesByUid_.contains(uid)) throw std::invalid_argument("the UID '" + uid + "' is taken in graph '" + name_ + "'");
+    // Keyed by the node's own UID: one search both finds a UID taken and takes it.
     node->uid_ = std::move(uid);
+    const auto [slot, fresh] = nodesByUid_.try_emplace(node->uid_, node.get());
+    if (!fresh) throw std::invalid_argument("the UID '" + node->uid_ + "' is taken in graph '" + name_ + "'");
     node->typeName_ = std::move(typeName);
     node->graph_ = this;
+    node->graphIndex_ = nodes_.size();
     Node& added = *node;
-    nodesByUid_.emplace(added.uid_, &added);
     nodes_.push_back(std::move(node));
     added.RegisterPorts();
     return added;
+}
+
+void Graph::ReserveNodes(std::size_t count)
+{
+    nodes_.reserve(count);
+    nodesByUid_.reserve(count);
 }
 
 void Graph::Connect(Node& source, std::string_view outputPort, Node& target, std::string_view inputPort)
@@ -128,8 +169,17 @@ void Graph::Connect(Node& source, std::string_view outputPort, Node& target, std
     NodePort* to = target.GetInputPort(inputPort);
     if (to == nullptr)
         throw std::invalid_argument("node '" + target.UID() + "' has no input port '" + std::string(inputPort) + "'");
-    from->connections_.push_back(PortConnection{to});
-    to->connections_.push_back(PortConnection{from});
+    Connect(*from, *to);
+}
+
+void Graph::Connect(NodePort& output, NodePort& input)
+{
+    if (!output.isOutput() || !input.isInput())
+        throw std::invalid_argument("a connection goes from an output port to an input port");
+    if (output.node().graph_ != this || input.node().graph_ != this)
+        throw std::invalid_argument("a connection joins nodes of graph '" + name_ + "'");
+    output.connections_.push_back(PortConnection{&input});
+    input.connections_.push_back(PortConnection{&output});
 }
 
 void NodeTypeRegistry::Register(std::string typeName, Factory factory)
@@ -142,7 +192,7 @@ void NodeTypeRegistry::Register(std::string typeName, Factory factory)
 
 std::unique_ptr<Node> NodeTypeRegistry::Create(std::string_view typeName) const
 {
-    const auto found = factories_.find(std::string(typeName));
+    const auto found = factories_.find(typeName);
     return found == factories_.end() ? nullptr : found->second();
 }
 

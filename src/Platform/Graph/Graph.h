@@ -6,6 +6,7 @@
 // port. The game reads connections and fields only, never port values; where a rule
 // speaks of "the" connection of a port, it is the port's first one.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ public:
     const std::string& typeName() const { return typeName_; }
     Graph& graph() const { return *graph_; }
     bool hasGraph() const { return graph_ != nullptr; }
+    // The node's place in its graph's order (Graph::nodes()).
+    std::size_t graphIndex() const { return graphIndex_; }
 
     // Editor title and description; the defaults are the type name and the UID.
     virtual std::string DisplayName() const { return typeName_; }
@@ -123,14 +126,28 @@ private:
 
     NodePort& AddPort(std::string name, PortDirection direction, std::string valueType);
 
+    // Up to this many ports a node's ports are searched in turn; beyond it they are
+    // found through a map, as a group with thousands of members needs.
+    static constexpr std::size_t SearchedPorts = 16;
+
+    // A place of the port map: a port and the hash of its name; no port when free.
+    struct PortSlot {
+        std::size_t hash = 0;
+        NodePort* port = nullptr;
+    };
+    // Puts a port in a free place of the map, which has room.
+    void MapPort(NodePort& port);
+
     std::string uid_;
     std::string typeName_;
     std::string tag_;
     Graph* graph_ = nullptr;
+    std::size_t graphIndex_ = 0;
     std::vector<std::unique_ptr<NodePort>> ports_;
-    // The ports by their names (views of the ports' own): a node may have many, as a
-    // group with thousands of members does.
-    std::unordered_map<std::string_view, NodePort*> portsByName_;
+    // The ports by the hashes of their names once there are more than SearchedPorts
+    // (empty before): open addressing over a power of two places, at most half taken,
+    // so that a search touches one place and the port it finds.
+    std::vector<PortSlot> portMap_;
 };
 
 // A graph: its nodes in graph order (the order they were added) and the
@@ -149,22 +166,22 @@ public:
     // Takes the node, gives it its UID and type name and builds its ports. Throws
     // std::invalid_argument when the UID is empty or already taken in this graph.
     Node& AddNode(std::unique_ptr<Node> node, std::string uid, std::string typeName);
+    // Makes room for `count` nodes in all, so that adding them moves nothing.
+    void ReserveNodes(std::size_t count);
 
     // Connects an output port to an input port; the new connection comes last at
     // both ports. Throws std::invalid_argument when a port is missing or of the
     // wrong direction.
     void Connect(Node& source, std::string_view outputPort, Node& target, std::string_view inputPort);
+    // The same for ports already found: `output` an output port and `input` an input
+    // port of nodes of this graph (std::invalid_argument otherwise).
+    void Connect(NodePort& output, NodePort& input);
 
 private:
-    // Finds a UID without making a string of it.
-    struct UidHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view uid) const { return std::hash<std::string_view>{}(uid); }
-    };
-
     std::string name_;
     std::vector<std::unique_ptr<Node>> nodes_;
-    std::unordered_map<std::string, Node*, UidHash, std::equal_to<>> nodesByUid_;
+    // Keyed by views of the nodes' own UIDs, which live as long as the nodes.
+    std::unordered_map<std::string_view, Node*> nodesByUid_;
 };
 
 // Makes nodes by their authored type name.
@@ -179,14 +196,20 @@ public:
     {
         Register(std::move(typeName), [] { return std::make_unique<T>(); });
     }
-    bool Has(std::string_view typeName) const { return factories_.find(std::string(typeName)) != factories_.end(); }
+    bool Has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
     // Null for an unknown type name.
     std::unique_ptr<Node> Create(std::string_view typeName) const;
     // Registered names in registration order.
     const std::vector<std::string>& typeNames() const { return names_; }
 
 private:
-    std::unordered_map<std::string, Factory> factories_;
+    // Finds a type name without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
     std::vector<std::string> names_;
 };
 

@@ -55,16 +55,20 @@ NodeFields::NodeFields(const nlohmann::json& fields, std::string file, std::stri
 bool NodeFields::Has(std::string_view name) const
 {
     if (!fields_.is_object()) return false;
-    const auto found = fields_.find(std::string(name));
+    const auto found = fields_.find(name);
     return found != fields_.end() && !found->is_null();
 }
 
 const nlohmann::json* NodeFields::Find(std::string_view name)
 {
-    read_.emplace(name);
     if (!fields_.is_object()) return nullptr;
-    const auto found = fields_.find(std::string(name));
-    if (found == fields_.end() || found->is_null()) return nullptr;
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) return nullptr;
+    // Only fields present can be left unread: each is kept by its key, which lives
+    // as long as the fields do.
+    const std::string_view key = found.key();
+    if (std::find(read_.begin(), read_.end(), key) == read_.end()) read_.push_back(key);
+    if (found->is_null()) return nullptr;
     return &*found;
 }
 
@@ -164,10 +168,11 @@ int NodeFields::PortCount(std::string_view name, std::string_view member, int fa
     if (!Has(name)) return Int(name, fallback);
     const int count = Int(name, fallback);
     if (count < 0) Fail(name, "must not be negative, found " + std::to_string(count));
-    // The highest number of a port "<member> <n>" that a link names.
+    // The highest number of a port "<member> <n>" that a link names; no port needs one
+    // when the count is 0.
     int highest = 0;
-    if (linkedPorts_ != nullptr)
-        for (const std::string_view port : *linkedPorts_) {
+    if (count > 0 && linkedPorts_)
+        for (const std::string_view port : linkedPorts_()) {
             if (port.size() <= member.size() + 1 || port.substr(0, member.size()) != member ||
                 port[member.size()] != ' ')
                 continue;
@@ -197,7 +202,7 @@ std::vector<std::string> NodeFields::UnreadFields() const
     std::vector<std::string> out;
     if (!fields_.is_object()) return out;
     for (auto it = fields_.begin(); it != fields_.end(); ++it)
-        if (!read_.contains(it.key())) out.push_back(it.key());
+        if (std::find(read_.begin(), read_.end(), it.key()) == read_.end()) out.push_back(it.key());
     return out;
 }
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -98,7 +98,12 @@ public:
 
     // The names of the node's ports that the links of its graph name, as often as
     // they are named; `names` must outlive the reader. Without them no link names any.
-    void SetLinkedPorts(const std::vector<std::string_view>* names) { linkedPorts_ = names; }
+    void SetLinkedPorts(const std::vector<std::string_view>* names)
+    {
+        linkedPorts_ = [names] { return std::span<const std::string_view>(*names); };
+    }
+    // The same, asked for only when a count needs them.
+    void SetLinkedPorts(std::function<std::span<const std::string_view>()> names) { linkedPorts_ = std::move(names); }
     // The count of a node's numbered ports "<member> 1" .. "<member> N", the fallback
     // when absent. Fails when it is negative or numbers ports beyond the highest that
     // a link names: those ports would be made for nothing.
@@ -121,8 +126,9 @@ private:
     std::string file_;
     std::string uid_;
     const GraphAssetTable* assets_;
-    const std::vector<std::string_view>* linkedPorts_ = nullptr;
-    std::set<std::string, std::less<>> read_;
+    std::function<std::span<const std::string_view>()> linkedPorts_;
+    // The keys of the fields asked for, each once: a node type reads a handful.
+    std::vector<std::string_view> read_;
 };
 
 } // namespace Vorek::Platform::Graph

@@ -15,6 +15,8 @@ using namespace Vorek::Platform::Graph;
 class CountedNode : public Node {
 public:
     int members = 2;
+    // Declares this member's port a second time, after the last member.
+    int repeated = 0;
     void ReadFields(NodeFields& fields) override { members = fields.Int("members", 2); }
 
 protected:
@@ -23,6 +25,7 @@ protected:
         AddInputPort("Connection", "int");
         AddOutputPort("Next", "int");
         for (int i = 1; i <= members; ++i) AddOutputPort("Member " + std::to_string(i), "bool");
+        if (repeated > 0) AddOutputPort("Member " + std::to_string(repeated), "bool");
     }
 };
 
@@ -62,6 +65,7 @@ TEST_F(GraphFixture, ConnectionsKeepTheirOrderAtBothEnds)
     EXPECT_EQ(graph.FindNode("z"), nullptr);
     ASSERT_EQ(graph.nodes().size(), 3u);
     EXPECT_EQ(graph.nodes()[0]->UID(), "a");
+    for (std::size_t i = 0; i < graph.nodes().size(); ++i) EXPECT_EQ(graph.nodes()[i]->graphIndex(), i);
 }
 
 TEST_F(GraphFixture, RefusesBrokenWiring)
@@ -73,7 +77,55 @@ TEST_F(GraphFixture, RefusesBrokenWiring)
     EXPECT_THROW(graph.Connect(a, "Connection", b, "Connection"), std::invalid_argument); // an input as source
     EXPECT_THROW(graph.Connect(a, "Next", b, "Next"), std::invalid_argument);             // an output as target
     EXPECT_THROW(graph.Connect(a, "Member 9", b, "Connection"), std::invalid_argument);
+    // Ports already found: the direction and the graph are checked all the same.
+    NodePort& next = *a.GetOutputPort("Next");
+    NodePort& in = *b.GetInputPort("Connection");
+    EXPECT_THROW(graph.Connect(in, next), std::invalid_argument);
+    Graph other{"Other"};
+    Node& elsewhere = other.AddNode(std::make_unique<CountedNode>(), "c", "CountedNode");
+    EXPECT_THROW(graph.Connect(next, *elsewhere.GetInputPort("Connection")), std::invalid_argument);
     EXPECT_FALSE(a.GetOutputPort("Next")->isConnected());
+    EXPECT_FALSE(elsewhere.GetInputPort("Connection")->isConnected());
+}
+
+// Few ports are searched in turn, many through a map: either way every port is found
+// by its name and direction, and a name declared twice is refused.
+TEST_F(GraphFixture, PortsAreFoundByNameAtAnyCount)
+{
+    const auto expectPorts = [](const Node& node, int members) {
+        EXPECT_EQ(node.ports().size(), static_cast<std::size_t>(members) + 2);
+        EXPECT_NE(node.GetInputPort("Connection"), nullptr);
+        EXPECT_EQ(node.GetOutputPort("Connection"), nullptr);
+        for (int i = 1; i <= members; ++i) {
+            const std::string name = "Member " + std::to_string(i);
+            const NodePort* port = node.GetOutputPort(name);
+            ASSERT_NE(port, nullptr) << name << " of " << members;
+            EXPECT_EQ(port->name(), name);
+            EXPECT_EQ(node.GetInputPort(name), nullptr);
+        }
+        EXPECT_EQ(node.GetPort("Member " + std::to_string(members + 1)), nullptr);
+    };
+    for (const int members : {0, 13, 14, 15, 40, 1000}) {
+        Node& node = Add("n" + std::to_string(members), members);
+        expectPorts(node, members);
+        for (const int repeated : {1, members}) {
+            if (repeated < 1 || repeated > members) continue;
+            auto twice = std::make_unique<CountedNode>();
+            twice->members = members;
+            twice->repeated = repeated;
+            EXPECT_THROW(graph.AddNode(std::move(twice), "twice" + std::to_string(members) + "-" + std::to_string(repeated),
+                                       "CountedNode"),
+                         std::invalid_argument)
+                << members << " members, member " << repeated << " twice";
+        }
+    }
+    // Rebuilt across the change from a search to a map and back.
+    auto& node = static_cast<CountedNode&>(Add("rebuilt", 3));
+    for (const int members : {40, 3, 40}) {
+        node.members = members;
+        node.RebuildPorts();
+        expectPorts(node, members);
+    }
 }
 
 TEST_F(GraphFixture, RebuildingPortsKeepsTheConnectionsOfSurvivingPorts)

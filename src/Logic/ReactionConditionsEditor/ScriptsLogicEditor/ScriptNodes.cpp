@@ -10,7 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
+#include <vector>
 
 namespace Vorek::ReactionConditionsEditor {
 
@@ -89,12 +92,16 @@ void GroupNode::RegisterPorts()
 {
     AddConnectionInput();
     AddNextOutput();
-    actionPorts.clear();
+    const std::string member = groupMemberName() + " ";
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(ActionsCount, 0)));
     for (int i = 1; i <= ActionsCount; ++i) {
-        std::string name = groupMemberName() + " " + std::to_string(i);
-        actionPorts.insert(name);
-        AddOutputPort(std::move(name), "bool");
+        names.push_back(member + std::to_string(i));
+        AddOutputPort(names.back(), "bool");
     }
+    // Made from the names in order, the record takes each in constant time.
+    std::sort(names.begin(), names.end());
+    actionPorts = std::set<std::string>(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
 void GroupNode::TryAddPort()
