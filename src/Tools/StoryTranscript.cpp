@@ -4,6 +4,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameMatcher.h"
+#include "Input/InputMatcher.h"
 #include "Logic/ILogicCommand.h"
 #include "LogicConfig/LogicConfigComponentsLookup.h"
 #include "LogicConfig/LogicConfigMatcher.h"
@@ -17,6 +18,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <type_traits>
 
 namespace Vorek::Tools {
 
@@ -72,9 +74,14 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
             unsubscribe_.push_back([&group, token] { group.OnEntityUpdated.Remove(token); });
         }
         if constexpr (!std::is_same_v<decltype(removed), std::nullptr_t>) {
-            const int token = group.OnEntityRemoved.Add([&group, removed](GroupBase&, Entity& entity, int, IComponent*) {
-                if (!Replacing(group, entity)) removed(entity);
-            });
+            const int token =
+                group.OnEntityRemoved.Add([&group, removed](GroupBase&, Entity& entity, int, IComponent* component) {
+                    if (Replacing(group, entity)) return;
+                    if constexpr (std::is_invocable_v<decltype(removed), Entity&, IComponent*>)
+                        removed(entity, component);
+                    else
+                        removed(entity);
+                });
             unsubscribe_.push_back([&group, token] { group.OnEntityRemoved.Remove(token); });
         }
     };
@@ -260,6 +267,26 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
                 transition->PrevRoom + " to " + transition->NextRoom);
         },
         nullptr, [this](Entity&) { Add("room switch ends"); });
+
+    // The pinch zoom towards the active portal: it starts with two fingers down and
+    // ends either in the portal (at full progress) or back at the room's view.
+    const auto portalName = [&game]() -> std::string {
+        GameEntity* portal = game.portalActiveEntity();
+        return portal != nullptr && portal->hasPortal() ? portal->portal().PortalId : std::string("no portal");
+    };
+    watch(
+        contexts.input->GetGroup(InputMatcher::CameraZoomPortalTransitionProgress()),
+        [this, portalName](Entity&, IComponent*) { Add("portal zoom starts on " + portalName()); },
+        nullptr,
+        [this, portalName](Entity&, IComponent* component) {
+            const float progress = static_cast<CameraZoomPortalTransitionProgress*>(component)->Value;
+            if (progress >= 1.0f)
+                Add("portal zoom enters " + portalName());
+            else if (progress <= 0.0f)
+                Add("portal zoom falls back from " + portalName());
+            else
+                Add("portal zoom stops at " + Number(progress) + " on " + portalName());
+        });
 
     // Sounds.
     watch(

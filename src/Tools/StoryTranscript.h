@@ -12,6 +12,8 @@
 //     shows on screen ("hud queue part 1/2 \"...\""), found among the visible text
 //     components of the scene, so whichever HUD shows them is seen;
 //   - Vorek's mood values and mood, his animation set, head and hand sequences and room;
+//   - the current room, its switches and the pinch zooms towards a portal ("portal
+//     zoom starts on Room1_3/Window", "... enters ..." or "... falls back from ...");
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.

@@ -45,7 +45,7 @@ using Lines = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60.0f;
 const fs::path sampleFolder = VorekTest::SampleContentDir();
-const fs::path goldenFile = fs::path(__FILE__).parent_path() / "golden" / "tap-vorek.transcript";
+const fs::path goldenFile = fs::path(VorekTest::GoldenDir()) / "tap-vorek.transcript";
 
 GameOptions OptionsFor(const fs::path& data)
 {

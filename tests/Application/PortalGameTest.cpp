@@ -7,6 +7,7 @@
 // and read its difference before keeping it.
 
 #include "GameApplication.h"
+#include "support/GoldenTranscript.h"
 #include "support/SampleGame.h"
 #include "support/SourcePaths.h"
 #include "support/TempFolder.h"
@@ -23,10 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,15 +37,6 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60.0f;
-const fs::path goldenFile = fs::path(__FILE__).parent_path() / "golden" / "portal.transcript";
-
-Lines ReadLines(const fs::path& file)
-{
-    Lines lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The first line at or after `from` holding `text`; the end when none does.
 std::size_t Find(const Lines& lines, std::string_view text, std::size_t from = 0)
@@ -125,14 +114,7 @@ TEST_F(PortalGame, AWidePinchEntersTheWindowPortalAndASmallOneFallsBack)
     EXPECT_EQ(Find(transcript, "event EnterToPortal", entered + 1), transcript.size()) << "the small one did not";
     EXPECT_LT(Find(transcript, "DestroyEntitiesWithIdAction", entered), transcript.size());
 
-    if (const char* update = std::getenv("VOREK_UPDATE_GOLDEN"); update != nullptr && std::string_view(update) == "1") {
-        std::ofstream out(goldenFile, std::ios::trunc);
-        for (const std::string& line : transcript) out << line << '\n';
-        std::cout << "[ golden   ] wrote " << transcript.size() << " lines to " << goldenFile.string() << "\n";
-    } else {
-        ASSERT_TRUE(fs::exists(goldenFile)) << goldenFile.string() << " is missing; make it with VOREK_UPDATE_GOLDEN=1";
-        EXPECT_TRUE(ReadLines(goldenFile) == transcript) << "the transcript differs from " << goldenFile.string();
-    }
+    ExpectGoldenTranscript("portal.transcript", transcript);
 }
 
 } // namespace

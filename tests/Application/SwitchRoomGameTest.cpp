@@ -11,16 +11,14 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Input/TouchStream.h"
 #include "Tools/StoryTranscript.h"
+#include "support/GoldenTranscript.h"
 #include "support/SampleGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +30,6 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60.0f;
-const fs::path goldenFile = fs::path(__FILE__).parent_path() / "golden" / "switch-room.transcript";
-
-Lines ReadLines(const fs::path& file)
-{
-    Lines lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class SwitchRoomGameTest : public ::testing::Test {
 protected:
@@ -77,19 +66,7 @@ TEST_F(SwitchRoomGameTest, ADragPastTheRightEdgeEndsInTheNextRoomOfTheRing)
     EXPECT_EQ(count("sound event:/Screen/Screen_Swipe"), 1);
     EXPECT_EQ(count("room Room1_1 Black"), 1);
 
-    if (const char* update = std::getenv("VOREK_UPDATE_GOLDEN"); update != nullptr && std::string_view(update) == "1") {
-        std::ofstream out(goldenFile, std::ios::trunc);
-        for (const std::string& line : transcript) out << line << '\n';
-        std::cout << "[ golden   ] wrote " << transcript.size() << " lines to " << goldenFile.string() << "\n";
-        return;
-    }
-    ASSERT_TRUE(fs::exists(goldenFile)) << goldenFile.string() << " is missing; make it with VOREK_UPDATE_GOLDEN=1";
-    const Lines golden = ReadLines(goldenFile);
-    const auto [expected, actual] = std::mismatch(golden.begin(), golden.end(), transcript.begin(), transcript.end());
-    EXPECT_TRUE(expected == golden.end() && actual == transcript.end())
-        << "the transcript differs from " << goldenFile.string() << " first at line "
-        << (expected - golden.begin()) + 1 << ":\n- " << (expected != golden.end() ? *expected : "(end)") << "\n+ "
-        << (actual != transcript.end() ? *actual : "(end)");
+    ExpectGoldenTranscript("switch-room.transcript", transcript);
 }
 
 } // namespace

@@ -4,5 +4,6 @@ namespace VorekTest {
 
 const char* SampleContentDir() { return VOREK_TEST_SAMPLE_CONTENT_DIR; }
 const char* TablesDir() { return VOREK_TEST_TABLES_DIR; }
+const char* GoldenDir() { return VOREK_TEST_GOLDEN_DIR; }
 
 } // namespace VorekTest

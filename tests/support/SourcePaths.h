@@ -8,5 +8,7 @@ namespace VorekTest {
 
 const char* SampleContentDir();
 const char* TablesDir();
+// The golden transcripts of the application tests, tests/Application/golden.
+const char* GoldenDir();
 
 } // namespace VorekTest
