@@ -4,12 +4,19 @@
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Constants.h"
 #include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Systems/AudioSystems/SoundFactory.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
 
+#include "Metrics/Events/GameplayMetricEvents.h"
+#include "Extentions/CalculationsExtensions.h"
+#include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
+
 #include <array>
+#include <cmath>
+#include <vector>
 #include <string>
 
 using Vorek::Logic::ReactionsLogicExtentions;
@@ -166,4 +173,98 @@ void CompleteDestructableEndInscriptionLogic::ExecuteLogic(GameEntity& graffiti,
 void TapWaitingInscriptionEndLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
 {
     graffiti.isWaitingTapEndLogic(true);
+}
+
+namespace {
+
+void ChangeMood(Contexts& contexts, float value, int component)
+{
+    GameEntity* vorek = contexts.game->vorekStateEntity();
+    if (vorek == nullptr) return;
+    contexts.logicConfig->CreateEntity().AddChangeMoodParamCommand(
+        value, component, ReactionsLogicExtentions::EnsureUnsavableId(*vorek, *contexts.services));
+}
+
+float MoodPoint(Contexts& contexts, float ::MoodPointsSet::*point)
+{
+    const ::MoodPointsSet* points = ::MoodExtentions::MoodPoints(contexts);
+    return points != nullptr ? points->*point : 0.0f;
+}
+
+} // namespace
+
+std::shared_ptr<EntityComponentsModifier> CompleteDestructableTimerHiddenEndInscriptionLogic::Clone() const
+{
+    auto copy = std::make_shared<CompleteDestructableTimerHiddenEndInscriptionLogic>();
+    copy->Params =
+        Params ? std::static_pointer_cast<CompleteDestructableTimerHiddenEndInscriptionLogicParams>(Params->Clone())
+               : std::make_shared<CompleteDestructableTimerHiddenEndInscriptionLogicParams>();
+    return copy;
+}
+
+void CompleteDestructableTimerHiddenEndInscriptionLogic::ExecuteLogic(GameEntity& graffiti, Contexts& contexts,
+                                                                      int commandOrderHash)
+{
+    const std::uint64_t id = ReactionsLogicExtentions::EnsureUnsavableId(graffiti, *contexts.services);
+    LogicConfigEntity& command = ReactionsLogicExtentions::CreateHorizontalLogicCommand(contexts, graffiti, commandOrderHash);
+    command.AddTriggerGameEventAction(::GameLogicEvent::CompleteGraffitiLogic, id);
+    if (graffiti.isMultitapGraffitiReveal()) {
+        Sound(contexts, Vorek::Constants::SoundEventsMap::HiddenInscriptionReveal);
+        ChangeMood(contexts, MoodPoint(contexts, &::MoodPointsSet::GraffitiFound), GameComponentsLookup::Love);
+    } else {
+        if (graffiti.hasLocalizationKey())
+            Vorek::Extentions::CalculationsExtensions::SendMetricEvent(
+                *contexts.calculations,
+                std::make_shared<Vorek::Metrics::Events::HiddenInscriptions>(graffiti.localizationKey().Key, true, 0.0f));
+        Sound(contexts, Vorek::Constants::SoundEventsMap::HiddenInscriptionDissapear);
+        ChangeMood(contexts, MoodPoint(contexts, &::MoodPointsSet::GraffitiNotFound), GameComponentsLookup::Shark);
+        // Copied: the sounds change while they are walked.
+        const auto& children = ::ContextsExtensions::GetEntitiesWithUnsavableParentId(*contexts.game, id);
+        const std::vector<GameEntity*> sounds(children.begin(), children.end());
+        for (GameEntity* sound : sounds)
+            if (sound->hasHiddenInscriptionTimerSound()) sound->isStopSound(true);
+    }
+    const std::array<std::uint64_t, 1> ids{id};
+    ReactionsLogicExtentions::DestroyEntitiesWithIdCommand(contexts, graffiti, commandOrderHash, ids);
+}
+
+void ChangeToxicGraffitiEndLogic::ChangePoints(ToxicGraffitiComponent& toxic)
+{
+    const float count = static_cast<float>(toxic.ChangePointsCount);
+    const float wholeTime = toxic.ChangePointsTime * count;
+    const float wholePoints = toxic.ChangePointsValue * count;
+    const float elapsed = toxic.CurrentTime + toxic.ChangePointsTime * static_cast<float>(toxic.CurrentChangedPoints);
+    const float rest = std::ceil((wholePoints / wholeTime) * (wholeTime - elapsed) / 3.0f);
+    toxic.ChangePointsValue = rest;
+    toxic.CurrentTime = 2.0f;
+    toxic.ChangePointsTime = 2.0f;
+    toxic.CurrentChangedPoints = 0;
+    toxic.ChangePointsCount = 3;
+}
+
+void ChangeToxicGraffitiEndLogic::ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int)
+{
+    if (graffiti.hasToxicGraffiti()) {
+        ToxicGraffitiComponent toxic = graffiti.toxicGraffiti();
+        if (graffiti.hasLocalizationKey())
+            Vorek::Extentions::CalculationsExtensions::SendMetricEvent(
+                *contexts.calculations,
+                std::make_shared<Vorek::Metrics::Events::ToxicInscriptionEvent>(
+                    graffiti.localizationKey().Key, false,
+                    toxic.ChangePointsTime * static_cast<float>(toxic.CurrentChangedPoints) + toxic.CurrentTime));
+        toxic.GoodPoints = !toxic.GoodPoints;
+        ChangePoints(toxic);
+        graffiti.ReplaceToxicGraffiti(toxic.CurrentTime, toxic.ChangePointsTime, toxic.CurrentChangedPoints,
+                                      toxic.ChangePointsCount, toxic.ChangePointsValue, toxic.GoodPoints);
+    }
+    if (graffiti.hasPartialGraffitiLogic()) {
+        const PartialGraffitiLogicComponent& partial = graffiti.partialGraffitiLogic();
+        const auto parts = partial.Parts;
+        const auto ids = partial.CompleteConditionIDS;
+        const std::string raw = partial.RawText;
+        if (parts)
+            for (const auto& part : *parts)
+                if (part && part->Id == 0) part->Current = 0.0f;
+        graffiti.ReplacePartialGraffitiLogic(parts, ids, raw);
+    }
 }

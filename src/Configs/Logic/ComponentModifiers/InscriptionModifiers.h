@@ -233,6 +233,49 @@ public:
     void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
 };
 
+class CompleteDestructableTimerHiddenEndInscriptionLogicParams final
+    : public ModifierParamsRecord<CompleteDestructableTimerHiddenEndInscriptionLogicParams> {
+public:
+    template <class V>
+    void VisitFields(V&& visit)
+    {
+        visit("LoveChange", LoveChange);
+    }
+    template <class V>
+    void VisitFields(V&& visit) const
+    {
+        visit("LoveChange", LoveChange);
+    }
+
+    // Kept and cloned; no step applies it.
+    int LoveChange = 0;
+};
+
+// Ends a timed hidden inscription: reports CompleteGraffitiLogic and destroys it;
+// found in time (MultitapGraffitiReveal), the reveal sound and GraffitiFound on Love;
+// not found, the metric, the disappear sound, GraffitiNotFound on Shark and its
+// ticking sounds stopped.
+class CompleteDestructableTimerHiddenEndInscriptionLogic final
+    : public ModifierWithParams<CompleteDestructableTimerHiddenEndInscriptionLogic, InscriptionEndLogicModifier,
+                                CompleteDestructableTimerHiddenEndInscriptionLogicParams> {
+public:
+    std::shared_ptr<EntityComponentsModifier> Clone() const override;
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+};
+
+struct ToxicGraffitiComponent;
+
+// Ends a toxic inscription early: the metric, then the rest of its drain turns into a
+// reward of three changes on Love (ChangePoints); its free phrases vanish. The toxic
+// system completes and destroys it later.
+class ChangeToxicGraffitiEndLogic final
+    : public ModifierWithoutParams<ChangeToxicGraffitiEndLogic, InscriptionEndLogicModifier> {
+public:
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+    // The respread: the points not yet given, in three changes two seconds apart.
+    static void ChangePoints(ToxicGraffitiComponent& toxic);
+};
+
 // Sets WaitingTapEndLogic and nothing else.
 class TapWaitingInscriptionEndLogic final
     : public ModifierWithoutParams<TapWaitingInscriptionEndLogic, InscriptionEndLogicModifier> {

@@ -32,6 +32,8 @@
     X(InscriptionTimerLogic)                                                                                           \
     X(InscriptionRubLogic)                                                                                             \
     X(CompleteDestructableEndInscriptionLogic)                                                                         \
+    X(CompleteDestructableTimerHiddenEndInscriptionLogic)                                                              \
+    X(ChangeToxicGraffitiEndLogic)                                                                                     \
     X(TapWaitingInscriptionEndLogic)
 
 // X(class): every params class.
@@ -43,7 +45,8 @@
     X(TimingInscriptionMultitapLogicParams)                                                                            \
     X(InscriptionTimerLogicParams)                                                                                     \
     X(InscriptionRubLogicParams)                                                                                       \
-    X(CompleteDestructableEndInscriptionLogicParams)
+    X(CompleteDestructableEndInscriptionLogicParams)                                                                   \
+    X(CompleteDestructableTimerHiddenEndInscriptionLogicParams)
 
 namespace Vorek::Configs::ComponentModifiers {
 

@@ -5,6 +5,7 @@
 
 #include "Configs/Logic/ComponentModifiers/InscriptionModifiers.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Metrics/Events/IMetricEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,102 @@ TEST_F(InscriptionModifiersTest, LeavingTheApplicationMakesOneBlackoutAndTheTapW
     TapWaitingInscriptionEndLogic().ExecuteLogic(waiting, world.contexts, Lane);
     EXPECT_TRUE(waiting.isWaitingTapEndLogic());
     EXPECT_EQ(waiting.componentCount(), 1u);
+}
+
+TEST(ToxicRespread, TheRestOfTheDrainBecomesThreeChangesTwoSecondsApart)
+{
+    struct Case {
+        const char* name;
+        float currentTime;
+        int changed;
+        float rest;
+    };
+    const std::vector<Case> cases{
+        {"after ten changes and half a second", 0.5f, 10, 7.0f},
+        {"at once", 1.0f, 0, 10.0f},
+        {"at the very end", 0.0f, 30, 0.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ToxicGraffitiComponent toxic;
+        toxic.CurrentTime = test.currentTime;
+        toxic.ChangePointsTime = 1.0f;
+        toxic.CurrentChangedPoints = test.changed;
+        toxic.ChangePointsCount = 30;
+        toxic.ChangePointsValue = 1.0f;
+        ChangeToxicGraffitiEndLogic::ChangePoints(toxic);
+        EXPECT_FLOAT_EQ(toxic.ChangePointsValue, test.rest);
+        EXPECT_FLOAT_EQ(toxic.CurrentTime, 2.0f);
+        EXPECT_FLOAT_EQ(toxic.ChangePointsTime, 2.0f);
+        EXPECT_EQ(toxic.CurrentChangedPoints, 0);
+        EXPECT_EQ(toxic.ChangePointsCount, 3);
+    }
+}
+
+TEST_F(InscriptionModifiersTest, TheToxicEndTurnsTheDrainSendsItsMetricAndHidesTheFreePhrases)
+{
+    inscription->AddLocalizationKey("toxic.key");
+    inscription->AddToxicGraffiti(0.5f, 1.0f, 10, 30, 1.0f, false);
+    auto parts = std::make_shared<std::vector<std::shared_ptr<GraffitiPartVisionData>>>();
+    for (int id : {0, 3}) {
+        auto part = std::make_shared<GraffitiPartVisionData>();
+        part->Id = id;
+        part->Current = 0.5f;
+        parts->push_back(part);
+    }
+    inscription->AddPartialGraffitiLogic(parts, std::make_shared<std::vector<int>>(std::vector<int>{3}), "raw");
+    ChangeToxicGraffitiEndLogic().ExecuteLogic(*inscription, world.contexts, Lane);
+
+    EXPECT_TRUE(inscription->toxicGraffiti().GoodPoints);
+    EXPECT_FLOAT_EQ(inscription->toxicGraffiti().ChangePointsValue, 7.0f);
+    EXPECT_FLOAT_EQ((*inscription->partialGraffitiLogic().Parts)[0]->Current, 0.0f);
+    EXPECT_FLOAT_EQ((*inscription->partialGraffitiLogic().Parts)[1]->Current, 0.5f);
+    ASSERT_TRUE(world.contexts.calculations->hasMetricEvents());
+    const auto& events = *world.contexts.calculations->metricEvents().Events;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->GetName(), "ToxicInscriptionComplete");
+    EXPECT_FALSE(inscription->isDestructed());
+
+    GameEntity& plain = world.contexts.game->CreateEntity();
+    ChangeToxicGraffitiEndLogic().ExecuteLogic(plain, world.contexts, Lane);
+    EXPECT_EQ(plain.componentCount(), 0u);
+}
+
+TEST_F(InscriptionModifiersTest, ATimedHiddenInscriptionEndsByWhetherItWasFound)
+{
+    for (const bool found : {true, false}) {
+        SCOPED_TRACE(found ? "found" : "not found");
+        TestWorld local;
+        LogicEventProbe& seen = local.ReplaceMember<LogicEventProbe>("MoodsFeature", local);
+        local.Start();
+        local.contexts.game->CreateEntity().isVorekState(true);
+        GameEntity& wall = local.contexts.game->CreateEntity();
+        wall.AddTag("wall");
+        wall.AddUnsavableId(500);
+        wall.AddLocalizationKey("hidden.key");
+        wall.isMultitapGraffitiReveal(found);
+        GameEntity& ticking = local.contexts.game->CreateEntity();
+        ticking.AddHiddenInscriptionTimerSound(1.0f);
+        ticking.AddUnsavableParentId(500);
+        CompleteDestructableTimerHiddenEndInscriptionLogic().ExecuteLogic(wall, local.contexts, Lane);
+
+        std::vector<std::string> sounds;
+        for (GameEntity* sound : local.contexts.game->GetGroup(GameMatcher::AudioSound()).GetEntities())
+            sounds.push_back(sound->audioSound().Path);
+        EXPECT_EQ(sounds, std::vector<std::string>{found ? "event:/Inscriptions/Hidden_Inscription_Reveal"
+                                                         : "event:/Inscriptions/Hidden_Inscription_Disappear"});
+        const auto moods = local.contexts.logicConfig->GetGroup(LogicConfigMatcher::ChangeMoodParamCommand()).GetEntities();
+        ASSERT_EQ(moods.size(), 1u);
+        EXPECT_EQ(moods[0]->changeMoodParamCommand().ParamComponentIndex,
+                  found ? GameComponentsLookup::Love : GameComponentsLookup::Shark);
+        EXPECT_EQ(ticking.isStopSound(), !found);
+        EXPECT_EQ(local.contexts.calculations->hasMetricEvents(), !found);
+
+        local.Frame();
+        ASSERT_EQ(seen.seen.size(), 1u);
+        EXPECT_EQ(seen.seen[0].type, GameLogicEvent::CompleteGraffitiLogic);
+        EXPECT_TRUE(wall.isDestructed());
+    }
 }
 
 } // namespace
