@@ -1,0 +1,68 @@
+// One inscription's whole life through its script, with no interaction system: the
+// test raises the step event where a tap would.
+
+#include "Systems/LogicSystems/Actions/LogicEventProbe.h"
+
+#include "Configs/Logic/EntityLogicScriptConfig.h"
+#include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Constants.h"
+#include "Logic/ScriptGraphPriority.h"
+#include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using Vorek::Testing::LogicEventProbe;
+using Vorek::Testing::SeenEvent;
+using Vorek::Testing::TestWorld;
+
+namespace {
+
+const std::filesystem::path LifeStory =
+    std::filesystem::path(__FILE__).parent_path() / "../../../support/stories/inscription-life";
+
+TEST(InscriptionLife, TheStoryAttachesTheLogicRunsThePhasesAndTheWaitingGraphHearsTheEnd)
+{
+    TestWorld world(LifeStory);
+    LogicEventProbe& probe = world.ReplaceMember<LogicEventProbe>("MoodsFeature", world);
+    world.Start();
+    // Reaction choice draws among the reactions that answer an event.
+    for (int i = 0; i < 8; ++i) world.random.Ints({0});
+    GameEntity& root = *world.contexts.game->logicRootGraphContainerEntity();
+    root.ReplaceLogicScriptMode("Root", "root-wait", 0);
+    // The root's place in its script; empty once the script has ended.
+    auto rootNode = [&root] { return root.hasLogicScriptMode() ? root.logicScriptMode().ScriptNodeId : std::string(); };
+
+    GameEntity& wall = world.contexts.game->CreateEntity();
+    wall.AddTag("wall");
+    wall.isGraffiti(true);
+    wall.AddColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto logic = world.configs.ReactionsLogicConfig->InscriptionLogics.find("WallLogic");
+    ASSERT_NE(logic, world.configs.ReactionsLogicConfig->InscriptionLogics.end());
+    world.PushCommand(1, "attach", 5)
+        .AddSetEntityLogicScriptAction(
+            logic->second->GetEntityScriptLogicRuntime(), ActionTargetInfo{ActionTargetType::TagId, "wall", {}, {}},
+            Vorek::Constants::LogicReactionsPriority::GetScriptGraphUserPriority(ScriptGraphUserType::Object),
+            Vorek::Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::Default));
+    for (int i = 0; i < 3; ++i) world.Frame();
+
+    // Shown by the initialize phase, then armed for a tap by the step phase.
+    EXPECT_FLOAT_EQ(wall.color().Value.a, 1.0f);
+    EXPECT_TRUE(wall.isTapGraffitiLogic());
+    EXPECT_EQ(wall.logicScriptMode().ScriptId, "Wall");
+    EXPECT_FALSE(wall.isDestructed());
+    EXPECT_EQ(rootNode(), "root-wait");
+
+    Vorek::Systems::GraffitiLogicSystems::RaiseNextStep(world.contexts, wall);
+    for (int i = 0; i < 3; ++i) world.Frame();
+
+    EXPECT_TRUE(wall.isDestructed());
+    bool completed = false;
+    for (const SeenEvent& seen : probe.seen) completed = completed || seen.type == GameLogicEvent::CompleteGraffitiLogic;
+    EXPECT_TRUE(completed);
+    EXPECT_NE(rootNode(), "root-wait");
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+} // namespace
