@@ -3,15 +3,20 @@
 
 #include "Systems/LogicSystems/Actions/LogicEventProbe.h"
 
+#include "Configs/ContentError.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Constants.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 using Vorek::Testing::LogicEventProbe;
 using Vorek::Testing::SeenEvent;
@@ -63,6 +68,37 @@ TEST(InscriptionLife, TheStoryAttachesTheLogicRunsThePhasesAndTheWaitingGraphHea
     EXPECT_TRUE(completed);
     EXPECT_NE(rootNode(), "root-wait");
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+TEST(InscriptionLife, AStoryWithABrokenPhaseModifierDoesNotLoadAndNamesTheField)
+{
+    struct Case {
+        std::string modifier;
+        std::string where;
+    };
+    const std::vector<Case> cases{
+        {R"({"class": "NoSuchLogic"})", "InscriptionLogics.WallLogic.LogicComponent.class"},
+        {R"({"class": "InscriptionRubLogic", "Params": {"Sign": "up"}})", "InscriptionLogics.WallLogic.LogicComponent.Params.Sign"},
+        {R"({"class": "CompleteDestructableEndInscriptionLogic"})", "InscriptionLogics.WallLogic.LogicComponent.class"},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.modifier);
+        const std::filesystem::path folder = Vorek::Testing::FreshTempFolder("vorek-inscription-story");
+        for (const char* graph : {"Root.json", "Wall.json"})
+            std::filesystem::copy_file(LifeStory / graph, folder / graph);
+        std::ofstream(folder / "ReactionsLogicConfig.json")
+            << R"({"RootGraph": "Root", "Graphs": ["Root.json", "Wall.json"], "InscriptionLogics": {"WallLogic": )"
+            << R"({"Type": "SimpleTap", "Script": "Wall", "LogicComponent": )" << broken.modifier << "}}}";
+        try {
+            Vorek::Configs::LoadReactionsLogicConfig(folder);
+            ADD_FAILURE() << "the story loaded";
+        } catch (const Vorek::Configs::ContentError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("ReactionsLogicConfig.json"), std::string::npos) << text;
+            EXPECT_NE(text.find(broken.where), std::string::npos) << text;
+        }
+        std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace
