@@ -1,6 +1,7 @@
 #include "Configs/Logic/ComponentModifiers/InscriptionModifiers.h"
 
 #include "Configs/Configs.h"
+#include "Configs/Logic/ComponentModifiers/InscriptionPartialCharactersParser.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Constants.h"
 #include "Contexts/Contexts.h"
@@ -8,6 +9,7 @@
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Systems/AudioSystems/SoundFactory.h"
+#include "Systems/AudioSystems/SoundUpdateLogics.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
 
 #include "Metrics/Events/GameplayMetricEvents.h"
@@ -267,4 +269,52 @@ void ChangeToxicGraffitiEndLogic::ExecuteLogic(GameEntity& graffiti, Contexts& c
                 if (part && part->Id == 0) part->Current = 0.0f;
         graffiti.ReplacePartialGraffitiLogic(parts, ids, raw);
     }
+}
+
+void InscriptionPartialRubLogic::ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int)
+{
+    const std::string tag = graffiti.hasTag() ? graffiti.tag().Value : std::string();
+    if (!graffiti.hasText()) {
+        Vorek::Platform::Engine::Debug::Log("Cant apply logic to: " + tag);
+        return;
+    }
+    const float rubDistance = Params ? Params->RubDistance : 0.0f;
+    auto parts = InscriptionPartialCharactersParser::Parse(graffiti.text().Value, rubDistance);
+    if (!parts) {
+        Vorek::Platform::Engine::Debug::LogError(
+            "The text is not a list of phrases: " +
+            (graffiti.hasLocalizationKey() ? graffiti.localizationKey().Key : std::string()) + " (" + tag + ")");
+        return;
+    }
+    const std::string rich = InscriptionPartialCharactersParser::RichText(*parts);
+    graffiti.ReplaceText(rich);
+    auto ids = std::make_shared<std::vector<int>>();
+    for (const auto& part : *parts)
+        if (part->Id != 0) ids->push_back(part->Id);
+    auto kept = std::make_shared<InscriptionPartialCharactersParser::Parts>(std::move(*parts));
+    if (graffiti.hasPartialGraffitiLogic())
+        graffiti.ReplacePartialGraffitiLogic(kept, ids, rich);
+    else
+        graffiti.AddPartialGraffitiLogic(kept, ids, rich);
+    auto completed = std::make_shared<std::vector<int>>();
+    if (graffiti.hasPartialGraffitiLogicColliderIndex())
+        graffiti.ReplacePartialGraffitiLogicColliderIndex(true, completed);
+    else
+        graffiti.AddPartialGraffitiLogicColliderIndex(true, completed);
+    graffiti.isPartialRubGraffitiLogic(true);
+
+    GameEntity& sound = contexts.game->CreateEntity();
+    sound.AddAudioSound(std::string(Vorek::Constants::SoundEventsMap::ToxicGraffitiSound));
+    sound.AddToxicGraffitiSound(Vorek::Systems::AudioSystems::ToxicGraffitiUpdateLogic::State::Negative);
+    sound.AddSoundOwner(ReactionsLogicExtentions::EnsureUnsavableId(graffiti, *contexts.services));
+    sound.isSavableEntity(true);
+
+    const float toxicPoints = MoodPoint(contexts, &::MoodPointsSet::ToxicPoints);
+    if (graffiti.hasToxicGraffiti())
+        graffiti.ReplaceToxicGraffiti(1.0f, 1.0f, 0, 30, toxicPoints / 30.0f, false);
+    else
+        graffiti.AddToxicGraffiti(1.0f, 1.0f, 0, 30, toxicPoints / 30.0f, false);
+    graffiti.isUpdateViewEvent(true);
+    graffiti.isCloudBlocker(true);
+    graffiti.isCompleteTextEffect(false);
 }

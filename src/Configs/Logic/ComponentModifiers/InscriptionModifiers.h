@@ -193,6 +193,32 @@ public:
     void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
 };
 
+class InscriptionPartialRubLogicParams final : public ModifierParamsRecord<InscriptionPartialRubLogicParams> {
+public:
+    template <class V>
+    void VisitFields(V&& visit)
+    {
+        visit("RubDistance", RubDistance);
+    }
+    template <class V>
+    void VisitFields(V&& visit) const
+    {
+        visit("RubDistance", RubDistance);
+    }
+
+    float RubDistance = 0.0f;
+};
+
+// Rubbing single phrases of a toxic inscription free (its Text is the phrase list of
+// InscriptionPartialCharactersParser) while the toxic drain takes mood points. A text
+// that is missing or not a phrase list logs an error with the inscription's key and
+// tag and changes nothing.
+class InscriptionPartialRubLogic final
+    : public ModifierWithParams<InscriptionPartialRubLogic, InscriptionLogicModifier, InscriptionPartialRubLogicParams> {
+public:
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+};
+
 // ----- end phase -----
 
 class CompleteDestructableEndInscriptionLogicParams final

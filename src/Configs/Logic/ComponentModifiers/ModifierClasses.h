@@ -31,6 +31,7 @@
     X(TimingInscriptionMultitapLogic)                                                                                  \
     X(InscriptionTimerLogic)                                                                                           \
     X(InscriptionRubLogic)                                                                                             \
+    X(InscriptionPartialRubLogic)                                                                                      \
     X(CompleteDestructableEndInscriptionLogic)                                                                         \
     X(CompleteDestructableTimerHiddenEndInscriptionLogic)                                                              \
     X(ChangeToxicGraffitiEndLogic)                                                                                     \
@@ -45,6 +46,7 @@
     X(TimingInscriptionMultitapLogicParams)                                                                            \
     X(InscriptionTimerLogicParams)                                                                                     \
     X(InscriptionRubLogicParams)                                                                                       \
+    X(InscriptionPartialRubLogicParams)                                                                                \
     X(CompleteDestructableEndInscriptionLogicParams)                                                                   \
     X(CompleteDestructableTimerHiddenEndInscriptionLogicParams)
 

@@ -245,6 +245,34 @@ TEST_F(InscriptionModifiersTest, LeavingTheApplicationMakesOneBlackoutAndTheTapW
     EXPECT_EQ(waiting.componentCount(), 1u);
 }
 
+TEST_F(InscriptionModifiersTest, APartialRubReadsItsPhrasesOrLeavesABrokenTextAsItIs)
+{
+    auto partial = std::make_shared<InscriptionPartialRubLogic>();
+    partial->Params->RubDistance = 2.0f;
+    inscription->AddLocalizationKey("toxic.key");
+    inscription->AddText("not a list");
+    const std::size_t components = inscription->componentCount();
+    partial->ExecuteLogic(*inscription, world.contexts, Lane);
+    ASSERT_FALSE(world.Errors().empty());
+    EXPECT_EQ(world.Errors().back(), "The text is not a list of phrases: toxic.key (wall)");
+    EXPECT_EQ(inscription->componentCount(), components);
+    EXPECT_EQ(inscription->text().Value, "not a list");
+    EXPECT_TRUE(Sounds().empty());
+
+    inscription->ReplaceText(R"([{"P": 0, "S": 1, "O": 3, "W": "Go"}, {"W": "on"}, {"O": 3, "W": "now"}])");
+    partial->ExecuteLogic(*inscription, world.contexts, Lane);
+    EXPECT_EQ(inscription->text().Value, "<alpha=#{0}>Go<alpha=#{1}>on<alpha=#{2}>now");
+    EXPECT_EQ(*inscription->partialGraffitiLogic().CompleteConditionIDS, (std::vector<int>{3, 3}));
+    EXPECT_EQ(inscription->partialGraffitiLogic().Parts->size(), 3u);
+    EXPECT_TRUE(inscription->partialGraffitiLogicColliderIndex().BaalActive);
+    EXPECT_TRUE(inscription->isPartialRubGraffitiLogic());
+    EXPECT_TRUE(inscription->isCloudBlocker());
+    EXPECT_EQ(inscription->toxicGraffiti().ChangePointsCount, 30);
+    EXPECT_FLOAT_EQ(inscription->toxicGraffiti().CurrentTime, 1.0f);
+    EXPECT_FALSE(inscription->toxicGraffiti().GoodPoints);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"event:/Inscriptions/Toxic_Inscription"});
+}
+
 TEST(ToxicRespread, TheRestOfTheDrainBecomesThreeChangesTwoSecondsApart)
 {
     struct Case {
