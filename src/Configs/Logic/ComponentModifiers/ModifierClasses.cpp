@@ -129,7 +129,15 @@ struct ParamsClass {
     std::string_view name;
     std::type_index type;
     std::function<std::shared_ptr<EntityLogicModifierParams>()> make;
+    std::function<void(const Json&, EntityLogicModifierParams&)> read;
 };
+
+template <class T>
+ParamsClass ParamsEntry(std::string_view name)
+{
+    return {name, std::type_index(typeid(T)), [] { return std::make_shared<T>(); },
+            [](const Json& json, EntityLogicModifierParams& params) { ReadFields(json, static_cast<T&>(params), {}); }};
+}
 
 template <class T>
 ModifierClass ModifierEntry(std::string_view name)
@@ -150,7 +158,7 @@ const std::vector<ModifierClass>& Modifiers()
 
 const std::vector<ParamsClass>& Params()
 {
-#define VOREK_PARAMS_ENTRY(Class) ParamsClass{#Class, std::type_index(typeid(::Class)), [] { return std::make_shared<::Class>(); }},
+#define VOREK_PARAMS_ENTRY(Class) ParamsEntry<::Class>(#Class),
     static const std::vector<ParamsClass> table{VOREK_ENTITY_MODIFIER_PARAMS_CLASSES(VOREK_PARAMS_ENTRY)};
 #undef VOREK_PARAMS_ENTRY
     return table;
@@ -243,6 +251,21 @@ std::shared_ptr<EntityComponentsModifier> ReadModifier(const nlohmann::json& jso
         return modifier;
     }
     throw ModifierFormatError("class", "no modifier class is named \"" + name + "\"");
+}
+
+std::shared_ptr<EntityLogicModifierParams> ReadModifierParams(const nlohmann::json& json)
+{
+    if (!json.is_object()) throw ModifierFormatError({}, "a params object is {\"class\": ..., fields}");
+    const auto named = json.find("class");
+    if (named == json.end() || !named->is_string()) throw ModifierFormatError("class", "must name a params class");
+    const std::string name = named->get<std::string>();
+    for (const ParamsClass& entry : Params()) {
+        if (entry.name != name) continue;
+        std::shared_ptr<EntityLogicModifierParams> params = entry.make();
+        entry.read(json, *params);
+        return params;
+    }
+    throw ModifierFormatError("class", "no params class is named \"" + name + "\"");
 }
 
 void RegisterModifierClasses()

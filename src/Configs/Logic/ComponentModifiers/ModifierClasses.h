@@ -80,6 +80,9 @@ std::string_view ClassNameOf(const EntityLogicModifierParams& params);
 // Reads one modifier of content; null for a JSON null. Throws ModifierFormatError.
 std::shared_ptr<EntityComponentsModifier> ReadModifier(const nlohmann::json& json);
 
+// Reads one params object of content ({"class": ..., fields}). Throws ModifierFormatError.
+std::shared_ptr<EntityLogicModifierParams> ReadModifierParams(const nlohmann::json& json);
+
 // Makes the table known to the save file (done once, before the first save or load).
 void RegisterModifierClasses();
 
