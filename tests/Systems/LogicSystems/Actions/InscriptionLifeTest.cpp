@@ -6,7 +6,10 @@
 #include "Configs/ContentError.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Configs/Logic/ComponentModifiers/InscriptionModifiers.h"
 #include "Constants.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiLogicActionNodes.h"
+#include "Platform/Graph/NodeFields.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
 #include "support/TempFolder.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -68,6 +72,44 @@ TEST(InscriptionLife, TheStoryAttachesTheLogicRunsThePhasesAndTheWaitingGraphHea
     EXPECT_TRUE(completed);
     EXPECT_NE(rootNode(), "root-wait");
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+TEST(InscriptionLife, TheGraffitiLogicNodeGivesItsParamsToTheModifiersOfTheirClass)
+{
+    TestWorld world(LifeStory);
+    world.Start();
+    const auto& story = *world.configs.ReactionsLogicConfig;
+    const nlohmann::json json = nlohmann::json::parse(R"({"LogicScriptConfig": "WallLogic", "GraphPriority": "HightPriority",
+        "Params": [{"class": "CompleteDestructableEndInscriptionLogicParams", "LoveChange": 4},
+                   {"class": "InscriptionRubLogicParams"}]})");
+    Vorek::ReactionConditionsEditor::SetGraffitiScriptLogic node;
+    Vorek::Platform::Graph::NodeFields fields(json, "Wall.json", "attach", &story);
+    node.ReadFields(fields);
+    EXPECT_EQ(node.DisplayName(), "Set graffiti logic: WallLogic");
+
+    LogicConfigEntity& first = world.contexts.logicConfig->CreateEntity();
+    LogicConfigEntity& second = world.contexts.logicConfig->CreateEntity();
+    node.InitializeAction(first);
+    node.InitializeAction(second);
+    const SetEntityLogicScriptActionComponent& action = first.setEntityLogicScriptAction();
+    ASSERT_NE(action.EntityLogicScriptConfig, nullptr);
+    EXPECT_EQ(action.EntityLogicScriptConfig, second.setEntityLogicScriptAction().EntityLogicScriptConfig);
+    EXPECT_EQ(action.TargetInfo.TargetType, ActionTargetType::ProcessingTag);
+    EXPECT_EQ(action.TargetInfo.ProcessingTag, "defaultProcessingTag");
+    EXPECT_EQ(action.GraphPriority,
+              Vorek::Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::HightPriority));
+    const auto& modifiers = *action.EntityLogicScriptConfig->Modifiers;
+    ASSERT_EQ(modifiers.size(), 3u);
+    EXPECT_EQ(modifiers[2]->ModifierParams(), node.Params[0]);
+    // The tap step has no params and keeps none; the asset's own modifier is untouched.
+    EXPECT_EQ(modifiers[1]->ModifierParams(), nullptr);
+    EXPECT_EQ(std::static_pointer_cast<CompleteDestructableEndInscriptionLogicParams>(
+                  story.InscriptionLogics.find("WallLogic")->second->EndLogicModifier->ModifierParams())
+                  ->LoveChange,
+              0);
+
+    Vorek::ReactionConditionsEditor::SetEntityLogicScriptActionNode empty;
+    EXPECT_EQ(empty.DisplayName(), "Set graffiti logic: Empty!!!!");
 }
 
 TEST(InscriptionLife, AStoryWithABrokenPhaseModifierDoesNotLoadAndNamesTheField)
