@@ -3,6 +3,7 @@
 #include "Components/EnumNames.h"
 #include "Configs/ContentError.h"
 #include "Configs/EditorConstants/SOValue.h"
+#include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/StoryChecks.h"
 #include "Configs/Logic/StoryJson.h"
@@ -306,9 +307,33 @@ void ReadLogicConfigs(Reading& reading, const Json& manifest, const ScriptableOb
     }
 }
 
-// The inscription logic assets: each names its kind and a script graph of the story
-// (read after the scripts are prepared). The phase modifiers have no kinds yet: they
-// stay null.
+// One phase modifier of an inscription logic, of the phase's own kind; a missing key
+// leaves none. False (with the problem) when it cannot be read.
+template <class Phase>
+bool ReadPhaseModifier(Reading& reading, const Json& entry, const char* key, const std::string& where,
+                       std::shared_ptr<Phase>& into)
+{
+    const auto found = entry.find(key);
+    if (found == entry.end()) return true;
+    const std::string at = where + "." + key;
+    try {
+        std::shared_ptr<EntityComponentsModifier> modifier = ComponentModifiers::ReadModifier(*found);
+        if (!modifier) return true;
+        into = std::dynamic_pointer_cast<Phase>(modifier);
+        if (!into) {
+            reading.Problem(ManifestName, "the modifier is not one of this phase", {}, {}, at + ".class");
+            return false;
+        }
+        return true;
+    } catch (const ComponentModifiers::ModifierFormatError& error) {
+        reading.Problem(ManifestName, error.what(), {}, {}, error.field().empty() ? at : at + "." + error.field());
+        return false;
+    }
+}
+
+// The inscription logic assets: each names its kind, a script graph of the story
+// (read after the scripts are prepared) and its three phase modifiers
+// ("InitializeComponent", "LogicComponent", "EndLogicModifier", of ModifierClasses.h).
 void ReadInscriptionLogics(Reading& reading, const Json& manifest, ReactionsLogicConfig& config)
 {
     const auto logics = manifest.find("InscriptionLogics");
@@ -324,7 +349,9 @@ void ReadInscriptionLogics(Reading& reading, const Json& manifest, ReactionsLogi
             reading.Problem(ManifestName, "an inscription logic is {\"Type\": ..., \"Script\": ...}", {}, {}, where);
             continue;
         }
-        if (!RefuseUnknown(reading, ManifestName, entry, {"Type", "Script"}, where)) continue;
+        if (!RefuseUnknown(reading, ManifestName, entry,
+                           {"Type", "Script", "InitializeComponent", "LogicComponent", "EndLogicModifier"}, where))
+            continue;
         auto logic = std::make_shared<InscriptionScriptLogic>();
         logic->name = it.key();
         bool good = true;
@@ -355,6 +382,9 @@ void ReadInscriptionLogics(Reading& reading, const Json& manifest, ReactionsLogi
                     if (owned.get() == graph) logic->Script = owned;
             }
         }
+        good = ReadPhaseModifier(reading, entry, "InitializeComponent", where, logic->InitializeComponent) && good;
+        good = ReadPhaseModifier(reading, entry, "LogicComponent", where, logic->LogicComponent) && good;
+        good = ReadPhaseModifier(reading, entry, "EndLogicModifier", where, logic->EndLogicModifier) && good;
         if (good) config.InscriptionLogics.insert_or_assign(it.key(), std::move(logic));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiLogicActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
@@ -65,6 +66,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterSoundActionNodeTypes(registry);
     RegisterCharacterActionNodeTypes(registry);
     RegisterRoomActionNodeTypes(registry);
+    RegisterGraffitiLogicActionNodeTypes(registry);
     RegisterUIActionNodeTypes(registry);
 }
 

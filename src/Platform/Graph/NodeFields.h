@@ -46,6 +46,8 @@ public:
 
     const std::string& file() const { return file_; }
     const std::string& uid() const { return uid_; }
+    // The asset table the fields name assets in; null without one.
+    const GraphAssetTable* assets() const { return assets_; }
     bool Has(std::string_view name) const;
 
     // Each returns the fallback when the field is absent (or null) and throws

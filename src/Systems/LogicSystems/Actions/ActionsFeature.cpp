@@ -7,10 +7,12 @@
 #include "Systems/LogicSystems/Actions/DestroyEntitiesWithIdActionSystem.h"
 #include "Systems/LogicSystems/Actions/DestroyEntitiesWithTagActionSystem.h"
 #include "Systems/LogicSystems/Actions/ExecuteCommandsActionSystem.h"
+#include "Systems/LogicSystems/Actions/GraffitiLogicStepActions.h"
 #include "Systems/LogicSystems/Actions/MoveObjectToPointActionSystem.h"
 #include "Systems/LogicSystems/Actions/PlayVideoBehaviourActionSystem.h"
 #include "Systems/LogicSystems/Actions/ScriptSubLogicActionSystem.h"
 #include "Systems/LogicSystems/Actions/SetGameBlockedActionSystem.h"
+#include "Systems/LogicSystems/Actions/SetEntityLogicScriptActionSystem.h"
 #include "Systems/LogicSystems/Actions/SetGameLogicEventTimerActionSystem.h"
 #include "Systems/LogicSystems/Actions/SetGraffitiColorActionSystem.h"
 #include "Systems/LogicSystems/Actions/SetObserverActionSystem.h"
@@ -19,18 +21,9 @@
 #include "Systems/LogicSystems/Actions/SimulateGameEventLogicEventSystem.h"
 #include "Systems/LogicSystems/Actions/SpawnGraffitiTextActionSystem.h"
 #include "Systems/LogicSystems/MoodSystem/VorekChoreaSystem.h"
-#include "Systems/PendingFeature.h"
 #include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
 
 namespace Vorek::Systems::LogicSystems {
-
-namespace {
-
-// The members that come with the inscription places and the inscription logic.
-VOREK_PENDING_ENTRY(SetEntityLogicScriptActionSystem);
-VOREK_PENDING_ENTRY(GraffitiLogicStepActions);
-
-} // namespace
 
 ActionsFeature::ActionsFeature(Contexts& contexts, const Configs::Configs& configs) : Feature("ActionsFeature")
 {

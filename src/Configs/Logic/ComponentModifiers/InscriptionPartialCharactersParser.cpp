@@ -1,0 +1,99 @@
+#include "Configs/Logic/ComponentModifiers/InscriptionPartialCharactersParser.h"
+
+#include "Components/FieldTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The value of the key when it is of its kind, the default when absent; false for a
+// value of another kind.
+template <class T>
+bool Read(const Json& record, const char* key, T& value)
+{
+    const auto found = record.find(key);
+    if (found == record.end()) return true;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (!found->is_string()) return false;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!found->is_number_integer()) return false;
+    } else {
+        if (!found->is_number()) return false;
+    }
+    value = found->get<T>();
+    return true;
+}
+
+} // namespace
+
+std::optional<InscriptionPartialCharactersParser::Parts> InscriptionPartialCharactersParser::Parse(std::string_view text,
+                                                                                                  float rubDistance)
+{
+    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_array()) return std::nullopt;
+    Parts parts;
+    for (const Json& record : json) {
+        if (!record.is_object()) return std::nullopt;
+        float visible = 0.0f;
+        int sign = 0;
+        int id = 0;
+        std::string phrase;
+        if (!Read(record, "P", visible) || !Read(record, "S", sign) || !Read(record, "O", id) ||
+            !Read(record, "W", phrase))
+            return std::nullopt;
+        if (IsBlank(phrase)) continue;
+        auto part = std::make_shared<GraffitiPartVisionData>();
+        part->Current = std::clamp(visible, 0.0f, 1.0f) * rubDistance;
+        part->Max = rubDistance;
+        part->Id = id;
+        part->Phrase = std::move(phrase);
+        part->PlusSign = sign == 1;
+        part->TimeBeforeRestoration = 0.0f;
+        parts.push_back(std::move(part));
+    }
+    SetVisionData(parts);
+    return parts;
+}
+
+void InscriptionPartialCharactersParser::SetVisionData(Parts& parts)
+{
+    int offset = 0;
+    int index = 0;
+    for (const auto& part : parts) {
+        const int length = Utf16Length(part->Phrase);
+        part->Index = index++;
+        part->PhaseRange = std::make_shared<PhraseCharRange>();
+        part->PhaseRange->Index = offset;
+        part->PhaseRange->CharsCount = length;
+        offset += length;
+    }
+}
+
+std::string InscriptionPartialCharactersParser::RichText(const Parts& parts)
+{
+    std::string text;
+    for (const auto& part : parts) text += "<alpha=#{" + std::to_string(part->Index) + "}>" + part->Phrase;
+    return text;
+}
+
+bool InscriptionPartialCharactersParser::IsBlank(std::string_view phrase)
+{
+    return std::all_of(phrase.begin(), phrase.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+}
+
+int InscriptionPartialCharactersParser::Utf16Length(std::string_view text)
+{
+    int length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) continue;
+        length += byte >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}

@@ -1,0 +1,93 @@
+#include "Systems/LogicSystems/Actions/SetEntityLogicScriptActionSystem.h"
+
+#include "Configs/Logic/ComponentModifiers/EntityComponentsModifier.h"
+#include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
+#include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Engine/Engine.h"
+#include "Systems/LogicSystems/GameLogicPassSystems.h"
+
+namespace Vorek::Systems::LogicSystems {
+
+using Platform::Engine::Debug;
+
+SetEntityLogicScriptActionSystem::SetEntityLogicScriptActionSystem(Contexts& contexts)
+    : contexts_(contexts),
+      commands_(contexts.logicConfig->GetGroup(LogicConfigMatcher::AllOf(
+          {&LogicConfigMatcher::SetEntityLogicScriptAction(), &LogicConfigMatcher::ExecuteReactionActions()})))
+{
+}
+
+int SetEntityLogicScriptActionSystem::hash() const { return Logic::LogicCommandIterator::IdentityHashCode(this); }
+
+void SetEntityLogicScriptActionSystem::Execute()
+{
+    for (LogicConfigEntity* command : commands_.GetEntities()) {
+        const SetEntityLogicScriptActionComponent& action = command->setEntityLogicScriptAction();
+        const std::uint64_t processDataId =
+            command->hasActionsExecutionProcessDataId() ? command->actionsExecutionProcessDataId().Value : 0;
+        const std::uint64_t triggeredObjectId = command->hasTriggeredObjectId() ? command->triggeredObjectId().Value : 0;
+        ExecuteAction(contexts_, action.TargetInfo, action.EntityLogicScriptConfig, processDataId,
+                      action.GraphUserPriority, action.GraphPriority, triggeredObjectId, hash());
+    }
+}
+
+bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const ActionTargetInfo& targetInfo,
+                                                     const std::shared_ptr<EntityScriptLogicRuntime>& scriptLogic,
+                                                     std::uint64_t actionsExecutionProcessDataId,
+                                                     int graphUserPriority, int graphPriority,
+                                                     std::uint64_t triggeredObjectId, int systemHash)
+{
+    LogicConfigContext& logicConfig = *contexts.logicConfig;
+    ServicesContext& services = *contexts.services;
+    GameEntity* target = targetInfo.GetEntity(logicConfig, *contexts.game, actionsExecutionProcessDataId);
+    if (target == nullptr) {
+        Debug::LogError("Target is null: " + targetInfo.GetTargetName());
+        return false;
+    }
+    if (!scriptLogic) {
+        Debug::LogError("No script logic to attach to: " + targetInfo.GetTargetName());
+        return false;
+    }
+    LogicConfigEntity* script = ContextsExtensions::GetEntityWithLogicScript(logicConfig, scriptLogic->ScriptName);
+    if (script == nullptr || !script->hasStartLogicScriptNodeId()) {
+        Debug::LogError((script == nullptr ? "No compiled script named: " : "No start node in script: ") +
+                        scriptLogic->ScriptName);
+        return false;
+    }
+    if (target->hasLogicScriptMode() || target->hasGraphUserPriority()) {
+        Debug::LogError("Target already runs a script: " + targetInfo.GetTargetName() + " (" +
+                        (target->hasLogicScriptMode() ? target->logicScriptMode().ScriptId : std::string()) + ")");
+        return false;
+    }
+    const std::string scriptName = scriptLogic->ScriptName;
+    const std::string startNodeId = script->startLogicScriptNodeId().Value;
+    const std::uint64_t targetId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*target, services);
+
+    if (scriptLogic->Modifiers)
+        for (const auto& modifier : *scriptLogic->Modifiers)
+            if (modifier) modifier->ModifyEntity(*target, contexts);
+
+    target->AddGraphUserPriority(graphUserPriority);
+    target->AddLogicScriptMode(scriptName, startNodeId, graphPriority);
+
+    LogicConfigEntity& start = logicConfig.CreateEntity();
+    start.AddExecuteScriptGraphFromNode(startNodeId, scriptName);
+    start.isLogicCommand(true);
+
+    LogicConfigEntity& processData = logicConfig.CreateEntity();
+    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
+    processData.isActionsExecutionProcessData(true);
+    processData.AddTriggeredObjectId(triggeredObjectId);
+    processData.AddActionsGraphUserId(targetId);
+
+    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
+    start.AddTriggeredObjectId(triggeredObjectId);
+    start.AddLogicScriptModeEntityId(targetId);
+    Executor(services).PushCommand(start, triggeredObjectId, systemHash);
+    return true;
+}
+
+} // namespace Vorek::Systems::LogicSystems

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
+#include "Platform/Ecs/Systems.h"
+
+#include <cstdint>
+
+class Contexts;
+struct ActionTargetInfo;
+struct EntityScriptLogicRuntime;
+
+namespace Vorek::Systems::LogicSystems {
+
+// Attaches an object script (a script graph and its entity modifiers) to the target
+// of each command's SetEntityLogicScriptAction.
+class SetEntityLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    explicit SetEntityLogicScriptActionSystem(Contexts& contexts);
+
+    void Execute() override;
+
+    // Attaches the runtime to the entity the target names: every modifier prepares
+    // the entity, the entity gets GraphUserPriority and LogicScriptMode on the
+    // script's start node, and the command that walks the script from there is
+    // pushed under triggeredObjectId and systemHash with fresh process data (graph
+    // user: the entity; triggered object: triggeredObjectId).
+    //
+    // Everything is checked before anything changes: a missing target ("Target is
+    // null: " and its name), runtime, compiled script or start node, or a target that
+    // already runs an object script, logs an error and leaves the entity as it was.
+    // A target without an UnsavableId is given one. Returns whether it attached.
+    static bool ExecuteAction(Contexts& contexts, const ActionTargetInfo& targetInfo,
+                              const std::shared_ptr<EntityScriptLogicRuntime>& scriptLogic,
+                              std::uint64_t actionsExecutionProcessDataId, int graphUserPriority, int graphPriority,
+                              std::uint64_t triggeredObjectId, int systemHash);
+
+    int hash() const;
+
+private:
+    Contexts& contexts_;
+    Platform::Ecs::Group<LogicConfigEntity>& commands_;
+};
+
+} // namespace Vorek::Systems::LogicSystems
