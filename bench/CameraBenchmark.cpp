@@ -33,6 +33,7 @@
 #include "Systems/RoomSystems/RoomsFeature.h"
 
 #include "support/BenchSupport.h"
+#include "support/TemplateStub.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,16 +48,7 @@ using Vorek::Configs::RoomsConfig;
 using Vorek::Platform::Engine::Vector2;
 namespace Engine = Vorek::Platform::Engine;
 
-class TemplateStub final : public IPoolObject {
-public:
-    void InitPoolObj() override {}
-    void UninitPoolObj() override {}
-    int PoolGroupId() const override { return 0; }
-    void PoolGroupId(int) override {}
-
-protected:
-    Engine::ScenePart* PoolObjectPart() override { return nullptr; }
-};
+using Vorek::Bench::TemplateStub;
 
 constexpr int Rooms = 10;
 constexpr int NextRoomImages = 200;

@@ -24,6 +24,7 @@
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
 
 #include "support/BenchSupport.h"
+#include "support/TemplateStub.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,16 +38,7 @@ namespace {
 using Vorek::Configs::RoomsConfig;
 namespace RoomSystems = Vorek::Systems::RoomSystems;
 
-class TemplateStub final : public IPoolObject {
-public:
-    void InitPoolObj() override {}
-    void UninitPoolObj() override {}
-    int PoolGroupId() const override { return 0; }
-    void PoolGroupId(int) override {}
-
-protected:
-    Vorek::Platform::Engine::ScenePart* PoolObjectPart() override { return nullptr; }
-};
+using Vorek::Bench::TemplateStub;
 
 constexpr int Rooms = 50;
 constexpr int PlacesPerRoom = 40;

@@ -16,6 +16,7 @@
 #include "Systems/RoomSystems/LoadRoomSystem.h"
 
 #include "support/BenchSupport.h"
+#include "support/TemplateStub.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,16 +29,7 @@ namespace {
 using Vorek::Configs::RoomConfig;
 using Vorek::Configs::RoomsConfig;
 
-class TemplateStub final : public IPoolObject {
-public:
-    void InitPoolObj() override {}
-    void UninitPoolObj() override {}
-    int PoolGroupId() const override { return 0; }
-    void PoolGroupId(int) override {}
-
-protected:
-    Vorek::Platform::Engine::ScenePart* PoolObjectPart() override { return nullptr; }
-};
+using Vorek::Bench::TemplateStub;
 
 constexpr int Rooms = 10;
 constexpr int Images = 200;
