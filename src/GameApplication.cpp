@@ -28,6 +28,9 @@
 #include "Services/UITextHud/SceneUITextHudAnimator.h"
 #include "Services/UITextHud/TextHudObject.h"
 #include "Services/UIControl.h"
+#include "Services/ViewParentContainerBase.h"
+#include "Views/Syllable/SyllableViewTemplates.h"
+#include "Platform/UI/RectTransform.h"
 #include "Tools/StoryTranscript.h"
 
 #include <chrono>
@@ -220,6 +223,15 @@ void GameApplication::BuildGameScene(Scene& scene)
     auto& control = uiRoot.AddPart<Vorek::Services::UIControl>();
     control.canvas = &canvas;
     control.Inject(*root.services);
+    // The syllable game's container fills the canvas: a syllable's Position is its
+    // place in pixels from the screen's centre, where it is drawn and touched.
+    SceneObject& syllables = Objects().CreateChild(uiRoot.transform(), "SyllableGame");
+    auto& syllablesRect = syllables.AddPart<Platform::UI::RectTransform>();
+    syllablesRect.anchorMin = {0.0f, 0.0f};
+    syllablesRect.anchorMax = {1.0f, 1.0f};
+    auto& syllablesContainer = syllables.AddPart<Vorek::Services::UIViewContainerScene>();
+    syllablesContainer.Id = std::string(Views::Syllable::SyllableViewTemplates::ContainerId);
+    control.hierarchyMapData.push_back({syllablesContainer.Id, &syllablesContainer});
 
     scene.CreateObject("ScreenToWorldPlane").AddPart<ScreenToWorldPlaneBehaviour>(*root.game, *root.services);
 

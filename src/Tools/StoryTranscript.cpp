@@ -1,6 +1,7 @@
 #include "Tools/StoryTranscript.h"
 
 #include "Components/EnumNames.h"
+#include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameMatcher.h"
@@ -286,6 +287,31 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
                 Add("portal zoom falls back from " + portalName());
             else
                 Add("portal zoom stops at " + Number(progress) + " on " + portalName());
+        });
+
+    // Syllable games: the word's parts at the start; at the end the won word (the game
+    // entity then shows it) or the loss.
+    watch(
+        game.GetGroup(GameMatcher::SyllableGame()),
+        [this](Entity&, IComponent* component) {
+            const auto* state = static_cast<SyllableGameComponent*>(component);
+            std::string parts;
+            if (state->Parts)
+                for (const auto& part : *state->Parts)
+                    if (part) parts += (parts.empty() ? "" : " ") + Quoted(part->Part);
+            Add("syllable game starts, " + std::to_string(state->Attempts) + " attempts: " + parts);
+        },
+        nullptr,
+        [this](Entity& entity, IComponent* component) {
+            const auto* state = static_cast<SyllableGameComponent*>(component);
+            const auto& game = static_cast<GameEntity&>(entity);
+            const bool won = !game.isDestructed() && game.hasPoolObjectSamplePath() &&
+                             game.poolObjectSamplePath().Path == Constants::Views::SyllableFullTextPath;
+            if (won)
+                Add("syllable game won " + Quoted(game.hasText() ? game.text().Value : std::string()) + " after " +
+                    std::to_string(state->CurrentAttempts) + " failed attempts");
+            else
+                Add("syllable game lost after " + std::to_string(state->CurrentAttempts) + " failed attempts");
         });
 
     // Sounds.

@@ -14,6 +14,9 @@
 //   - Vorek's mood values and mood, his animation set, head and hand sequences and room;
 //   - the current room, its switches and the pinch zooms towards a portal ("portal
 //     zoom starts on Room1_3/Window", "... enters ..." or "... falls back from ...");
+//   - a syllable game's start ("syllable game starts, 3 attempts: \"ka\" \"ta\"") and end
+//     ("syllable game won \"kata\" after 0 failed attempts" or "syllable game lost after 3
+//     failed attempts");
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.

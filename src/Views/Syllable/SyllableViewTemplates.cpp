@@ -7,6 +7,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Services/UITextHud/CrossoutAnimation.h"
 #include "Views/Syllable/SyllableViews.h"
+#include "Views/UIInputHandler.h"
 
 #include <string>
 
@@ -27,11 +28,15 @@ Platform::Text::TextComponent& AddText(SceneObject& root)
     return text;
 }
 
+// A touch on the text is a touch on the view (which binds the forwarder).
+void ForwardTouches(SyllableViewBase& view) { view.text->sceneObject().AddPart<UIInputHandler>(); }
+
 void BuildSyllable(SceneObject& root)
 {
     root.AddPart<Platform::UI::RectTransform>();
     auto& view = root.AddPart<Views::Syllable::Syllable>();
     view.text = &AddText(root);
+    ForwardTouches(view);
     SceneObject& crossout = Platform::Engine::Objects().CreateChild(view.text->transform(), "Crossout");
     crossout.AddPart<Platform::UI::RectTransform>().sizeDelta({120.0f, 80.0f});
     view.crossoutAnimation = &crossout.AddPart<Services::UITextHud::CrossoutAnimation>();
@@ -44,6 +49,7 @@ void BuildFullText(SceneObject& root)
     auto& view = root.AddPart<SyllableGameView>();
     view.text = &AddText(root);
     view.text->rectSize({900.0f, 160.0f});
+    ForwardTouches(view);
 }
 
 } // namespace

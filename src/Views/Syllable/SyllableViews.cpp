@@ -6,6 +6,7 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Services/UITextHud/CrossoutAnimation.h"
+#include "Views/UIInputHandler.h"
 
 #include <stdexcept>
 
@@ -63,6 +64,8 @@ void SyllableViewBase::KillTweens()
 void SyllableViewBase::InitPoolObj()
 {
     EntityViewPoolObj::InitPoolObj();
+    if (text != nullptr && text->hasSceneObject())
+        if (auto* handler = text->sceneObject().GetPart<UIInputHandler>()) handler->Init(this, this);
     KillTweens();
     SetDefaultParams();
 }
@@ -84,6 +87,7 @@ void SyllableViewBase::RegisterListeners(Platform::Ecs::Entity& entity)
     game->AddInteractableListener(this);
     game->AddUpdateViewEventListener(this);
     game->AddColorListener(this);
+    game->AddGamePositionListener(this);
 }
 
 void SyllableViewBase::UnregisterListeners(Platform::Ecs::Entity&)
@@ -96,6 +100,7 @@ void SyllableViewBase::UnregisterListeners(Platform::Ecs::Entity&)
     if (entity->hasInteractableListener()) entity->RemoveInteractableListener(this);
     if (entity->hasUpdateViewEventListener()) entity->RemoveUpdateViewEventListener(this);
     if (entity->hasColorListener()) entity->RemoveColorListener(this);
+    if (entity->hasGamePositionListener()) entity->RemoveGamePositionListener(this);
 }
 
 void SyllableViewBase::UpdateListeners()
@@ -107,6 +112,7 @@ void SyllableViewBase::UpdateListeners()
     OnInteractable(*entity);
     if (entity->isUpdateViewEvent()) OnUpdateViewEvent(*entity);
     if (entity->hasColor()) OnColor(*entity, entity->color().Value);
+    if (entity->hasPosition()) OnPosition(*entity, entity->position().Value);
 }
 
 void SyllableViewBase::OnText(::GameEntity&, const std::string& value)
@@ -132,6 +138,14 @@ void SyllableViewBase::OnColor(::GameEntity&, const Platform::Engine::Color& val
     if (text == nullptr) return;
     text->color = value;
     text->glowColor = value;
+}
+
+void SyllableViewBase::OnPosition(::GameEntity&, const Platform::Engine::Vector3& value)
+{
+    if (auto* rect = sceneObject().GetPart<Platform::UI::RectTransform>())
+        rect->anchoredPosition({value.x, value.y});
+    else
+        transform().position(value);
 }
 
 ComponentListeners::IViewController* SyllableViewBase::GetViewController() const

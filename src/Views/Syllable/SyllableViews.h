@@ -6,6 +6,8 @@
 //   stroke when an attempt fails (PlayShakeSyllableAnimation), clearing both flags;
 // - SyllableGameView ("SyllableGame/SyllableFullText"): the won word, which glows for
 //   2 s on every update-view event, the one of its loading included.
+// Both stand where the entity's Position says: on a UI canvas its x and y are the
+// view's anchored position, in canvas pixels from its anchor.
 // A new animation always starts from the reset look, so a glow cut by a shake leaves
 // nothing behind.
 
@@ -45,6 +47,7 @@ class SyllableViewBase : public ComponentListeners::EntityViewPoolObj,
                          public ::IInteractableListener,
                          public ::IUpdateViewEventListener,
                          public ::IColorListener,
+                         public ::IGamePositionListener,
                          public ::InputSystem::IInputEventObject,
                          public Services::UITextHud::IInputUIElement {
 public:
@@ -62,6 +65,7 @@ public:
                        const Platform::Engine::Vector4& margins) override;
     void OnInteractable(::GameEntity& entity) override;
     void OnColor(::GameEntity& entity, const Platform::Engine::Color& value) override;
+    void OnPosition(::GameEntity& entity, const Platform::Engine::Vector3& value) override;
 
     ComponentListeners::IViewController* GetViewController() const override;
     std::shared_ptr<::InputSystem::InputEventObjectData> ObjectData() const override { return objectData_; }

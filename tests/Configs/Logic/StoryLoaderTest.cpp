@@ -128,7 +128,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
               (std::vector<std::string>{"main-start", "main-wait", "main-greet", "main-answered", "main-then",
                                         "main-join", "main-end", "vorek-comes", "answer", "main-told", "main-after",
                                         "main-rest", "main-close", "screamers", "flash-wait", "chorea", "chorea-wait",
-                                        "screamers-end"}));
+                                        "screamers-end", "syllable", "syllable-wait", "syllable-end",
+                                        "syllable-lost-end"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using Vorek::Configs::ConfigsLoader;
@@ -94,7 +95,9 @@ TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueAndCamera
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
-        EXPECT_EQ(view->ParentId, "") << path;
+        // The syllable game's views are drawn on the UI canvas, in its container.
+        const bool syllable = std::string_view(path).starts_with("SyllableGame/");
+        EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : "") << path;
     }
     EXPECT_EQ(config->GetView("SettingsView"), nullptr);
 }
