@@ -12,8 +12,9 @@
 // the rings). Half a second before the ten fills the pools and is not measured.
 // Counters: the mean frame and the worst frame in microseconds (thread processor time),
 // with the worst frame's number and the count of frames over 0.2 ms, the means of the first and of the last second (flat when marks
-// and faces go back to the pool), the marks, faces and values alive at the end, and
-// the error lines. Target: both under 0.2 ms a frame in Release.
+// and faces go back to the pool), the marks, faces and values alive at the end, the
+// error lines, and the destroyed touches still held at the end (none: each frame's
+// touches are reused by the next). Target: both under 0.2 ms a frame in Release.
 
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/ConfigsLoader.h"
@@ -115,7 +116,14 @@ struct FeedbackWorld {
                 std::dynamic_pointer_cast<FaceFlashSequence>(templates->Find("BenchFace" + std::to_string(i))));
 
         ::Contexts& c = *contexts;
-        executor = std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(c, *loaded.configs);
+        // The frame below runs the logic-pass features it measures itself and never
+        // runs the executor's passes, so the executor gets an empty list: the game's
+        // own list would collect every touch and, never run, keep them all (the input
+        // context then grows by ten entities a frame, and its lists reallocate).
+        executor = std::make_shared<Logic::LogicCommandIterator::GameLogicCommandsExecutor>(
+            c, *loaded.configs, [](::Contexts&, const Configs::Configs&) -> std::unique_ptr<Platform::Ecs::ISystem> {
+                return std::make_unique<Platform::Ecs::Systems>();
+            });
         c.services->ReplaceIdentifier(std::make_shared<Bench::CountingIdentifiers>(), nullptr);
         c.services->ReplaceGameLogicCommandsExecutor(executor);
         c.services->ReplaceConfigsService(loaded.configs);
@@ -228,6 +236,7 @@ void BM_FeedbackAroundVorek(benchmark::State& state)
     double errors = 0.0;
     double worstFrame = 0.0;
     double slowFrames = 0.0;
+    double heldTouches = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<FeedbackWorld>();
@@ -266,6 +275,7 @@ void BM_FeedbackAroundVorek(benchmark::State& state)
                 if (auto* view = dynamic_cast<FaceFlashView*>(flash->poolObject().Value.get()))
                     faces = static_cast<double>(view->sequences.size());
         errors = static_cast<double>(Bench::ErrorCount(*world->engine.engine));
+        heldTouches = static_cast<double>(world->contexts->input->retainedEntitiesCount());
         world.reset();
         state.ResumeTiming();
     }
@@ -279,6 +289,7 @@ void BM_FeedbackAroundVorek(benchmark::State& state)
     state.counters["faces"] = faces;
     state.counters["values"] = values;
     state.counters["errors"] = errors;
+    state.counters["held_touches"] = heldTouches;
 }
 BENCHMARK(BM_FeedbackAroundVorek)->Unit(benchmark::kMillisecond)->Iterations(3);
 
