@@ -24,8 +24,8 @@ protected:
     {
         AddInputPort("Connection", "int");
         AddOutputPort("Next", "int");
-        for (int i = 1; i <= members; ++i) AddOutputPort("Member " + std::to_string(i), "bool");
-        if (repeated > 0) AddOutputPort("Member " + std::to_string(repeated), "bool");
+        for (int i = 1; i <= members; ++i) AddOutputPort(std::string("Member ").append(std::to_string(i)), "bool");
+        if (repeated > 0) AddOutputPort(std::string("Member ").append(std::to_string(repeated)), "bool");
     }
 };
 
@@ -97,16 +97,16 @@ TEST_F(GraphFixture, PortsAreFoundByNameAtAnyCount)
         EXPECT_NE(node.GetInputPort("Connection"), nullptr);
         EXPECT_EQ(node.GetOutputPort("Connection"), nullptr);
         for (int i = 1; i <= members; ++i) {
-            const std::string name = "Member " + std::to_string(i);
+            const std::string name = std::string("Member ").append(std::to_string(i));
             const NodePort* port = node.GetOutputPort(name);
             ASSERT_NE(port, nullptr) << name << " of " << members;
             EXPECT_EQ(port->name(), name);
             EXPECT_EQ(node.GetInputPort(name), nullptr);
         }
-        EXPECT_EQ(node.GetPort("Member " + std::to_string(members + 1)), nullptr);
+        EXPECT_EQ(node.GetPort(std::string("Member ").append(std::to_string(members + 1))), nullptr);
     };
     for (const int members : {0, 13, 14, 15, 40, 1000}) {
-        Node& node = Add("n" + std::to_string(members), members);
+        Node& node = Add(std::string("n").append(std::to_string(members)), members);
         expectPorts(node, members);
         for (const int repeated : {1, members}) {
             if (repeated < 1 || repeated > members) continue;
