@@ -13,7 +13,6 @@
 #include "Services/Camera/EmulationEngineCamera.h"
 #include "Services/Camera/EngineCamera.h"
 #include "Services/GraffitiCamera/GraffitiEngineCamera.h"
-#include "Views/RoomGraffitiTextPlaceTutorialPointerListener.h"
 #include "Services/Camera/EngineTransformService.h"
 #include "Services/CoroutineManagerService.h"
 #include "Services/Idenifier/GameIdentifierService.h"
@@ -137,10 +136,6 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
             portals.clear();
             object.GetPartsInChildren(portals, true);
             for (auto* portal : portals) portal->Inject(contexts);
-            static thread_local std::vector<Views::RoomGraffitiTextPlaceTutorialPointerListener*> hints;
-            hints.clear();
-            object.GetPartsInChildren(hints, true);
-            for (auto* hint : hints) hint->Inject(contexts);
             static thread_local std::vector<Views::IContextsInjectable*> injectables;
             injectables.clear();
             object.GetPartsInChildren(injectables, true);

@@ -4,6 +4,7 @@
 #include "ComponentListeners/TrackedEntity.h"
 #include "Game/GameComponents.h"
 #include "Platform/Engine/Scenes.h"
+#include "Views/IContextsInjectable.h"
 
 class Contexts;
 
@@ -20,11 +21,12 @@ namespace Vorek::Views {
 // held: a Tap that comes while one is held keeps it.
 class RoomGraffitiTextPlaceTutorialPointerListener final : public Platform::Engine::ScenePart,
                                                            public ComponentListeners::IEventListener,
-                                                           public ::ITutorialGraffitiPointerListener {
+                                                           public ::ITutorialGraffitiPointerListener,
+                                                           public IContextsInjectable {
 public:
     // What the composition root gives a new view: the contexts, through which the
     // pool and the pointer views configuration are reached.
-    void Inject(::Contexts& value) { contexts = &value; }
+    void Inject(::Contexts& value) override { contexts = &value; }
 
     // Remembers the entity and listens to its TutorialGraffitiPointer;
     // std::invalid_argument for an entity of another context.
