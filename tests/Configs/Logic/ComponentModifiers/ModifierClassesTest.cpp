@@ -114,6 +114,14 @@ std::vector<Checked> FilledModifiers()
 #undef VOREK_TEST_MODIFIER
 }
 
+// The follow-up modifier of the classes that hold one.
+std::shared_ptr<EntityComponentsModifier> FollowUp(const EntityComponentsModifier& modifier)
+{
+    if (const auto* plain = dynamic_cast<const TextAssembleInitializationLogic*>(&modifier)) return plain->InscriptionLogic;
+    if (const auto* toxic = dynamic_cast<const ToxicTextAssembleLogic*>(&modifier)) return toxic->InscriptionLogic;
+    return nullptr;
+}
+
 TEST(ModifierClasses, EveryModifierComesBackFromTheSaveFileAndFromCloneWithEveryValue)
 {
     const auto modifiers = FilledModifiers();
@@ -140,11 +148,11 @@ TEST(ModifierClasses, EveryModifierComesBackFromTheSaveFileAndFromCloneWithEvery
         if (checked.filled->ModifierParams()) {
             EXPECT_NE(clone->ModifierParams(), checked.filled->ModifierParams()) << "the clone shares its params";
         }
-        if (const auto* assembling = dynamic_cast<const TextAssembleInitializationLogic*>(checked.filled.get())) {
-            const auto* copy = dynamic_cast<const TextAssembleInitializationLogic*>(clone.get());
-            ASSERT_NE(copy->InscriptionLogic, nullptr);
-            EXPECT_NE(copy->InscriptionLogic, assembling->InscriptionLogic) << "the clone shares its follow-up";
-            EXPECT_NE(copy->InscriptionLogic->ModifierParams(), assembling->InscriptionLogic->ModifierParams());
+        if (const auto original = FollowUp(*checked.filled)) {
+            const auto copied = FollowUp(*clone);
+            ASSERT_NE(copied, nullptr);
+            EXPECT_NE(copied, original) << "the clone shares its follow-up";
+            EXPECT_NE(copied->ModifierParams(), original->ModifierParams());
         }
         EXPECT_TRUE(report.empty()) << report.Texts().front();
     }
