@@ -314,6 +314,17 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
                 Add("syllable game lost after " + std::to_string(state->CurrentAttempts) + " failed attempts");
         });
 
+    // The settings menu opening and closing, with the tab it shows or was left on.
+    const auto settingsTab = [](Entity& entity) {
+        const auto& settings = static_cast<GameEntity&>(entity);
+        return std::string(settings.hasSettingsMenu() ? Platform::Core::EnumName(settings.settingsMenu().State)
+                                                      : std::string_view("None"));
+    };
+    watch(
+        game.GetGroup(GameMatcher::MenuOpened()),
+        [this, settingsTab](Entity& entity, IComponent*) { Add("settings menu opens on " + settingsTab(entity)); },
+        nullptr, [this, settingsTab](Entity& entity) { Add("settings menu closes on " + settingsTab(entity)); });
+
     // Sounds.
     watch(
         game.GetGroup(GameMatcher::AudioSound()),
