@@ -13,9 +13,12 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Views/IDefaultWidthContainer.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Vorek::Platform::Render {
+class Sprite;
 class SpriteRenderer;
 }
 namespace Vorek::Platform::Tween {
@@ -34,6 +37,8 @@ public:
     Platform::Render::SpriteRenderer* image = nullptr;
     // World units of the main camera's visible width when the view was laid out.
     float defaultWidth = 1.0f;
+    // Editor content; the code never shows it.
+    std::shared_ptr<Platform::Render::Sprite> defaultSprite;
     std::string imagePath;
     // Where pictures load from; without one nothing loads and no callback comes.
     ISpriteLoader* loader = nullptr;

@@ -28,8 +28,6 @@ void FlattenLocalZ(Transform& transform)
 
 } // namespace
 
-float FloatRange::Draw() const { return Engine::Current().random().Range(Min, Max); }
-
 void SettingsButtonPupil::SetPupilActive(bool active)
 {
     if (pupil != nullptr && pupil->hasSceneObject()) pupil->sceneObject().SetActive(active);
@@ -47,8 +45,9 @@ void SettingsButtonPupil::CalculatePositions()
         spline1->GetPointNearestToLine(center->position(), target->position(), kAccuracy, kPasses, kExtent).linePoint);
 }
 
-PupilsState::PupilsState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right)
-    : stateTime(stateTime), pupilLeft(left), pupilRight(right)
+PupilsState::PupilsState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
+                         Platform::Engine::Random& random)
+    : stateTime(stateTime), pupilLeft(left), pupilRight(right), random(&random)
 {
 }
 
@@ -71,8 +70,8 @@ void PupilsState::Blink(float deltaTime)
         if (blinkTime.blinkTime <= 0.0f) {
             blinkTime.isBlink = false;
             SetPupilsActive(true);
-            blinkTime.delayTime = delayRange.Draw();
-            blinkTime.blinkTime = blinkRange.Draw();
+            blinkTime.delayTime = delayRange.Draw(*random);
+            blinkTime.blinkTime = blinkRange.Draw(*random);
         }
         return;
     }
@@ -84,8 +83,9 @@ void PupilsState::Blink(float deltaTime)
 }
 
 PupilsHaywireState::PupilsHaywireState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
-                                       Transform* headCenter, Transform* target, Platform::Spline::Spline* targetSpline)
-    : PupilsState(stateTime, left, right), headCenter(headCenter), target(target), targetSpline(targetSpline)
+                                       Platform::Engine::Random& random, Transform* headCenter, Transform* target,
+                                       Platform::Spline::Spline* targetSpline)
+    : PupilsState(stateTime, left, right, random), headCenter(headCenter), target(target), targetSpline(targetSpline)
 {
     from = RandomPoint();
     to = RandomPoint();
@@ -94,7 +94,7 @@ PupilsHaywireState::PupilsHaywireState(float stateTime, SettingsButtonPupil* lef
 
 Vector3 PupilsHaywireState::RandomPoint() const
 {
-    const float t = Engine::Current().random().Range(0.0f, 1.0f);
+    const float t = random->Range(0.0f, 1.0f);
     return targetSpline != nullptr ? targetSpline->GetPoint(t) : Vector3{};
 }
 
@@ -109,7 +109,7 @@ void PupilsHaywireState::Update(float deltaTime)
     }
     if (maxTime <= currentTime) {
         currentTime = 0.0f;
-        maxTime = pathTimeRange.Draw();
+        maxTime = pathTimeRange.Draw(*random);
         from = to;
         to = RandomPoint();
     }
@@ -117,8 +117,9 @@ void PupilsHaywireState::Update(float deltaTime)
 }
 
 PupilsObserveState::PupilsObserveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
-                                       Transform* target, Platform::Engine::Camera* camera)
-    : PupilsState(stateTime, left, right), target(target), camera_(camera)
+                                       Platform::Engine::Random& random, Transform* target,
+                                       Platform::Engine::Camera* camera)
+    : PupilsState(stateTime, left, right, random), target(target), camera_(camera)
 {
 }
 
@@ -137,8 +138,9 @@ void PupilsObserveState::Update(float deltaTime)
     CalculatePositions();
 }
 
-PupilInactiveState::PupilInactiveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right)
-    : PupilsState(stateTime, left, right)
+PupilInactiveState::PupilInactiveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
+                                       Platform::Engine::Random& random)
+    : PupilsState(stateTime, left, right, random)
 {
     SetPupilsActive(false);
 }
@@ -166,14 +168,15 @@ void SettingsOpenCloseButton::StartState(int index)
     Transform* head = hasSceneObject() ? &transform() : nullptr;
     switch (index) {
     case 0:
-        state = std::make_unique<PupilsHaywireState>(haywireStateTime.Draw(), pupilLeft, pupilRight, head, target,
-                                                     targetSpline);
+        state = std::make_unique<PupilsHaywireState>(haywireStateTime.Draw(random_), pupilLeft, pupilRight, random_,
+                                                     head, target, targetSpline);
         break;
     case 1:
-        state = std::make_unique<PupilsObserveState>(observerStateTime.Draw(), pupilLeft, pupilRight, target, camera);
+        state = std::make_unique<PupilsObserveState>(observerStateTime.Draw(random_), pupilLeft, pupilRight, random_,
+                                                     target, camera);
         break;
     default:
-        state = std::make_unique<PupilInactiveState>(inactiveStateTime.Draw(), pupilLeft, pupilRight);
+        state = std::make_unique<PupilInactiveState>(inactiveStateTime.Draw(random_), pupilLeft, pupilRight, random_);
         break;
     }
     state->delayRange = delayRange;
@@ -226,7 +229,7 @@ void SettingsOpenCloseButton::Step(float deltaTime)
         pupilsState->Update(deltaTime);
         return;
     }
-    StartState(WeightValueCalculator::GetWeighedValue(stateWeights));
+    StartState(WeightValueCalculator::GetWeighedValue(stateWeights, random_));
 }
 
 } // namespace Vorek::Views::Settings

@@ -8,8 +8,11 @@
 // The button holds one behaviour state from Init on. Each late step takes the frame
 // time off the state's time; while some is left the state updates, otherwise a new
 // one is drawn by weight (wandering 50, following 10, hidden 50) and lasts a draw
-// from its own range. Draws come from the engine's generator.
+// from its own range. The eyes draw from a generator of their own (seeded the same
+// on every run): they are for show, and a seeded replay of the story must not depend
+// on how long the eyes have been wandering.
 
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
@@ -34,7 +37,7 @@ namespace Vorek::Views::Settings {
 struct FloatRange {
     float Min = 0.0f;
     float Max = 0.0f;
-    float Draw() const;
+    float Draw(Platform::Engine::Random& random) const { return random.Range(Min, Max); }
 };
 
 class SettingsButtonPupil : public Platform::Engine::ScenePart {
@@ -78,9 +81,12 @@ public:
     float stateTime = 0.0f;
     SettingsButtonPupil* pupilLeft = nullptr;
     SettingsButtonPupil* pupilRight = nullptr;
+    // What the state draws its timers and points from.
+    Platform::Engine::Random* random = nullptr;
 
 protected:
-    PupilsState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right);
+    PupilsState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
+                Platform::Engine::Random& random);
 
     // While blinking the blink runs out, then the pupils show again and the next
     // delay and blink are drawn; otherwise the delay runs out and the blink starts,
@@ -94,8 +100,8 @@ protected:
 class PupilsHaywireState final : public PupilsState {
 public:
     PupilsHaywireState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
-                       Platform::Engine::Transform* headCenter, Platform::Engine::Transform* target,
-                       Platform::Spline::Spline* targetSpline);
+                       Platform::Engine::Random& random, Platform::Engine::Transform* headCenter,
+                       Platform::Engine::Transform* target, Platform::Spline::Spline* targetSpline);
     void Update(float deltaTime) override;
 
     FloatRange pathTimeRange{0.1f, 0.5f};
@@ -115,7 +121,8 @@ private:
 class PupilsObserveState final : public PupilsState {
 public:
     PupilsObserveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
-                       Platform::Engine::Transform* target, Platform::Engine::Camera* camera);
+                       Platform::Engine::Random& random, Platform::Engine::Transform* target,
+                       Platform::Engine::Camera* camera);
     void Update(float deltaTime) override;
 
     Platform::Engine::Transform* target = nullptr;
@@ -127,7 +134,8 @@ private:
 // Hidden: no pupils until the state ends, and no blinks.
 class PupilInactiveState final : public PupilsState {
 public:
-    PupilInactiveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right);
+    PupilInactiveState(float stateTime, SettingsButtonPupil* left, SettingsButtonPupil* right,
+                       Platform::Engine::Random& random);
     void Update(float) override {}
 };
 
@@ -163,7 +171,12 @@ public:
     // The late step with a given frame time.
     void Step(float deltaTime);
 
+    // The eyes' own generator; tests script it through its source.
+    Platform::Engine::Random& generator() { return random_; }
+    static constexpr std::uint64_t kSeed = 0x5E771465;
+
 private:
+    Platform::Engine::Random random_{kSeed};
     void ClearOutline();
     void StartState(int index);
 };

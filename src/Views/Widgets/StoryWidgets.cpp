@@ -113,8 +113,8 @@ void WaitRestartWidgetView::Update()
 
 void ScoreParticlesAnimation::StartSystems(float delay)
 {
-    TweenManager& manager = TweenManager::Current();
-    manager.Kill(this);
+    if (waitRoutine != nullptr) waitRoutine->Kill();
+    waitRoutine = nullptr;
     for (Platform::Particles::ParticleSystem* system : systems) {
         if (system == nullptr) continue;
         SetActive(system, false);
@@ -126,13 +126,20 @@ void ScoreParticlesAnimation::StartSystems(float delay)
 
 void ScoreParticlesAnimation::StartNext(std::size_t index, float interval)
 {
-    Platform::Tween::TransformTweens::DelayedCall(TweenManager::Current(), interval, [this, index, interval] {
+    auto& step = Platform::Tween::TransformTweens::DelayedCall(TweenManager::Current(), interval, [this, index,
+                                                                                                   interval] {
         if (Platform::Particles::ParticleSystem* system = systems[index]) {
             SetActive(system, true);
             system->Play(false);
         }
         if (index + 1 < systems.size()) StartNext(index + 1, interval);
-    }).SetId(this);
+    });
+    step.SetId(this);
+    // The handle is let go of as the step ends, before a follow-up is recorded.
+    step.OnKill([this, &step] {
+        if (waitRoutine == &step) waitRoutine = nullptr;
+    });
+    waitRoutine = &step;
 }
 
 std::string CutsceneScoreAnimation::NumberText(float value)

@@ -74,6 +74,8 @@ private:
 class ScoreParticlesAnimation : public Platform::Engine::ScenePart {
 public:
     std::vector<Platform::Particles::ParticleSystem*> systems;
+    // The pending step of the staggered start, or none.
+    Platform::Tween::Tween* waitRoutine = nullptr;
 
     // Stops the pending step, deactivates and stops every system (with children),
     // then starts them one by one (without children) every delay / n seconds: the

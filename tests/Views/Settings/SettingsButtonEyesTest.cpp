@@ -29,7 +29,7 @@ protected:
         SettingsViewTemplates::BuildSettingsView(root);
         eyes = root.GetPart<SettingsView>()->vorekButton;
     }
-    void Script() { world.engine().random().SetSource(&random); }
+    void Script() { eyes->generator().SetSource(&random); }
     std::string Pupils() const
     {
         return std::string(eyes->pupilLeft->pupilActive() ? "L" : "-") + (eyes->pupilRight->pupilActive() ? "R" : "-");
@@ -68,11 +68,22 @@ TEST_F(SettingsEyes, TheNextStateIsDrawnByWeightFiftyTenFifty)
         EXPECT_EQ(state->blinkRange.Max, eyes->blinkRange.Max);
     }
     EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(random.draws(), 7 * 2 + 2 * 3 + 3) << "every draw from the eyes' own generator";
+}
+
+TEST_F(SettingsEyes, TheEyesNeverDrawFromTheEnginesGenerator)
+{
+    // The engine's generator fails any draw: a story replay does not hear the eyes.
+    world.engine().random().SetSource(&random);
+    eyes->Init();
+    for (int frame = 0; frame < 600; ++frame) eyes->Step(1.0f / 60.0f);
+    EXPECT_EQ(random.draws(), 0);
+    world.engine().random().SetSource(nullptr);
 }
 
 TEST_F(SettingsEyes, AStateBlinksAtOnceForOneFrameThenAfterEachDelay)
 {
-    PupilsObserveState state(10.0f, eyes->pupilLeft, eyes->pupilRight, eyes->target, nullptr);
+    PupilsObserveState state(10.0f, eyes->pupilLeft, eyes->pupilRight, eyes->generator(), eyes->target, nullptr);
     state.delayRange = {1.0f, 1.0f};
     state.blinkRange = {0.25f, 0.25f};
     std::string seen;
@@ -85,12 +96,12 @@ TEST_F(SettingsEyes, AStateBlinksAtOnceForOneFrameThenAfterEachDelay)
 
 TEST_F(SettingsEyes, AHiddenStateShowsNoPupilsAndNeverBlinks)
 {
-    PupilInactiveState hidden(5.0f, eyes->pupilLeft, eyes->pupilRight);
+    PupilInactiveState hidden(5.0f, eyes->pupilLeft, eyes->pupilRight, eyes->generator());
     EXPECT_EQ(Pupils(), "--");
     for (int frame = 0; frame < 100; ++frame) hidden.Update(0.125f);
     EXPECT_EQ(Pupils(), "--");
     // A following state after it shows them only after its first blink.
-    PupilsObserveState following(5.0f, eyes->pupilLeft, eyes->pupilRight, eyes->target, nullptr);
+    PupilsObserveState following(5.0f, eyes->pupilLeft, eyes->pupilRight, eyes->generator(), eyes->target, nullptr);
     EXPECT_EQ(Pupils(), "--");
     following.delayRange = {3.0f, 3.0f};
     following.Update(0.1f);
@@ -98,9 +109,9 @@ TEST_F(SettingsEyes, AHiddenStateShowsNoPupilsAndNeverBlinks)
     following.Update(0.1f);
     EXPECT_EQ(Pupils(), "LR");
     // A wandering state shows them at once.
-    PupilInactiveState again(5.0f, eyes->pupilLeft, eyes->pupilRight);
-    PupilsHaywireState wandering(5.0f, eyes->pupilLeft, eyes->pupilRight, &eyes->transform(), eyes->target,
-                                 eyes->targetSpline);
+    PupilInactiveState again(5.0f, eyes->pupilLeft, eyes->pupilRight, eyes->generator());
+    PupilsHaywireState wandering(5.0f, eyes->pupilLeft, eyes->pupilRight, eyes->generator(), &eyes->transform(),
+                                 eyes->target, eyes->targetSpline);
     EXPECT_EQ(Pupils(), "LR");
 }
 
