@@ -351,6 +351,16 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
         game.GetGroup(GameMatcher::CompleteTextEffect()),
         [this, effectTarget](Entity& entity, IComponent*) { Add("text effect complete for " + effectTarget(entity)); },
         nullptr, nullptr);
+    // The settings menu opening and closing, with the tab it shows or was left on.
+    const auto settingsTab = [](Entity& entity) {
+        const auto& settings = static_cast<GameEntity&>(entity);
+        return std::string(settings.hasSettingsMenu() ? Platform::Core::EnumName(settings.settingsMenu().State)
+                                                      : std::string_view("None"));
+    };
+    watch(
+        game.GetGroup(GameMatcher::MenuOpened()),
+        [this, settingsTab](Entity& entity, IComponent*) { Add("settings menu opens on " + settingsTab(entity)); },
+        nullptr, [this, settingsTab](Entity& entity) { Add("settings menu closes on " + settingsTab(entity)); });
 
     // Sounds.
     watch(

@@ -17,6 +17,8 @@
 //   - a syllable game's start ("syllable game starts, 3 attempts: \"ka\" \"ta\"") and end
 //     ("syllable game won \"kata\" after 0 failed attempts" or "syllable game lost after 3
 //     failed attempts");
+//   - the settings menu opening and closing, with its tab ("settings menu opens on
+//     None", "settings menu closes on Language");
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.
