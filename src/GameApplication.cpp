@@ -1,5 +1,9 @@
 #include "GameApplication.h"
 
+#include "Platform/Core/PrintableText.h"
+#include "Test/DebugConsole/DebugConsoleCommands.h"
+#include "Test/DebugConsole/DebugConsoleScene.h"
+
 #include "Platform/Video/VideoPlayer.h"
 
 #include "ConfigsInstaller.h"
@@ -88,8 +92,9 @@ GameApplication::GameApplication(GameOptions options)
     // Given to the engine as it is built, so that what its preferences say on loading is seen.
     if (options.logToTerminal) {
         settings.logSink = [](LogLevel level, std::string_view text) {
+            // Escaped, so that no logged text (a player's, a file's) can drive the terminal.
             (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")
-                                                               << text << "\n";
+                                                               << Platform::Core::PrintableText(text) << "\n";
         };
     }
     engine_ = std::make_unique<Engine>(std::move(settings));
@@ -114,6 +119,7 @@ GameApplication::GameApplication(GameOptions options)
     if (options.transcript || !options.transcriptFile.empty())
         transcript_ = std::make_unique<Tools::StoryTranscript>(contexts(), &scenes_, options.transcriptFile);
     openedFromNotification_ = options.openedFromNotification;
+    console_ = options.console;
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
     scenes_.Register(1, "Game", [this](Scene& scene) { BuildGameScene(scene); });
@@ -151,6 +157,7 @@ GameApplication::~GameApplication()
     // hold (the notifications write what is left), while the engine and its log are
     // still there; the engine goes last, with the members.
     RunLogged("Releasing the game", [this] {
+        consoleCommands_.reset();
         transcript_.reset();
         touchPlayer_.reset();
         services_.reset();
@@ -239,6 +246,17 @@ void GameApplication::BuildGameScene(Scene& scene)
     SceneObject& blocker = scene.CreateObject("SceneGameBlocker");
     auto& blockerSprite = blocker.AddPart<Platform::Render::SpriteRenderer>();
     blocker.AddPart<Behaviours::SceneGameBlockerBehaviour>(root).spriteRenderer = &blockerSprite;
+
+    if (console_) consoleCommands_ = Test::DebugConsole::BuildDebugConsole(scene, root, bindings);
+}
+
+void GameApplication::RunConsoleCommand(std::string_view line)
+{
+    if (!consoleCommands_) {
+        Debug::LogError("The debug console is not in the game scene.");
+        return;
+    }
+    RunLogged("The console command", [&] { consoleCommands_->Run(line); });
 }
 
 void GameApplication::Frame(float deltaTime)

@@ -21,6 +21,10 @@ namespace Vorek::Tools {
 class StoryTranscript;
 }
 
+namespace Test::DebugConsole {
+class DebugConsoleCommands;
+}
+
 namespace Vorek {
 
 struct GameOptions {
@@ -42,6 +46,8 @@ struct GameOptions {
     bool transcript = false;
     // Also write the transcript to this file, at the end of every frame.
     std::filesystem::path transcriptFile;
+    // Put the debug console into the game scene, for RunConsoleCommand.
+    bool console = false;
 };
 
 class GameApplication {
@@ -78,6 +84,11 @@ public:
     // Null unless the options asked for a transcript.
     const Tools::StoryTranscript* transcript() const { return transcript_.get(); }
 
+    // Whether the debug console of GameOptions::console is in the loaded game scene.
+    bool consoleReady() const { return consoleCommands_ != nullptr; }
+    // Runs one debug console command line ("help" lists them).
+    void RunConsoleCommand(std::string_view line);
+
 private:
     struct Services;
     void BuildBootScene(Platform::Engine::Scene& scene);
@@ -90,6 +101,8 @@ private:
     std::unique_ptr<Tools::StoryTranscript> transcript_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
+    bool console_ = false;
+    std::unique_ptr<Test::DebugConsole::DebugConsoleCommands> consoleCommands_;
     // The root this application made; released when the application goes.
     Contexts* contexts_ = nullptr;
     std::optional<int> openedFromNotification_;

@@ -49,4 +49,26 @@ std::string DebugError::Document(std::string_view title, const std::vector<const
     return html.append("</body></html>");
 }
 
+void DebugErrorTable::Record(std::string_view condition, std::string_view stackTrace, std::string_view scriptState)
+{
+    std::string key = std::string(condition).append(stackTrace).append(scriptState);
+    if (errors_.contains(key)) return;
+    errors_[std::move(key)] =
+        DebugError{std::string(condition), std::string(stackTrace), std::string(scriptState), errorIndex_++};
+}
+
+void DebugErrorTable::Clear()
+{
+    errors_.clear();
+    errorIndex_ = 0;
+}
+
+std::string DebugErrorTable::Document(std::string_view title) const
+{
+    std::vector<const DebugError*> records;
+    records.reserve(errors_.size());
+    for (const auto& [key, error] : errors_) records.push_back(&error);
+    return DebugError::Document(title, records);
+}
+
 } // namespace Test::DebugConsole

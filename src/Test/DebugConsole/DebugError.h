@@ -2,6 +2,8 @@
 
 // One distinct error recorded for a bug report, and the HTML page the reports upload.
 
+#include "Platform/Core/OrderedMap.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,23 @@ struct DebugError {
     static std::string EscapeMarkup(std::string_view text);
     // The page of a report: its title, then each record's GetHtml followed by "<hr></hr>".
     static std::string Document(std::string_view title, const std::vector<const DebugError*>& errors);
+};
+
+// The errors a bug reporter recorded: one record per distinct message, stack trace and
+// script state, in the order they were first logged, numbered from 0. Only errors and
+// exceptions are recorded; the reporters feed it from the engine's log.
+class DebugErrorTable {
+public:
+    void Record(std::string_view condition, std::string_view stackTrace, std::string_view scriptState);
+    void Clear();
+    std::size_t size() const { return errors_.size(); }
+    int errorIndex() const { return errorIndex_; }
+    // The report page for `title`, the records in the order of insertion.
+    std::string Document(std::string_view title) const;
+
+private:
+    Vorek::Platform::Core::OrderedMap<std::string, DebugError> errors_;
+    int errorIndex_ = 0;
 };
 
 } // namespace Test::DebugConsole
