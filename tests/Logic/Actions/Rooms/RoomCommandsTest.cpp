@@ -14,9 +14,12 @@
 #include "Logic/Actions/Rooms/RoomCommands.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
+#include "Platform/Graph/Graph.h"
+#include "Platform/Graph/NodeFields.h"
 #include "Systems/CleanupSystems/DestructedCleanups.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>
@@ -339,6 +342,37 @@ TEST_F(RoomCommandNodesTest, EachNodeBuildsItsCommandOnceFromItsFieldsAndShowsIt
     EXPECT_EQ(Built<SetRoomExceptCurrentAction>(away).rooms, (std::vector<std::string>{"Room1_2", "Room1_3"}));
     EXPECT_EQ(away.DisplayName(), "Set vorek rooms except current");
     EXPECT_TRUE(Built<SetRoomExceptCurrentAction>(Node<SetRoomExceptCurrentActionNode>("vorek-anywhere")).rooms.empty());
+}
+
+// Bad fields of the room nodes, as the registry reads them for the loader.
+TEST(RoomCommandNodeFieldsTest, ABadFieldIsAFormatErrorNamingTheField)
+{
+    Vorek::Platform::Graph::NodeTypeRegistry registry;
+    Vorek::ReactionConditionsEditor::RegisterRoomActionNodeTypes(registry);
+    struct Bad {
+        std::string type;
+        nlohmann::json fields;
+        std::string field;
+    };
+    for (const Bad& bad : std::vector<Bad>{
+             {"SetCameraBlockerActionNode", {{"BlockDirections", {"Left", "Sideways"}}}, "BlockDirections"},
+             {"SetCameraBlockerActionNode", {{"BlockDirections", "Left"}}, "BlockDirections"},
+             {"ChangeRoomActionNode", {{"roomsType", "Green"}}, "roomsType"},
+             {"PlayPortalTransitionActionNode", {{"TransitionColor", {1, 1, 1}}}, "TransitionColor"},
+             {"SetRoomExceptCurrentActionNode", {{"rooms", {"Room1_2"}}}, "rooms"},
+         }) {
+        SCOPED_TRACE(bad.type + " " + bad.fields.dump());
+        std::unique_ptr<Vorek::Platform::Graph::Node> node = registry.Create(bad.type);
+        ASSERT_NE(node, nullptr);
+        Vorek::Platform::Graph::NodeFields reader(bad.fields, "story.json", "n1", nullptr);
+        try {
+            node->ReadFields(reader);
+            ADD_FAILURE() << "read";
+        } catch (const Vorek::Platform::Graph::GraphFormatError& error) {
+            EXPECT_EQ(error.node(), "n1");
+            EXPECT_EQ(error.field(), bad.field);
+        }
+    }
 }
 
 } // namespace

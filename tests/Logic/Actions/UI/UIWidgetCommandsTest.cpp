@@ -372,9 +372,20 @@ TEST(UIWidgetActionNodesTest, NodesBuildTheirCommandsFromTheirFieldsWithTheirDef
     EXPECT_TRUE(asked->undefaultAnswers);
     EXPECT_EQ(asked->noKey, "n");
 
-    auto rng = read("ShowHudTextWithLogicActionNode", Json{{"IsRngMoodKey", true}, {"logicType", "SimpleTap"}}, "rng-uid");
-    EXPECT_EQ(rng->DisplayName(), "Show hud text rng mood");
-    // The node's UID comes with the graph; a bare node has none.
+    // A random mood text without a tag is keyed and tagged by the node's UID.
+    Vorek::Platform::Graph::Graph graph("Hud");
+    auto& rng = graph.AddNode(registry.Create("ShowHudTextWithLogicActionNode"), "rng-uid",
+                              "ShowHudTextWithLogicActionNode");
+    const Json rngFields{{"IsRngMoodKey", true}, {"logicType", "SimpleTap"}, {"TextLocalKey", "unused"}};
+    Vorek::Platform::Graph::NodeFields rngReader(rngFields, "story.json", "rng-uid", nullptr);
+    rng.ReadFields(rngReader);
+    EXPECT_EQ(rng.DisplayName(), "Show hud text rng mood");
+    const auto mood = std::dynamic_pointer_cast<ShowHudTextWithLogicAction>(built(rng));
+    ASSERT_NE(mood, nullptr);
+    EXPECT_EQ(mood->textKey, "rng-uid");
+    EXPECT_EQ(mood->tagId, "rng-uid");
+    EXPECT_EQ(mood->scriptType, ::InscriptionScriptType::SimpleTap);
+    EXPECT_EQ(mood->source, "rng-uid");
     const auto fromKey = read("ShowHudTextWithLogicActionNode",
                               Json{{"TextLocalKey", "k"}, {"text25Key", "k25"}, {"GroupId", "g"}});
     EXPECT_EQ(fromKey->DisplayName(), "Show: k; type: None");
