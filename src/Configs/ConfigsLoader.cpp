@@ -14,6 +14,7 @@
 #include "Configs/Rooms/Graffiti/GraffitiImages.h"
 #include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
 #include "Configs/Rooms/PortalsConfig.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Configs/UI/DiaryConfig.h"
 #include "Configs/UI/GalleryConfig.h"
@@ -398,6 +399,25 @@ nlohmann::ordered_json ConfigsLoader::ReadObject(const fs::path& file)
 
 LoadedContent ConfigsLoader::Load() const { return Read(nullptr); }
 
+namespace {
+
+// Every portal node of the graph must name a portal of the portals configuration: an
+// add would make nothing, a remove would never find its portal.
+void CheckStoryPortals(const ScriptLogicGraph& graph, const PortalsConfig& portals)
+{
+    for (const auto& node : graph.nodes()) {
+        const auto* portal = dynamic_cast<const ::SetPortalActionNode*>(node.get());
+        if (portal == nullptr) continue;
+        if (portals.configs && portals.configs->contains(portal->PortalId)) continue;
+        throw ContentError(graph.file(),
+                           "node " + node->UID() + ": no portal of PortalsConfig.json has the id \"" +
+                               portal->PortalId + "\"",
+                           {0, 0, "PortalId"});
+    }
+}
+
+} // namespace
+
 std::vector<ContentError> ConfigsLoader::Check() const
 {
     std::vector<ContentError> faults;
@@ -476,6 +496,9 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
         return PortalsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(portalsFile), portalsFile,
                                    viewTemplates_.get(), configs->RoomsConfig.get());
     });
+    if (configs->ReactionsLogicConfig && configs->PortalsConfig)
+        for (const auto& graph : configs->ReactionsLogicConfig->reactionGraphs)
+            readingFile(graph->file(), [&] { CheckStoryPortals(*graph, *configs->PortalsConfig); });
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
         readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });

@@ -166,10 +166,11 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
         [this](Entity& entity) {
             // The component is gone already: name the script by what the container held.
             auto& container = static_cast<GameEntity&>(entity);
-            const std::string which = container.isLogicMainScriptContainer() ? "main"
-                                      : container.isLogicRootGraphContainer() ? "root"
-                                                                               : "a";
-            Add("script of the " + which + " container ends");
+            const std::string which = container.isLogicMainScriptContainer() ? "the main container"
+                                      : container.isLogicRootGraphContainer() ? "the root container"
+                                      : container.hasLogicSubScriptMode()     ? "a sub-script container"
+                                                                               : "a container";
+            Add("script of " + which + " ends");
         });
 
     // HUD texts made as entities.

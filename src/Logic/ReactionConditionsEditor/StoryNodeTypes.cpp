@@ -8,6 +8,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/UIWidgetActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
@@ -68,6 +69,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterRoomActionNodeTypes(registry);
     RegisterGraffitiLogicActionNodeTypes(registry);
     RegisterUIActionNodeTypes(registry);
+    RegisterUIWidgetActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -120,7 +120,7 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(story->RootGraph->name(), "MainRoot");
     std::vector<std::string> scripts;
     for (const auto& [name, script] : story->LogicScripts) scripts.push_back(name);
-    EXPECT_EQ(scripts, (std::vector<std::string>{"MainRoot", "MainStory", "AssemblingText"}));
+    EXPECT_EQ(scripts, (std::vector<std::string>{"PortalWalk", "MainRoot", "MainStory", "AssemblingText"}));
     const LogicScriptConfig& main = story->LogicScripts.at("MainStory");
     EXPECT_EQ(main.StartNode, "main-start");
     // The grouper is a script node too: it compiles to nothing.
@@ -516,5 +516,5 @@ TEST(ReactionsLogicConfig, InitializeKeepsTheFirstNodeOfAUidAndLogsTheSecondGrap
     EXPECT_NE(story->GetNode<IScriptNode>("main-greet"), nullptr);
     EXPECT_EQ(story->GetNode<IConditionLogicNode>("nowhere"), nullptr);
     EXPECT_EQ(story->GetScriptableObjectLogicConfig("main-greet"), nullptr);
-    EXPECT_EQ(story->GetGraph("MainStory"), story->reactionGraphs[1].get());
+    EXPECT_EQ(story->GetGraph("MainStory"), story->reactionGraphs[2].get());
 }

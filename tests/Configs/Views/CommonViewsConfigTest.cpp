@@ -48,9 +48,11 @@ protected:
         fs::remove(folder / "RoomViews.json");
         fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json",
-                                  "FaceFlashesConfig.json"})
+                                  "TutorialPointerViews.json", "BlackholeThingsConfig.json", "FaceFlashesConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
+        // The story's window portal, without its view.
+        std::ofstream(folder / "PortalsConfig.json", std::ios::trunc)
+            << R"({"configs": {"Room1_3/Window": {"BindToRoom": "Room1_3"}}})";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
             << R"({"RoomConfigs": {"Room1_3": {"RoomLimit": {"x": -3, "y": -5, "width": 6, "height": 10}}},)"
