@@ -17,6 +17,10 @@
 //   - a syllable game's start ("syllable game starts, 3 attempts: \"ka\" \"ta\"") and end
 //     ("syllable game won \"kata\" after 0 failed attempts" or "syllable game lost after 3
 //     failed attempts");
+//   - questions asked and answered and their counters ("question \"q\" answered Yes",
+//     "question counter Forest: good 1, bad 0"), the diary's notes and page ("diary
+//     holds 2 notes, the last \"owl\"", "diary at note 1"), the gallery's opening and
+//     closing;
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.
