@@ -45,6 +45,7 @@ void DiaryScrollView::Init()
 
 void DiaryScrollView::ReturnDots()
 {
+    shownCurrent_ = -1;
     if (pointsPool_)
         for (DiaryScrollViewPoint* dot : items) pointsPool_->PushItem(*dot);
     items.clear();
@@ -65,17 +66,30 @@ float DiaryScrollView::DotScale(int index, int current)
 
 void DiaryScrollView::SetItem(int current, int max)
 {
-    ReturnDots();
     if (!pointsPool_) return;
-    for (int i = 0; i <= max; ++i) {
-        DiaryScrollViewPoint& dot = pointsPool_->GetItem();
-        dot.transform().SetParent(pointsRoot, false);
-        dot.sceneObject().SetActive(true);
+    const auto look = [current](DiaryScrollViewPoint& dot, int i) {
         const float scale = DotScale(i, current);
         dot.transform().localScale({scale, scale, scale});
         if (dot.image != nullptr) dot.image->alpha(i == current ? 1.0f : 0.5f);
-        items.push_back(&dot);
+    };
+    const int count = max + 1;
+    if (static_cast<int>(items.size()) == count && shownCurrent_ >= 0) {
+        // The same dots: only those near the old and the new current dot change their
+        // look (every dot four or more places away is at 0.2 and half alpha).
+        const int from = std::max(0, std::min(shownCurrent_, current) - 4);
+        const int to = std::min(max, std::max(shownCurrent_, current) + 4);
+        for (int i = from; i <= to; ++i) look(*items[static_cast<std::size_t>(i)], i);
+    } else {
+        ReturnDots();
+        for (int i = 0; i <= max; ++i) {
+            DiaryScrollViewPoint& dot = pointsPool_->GetItem();
+            dot.transform().SetParent(pointsRoot, false);
+            dot.sceneObject().SetActive(true);
+            look(dot, i);
+            items.push_back(&dot);
+        }
     }
+    shownCurrent_ = current;
     const int perPage = std::max(1, visibleItemsCount);
     SetPage(current / perPage, max < visibleItemsCount);
 }

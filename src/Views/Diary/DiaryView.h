@@ -70,6 +70,7 @@ public:
     // Returns every dot to the pool.
     void Deinit();
     // Dots 0 to `max` for the current dot `current`, then the strip slides to its page.
+    // With the same number of dots only those whose look changes are touched.
     void SetItem(int current, int max);
     // Slides the strip's content to `page` (to 0 when `onlyOnePage`).
     void SetPage(int page, bool onlyOnePage);
@@ -84,6 +85,8 @@ private:
 
     std::unique_ptr<Services::Pool::LocalPool<DiaryScrollViewPoint>> pointsPool_;
     float targetX_ = 0.0f;
+    // The current dot the strip shows; -1 while it shows none.
+    int shownCurrent_ = -1;
 };
 
 // The body of one note: its own vertical scroll inside the horizontal pages.
