@@ -38,7 +38,7 @@ using Platform::Tween::TweenManager;
 void DiaryScrollView::Init()
 {
     if (pointSample == nullptr || pointsPoolRoot == nullptr) return;
-    pointsPool_ = std::make_unique<Services::Pool::LocalPool<DiaryScrollViewPoint>>(pointsPoolSamples, *pointsPoolRoot,
+    pointsPool = std::make_unique<Services::Pool::LocalPool<DiaryScrollViewPoint>>(pointsPoolSamples, *pointsPoolRoot,
                                                                                    *pointSample);
     items.clear();
 }
@@ -46,8 +46,8 @@ void DiaryScrollView::Init()
 void DiaryScrollView::ReturnDots()
 {
     shownCurrent_ = -1;
-    if (pointsPool_)
-        for (DiaryScrollViewPoint* dot : items) pointsPool_->PushItem(*dot);
+    if (pointsPool)
+        for (DiaryScrollViewPoint* dot : items) pointsPool->PushItem(*dot);
     items.clear();
 }
 
@@ -66,7 +66,7 @@ float DiaryScrollView::DotScale(int index, int current)
 
 void DiaryScrollView::SetItem(int current, int max)
 {
-    if (!pointsPool_) return;
+    if (!pointsPool) return;
     const auto look = [current](DiaryScrollViewPoint& dot, int i) {
         const float scale = DotScale(i, current);
         dot.transform().localScale({scale, scale, scale});
@@ -82,7 +82,7 @@ void DiaryScrollView::SetItem(int current, int max)
     } else {
         ReturnDots();
         for (int i = 0; i <= max; ++i) {
-            DiaryScrollViewPoint& dot = pointsPool_->GetItem();
+            DiaryScrollViewPoint& dot = pointsPool->GetItem();
             dot.transform().SetParent(pointsRoot, false);
             dot.sceneObject().SetActive(true);
             look(dot, i);

@@ -64,6 +64,10 @@ public:
     DiaryScrollViewPoint* pointSample = nullptr;
     Platform::Engine::Transform* pointsPoolRoot = nullptr;
     std::vector<DiaryScrollViewPoint*> pointsPoolSamples;
+    // The strip's gradient effects: authored looks the strip does not change.
+    std::vector<Platform::Engine::ScenePart*> gradients;
+    // The local pool of dots, made by Init.
+    std::unique_ptr<Services::Pool::LocalPool<DiaryScrollViewPoint>> pointsPool;
 
     // Makes the local pool of dots over the editor's dots.
     void Init();
@@ -83,7 +87,6 @@ public:
 private:
     void ReturnDots();
 
-    std::unique_ptr<Services::Pool::LocalPool<DiaryScrollViewPoint>> pointsPool_;
     float targetX_ = 0.0f;
     // The current dot the strip shows; -1 while it shows none.
     int shownCurrent_ = -1;

@@ -169,6 +169,7 @@ void QuestionView::Inject(::Contexts& contextsIn)
 void QuestionView::KillTweens()
 {
     ++patternRun_;
+    question25Tweener = nullptr;
     if (HasTweens()) TweenManager::Current().Kill(this);
 }
 
@@ -258,6 +259,7 @@ void QuestionView::ShowMain(bool main)
 void QuestionView::StartQuestion25Pattern()
 {
     ++patternRun_;
+    question25Tweener = nullptr;
     if (HasTweens()) TweenManager::Current().Kill(this);
     ::GameEntity* const entity = listened_.Get();
     if (entity == nullptr || !entity->hasQuestion25()) {
@@ -276,14 +278,18 @@ void QuestionView::RunPatternStep(int step, float delay, float visible)
     ShowMain(step != 1);
     if (!HasTweens()) return;
     TweenManager& tweens = TweenManager::Current();
+    // The step's timer ends the previous step's.
     tweens.Kill(this);
+    question25Tweener = nullptr;
     const int run = patternRun_;
     const float time = step == 1 ? visible : delay;
-    tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, time)
-        .SetId(this)
-        .OnComplete([this, run, step, delay, visible] {
-            if (run == patternRun_) RunPatternStep(step + 1, delay, visible);
-        });
+    question25Tweener = &tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, time)
+                             .SetId(this)
+                             .OnComplete([this, run, step, delay, visible] {
+                                 if (run != patternRun_) return;
+                                 question25Tweener = nullptr;
+                                 RunPatternStep(step + 1, delay, visible);
+                             });
 }
 
 void QuestionView::ResetLayout()

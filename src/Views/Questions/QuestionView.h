@@ -29,6 +29,9 @@ class ILocalization;
 namespace Vorek::Platform::Text {
 class TextComponent;
 }
+namespace Vorek::Platform::Tween {
+class Tween;
+}
 namespace Vorek::Platform::UI {
 class Button;
 class Image;
@@ -147,6 +150,8 @@ public:
     std::vector<UIInputHandler*> inputHandlers;
     Platform::UI::Image* targetImage = nullptr;
     Platform::Engine::AnimationCurve zoomToPortalCurve;
+    // The running timer of the alternate text's pattern; null when none runs.
+    Platform::Tween::Tween* question25Tweener = nullptr;
 
     const std::string& Name() const { return name; }
 
@@ -199,7 +204,7 @@ private:
     ComponentListeners::TrackedEntity<::GameEntity> listened_;
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_ =
         std::make_shared<::InputSystem::InputEventObjectData>();
-    // The running timer of the alternate text's pattern.
+    // Counts the patterns started; a timer of an earlier one ends nothing.
     int patternRun_ = 0;
 };
 

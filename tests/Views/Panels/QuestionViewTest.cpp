@@ -216,6 +216,7 @@ TEST_F(QuestionViewTest, TheAlternateTextShowsBetweenTwoSpellsOfTheMainText)
     EXPECT_EQ(view.question25->text(), "Слышит.");
     const auto showing = [&] { return view.question25->sceneObject().activeSelf() ? "alternate" : "main"; };
     EXPECT_STREQ(showing(), "main");
+    EXPECT_NE(view.question25Tweener, nullptr);
     panels.tweens.Update(0.0f);
     panels.tweens.Update(4.9f);
     EXPECT_STREQ(showing(), "main");
@@ -229,6 +230,7 @@ TEST_F(QuestionViewTest, TheAlternateTextShowsBetweenTwoSpellsOfTheMainText)
     panels.tweens.Update(10.0f);
     EXPECT_STREQ(showing(), "main");
     EXPECT_FALSE(panels.tweens.IsTweening(&view)) << "the pattern ends";
+    EXPECT_EQ(view.question25Tweener, nullptr);
 }
 
 // ---- Showing and counting --------------------------------------------------------------
