@@ -3,6 +3,7 @@
 #include "Platform/Core/PrintableText.h"
 #include "Test/DebugConsole/DebugConsoleCommands.h"
 #include "Test/DebugConsole/DebugConsoleScene.h"
+#include "Platform/Resources/Resources.h"
 
 #include "Platform/Video/VideoPlayer.h"
 
@@ -33,6 +34,7 @@
 #include "Services/UITextHud/TextHudObject.h"
 #include "Services/UIControl.h"
 #include "Services/ViewParentContainerBase.h"
+#include "Views/PanelViewTemplates.h"
 #include "Views/Syllable/SyllableViewTemplates.h"
 #include "Platform/UI/RectTransform.h"
 #include "Tools/StoryTranscript.h"
@@ -99,6 +101,7 @@ GameApplication::GameApplication(GameOptions options)
     }
     engine_ = std::make_unique<Engine>(std::move(settings));
     tweens_ = std::make_unique<Platform::Tween::TweenManager>();
+    resources_ = std::make_unique<Platform::Resources::Resources>(options.contentFolder / "Resources");
     DefineOneShotSounds();
 
     // The content next: the game does not start on content it cannot trust. Views are
@@ -163,6 +166,7 @@ GameApplication::~GameApplication()
         services_.reset();
         tweens_.reset();
         engine_->objects().Clear();
+        resources_.reset();
         if (&Contexts::sharedInstance() == contexts_) Contexts::sharedInstance(nullptr);
         contexts_ = nullptr;
     });
@@ -239,6 +243,16 @@ void GameApplication::BuildGameScene(Scene& scene)
     auto& syllablesContainer = syllables.AddPart<Vorek::Services::UIViewContainerScene>();
     syllablesContainer.Id = std::string(Views::Syllable::SyllableViewTemplates::ContainerId);
     control.hierarchyMapData.push_back({syllablesContainer.Id, &syllablesContainer});
+    // The full-screen panels' containers: each panel brings its own canvas.
+    for (const std::string_view id : {Views::PanelContainers::Questions, Views::PanelContainers::Gallery}) {
+        SceneObject& panels = Objects().CreateChild(uiRoot.transform(), std::string(id));
+        auto& panelsRect = panels.AddPart<Platform::UI::RectTransform>();
+        panelsRect.anchorMin = {0.0f, 0.0f};
+        panelsRect.anchorMax = {1.0f, 1.0f};
+        auto& panelsContainer = panels.AddPart<Vorek::Services::UIViewContainerScene>();
+        panelsContainer.Id = std::string(id);
+        control.hierarchyMapData.push_back({panelsContainer.Id, &panelsContainer});
+    }
 
     scene.CreateObject("ScreenToWorldPlane").AddPart<ScreenToWorldPlaneBehaviour>(*root.game, *root.services);
 
@@ -276,6 +290,8 @@ void GameApplication::Frame(float deltaTime)
     if (touchPlayer_) touchPlayer_->Step(engine_->input(), static_cast<float>(engine_->time().timeSinceStart()));
     // The remote configuration's ended calls continue on the main thread, before the frame's systems.
     Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
+    // Resource loads asked for in an earlier frame complete on the main thread, before the frame's systems.
+    RunLogged("The resource loads", [this] { resources_->CompleteLoads(); });
     scenes_.Frame(deltaTime);
     RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
     if (transcript_) transcript_->EndFrame();

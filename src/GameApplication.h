@@ -7,6 +7,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Input/TouchStream.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Tween/TweenManager.h"
 
 #include <cstdint>
@@ -96,6 +97,8 @@ private:
 
     std::unique_ptr<Platform::Engine::Engine> engine_;
     std::unique_ptr<Platform::Tween::TweenManager> tweens_;
+    // The content's resources (its "Resources" folder), loaded asynchronously.
+    std::unique_ptr<Platform::Resources::Resources> resources_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Platform::Input::TouchStreamPlayer> touchPlayer_;
     std::unique_ptr<Tools::StoryTranscript> transcript_;

@@ -501,14 +501,16 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
             readingFile(graph->file(), [&] { CheckStoryPortals(*graph, *configs->PortalsConfig); });
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
-        readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
+        readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile, viewTemplates_.get()); });
     const fs::path blackholeFile = folder_ / "BlackholeThingsConfig.json";
     configs->BlackholeThingsConfig = readingFile(blackholeFile, [&] {
         return BlackholeThingsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(blackholeFile), blackholeFile,
                                            viewTemplates_.get());
     });
-    configs->QuestionsConfig = readingFile(folder_ / "QuestionsConfig.json", [&] {
-        return ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
+    const fs::path questionsFile = folder_ / "QuestionsConfig.json";
+    configs->QuestionsConfig = readingFile(questionsFile, [&] {
+        return QuestionsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(questionsFile), questionsFile,
+                                     viewTemplates_.get());
     });
     configs->CommonViewsConfig = readingFile(folder_ / "CommonViewsConfig.json",
                                              [&] { return ReadCommonViewsConfig(folder_, viewTemplates_.get()); });
@@ -530,8 +532,10 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
     configs->MoodPointsConfig = readingFile(moodPointsFile, [&] {
         return MoodPointsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(moodPointsFile), moodPointsFile);
     });
-    configs->GalleryConfig = readingFile(folder_ / "GalleryConfig.json", [&] {
-        return ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
+    const fs::path galleryFile = folder_ / "GalleryConfig.json";
+    configs->GalleryConfig = readingFile(galleryFile, [&] {
+        return GalleryConfig::Read(ReadAssetObject<nlohmann::ordered_json>(galleryFile), galleryFile,
+                                   viewTemplates_.get());
     });
 
     auto localization =

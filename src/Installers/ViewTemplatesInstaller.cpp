@@ -10,6 +10,7 @@
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 #include "Services/UITutorialPointers/PointerViewTemplates.h"
+#include "Views/PanelViewTemplates.h"
 #include "Views/PortalViewTemplates.h"
 #include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
@@ -44,6 +45,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     Views::StartMessageViewTemplates::Register(templates);
     Views::Syllable::SyllableViewTemplates::Register(templates);
     Views::Settings::SettingsViewTemplates::Register(templates);
+    Views::PanelViewTemplates::Register(templates);
     Views::GraffitiEffects::TextAssembleTemplates::Register(templates);
     step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
     step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });

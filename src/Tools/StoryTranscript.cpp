@@ -362,6 +362,54 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
         game.GetGroup(GameMatcher::MenuOpened()),
         [this, settingsTab](Entity& entity, IComponent*) { Add("settings menu opens on " + settingsTab(entity)); },
         nullptr, [this, settingsTab](Entity& entity) { Add("settings menu closes on " + settingsTab(entity)); });
+    // Questions: asked, answered and counted.
+    const auto questionKey = [](Entity& entity) {
+        const auto& question = static_cast<GameEntity&>(entity);
+        return question.hasQuestion() ? Quoted(question.question().questionKey) : std::string("\"\"");
+    };
+    watch(
+        game.GetGroup(GameMatcher::Question()),
+        [this, questionKey](Entity& entity, IComponent*) { Add("question " + questionKey(entity) + " asked"); },
+        nullptr, nullptr);
+    watch(
+        game.GetGroup(GameMatcher::QuestionResponse()),
+        [this, questionKey](Entity& entity, IComponent* component) {
+            Add("question " + questionKey(entity) + " answered " +
+                std::string(Platform::Core::EnumName(static_cast<QuestionResponseComponent*>(component)->Response)));
+        },
+        nullptr, nullptr);
+    const auto counted = [this](Entity& entity, IComponent* component) {
+        const auto& counter = static_cast<GameEntity&>(entity);
+        const auto* values = static_cast<QuestionCounterComponent*>(component);
+        Add("question counter " + (counter.hasTag() ? counter.tag().Value : std::string("?")) + ": good " +
+            std::to_string(values->Good) + ", bad " + std::to_string(values->Bad));
+    };
+    watch(game.GetGroup(GameMatcher::QuestionCounter()), counted,
+          [counted](Entity& entity, IComponent*, IComponent* component) { counted(entity, component); }, nullptr);
+
+    // The diary's notes and its page, the gallery's opening and closing.
+    const auto diaryNotes = [this](Entity&, IComponent* component) {
+        const auto* diary = static_cast<DiaryComponent*>(component);
+        const std::size_t count = diary->Notes ? diary->Notes->size() : 0;
+        std::string last;
+        if (count > 0 && (*diary->Notes)[count - 1]) last = ", the last " + Quoted((*diary->Notes)[count - 1]->NoteId);
+        Add("diary holds " + std::to_string(count) + " notes" + last);
+    };
+    // A diary made or loaded at the start is no happening; a note added replaces it.
+    watch(game.GetGroup(GameMatcher::Diary()), nullptr,
+          [diaryNotes](Entity& entity, IComponent*, IComponent* component) { diaryNotes(entity, component); }, nullptr);
+    const auto diaryPage = [this](Entity&, IComponent* component) {
+        Add("diary at note " + std::to_string(static_cast<DiaryCurrentNoteComponent*>(component)->CurrentNode));
+    };
+    watch(game.GetGroup(GameMatcher::DiaryCurrentNote()), diaryPage,
+          [diaryPage](Entity& entity, IComponent*, IComponent* component) { diaryPage(entity, component); }, nullptr);
+    const auto galleryState = [this](Entity&, IComponent* component) {
+        // Made closed at every start; the button replaces it.
+        Add(static_cast<GalleryStateComponent*>(component)->IsOpened ? "gallery opened" : "gallery closed");
+    };
+    watch(game.GetGroup(GameMatcher::GalleryState()), nullptr,
+          [galleryState](Entity& entity, IComponent*, IComponent* component) { galleryState(entity, component); },
+          nullptr);
 
     // Sounds.
     watch(

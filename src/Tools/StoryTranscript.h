@@ -19,6 +19,10 @@
 //     failed attempts");
 //   - the settings menu opening and closing, with its tab ("settings menu opens on
 //     None", "settings menu closes on Language");
+//   - questions asked and answered and their counters ("question \"q\" answered Yes",
+//     "question counter Forest: good 1, bad 0"), the diary's notes and page ("diary
+//     holds 2 notes, the last \"owl\"", "diary at note 1"), the gallery's opening and
+//     closing;
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.

@@ -205,7 +205,7 @@ TEST_F(ContentFolder, AnAssetMustBeAnObject)
 
 TEST_F(ContentFolder, AFieldGivenTwiceIsNamed)
 {
-    const fs::path file = folder / "GalleryConfig.json";
+    const fs::path file = folder / "Localization.json";
     struct Case {
         std::string text, field;
     };

@@ -134,7 +134,7 @@ void SettingsBugReportPage::OpenAndInit(bool open) { SetObjectActive(this, open)
 
 void SettingsAboutUsPage::Init()
 {
-    if (scrollRect != nullptr) scrollRect->verticalNormalizedPosition = 1.0f;
+    if (scrollRect != nullptr) scrollRect->verticalNormalizedPosition(1.0f);
 }
 
 void SettingsAboutUsPage::UpdateLocalization(const ::ILocalization& localization)

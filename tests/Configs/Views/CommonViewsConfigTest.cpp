@@ -48,7 +48,9 @@ protected:
         fs::remove(folder / "RoomViews.json");
         fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
-                                  "TutorialPointerViews.json", "BlackholeThingsConfig.json", "FaceFlashesConfig.json"})
+                                  "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json",
+                                  "FaceFlashesConfig.json", "DiaryConfig.json", "QuestionsConfig.json",
+                                  "GalleryConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
         // The story's window portal, without its view.
         std::ofstream(folder / "PortalsConfig.json", std::ios::trunc)
@@ -91,16 +93,18 @@ TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueCameraBac
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 7u);
+    EXPECT_EQ(config->views->size(), 8u);
     for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
                              "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView",
-                             "SettingsView"}) {
+                             "SettingsView", "GalleryView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
         // The syllable game's views are drawn on the UI canvas, in its container.
         const bool syllable = std::string_view(path).starts_with("SyllableGame/");
-        EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : "") << path;
+        // The gallery is drawn in its own container.
+        const bool gallery = std::string_view(path) == "GalleryView";
+        EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : gallery ? "Gallery" : "") << path;
     }
 }
 

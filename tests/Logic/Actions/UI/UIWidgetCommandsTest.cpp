@@ -42,20 +42,13 @@ std::shared_ptr<const Vorek::Configs::EditorConstants::TagConstant> Room(const s
     return std::make_shared<const Vorek::Configs::EditorConstants::TagConstant>(name);
 }
 
-// A questions config with views; the draw is the engine's.
-class ViewsQuestionsConfig final : public Vorek::Configs::QuestionsConfig {
-public:
-    explicit ViewsQuestionsConfig(std::vector<std::string> views) : views_(std::move(views)) {}
-    std::string GetRandomViewName() const override
-    {
-        if (views_.empty()) return {};
-        const int index = Vorek::Platform::Engine::Engine::Current().random().Range(0, static_cast<int>(views_.size()));
-        return views_[static_cast<std::size_t>(index)];
-    }
-
-private:
-    std::vector<std::string> views_;
-};
+// A questions config naming views (their templates do not matter here); the draw is the engine's.
+std::shared_ptr<Vorek::Configs::QuestionsConfig> QuestionsWithViews(const std::vector<std::string>& names)
+{
+    auto config = std::make_shared<Vorek::Configs::QuestionsConfig>();
+    for (const auto& name : names) config->questionViews[name] = nullptr;
+    return config;
+}
 
 class UIWidgetCommandsTest : public ::testing::Test {
 protected:
@@ -135,7 +128,7 @@ TEST_F(UIWidgetCommandsTest, AQuestionTakesItsViewAndAnswerKeysWithTheirDefaults
         question.Destroy();
     }
 
-    world.configs.QuestionsConfig = std::make_shared<ViewsQuestionsConfig>(std::vector<std::string>{"Red", "Blue"});
+    world.configs.QuestionsConfig = QuestionsWithViews({"Red", "Blue"});
     world.random.Ints({1});
     SetQuestionAction drawn(::QuestionResponseCouterType::None, "QuestionDataName", "", "q_key", "q25", false, "", "");
     Run(drawn);
