@@ -8,6 +8,7 @@
 #include "Logic/ILogicCommand.h"
 
 #include <string>
+#include <vector>
 
 class Contexts;
 
@@ -27,4 +28,15 @@ public:
 class SetVorekRoomCurrentAction final : public ILogicCommand {
 public:
     void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+};
+
+// Puts Vorek in a room other than the current one, drawn uniformly from `rooms`
+// (duplicates weigh more), or from the room ring of the current rooms type when
+// `rooms` is empty. With no candidate left Vorek stays where he is, with an error line.
+class SetRoomExceptCurrentAction final : public ILogicCommand {
+public:
+    explicit SetRoomExceptCurrentAction(std::vector<std::string> rooms) : rooms(std::move(rooms)) {}
+    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+
+    const std::vector<std::string> rooms;
 };
