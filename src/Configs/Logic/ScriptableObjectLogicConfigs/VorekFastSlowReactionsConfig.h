@@ -168,6 +168,8 @@ class VorekFastSlowReactionsConfig final : public VorekReactionsConfigBase {
 public:
     static constexpr const char* LastFastBranch = "lastActionFast";
     static constexpr const char* LastSlowBranch = "lastActionSlow";
+    // The packs' branch kinds, as the packs name them.
+    using BranchType = VorekFastSlowBranchType;
 
     VorekFastSlowReactionsConfig() { LogicConfigName = "VorekSlowFast"; }
 
