@@ -1,5 +1,9 @@
 #include "Configs/Logic/StoryLoader.h"
 
+#include "Configs/Logic/ScriptableObjectLogicConfigs/InscriptionsBatch.h"
+#include "Configs/Logic/ScriptableObjectLogicConfigs/IntervalPauseConfig.h"
+#include "Configs/Logic/ScriptableObjectLogicConfigs/VorekFastSlowReactionsConfig.h"
+
 #include "Components/EnumNames.h"
 #include "Configs/ContentError.h"
 #include "Configs/EditorConstants/SOValue.h"
@@ -210,6 +214,11 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "TimerValueConstant") return ReadValueConstant<TimerValueConstant>(fields);
     if (type == "IntervalPauseInscriptionsCount") return ReadValueConstant<IntervalPauseInscriptionsCount>(fields);
     if (type == "IntervalPauseExistTime") return ReadValueConstant<IntervalPauseExistTime>(fields);
+    if (type == "IntervalPauseInscriptionsPool") {
+        auto pool = std::make_shared<IntervalPauseInscriptionsPool>();
+        pool->Tags = fields.StringList("value");
+        return pool;
+    }
     if (type == "VorekEntityTagEditorConstant") return ReadFixedTag<VorekEntityTagEditorConstant>(fields);
     if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
     if (type == "ColorSOValue") return ReadColor(fields);
@@ -697,8 +706,18 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
 
 const ScriptableObjectLogicConfigTypes& StoryConfigTypes()
 {
-    // The self-controlled configuration kinds join as the story grows them.
-    static const ScriptableObjectLogicConfigTypes types;
+    static const ScriptableObjectLogicConfigTypes types = [] {
+        ScriptableObjectLogicConfigTypes made;
+        made.Register("IntervalPauseConfig", [](NodeFields& fields) { return IntervalPauseConfig::Read(fields); });
+        made.Register("VorekFastSlowReactionsConfig",
+                      [](NodeFields& fields) { return VorekFastSlowReactionsConfig::Read(fields); });
+        made.Register("VorekConditionalReactionsConfig",
+                      [](NodeFields& fields) { return VorekConditionalReactionsConfig::Read(fields); });
+        made.Register("InscriptionsBatch", [](NodeFields& fields) { return InscriptionsBatch::Read(fields); });
+        made.Register("NotificationShakePauseConfig",
+                      [](NodeFields& fields) { return NotificationShakePauseConfig::Read(fields); });
+        return made;
+    }();
     return types;
 }
 

@@ -82,6 +82,8 @@ struct Input {
     static std::span<const Touch> touches();
     static Engine::Vector3 acceleration();
     static Gyroscope& gyro();
+    // Whether the device has a gyroscope (tests and streams set gyro().present).
+    static bool supportsGyroscope() { return gyro().present; }
     static Engine::Vector2 mousePosition();
     // False for a button outside 0..2.
     static bool GetMouseButton(int button);
