@@ -9,6 +9,7 @@
 #include "Configs/Logic/StoryLoader.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/UI/UICommands.h"
+#include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/GraphAsset.h"
