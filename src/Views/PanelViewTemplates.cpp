@@ -195,7 +195,7 @@ void BuildGalleryView(SceneObject& root)
     view.galleryRoot = viewer.GetPart<RectTransform>();
     view.horizontalScroll = &AddPages(viewer, view.scrollSnap, view.contentPanel);
     viewer.SetActive(false);
-    SceneObject& button = AddChild(root, "GalleryButton", {160.0f, 160.0f}, {440.0f, 840.0f});
+    SceneObject& button = AddChild(root, "GalleryButton", {160.0f, 160.0f}, {-440.0f, 840.0f});
     AddTouchable<Platform::UI::Image>(button, 6, view.inputHandlers);
     view.galleryButton = &button.AddPart<Platform::UI::Button>();
 }

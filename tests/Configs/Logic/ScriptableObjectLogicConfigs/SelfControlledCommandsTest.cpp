@@ -68,7 +68,7 @@ TEST_F(SelfControlledCommandsTest, TheRoomPickSkipsTheCurrentRoomAndWithNoneLeft
 
     SetRoomExceptCurrentAction({"a"}).ExecuteCommand(world.contexts, command);
     EXPECT_EQ(vorek.currentVorekRoom().Value, "b");
-    EXPECT_EQ(world.Errors(), (std::vector<std::string>{"No room to change to except the current one: a"}));
+    EXPECT_EQ(world.Errors(), (std::vector<std::string>{"SetRoomExceptCurrentAction: no room to pick other than the current a"}));
 }
 
 TEST_F(SelfControlledCommandsTest, AHudTextWithLogicTakesItsKeyAsTagAndItsGroup)
