@@ -5,6 +5,8 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
+#include "Configs/Logic/InscriptionSpawnLogic.h"
+#include "Configs/Logic/ScriptableObjectLogicConfigs/InscriptionsBatch.h"
 #include "Configs/Logic/StoryChecks.h"
 #include "Configs/Logic/StoryJson.h"
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
@@ -200,8 +202,24 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadColor(NodeFields& fields)
     return constant;
 }
 
+// A constant whose "value" is an object of its own fields, read by `read`; a fault
+// names its field under "value".
+template <class Read>
+std::shared_ptr<Platform::Graph::GraphAsset> ReadRecordConstant(NodeFields& fields, const char* shape, Read read)
+{
+    static const Json none = Json::object();
+    const Json* value = fields.Raw("value");
+    if (value != nullptr && !value->is_object()) fields.Fail("value", shape);
+    try {
+        return read(value != nullptr ? *value : none);
+    } catch (const GraphFormatError& error) {
+        fields.Fail(std::string("value.").append(error.field()), error.message());
+    }
+}
+
 // The constant kinds a manifest may name.
-std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type, NodeFields& fields)
+std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type, NodeFields& fields,
+                                                          const ReactionsLogicConfig& story)
 {
     using namespace EditorConstants;
     if (type == "StringSOValue") return ReadValueConstant<StringSOValue>(fields);
@@ -214,6 +232,12 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
     if (type == "ColorSOValue") return ReadColor(fields);
     if (type == "BlackholeThingsSpawnerSettings") return BlackholeThingsSpawnerSettings::Read(fields);
+    if (type == "GraffitiesBatch")
+        return ReadRecordConstant(fields, "a graffiti batch is an object of its fields",
+                                  [&](const Json& value) { return GraffitiesBatch::Read(value, fields.file()); });
+    if (type == "InscriptionsBatch")
+        return ReadRecordConstant(fields, "an inscriptions batch is {\"InscriptionsList\": [...]}",
+                                  [&](const Json& value) { return InscriptionsBatch::Read(value, fields.file(), &story); });
     return nullptr;
 }
 
@@ -253,11 +277,14 @@ void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig&
         try {
             NodeFields fields(entry, {}, {});
             std::shared_ptr<Platform::Graph::GraphAsset> constant =
-                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates) : ReadConstant(type, fields);
+                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates)
+                                               : ReadConstant(type, fields, config);
             if (!constant) {
                 reading.Problem(ManifestName, "unknown constant type \"" + type + "\"", {}, {}, where + ".type");
                 continue;
             }
+            if (auto* batch = dynamic_cast<GraffitiesBatch*>(constant.get())) batch->name = it.key();
+            if (auto* batch = dynamic_cast<InscriptionsBatch*>(constant.get())) batch->name = it.key();
             config.namedAssets.insert_or_assign(it.key(), std::move(constant));
         } catch (const GraphFormatError& error) {
             reading.Problem(ManifestName, error.message(), {}, {}, where + "." + error.field());
