@@ -3,16 +3,17 @@
 // BM_SpawnAndAttach: one command of the sample story's caller carries N spawn
 // commands, each putting a text on its own place of one room and attaching a logic of
 // a mix met in play: tap, hidden with multitaps, rub, and partial rub over a text of
-// 12 phrases (a quarter each). "attachFrameUs" is the frame that spawns and attaches
-// them (the executor walks their scripts in the same chain: the initialize phases
-// run there too); "nextFrameUs" the frame after it, in which the inscriptions that
+// 12 phrases (a quarter each). "spawnPassUs" is the actions of the pass that spawns
+// and attaches them; "attachFrameUs" the whole frame: the executor walks their scripts
+// in the same chain, one command of the caller a pass ("attachFramePasses"), so the
+// initialize phases run there too; "nextFrameUs" the frame after it, in which the inscriptions that
 // raised their next step arm their step phase (the partial rubs parse their text).
 // The world is warmed by two rounds first; each round's inscriptions are destroyed
 // afterwards. Then the N inscriptions with their phase components and shared
 // modifiers are saved (collected and encoded, as the frame pays it) and loaded into
 // fresh contexts:
 // "saveUsPerInscription" and "loadUsPerInscription" should stay flat from 200 to 400.
-// Targets (Release): the attaching frame well under 2 ms for 200.
+// Targets (Release): the attaching pass well under 2 ms for 200.
 // One 12-phrase parse alone is BM_PartialRubParse12 of InscriptionLogicBenchmark.
 
 #include "Configs/Configs.h"
@@ -29,6 +30,7 @@
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Systems/CleanupSystems/CleanupSystems.h"
 #include "Systems/InitializeGameLogicEventsSetter.h"
+#include "Systems/LogicSystems/Actions/ActionsFeature.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
 #include "Systems/LogicSystems/GameLogicSystems.h"
 #include "Systems/RoomSystems/GraffitiPlaces/InitializeRoomFeatureGroupEvents.h"
@@ -78,6 +80,33 @@ private:
     std::string phrases_ = TwelvePhrases();
 };
 
+// ActionsFeature in its place, timing the pass that carries the watched command.
+class TimedActions final : public Vorek::Platform::Ecs::IExecuteSystem, public Vorek::Platform::Ecs::ICleanupSystem {
+public:
+    TimedActions(Contexts& contexts, const Vorek::Configs::Configs& configs)
+        : feature_(contexts, configs),
+          taken_(contexts.logicConfig->GetGroup(LogicConfigMatcher::ExecuteReactionActions()))
+    {
+    }
+    void Execute() override
+    {
+        const bool measured = watched != nullptr && taken_.ContainsEntity(*watched);
+        const auto start = Clock::now();
+        feature_.Execute();
+        if (!measured) return;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        watched = nullptr;
+    }
+    void Cleanup() override { feature_.Cleanup(); }
+
+    LogicConfigEntity* watched = nullptr;
+    double seconds = 0;
+
+private:
+    Vorek::Systems::LogicSystems::ActionsFeature feature_;
+    Vorek::Platform::Ecs::Group<LogicConfigEntity>& taken_;
+};
+
 double Microseconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::micro>(to - from).count();
@@ -125,9 +154,16 @@ void BM_SpawnAndAttach(benchmark::State& state)
     contexts.services->ReplaceIdentifier(identifiers, nullptr);
     contexts.services->ReplaceLocalization(std::make_shared<BenchTexts>());
     contexts.services->ReplaceConfigsService(std::shared_ptr<Vorek::Configs::Configs>(std::shared_ptr<void>(), &configs));
+    TimedActions* timed = nullptr;
     auto executor = std::make_shared<GameLogicCommandsExecutor>(
-        contexts, configs, [](Contexts& c, const Vorek::Configs::Configs& cs) {
-            return std::make_unique<Vorek::Systems::LogicSystems::GameLogicSystems>(c, cs);
+        contexts, configs, [&timed](Contexts& c, const Vorek::Configs::Configs& cs) {
+            return std::make_unique<Vorek::Systems::LogicSystems::GameLogicSystems>(
+                c, cs, [&](std::string_view member) -> std::unique_ptr<Vorek::Platform::Ecs::ISystem> {
+                    if (member != "ActionsFeature") return nullptr;
+                    auto system = std::make_unique<TimedActions>(c, cs);
+                    timed = system.get();
+                    return system;
+                });
         });
     contexts.services->ReplaceGameLogicCommandsExecutor(executor);
     Vorek::Systems::InitializeGameLogicEventsSetter mirror(contexts);
@@ -141,8 +177,9 @@ void BM_SpawnAndAttach(benchmark::State& state)
     GameEntity& caller = contexts.game->CreateEntity();
     caller.AddUnsavableId(Caller);
     auto& placed = contexts.game->GetGroup(GameMatcher::Graffiti());
-    // The logic passes of the attaching frame.
+    // The logic passes of the attaching frame, and its spawning pass summed.
     double passes = 0;
+    double spawnPass = 0;
     Vorek::Services::SaveLoadService::SaveLoadService service;
 
     const auto frame = [&] {
@@ -151,7 +188,7 @@ void BM_SpawnAndAttach(benchmark::State& state)
         frameCleanup.Cleanup();
         mirror.Cleanup();
     };
-    const auto round = [&](bool timed, double& attach, double& next, double& save, double& load, std::size_t& bytes) {
+    const auto round = [&](bool measure, double& attach, double& next, double& save, double& load, std::size_t& bytes) {
         LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
         command.isLogicCommand(true);
         command.AddUnsavableId(identifiers->Next(Identity::Unsavable));
@@ -159,6 +196,9 @@ void BM_SpawnAndAttach(benchmark::State& state)
         for (const auto& spawn : spawns) ReactionsLogicExtentions::AddVerticalLogicCommand(command, spawn);
         executor->RegisterTriggeredObject(Caller);
         executor->PushCommand(command, Caller, 1);
+        if (timed == nullptr) throw std::runtime_error("ActionsFeature is not a member of GameLogicSystems");
+        timed->watched = &command;
+        timed->seconds = 0;
 
         const auto t0 = Clock::now();
         frame();
@@ -185,8 +225,9 @@ void BM_SpawnAndAttach(benchmark::State& state)
         for (GameEntity* inscription : std::vector<GameEntity*>(placed.GetEntities().begin(), placed.GetEntities().end()))
             inscription->isDestructed(true);
         frame();
-        if (!timed) return;
+        if (!measure) return;
         attach += Microseconds(t0, t1);
+        spawnPass += timed->seconds * 1e6;
         next += Microseconds(t1, t2);
         save += Microseconds(t2, t3);
         load += Microseconds(t4, t5);
@@ -199,6 +240,7 @@ void BM_SpawnAndAttach(benchmark::State& state)
     for (auto _ : state) round(true, attach, next, save, load, bytes);
     const double runs = static_cast<double>(state.iterations());
     state.counters["attachFrameUs"] = attach / runs;
+    state.counters["spawnPassUs"] = spawnPass / runs;
     state.counters["nextFrameUs"] = next / runs;
     state.counters["saveUsPerInscription"] = save / runs / inscriptions;
     state.counters["loadUsPerInscription"] = load / runs / inscriptions;
