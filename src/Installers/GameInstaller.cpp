@@ -30,6 +30,7 @@
 #include "Services/Permissions/AndroidPermissionsService.h"
 #include "Services/SyllableGame/SyllableGameService.h"
 #include "Services/Vibrator/PlatformVibrator.h"
+#include "Views/Grades/BotRequests.h"
 #include "Views/StartMessageView.h"
 #include "Views/ViewsRoot.h"
 
@@ -184,6 +185,13 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
 
     bindings.coroutineManager =
         &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();
+    bindings.botRequests = std::make_shared<Views::Grades::BotRequests>(
+        Views::Grades::BotSettings::FromEnvironment(), Platform::Engine::Engine::Current().persistentDataPath(),
+        [runner = bindings.coroutineManager](Platform::Engine::Routine routine) {
+            runner->StartCoroutine(std::move(routine));
+        });
+    bindings.botRequests->ReportSettings();
+    bindings.botRequests->RetryKeptFeedback();
 
     // The installed remote configuration (headless: the data folder's "remote-config.json").
     bindings.remoteConfigService =

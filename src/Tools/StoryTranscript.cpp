@@ -16,6 +16,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Text/TextComponent.h"
+#include "Views/GraffitiEffects/TextAssembleInitializationEffect.h"
 
 #include <cmath>
 #include <iomanip>
@@ -397,6 +398,52 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
             if (inscription.hasTag()) Add("inscription " + inscription.tag().Value + " ends");
         },
         nullptr, nullptr);
+    // Inscription text effects: the effect given (an assembling one with its kind and
+    // times), given again when the view loads, reported complete by the view, and gone.
+    const auto effectTarget = [this](Entity& entity) {
+        auto& inscription = static_cast<GameEntity&>(entity);
+        return inscription.hasUnsavableId() ? Target(inscription.unsavableId().Value) : std::string("an entity");
+    };
+    const auto effectLine = [this, effectTarget](Entity& entity, IComponent* component, const char* what) {
+        const auto& effect = *static_cast<GraffitiEffectComponent*>(component);
+        std::string line = "text effect " + std::string(what);
+        if (effect.EffectParams) {
+            line += " " + Platform::Core::ShortTypeName(typeid(*effect.EffectParams));
+            if (const auto* assembling = dynamic_cast<const Views::GraffitiEffects::TextAssembleInitializationEffectParams*>(
+                    effect.EffectParams.get())) {
+                // The tilted record's own fields hide the inherited ones.
+                const auto* tilted =
+                    dynamic_cast<const Views::GraffitiEffects::AssembleTransformEffectParams*>(assembling);
+                const auto type = tilted ? tilted->AnimationType : assembling->AnimationType;
+                const float pieces = tilted ? tilted->TriangleAssembleTime : assembling->TriangleAssembleTime;
+                const float letters = tilted ? tilted->CharAssembleTime : assembling->CharAssembleTime;
+                line += " " + std::string(Platform::Core::EnumName(type)) + " pieces " + Number(pieces) + " s letters " +
+                        Number(letters) + " s";
+            }
+        }
+        Add(line + " for " + effectTarget(entity));
+    };
+    watch(
+        game.GetGroup(GameMatcher::GraffitiEffect()),
+        [effectLine](Entity& entity, IComponent* component) { effectLine(entity, component, "starts"); },
+        [effectLine](Entity& entity, IComponent*, IComponent* replacement) {
+            effectLine(entity, replacement, "given again");
+        },
+        [this, effectTarget](Entity& entity) { Add("text effect ends for " + effectTarget(entity)); });
+    watch(
+        game.GetGroup(GameMatcher::CompleteTextEffect()),
+        [this, effectTarget](Entity& entity, IComponent*) { Add("text effect complete for " + effectTarget(entity)); },
+        nullptr, nullptr);
+    // The settings menu opening and closing, with the tab it shows or was left on.
+    const auto settingsTab = [](Entity& entity) {
+        const auto& settings = static_cast<GameEntity&>(entity);
+        return std::string(settings.hasSettingsMenu() ? Platform::Core::EnumName(settings.settingsMenu().State)
+                                                      : std::string_view("None"));
+    };
+    watch(
+        game.GetGroup(GameMatcher::MenuOpened()),
+        [this, settingsTab](Entity& entity, IComponent*) { Add("settings menu opens on " + settingsTab(entity)); },
+        nullptr, [this, settingsTab](Entity& entity) { Add("settings menu closes on " + settingsTab(entity)); });
 
     // Sounds.
     watch(

@@ -17,6 +17,8 @@
 //   - a syllable game's start ("syllable game starts, 3 attempts: \"ka\" \"ta\"") and end
 //     ("syllable game won \"kata\" after 0 failed attempts" or "syllable game lost after 3
 //     failed attempts");
+//   - the settings menu opening and closing, with its tab ("settings menu opens on
+//     None", "settings menu closes on Language");
 //   - inscriptions: a request ("inscription request \"rub_me\" for place t3_5"), the
 //     place a tagged one lands on ("inscription rub-me on t3_5 in Room1_3"), the phases
 //     its script runs ("inscription rub-me runs its step phase"), a rub's progress by

@@ -84,14 +84,15 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueAndCameraBackgroundViews)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueCameraBackgroundAndSettingsViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 6u);
+    EXPECT_EQ(config->views->size(), 7u);
     for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
-                             "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView"}) {
+                             "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView",
+                             "SettingsView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
@@ -99,7 +100,6 @@ TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueAndCamera
         const bool syllable = std::string_view(path).starts_with("SyllableGame/");
         EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : "") << path;
     }
-    EXPECT_EQ(config->GetView("SettingsView"), nullptr);
 }
 
 TEST_F(CommonViewsContent, ARecordNamesItsTemplateAndContainer)

@@ -23,6 +23,20 @@ void SetZoomFrameAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
     frame.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(*contexts.services));
 }
 
+void ActivateSettingsAboutUsAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
+{
+    GameEntity* const settings = contexts.game->settingsMenuEntity();
+    if (settings == nullptr) {
+        Platform::Engine::Debug::LogError("SettingsMenu dont exist!!!!");
+        return;
+    }
+    ::SettingsMenuComponent& menu = settings->settingsMenu();
+    menu.State = ::SettingsState::AboutUs;
+    menu.UserSawAboutUs = false;
+    menu.HasAboutUs = true;
+    settings->isUpdateViewEvent(true);
+}
+
 void SetSessionEndedMarkerAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
     GameContext& game = *contexts.game;

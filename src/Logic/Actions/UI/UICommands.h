@@ -23,6 +23,15 @@ public:
     void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
 };
 
+// Unlocks the settings menu's about page: on the settings entity, State := AboutUs,
+// UserSawAboutUs := false, HasAboutUs := true, and the entity is flagged
+// UpdateViewEvent so the menu shows the tab and the eyes pulse. Without a settings
+// entity it logs the error "SettingsMenu dont exist!!!!" and does nothing more.
+class ActivateSettingsAboutUsAction final : public ILogicCommand {
+public:
+    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+};
+
 // Puts up or takes down the session-ended marker.
 //  - Add: creates a marker entity with InNeedView, SessionEndedMarker, SavableEntity,
 //    OrderInLayer (0, 0), SortingGroupMember 15, Color white and ColorMapUnit

@@ -10,6 +10,11 @@
 
 namespace Vorek::ReactionConditionsEditor {
 
+std::shared_ptr<ILogicCommand> ActivateSettingsAboutUsActionNode::GetLogic() const
+{
+    return std::make_shared<ActivateSettingsAboutUsAction>();
+}
+
 std::shared_ptr<ILogicCommand> SetZoomFrameActionNode::GetLogic() const
 {
     return std::make_shared<SetZoomFrameAction>();
@@ -74,6 +79,7 @@ std::shared_ptr<ILogicCommand> SpawnTutorialPointer::GetLogic() const
 
 void RegisterUIActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
 {
+    registry.Register<ActivateSettingsAboutUsActionNode>("ActivateSettingsAboutUsActionNode");
     registry.Register<SetZoomFrameActionNode>("SetZoomFrameActionNode");
     registry.Register<SetSessionEndedMarkerActionNode>("SetSessionEndedMarkerActionNode");
     registry.Register<SetActiveBlackBackgroundActionNode>("SetActiveBlackBackgroundActionNode");

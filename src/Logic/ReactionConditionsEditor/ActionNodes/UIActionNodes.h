@@ -18,6 +18,15 @@ class NodeTypeRegistry;
 
 namespace Vorek::ReactionConditionsEditor {
 
+// No fields; builds ActivateSettingsAboutUsAction.
+class ActivateSettingsAboutUsActionNode final : public VerticalCommandLogicNode {
+public:
+    std::string DisplayName() const override { return "ActivateSettingsAboutUsAction"; }
+
+protected:
+    std::shared_ptr<ILogicCommand> GetLogic() const override;
+};
+
 // No fields; builds SetZoomFrameAction.
 class SetZoomFrameActionNode final : public VerticalCommandLogicNode {
 public:
