@@ -18,9 +18,11 @@
 #include "Platform/Text/TextComponent.h"
 #include "Views/GraffitiEffects/TextAssembleInitializationEffect.h"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Vorek::Tools {
 
@@ -316,6 +318,87 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
                 Add("syllable game lost after " + std::to_string(state->CurrentAttempts) + " failed attempts");
         });
 
+    // Inscriptions: the request and the place it lands on, the phases their scripts
+    // run, the progress of a rub (by quarters) and of a multitap, a hidden one's
+    // reveal, and the end. Named by tag (else key); the untagged mood bars are left out.
+    const auto inscriptionName = [](GameEntity& inscription) {
+        if (inscription.hasTag()) return inscription.tag().Value;
+        if (inscription.hasLocalizationKey()) return inscription.localizationKey().Key;
+        return std::string("without a tag");
+    };
+    watch(
+        game.GetGroup(GameMatcher::GetGraffitiPlace()),
+        [this](Entity& entity, IComponent*) {
+            auto& request = static_cast<GameEntity&>(entity);
+            const std::string where = request.hasGraffitiPlaceId() ? "place " + request.graffitiPlaceId().Value
+                                      : request.hasRoomId()        ? "room " + request.roomId().Value
+                                                                   : std::string("any room");
+            Add("inscription request " +
+                Quoted(request.hasLocalizationKey() ? request.localizationKey().Key : std::string()) + " for " + where);
+        },
+        nullptr, nullptr);
+    watch(
+        game.GetGroup(GameMatcher::AllOf({&GameMatcher::Graffiti(), &GameMatcher::GraffitiPlaceId(), &GameMatcher::Tag()})),
+        [this](Entity& entity, IComponent*) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            Add("inscription " + inscription.tag().Value + " on " + inscription.graffitiPlaceId().Value +
+                (inscription.hasBindToRoomState() ? " in " + inscription.bindToRoomState().Value : std::string()));
+        },
+        nullptr, nullptr);
+    const auto watchPhase = [this, watch, inscriptionName]<class Phase>(GroupBase& group, const char* phase, Phase*) {
+        const auto line = [this, inscriptionName, phase](Entity& entity, IComponent* component) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            if (inscription.isGraffiti() && static_cast<Phase*>(component)->Execute)
+                Add("inscription " + inscriptionName(inscription) + " runs its " + phase + " phase");
+        };
+        watch(group, line, [line](Entity& entity, IComponent*, IComponent* replacement) { line(entity, replacement); },
+              nullptr);
+    };
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiInitializeLogicAction()), "initialize",
+               static_cast<ExecuteGraffitiInitializeLogicActionComponent*>(nullptr));
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiLogicAction()), "step",
+               static_cast<ExecuteGraffitiLogicActionComponent*>(nullptr));
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiEndLogicAction()), "end",
+               static_cast<ExecuteGraffitiEndLogicActionComponent*>(nullptr));
+    // The quarter last written for each rubbed inscription.
+    auto rubbed = std::make_shared<std::unordered_map<const Entity*, int>>();
+    watch(
+        game.GetGroup(GameMatcher::RubGraffitiLogic()), [rubbed](Entity& entity, IComponent*) { (*rubbed)[&entity] = 0; },
+        [this, inscriptionName, rubbed](Entity& entity, IComponent*, IComponent* replacement) {
+            const auto* rub = static_cast<RubGraffitiLogicComponent*>(replacement);
+            const int now = rub->AllRubDistance > 0.0f
+                                ? static_cast<int>(std::floor(4.0f * rub->CurrentRubDistance / rub->AllRubDistance))
+                                : 4;
+            int& written = (*rubbed)[&entity];
+            if (written == now) return;
+            written = now;
+            Add("inscription " + inscriptionName(static_cast<GameEntity&>(entity)) + " rubbed " + std::to_string(now) +
+                "/4");
+        },
+        [rubbed](Entity& entity) { rubbed->erase(&entity); });
+    watch(
+        game.GetGroup(GameMatcher::MultitapGraffitiLogic()), nullptr,
+        [this, inscriptionName](Entity& entity, IComponent* previous, IComponent* replacement) {
+            const auto* now = static_cast<MultitapGraffitiLogicComponent*>(replacement);
+            if (previous != nullptr && static_cast<MultitapGraffitiLogicComponent*>(previous)->CurrentTaps == now->CurrentTaps)
+                return;
+            Add("inscription " + inscriptionName(static_cast<GameEntity&>(entity)) + " taps " +
+                std::to_string(now->CurrentTaps) + "/" + std::to_string(now->FullViewTapsCount));
+        },
+        nullptr);
+    watch(game.GetGroup(GameMatcher::HiddenGraffiti()), nullptr, nullptr,
+          [this, inscriptionName](Entity& entity) {
+              // A destroyed inscription loses Graffiti before its hidden flag.
+              auto& inscription = static_cast<GameEntity&>(entity);
+              if (inscription.isGraffiti()) Add("inscription " + inscriptionName(inscription) + " revealed");
+          });
+    watch(
+        game.GetGroup(GameMatcher::AllOf({&GameMatcher::Graffiti(), &GameMatcher::Destructed()})),
+        [this](Entity& entity, IComponent*) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            if (inscription.hasTag()) Add("inscription " + inscription.tag().Value + " ends");
+        },
+        nullptr, nullptr);
     // Inscription text effects: the effect given (an assembling one with its kind and
     // times), given again when the view loads, reported complete by the view, and gone.
     const auto effectTarget = [this](Entity& entity) {

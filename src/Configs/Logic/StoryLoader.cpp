@@ -9,6 +9,7 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
+#include "Configs/Logic/InscriptionSpawnLogic.h"
 #include "Configs/Logic/StoryChecks.h"
 #include "Configs/Logic/StoryJson.h"
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
@@ -204,6 +205,21 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadColor(NodeFields& fields)
     return constant;
 }
 
+// A constant whose "value" is an object of its own fields, read by `read`; a fault
+// names its field under "value".
+template <class Read>
+std::shared_ptr<Platform::Graph::GraphAsset> ReadRecordConstant(NodeFields& fields, const char* shape, Read read)
+{
+    static const Json none = Json::object();
+    const Json* value = fields.Raw("value");
+    if (value != nullptr && !value->is_object()) fields.Fail("value", shape);
+    try {
+        return read(value != nullptr ? *value : none);
+    } catch (const GraphFormatError& error) {
+        fields.Fail(std::string("value.").append(error.field()), error.message());
+    }
+}
+
 // The constant kinds a manifest may name.
 std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type, NodeFields& fields)
 {
@@ -223,6 +239,9 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
     if (type == "ColorSOValue") return ReadColor(fields);
     if (type == "BlackholeThingsSpawnerSettings") return BlackholeThingsSpawnerSettings::Read(fields);
+    if (type == "GraffitiesBatch")
+        return ReadRecordConstant(fields, "a graffiti batch is an object of its fields",
+                                  [&](const Json& value) { return GraffitiesBatch::Read(value, fields.file()); });
     return nullptr;
 }
 
@@ -262,11 +281,13 @@ void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig&
         try {
             NodeFields fields(entry, {}, {});
             std::shared_ptr<Platform::Graph::GraphAsset> constant =
-                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates) : ReadConstant(type, fields);
+                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates)
+                                               : ReadConstant(type, fields);
             if (!constant) {
                 reading.Problem(ManifestName, "unknown constant type \"" + type + "\"", {}, {}, where + ".type");
                 continue;
             }
+            if (auto* batch = dynamic_cast<GraffitiesBatch*>(constant.get())) batch->name = it.key();
             config.namedAssets.insert_or_assign(it.key(), std::move(constant));
         } catch (const GraphFormatError& error) {
             reading.Problem(ManifestName, error.message(), {}, {}, where + "." + error.field());

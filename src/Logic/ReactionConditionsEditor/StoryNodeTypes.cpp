@@ -2,6 +2,7 @@
 
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiLogicActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
@@ -68,6 +69,7 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterCharacterActionNodeTypes(registry);
     RegisterRoomActionNodeTypes(registry);
     RegisterGraffitiLogicActionNodeTypes(registry);
+    RegisterGraffitiActionNodeTypes(registry);
     RegisterUIActionNodeTypes(registry);
     RegisterUIWidgetActionNodeTypes(registry);
 }

@@ -7,40 +7,11 @@
 #include "Components/FieldTypes.h"
 #include "Logic/ILogicCommand.h"
 
+#include "Logic/Actions/Graffiti/GraffitiCommands.h"
+
 #include <string>
 
 namespace Vorek::Logic::Actions::Graffiti {
-
-// Flags Destructed every text inscription and every gyroscope-hidden one that is not
-// out of the screen, and frees their Tag and ActionProcessingTag at once.
-class ClearSceneGraffitiesAction final : public ILogicCommand {
-public:
-    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
-};
-
-// One text inscription on the place pointId, with the inscription logic of scriptType
-// attached. Without the place nothing happens. An empty tag takes the key.
-class SpawnGraffitiTextWithLogicAction final : public ILogicCommand {
-public:
-    SpawnGraffitiTextWithLogicAction(std::string groupId, std::string pointId, std::string keyId, std::string tagId,
-                                     ::InscriptionScriptType scriptType, std::string graffitiBatchInfo)
-        : groupId(std::move(groupId)),
-          pointId(std::move(pointId)),
-          keyId(std::move(keyId)),
-          tagId(tagId.empty() ? this->keyId : std::move(tagId)),
-          scriptType(scriptType),
-          graffitiBatchInfo(std::move(graffitiBatchInfo))
-    {
-    }
-    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
-
-    const std::string groupId;
-    const std::string pointId;
-    const std::string keyId;
-    const std::string tagId;
-    const ::InscriptionScriptType scriptType;
-    const std::string graffitiBatchInfo;
-};
 
 // A savable entity with GyroHiddenGraffiti and the catch view "GyroHiddenGraffitiView",
 // which raises GyroEventComplete for it once the player has turned the device.
