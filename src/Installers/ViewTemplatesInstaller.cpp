@@ -14,6 +14,7 @@
 #include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/GraffitiEffects/TextAssembleTemplates.h"
+#include "Views/Grades/RateUsViewTemplates.h"
 #include "Views/Settings/SettingsViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/Syllable/SyllableViewTemplates.h"
@@ -44,6 +45,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     Views::StartMessageViewTemplates::Register(templates);
     Views::Syllable::SyllableViewTemplates::Register(templates);
     Views::Settings::SettingsViewTemplates::Register(templates);
+    Views::Grades::RateUsViewTemplates::Register(templates);
     Views::GraffitiEffects::TextAssembleTemplates::Register(templates);
     step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
     step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });
