@@ -69,6 +69,9 @@ protected:
     }
     ~RateUsDialog() override
     {
+        // The connections go before the server does (it would wait out their keep-alive).
+        if (view != nullptr) view->InjectBot(nullptr);
+        bot.reset();
         Engine::Application::Reset();
         std::filesystem::remove_all(folder);
     }

@@ -78,6 +78,9 @@ protected:
     }
     ~BugReportPage() override
     {
+        // The connections go before the server does (it would wait out their keep-alive).
+        page->InjectBot(nullptr);
+        bot.reset();
         Vorek::Platform::Core::Guid::SetSource(nullptr);
         std::filesystem::remove_all(folder);
     }
