@@ -31,6 +31,7 @@
 #include "Services/SyllableGame/SyllableGameService.h"
 #include "Services/Vibrator/PlatformVibrator.h"
 #include "Views/Grades/BotRequests.h"
+#include "Views/Grades/IBotRequestsInjectable.h"
 #include "Views/StartMessageView.h"
 #include "Views/ViewsRoot.h"
 
@@ -123,8 +124,11 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     // What injection gives the pool's new objects: the shared contexts to the views
     // that register entities of their own (Vorek's pupilied heads) and to the start
     // messages' views, then the installer's own injection.
+    // The bot requests are made further down; the views that send to the bot take them
+    // from this holder when the pool makes them.
+    auto botHolder = std::make_shared<std::shared_ptr<Views::Grades::BotRequests>>();
     bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(
-        [&contexts = contexts_, inject = inject_](SceneObject& object) {
+        [&contexts = contexts_, inject = inject_, botHolder](SceneObject& object) {
             static thread_local std::vector<Animations::Sequences::HeadPupiliedSequenceView*> views;
             views.clear();
             object.GetPartsInChildren(views, true);
@@ -141,6 +145,10 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
             injectables.clear();
             object.GetPartsInChildren(injectables, true);
             for (auto* part : injectables) part->Inject(contexts);
+            static thread_local std::vector<Views::Grades::IBotRequestsInjectable*> senders;
+            senders.clear();
+            object.GetPartsInChildren(senders, true);
+            for (auto* part : senders) part->InjectBot(*botHolder);
             if (inject) inject(object);
         });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();
@@ -190,6 +198,7 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
         [runner = bindings.coroutineManager](Platform::Engine::Routine routine) {
             runner->StartCoroutine(std::move(routine));
         });
+    *botHolder = bindings.botRequests;
     bindings.botRequests->ReportSettings();
     bindings.botRequests->RetryKeptFeedback();
 

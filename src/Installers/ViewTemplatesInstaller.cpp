@@ -15,6 +15,7 @@
 #include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/GraffitiEffects/TextAssembleTemplates.h"
+#include "Views/Grades/RateUsViewTemplates.h"
 #include "Views/Settings/SettingsViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/Syllable/SyllableViewTemplates.h"
@@ -46,6 +47,7 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     Views::Syllable::SyllableViewTemplates::Register(templates);
     Views::Settings::SettingsViewTemplates::Register(templates);
     Views::PanelViewTemplates::Register(templates);
+    Views::Grades::RateUsViewTemplates::Register(templates);
     Views::GraffitiEffects::TextAssembleTemplates::Register(templates);
     step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
     step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });

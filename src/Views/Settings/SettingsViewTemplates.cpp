@@ -8,6 +8,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Views/Overlays/UIDisolveFogAnimationControl.h"
@@ -126,6 +127,32 @@ void BuildEyes(SceneObject& root, SettingsView& view)
     view.vorekButton = &eyes;
 }
 
+// A text input with its placeholder label.
+Platform::UI::InputField& AddInput(SceneObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                                   int depth, Platform::Render::TextMesh** placeholder)
+{
+    SceneObject& object = AddImageChild(parent, name, anchorMin, anchorMax, depth);
+    *placeholder = &AddText(object, "Placeholder", {0.0f, 0.0f}, {1.0f, 1.0f}, depth + 1);
+    return object.AddPart<Platform::UI::InputField>();
+}
+
+void BuildBugReportPage(SceneObject& page, SettingsBugReportPage& part)
+{
+    SceneObject& send = Child(page, "SendForm");
+    part.sendMessageForm = &send;
+    part.titleText = &AddText(send, "Title", {0.1f, 0.8f}, {0.9f, 0.95f}, 3);
+    part.email = &AddInput(send, "Email", {0.1f, 0.62f}, {0.9f, 0.72f}, 3, &part.emailPlaceholder);
+    part.comment = &AddInput(send, "Comment", {0.1f, 0.3f}, {0.9f, 0.58f}, 3, &part.commentPlaceholderText);
+    part.sendComment = &AddStateButton(send, "Send", {0.3f, 0.1f}, {0.7f, 0.22f}, 3);
+    part.sendButtonText = part.sendComment->text;
+    SceneObject& delivered = Child(page, "DeliveredForm");
+    part.reportDeliveredForm = &delivered;
+    part.reportDeliveredTitle = &AddText(delivered, "Title", {0.1f, 0.5f}, {0.9f, 0.8f}, 3);
+    part.reportDeliveredButton = &AddStateButton(delivered, "Close", {0.3f, 0.1f}, {0.7f, 0.22f}, 3);
+    part.reportDeliveredButtonTitle = part.reportDeliveredButton->text;
+    delivered.SetActive(false);
+}
+
 void BuildPages(SceneObject& settings, SettingsView& view)
 {
     SceneObject& tabsObject = AddImageChild(settings, "Tabs", {0.0f, 0.78f}, {1.0f, 0.88f}, 1);
@@ -148,7 +175,9 @@ void BuildPages(SceneObject& settings, SettingsView& view)
     pages.language = &language;
     SceneObject& bugObject = AddImageChild(pagesObject, "BugReportPage", {0.0f, 0.0f}, {1.0f, 1.0f}, 2);
     bugObject.GetPart<Platform::UI::Image>()->raycastTarget = false;
-    pages.bugReportPage = &bugObject.AddPart<SettingsBugReportPage>();
+    auto& bugReport = bugObject.AddPart<SettingsBugReportPage>();
+    BuildBugReportPage(bugObject, bugReport);
+    pages.bugReportPage = &bugReport;
     SceneObject& aboutObject = AddImageChild(pagesObject, "AboutUsPage", {0.0f, 0.0f}, {1.0f, 1.0f}, 2);
     auto& about = aboutObject.AddPart<SettingsAboutUsPage>();
     about.scrollRect = &aboutObject.AddPart<Platform::UI::ScrollRect>();

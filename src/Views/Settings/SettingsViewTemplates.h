@@ -14,7 +14,8 @@
 //     Tabs: LanguageTab (0.05..0.35 x 0.80..0.86), BugReportTab (0.35..0.65),
 //       AboutUsTab (0.65..0.95);
 //     Pages: LanguagePage with Title, Russian (0.1..0.45 x 0.55..0.62) and English
-//       (0.55..0.9 x 0.55..0.62); BugReportPage (empty); AboutUsPage with its text
+//       (0.55..0.9 x 0.55..0.62); BugReportPage with SendForm (Title, Email and
+//       Comment inputs with their placeholders, Send) and DeliveredForm (Title, Close); AboutUsPage with its text
 //       and scroll view;
 //     Ads: the banner switch (0.2..0.8 x 0.12..0.18) with DisableWindow (Message,
 //       Yes, No) and EnableWindow (Message, Yes), both hidden.

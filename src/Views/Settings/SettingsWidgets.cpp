@@ -5,13 +5,23 @@
 #include "Contexts/Contexts.h"
 #include "Extentions/CalculationsExtensions.h"
 #include "Metrics/Events/AppMetricEvents.h"
+#include "Platform/Core/Guid.h"
+#include "Platform/Core/MailAddress.h"
 #include "Platform/Core/RegexText.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Services/Localization/ILocalization.h"
+#include "Services/SaveLoadService/SaveLoadService.h"
+#include "Services/ServicesContext.h"
 #include "Services/Settings.h"
+#include "Tools/DebugTools.h"
+#include "Views/Grades/BotRequests.h"
+#include "Views/Settings/SettingsView.h"
 
 #include <utility>
 
@@ -128,9 +138,6 @@ void SettingsLanguagePage::UpdateLocalization(const ::ILocalization& localizatio
     SetMeshText(titleText, Text(localization, "chose_language_settings_title"));
 }
 
-void SettingsBugReportPage::Init(::Contexts&, SettingsView&) {}
-
-void SettingsBugReportPage::OpenAndInit(bool open) { SetObjectActive(this, open); }
 
 void SettingsAboutUsPage::Init()
 {
@@ -270,3 +277,161 @@ void AdsDisableWindow::UpdateLocalization(const ::ILocalization& localization)
     if (noButtonText != nullptr) noButtonText->text = localization.Get("ads_disable_no_button", language);
     if (yesButtonText != nullptr) yesButtonText->text = localization.Get("ads_disable_yes_button", language);
 }
+
+namespace Test::DebugConsole {
+
+using Vorek::Platform::Engine::Engine;
+using Vorek::Platform::Engine::LogLevel;
+using Vorek::Views::Settings::SetMeshText;
+using Vorek::Views::Settings::Text;
+
+namespace {
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
+}
+
+void ShowObject(Vorek::Platform::Engine::SceneObject* object, bool shown)
+{
+    if (object != nullptr) object->SetActive(shown);
+}
+
+std::string FieldText(const Vorek::Platform::UI::InputField* field)
+{
+    return field != nullptr ? field->text() : std::string();
+}
+
+} // namespace
+
+SettingsBugReportPage::~SettingsBugReportPage() { Unsubscribe(); }
+
+void SettingsBugReportPage::Unsubscribe()
+{
+    if (subscription_ >= 0 && Engine::HasCurrent()) Engine::Current().log().messageLogged.Remove(subscription_);
+    subscription_ = -1;
+}
+
+void SettingsBugReportPage::Init(::Contexts& contexts, Vorek::Views::Settings::SettingsView& view)
+{
+    contexts_ = &contexts;
+    settingsView = &view;
+    errors_.Clear();
+    pending_.reset();
+    Unsubscribe();
+    if (Engine::HasCurrent())
+        subscription_ = Engine::Current().log().messageLogged.Add(
+            [this](LogLevel level, std::string_view message) { OnError(level, message, {}); });
+    if (sendComment != nullptr) {
+        sendComment->UnbindAction();
+        sendComment->BindAction([this] { SendComment(); });
+        sendComment->SetActive(true);
+    }
+    if (reportDeliveredButton != nullptr) {
+        reportDeliveredButton->UnbindAction();
+        reportDeliveredButton->BindAction([this] { CloseReport(); });
+    }
+    if (hasSceneObject()) sceneObject().SetActive(false);
+}
+
+void SettingsBugReportPage::OpenAndInit(bool show)
+{
+    if (hasSceneObject()) sceneObject().SetActive(show);
+    if (show) IsReportDeliveredFormActive(false);
+}
+
+void SettingsBugReportPage::IsReportDeliveredFormActive(bool on)
+{
+    ShowObject(reportDeliveredForm, on);
+    ShowObject(sendMessageForm, !on);
+}
+
+void SettingsBugReportPage::UpdateLocalization(const ::ILocalization& localization)
+{
+    SetMeshText(titleText, Text(localization, "bug_report_settings_title"));
+    SetMeshText(emailPlaceholder, Text(localization, "bug_report_settings_email"));
+    SetMeshText(commentPlaceholderText, Text(localization, "bug_report_settings_comment"));
+    SetMeshText(sendButtonText, Text(localization, "bug_report_settings_report_button"));
+    SetMeshText(reportDeliveredTitle, Text(localization, "bugReport_settings_report_delivered_title"));
+    SetMeshText(reportDeliveredButtonTitle, Text(localization, "bug_report_settings_report_delivered_button_title"));
+}
+
+void SettingsBugReportPage::OnError(LogLevel level, std::string_view message, std::string_view stackTrace)
+{
+    if (level != LogLevel::Error || contexts_ == nullptr) return;
+    errors_.Record(message, stackTrace, Vorek::Tools::DebugTools::GetScriptState(*contexts_->game));
+}
+
+bool SettingsBugReportPage::IsValidEmail(const std::string& text)
+{
+    return !IsBlank(text) && Vorek::Platform::Core::MailAddress::TryParse(text).has_value();
+}
+
+void SettingsBugReportPage::SendComment()
+{
+    if (pending_ != nullptr) return; // the last report is still on its way
+    const std::string mail = FieldText(email);
+    const std::string text = FieldText(comment);
+    if (!IsValidEmail(mail) && IsBlank(text) && errors_.size() == 0) return;
+    if (bot == nullptr || !bot->enabled() || contexts_ == nullptr) {
+        IsReportDeliveredFormActive(false);
+        Vorek::Platform::Engine::Debug::LogError("No bot requests: the bug report is not sent.");
+        return;
+    }
+
+    const std::string id = Vorek::Platform::Core::Guid::NewGuid().ToCompactString();
+    const std::string title = id + "\n" + mail + "\n" + text;
+    const std::string scriptState = Vorek::Tools::DebugTools::GetScriptState(*contexts_->game);
+
+    using Vorek::Services::SaveLoadService::SaveLoadService;
+    SaveLoadService::MarkViewedEntities(*contexts_);
+    std::vector<std::uint8_t> state;
+    if (contexts_->services->hasSaveLoadService()) {
+        if (auto* service = dynamic_cast<SaveLoadService*>(contexts_->services->saveLoadService().Value.get()))
+            state = service->GetDebugSaves(*contexts_);
+    }
+
+    pending_ = std::make_shared<Pending>();
+    if (sendComment != nullptr) sendComment->SetActive(false);
+    // The completions hold the report, not the page: a page that is gone drops it.
+    std::weak_ptr<Pending> report = pending_;
+    auto done = [this, report](bool delivered) {
+        if (report.lock() != nullptr) OnUploaded(delivered);
+    };
+    bot->SendDocument(std::string(state.begin(), state.end()), SaveLoadService::DebugSaveDocumentName,
+                      std::string(Vorek::Platform::Engine::Application::version())
+                          .append(": ")
+                          .append(id)
+                          .append("\n")
+                          .append(mail)
+                          .append("\n")
+                          .append(scriptState),
+                      done);
+    bot->SendDocument(errors_.Document(title), "errors.html", title, done);
+}
+
+void SettingsBugReportPage::OnUploaded(bool delivered)
+{
+    if (!delivered) pending_->failed = true;
+    if (--pending_->waiting > 0) return;
+    const bool failed = pending_->failed;
+    pending_.reset();
+    if (sendComment != nullptr) sendComment->SetActive(true);
+    if (failed) {
+        IsReportDeliveredFormActive(false);
+        Vorek::Platform::Engine::Debug::LogError("The bug report was not delivered.");
+        return;
+    }
+    IsReportDeliveredFormActive(true);
+    if (email != nullptr) email->text("");
+    if (comment != nullptr) comment->text("");
+}
+
+void SettingsBugReportPage::CloseReport()
+{
+    if (settingsView != nullptr) settingsView->ChangeSettingsState();
+    if (contexts_ != nullptr && contexts_->game->hasSettingsMenu())
+        contexts_->game->settingsMenuEntity()->settingsMenu().State = ::SettingsState::Language;
+}
+
+} // namespace Test::DebugConsole

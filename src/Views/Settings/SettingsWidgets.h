@@ -7,6 +7,8 @@
 #include "Platform/Ecs/Event.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/Localization/Language.h"
+#include "Test/DebugConsole/DebugError.h"
+#include "Views/Grades/IBotRequestsInjectable.h"
 
 #include <functional>
 #include <memory>
@@ -15,12 +17,16 @@
 class Contexts;
 class ILocalization;
 
+namespace Vorek::Platform::Engine {
+enum class LogLevel;
+}
 namespace Vorek::Platform::Render {
 class TextMesh;
 }
 namespace Vorek::Platform::UI {
 class Button;
 class Image;
+class InputField;
 class ScrollRect;
 }
 
@@ -74,14 +80,74 @@ private:
     void UpdateLooks();
 };
 
-// The bug report page; its content comes later, so for now the tab shows an empty page.
-class SettingsBugReportPage : public Platform::Engine::ScenePart {
+} // namespace Vorek::Views::Settings
+
+namespace Test::DebugConsole {
+
+// The bug report tab: from Init on it records every error the engine logs (once per
+// message and script position); its send button uploads the game state and an HTML page
+// of the recorded errors to the bug-report chat. The delivered form shows only once both
+// uploads arrived; while they run the send button is inactive, and a failure (or bot
+// requests being off) brings the send form back with its texts and logs an error. With
+// nothing to send (no valid address, no comment, no error) the send form stays.
+class SettingsBugReportPage : public Vorek::Platform::Engine::ScenePart,
+                              public Vorek::Views::Grades::IBotRequestsInjectable {
 public:
-    void Init(::Contexts& contexts, SettingsView& view);
-    // Shows the page when `open`, hides it otherwise.
-    void OpenAndInit(bool open);
-    void UpdateLocalization(const ::ILocalization&) {}
+    Vorek::Platform::Render::TextMesh* titleText = nullptr;
+    Vorek::Platform::Render::TextMesh* emailPlaceholder = nullptr;
+    Vorek::Platform::Render::TextMesh* commentPlaceholderText = nullptr;
+    Vorek::Platform::Render::TextMesh* sendButtonText = nullptr;
+    Vorek::Platform::UI::InputField* email = nullptr;
+    Vorek::Platform::UI::InputField* comment = nullptr;
+    Vorek::Views::Settings::StateButton* sendComment = nullptr;
+    Vorek::Platform::Render::TextMesh* reportDeliveredTitle = nullptr;
+    Vorek::Platform::Render::TextMesh* reportDeliveredButtonTitle = nullptr;
+    Vorek::Views::Settings::StateButton* reportDeliveredButton = nullptr;
+    Vorek::Platform::Engine::SceneObject* sendMessageForm = nullptr;
+    Vorek::Platform::Engine::SceneObject* reportDeliveredForm = nullptr;
+    Vorek::Views::Settings::SettingsView* settingsView = nullptr;
+    std::shared_ptr<Vorek::Views::Grades::BotRequests> bot;
+
+    ~SettingsBugReportPage() override;
+    void InjectBot(std::shared_ptr<Vorek::Views::Grades::BotRequests> injected) override { bot = std::move(injected); }
+
+    // Starts a fresh error table, listens to the log (once), binds the two buttons, hides.
+    void Init(::Contexts& contexts, Vorek::Views::Settings::SettingsView& view);
+    // Shows the page with its send form when `show`, hides it otherwise.
+    void OpenAndInit(bool show);
+    void IsReportDeliveredFormActive(bool on);
+    void UpdateLocalization(const ::ILocalization& localization);
+
+    void OnError(Vorek::Platform::Engine::LogLevel level, std::string_view message, std::string_view stackTrace);
+    void SendComment();
+    void CloseReport();
+
+    const DebugErrorTable& errors() const { return errors_; }
+    // Whether an upload of the last report is still on its way.
+    bool sending() const { return pending_ != nullptr; }
+
+    // Valid when not blank and the mail-address parser accepts it.
+    static bool IsValidEmail(const std::string& text);
+
+private:
+    struct Pending {
+        int waiting = 2;
+        bool failed = false;
+    };
+    void Unsubscribe();
+    void OnUploaded(bool delivered);
+
+    ::Contexts* contexts_ = nullptr;
+    DebugErrorTable errors_;
+    int subscription_ = -1;
+    std::shared_ptr<Pending> pending_;
 };
+
+} // namespace Test::DebugConsole
+
+namespace Vorek::Views::Settings {
+
+using ::Test::DebugConsole::SettingsBugReportPage;
 
 class SettingsAboutUsPage : public Platform::Engine::ScenePart {
 public:

@@ -88,15 +88,15 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueCameraBackgroundAndSettingsViews)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueCameraBackgroundSettingsAndRateUsViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 8u);
+    EXPECT_EQ(config->views->size(), 9u);
     for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
                              "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView",
-                             "SettingsView", "GalleryView"}) {
+                             "SettingsView", "GalleryView", "RateUsView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
