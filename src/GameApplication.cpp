@@ -277,7 +277,7 @@ void GameApplication::Frame(float deltaTime)
     // The remote configuration's ended calls continue on the main thread, before the frame's systems.
     Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
     scenes_.Frame(deltaTime);
-    RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
+    if (!tweens_->manualUpdate()) RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
     if (transcript_) transcript_->EndFrame();
 }
 
