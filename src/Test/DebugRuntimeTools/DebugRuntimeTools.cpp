@@ -6,6 +6,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ILogicCommand.h"
+#include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/PrintableText.h"
 #include "Platform/Engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "Services/Localization/ILocalization.h"
 #include "Services/SaveLoadService/FieldCodec.h"
 #include "Services/Settings.h"
+#include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
 #include "Tools/Math/RoundTools.h"
 
 #include <algorithm>
@@ -87,6 +89,8 @@ DebugRuntimeTools::DebugRuntimeTools()
     Add("TestBtn", "", 0, 0, [this](const Args&) { TestBtn(); });
     Add("TestRange", "", 0, 0, [this](const Args&) { TestRange(); });
     Add("SetQuestion", "", 0, 0, [this](const Args&) { SetQuestion(); });
+    Add("AddMoodLove", "", 0, 0, [this](const Args&) { AddMoodLove(); });
+    Add("TestBtn2", "", 0, 0, [this](const Args&) { TestBtn2(); });
     Add("CreateEventFor", "EVENT ID", 2, 2, [this](const Args& args) {
         const auto type = ParseNamed<GameLogicEvent>(args[0], "the event type");
         const auto id = Parse<std::uint64_t>(args[1], "the id");
@@ -337,6 +341,24 @@ void DebugRuntimeTools::SetQuestion()
     entity.AddQuestion("Stone", "love_episode1_who_are_you", "story2_yes", "love_episode2_no");
     entity.AddQuestion25("tutorial1_hl_they_show_hide");
 }
+
+void DebugRuntimeTools::ChangeMood(float value, int component)
+{
+    GameContext* game = Game();
+    GameEntity* vorek = game != nullptr ? game->vorekStateEntity() : nullptr;
+    if (vorek == nullptr || contexts == nullptr) return;
+    const std::uint64_t id = Vorek::Logic::ReactionsLogicExtentions::EnsureUnsavableId(*vorek, *contexts->services);
+    contexts->logicConfig->CreateEntity().AddChangeMoodParamCommand(value, component, id);
+}
+
+void DebugRuntimeTools::AddMoodLove()
+{
+    if (contexts == nullptr) return;
+    const ::MoodPointsSet* points = ::MoodExtentions::MoodPoints(*contexts);
+    ChangeMood(points != nullptr ? points->SyllableGameComplete : 0.0f, GameComponentsLookup::Love);
+}
+
+void DebugRuntimeTools::TestBtn2() { ChangeMood(20.0f, GameComponentsLookup::Shark); }
 
 void DebugRuntimeTools::CreateEventFor(int eventType, std::uint64_t id)
 {

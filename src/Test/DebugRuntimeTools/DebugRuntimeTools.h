@@ -78,6 +78,8 @@ public:
     void TestBtn();
     void TestRange();
     void SetQuestion();
+    void AddMoodLove();
+    void TestBtn2();
     void CreateEventFor(int eventType, std::uint64_t id);
     void GetReaction(std::uint64_t id);
     void ShakeVorek();
@@ -92,6 +94,7 @@ public:
 
 private:
     GameContext* Game() const;
+    void ChangeMood(float value, int component);
     void Add(std::string name, std::string arguments, std::size_t min, std::size_t max,
              std::function<void(const std::vector<std::string>&)> run);
 

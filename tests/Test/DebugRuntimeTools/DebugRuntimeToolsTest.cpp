@@ -128,6 +128,17 @@ TEST_F(DebugRuntimeToolsTest, OperationsLeaveTheirMarks)
         {"debug TestRounding", [](auto&) { return Logged("0"); }},
         {"debug TestRange", [](auto&) { return Logged("11") && !Logged("10"); }},
         {"debug TestSub", [](auto&) { return Logged("BaseLol1") && Logged("BaseLol2"); }},
+        {"debug TestBtn2",
+         [](auto& t) {
+             const auto id = t.vorek().unsavableId().Value;
+             for (LogicConfigEntity* e :
+                  t.game->contexts().logicConfig->GetGroup(LogicConfigMatcher::ChangeMoodParamCommand()).GetEntities())
+                 if (e->changeMoodParamCommand().Value == 20.0f &&
+                     e->changeMoodParamCommand().ParamComponentIndex == GameComponentsLookup::Shark &&
+                     e->changeMoodParamCommand().ComponentContainerId == id)
+                     return true;
+             return false;
+         }},
         {"debug LogicCommands ignored", [](auto&) { return Logged("Matches: 0") && Logged("Set: 0"); }},
     };
     for (const auto& c : cases) {
