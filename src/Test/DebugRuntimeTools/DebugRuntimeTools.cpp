@@ -6,6 +6,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ILogicCommand.h"
+#include "Logic/Actions/UI/SetSyllableGameAction.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/PrintableText.h"
@@ -91,6 +92,8 @@ DebugRuntimeTools::DebugRuntimeTools()
     Add("SetQuestion", "", 0, 0, [this](const Args&) { SetQuestion(); });
     Add("AddMoodLove", "", 0, 0, [this](const Args&) { AddMoodLove(); });
     Add("TestBtn2", "", 0, 0, [this](const Args&) { TestBtn2(); });
+    Add("TestCondition", "", 0, 0, [this](const Args&) { TestCondition(); });
+    Add("CreateSyllableGame", "", 0, 0, [this](const Args&) { CreateSyllableGame(); });
     Add("CreateEventFor", "EVENT ID", 2, 2, [this](const Args& args) {
         const auto type = ParseNamed<GameLogicEvent>(args[0], "the event type");
         const auto id = Parse<std::uint64_t>(args[1], "the id");
@@ -359,6 +362,24 @@ void DebugRuntimeTools::AddMoodLove()
 }
 
 void DebugRuntimeTools::TestBtn2() { ChangeMood(20.0f, GameComponentsLookup::Shark); }
+
+void DebugRuntimeTools::TestCondition()
+{
+    GameContext* game = Game();
+    GameEntity* vorek = game != nullptr ? game->vorekStateEntity() : nullptr;
+    if (vorek != nullptr && contexts != nullptr)
+        Vorek::Logic::ReactionsLogicExtentions::CreateHorizontalLogicCommand(*contexts, *vorek, 0);
+}
+
+void DebugRuntimeTools::CreateSyllableGame()
+{
+    GameContext* game = Game();
+    GameEntity* vorek = game != nullptr ? game->vorekStateEntity() : nullptr;
+    if (vorek == nullptr || contexts == nullptr) return;
+    LogicConfigEntity& command = Vorek::Logic::ReactionsLogicExtentions::CreateHorizontalLogicCommand(*contexts, *vorek, 0);
+    Vorek::Logic::ReactionsLogicExtentions::AddVerticalLogicCommand(
+        command, std::make_shared<Vorek::Logic::Actions::UI::SetSyllableGameAction>("shark_plot7_slbl_stay_here"));
+}
 
 void DebugRuntimeTools::CreateEventFor(int eventType, std::uint64_t id)
 {

@@ -80,6 +80,8 @@ public:
     void SetQuestion();
     void AddMoodLove();
     void TestBtn2();
+    void TestCondition();
+    void CreateSyllableGame();
     void CreateEventFor(int eventType, std::uint64_t id);
     void GetReaction(std::uint64_t id);
     void ShakeVorek();

@@ -147,6 +147,24 @@ TEST_F(DebugRuntimeToolsTest, OperationsLeaveTheirMarks)
     }
 }
 
+TEST_F(DebugRuntimeToolsTest, LogicCommandsArePushedForTheCharacter)
+{
+    ASSERT_TRUE(game->consoleReady());
+    auto& logic = *game->contexts().logicConfig;
+    const auto commandsFor = [&] {
+        const auto id = Logic::ReactionsLogicExtentions::EnsureUnsavableId(vorek(), *game->contexts().services);
+        int count = 0;
+        for (LogicConfigEntity* e : logic.GetGroup(LogicConfigMatcher::LogicCommand()).GetEntities())
+            count += e->hasTriggeredObjectId() && e->triggeredObjectId().Value == id ? 1 : 0;
+        return count;
+    };
+    const int before = commandsFor();
+    game->RunConsoleCommand("debug TestCondition");
+    EXPECT_EQ(commandsFor(), before + 1);
+    game->RunConsoleCommand("debug CreateSyllableGame");
+    EXPECT_EQ(commandsFor(), before + 2);
+}
+
 TEST_F(DebugRuntimeToolsTest, TheConsoleListsTheOperationsAndRefusesBadCalls)
 {
     ASSERT_TRUE(game->consoleReady());
