@@ -2,7 +2,9 @@
 
 #include "Components/EnumNames.h"
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 
 #include <string>
@@ -13,6 +15,7 @@ using Vorek::Animations::Sequences::HandSequenceView;
 using Vorek::Animations::Sequences::HeadSequenceView;
 using Vorek::Platform::Engine::Debug;
 using Vorek::Platform::Engine::Engine;
+using Vorek::Platform::Engine::SceneObject;
 
 template <class Sequence, class View>
 View* Find(const std::vector<std::pair<Sequence, View*>>& views, Sequence sequence)
@@ -75,3 +78,34 @@ void HandsEditor::Index()
 void HandsEditor::SetSequence(::HandsSequence sequence) { Show(views_, sequence); }
 std::optional<::HandsSequence> HandsEditor::RandomSequence() const { return Random(views_); }
 HandSequenceView* HandsEditor::View(::HandsSequence sequence) const { return Find(views_, sequence); }
+
+void SequencesEditor::CopyNames()
+{
+    std::vector<HeadSequenceView*> views;
+    sceneObject().GetPartsInChildren(views, true);
+    std::string names;
+    for (HeadSequenceView* view : views) names.append(" ").append(view->sceneObject().name());
+    Debug::Log(names);
+}
+
+void SequencesEditor::BindPivots()
+{
+    std::vector<Vorek::Platform::Clips::VectorClip*> clips;
+    sceneObject().GetPartsInChildren(clips, true);
+    for (auto* clip : clips) {
+        auto& clipTransform = clip->sceneObject().transform();
+        auto* oldParent = clipTransform.parent();
+        SceneObject& pivot = oldParent != nullptr
+                                 ? Vorek::Platform::Engine::Objects().CreateChild(*oldParent, clip->sceneObject().name())
+                                 : Vorek::Platform::Engine::Objects().Create(clip->sceneObject().name());
+        pivot.AddPart<HeadSequenceView>();
+        clipTransform.SetParent(&pivot.transform(), true);
+    }
+}
+
+void SequencesEditor::SetLayer(int layer)
+{
+    std::vector<Vorek::Platform::Clips::VectorClip*> clips;
+    sceneObject().GetPartsInChildren(clips, true);
+    for (auto* clip : clips) clip->sortingOrder = layer;
+}

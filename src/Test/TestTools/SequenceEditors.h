@@ -38,3 +38,16 @@ public:
 private:
     std::vector<std::pair<::HandsSequence, Vorek::Animations::Sequences::HandSequenceView*>> views_;
 };
+
+// Authoring operations over the head sequence views and animation clips among the
+// object's children.
+class SequencesEditor : public Vorek::Platform::Engine::Behaviour {
+public:
+    // Logs the names of the head sequence views, each after a space, on one line.
+    void CopyNames();
+    // Wraps each clip in a new parent under the clip's old parent (identity local
+    // transform) that carries a head sequence view named as the clip.
+    void BindPivots();
+    // Sets the sorting order of every clip.
+    void SetLayer(int layer);
+};

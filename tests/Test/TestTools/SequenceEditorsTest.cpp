@@ -1,6 +1,7 @@
 #include "Test/TestTools/SequenceEditors.h"
 #include "Test/TestTools/VorekEditor.h"
 
+#include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/TestEngine.h"
@@ -106,6 +107,31 @@ TEST_F(SequenceEditorsTest, MovingAHandleChangesTheStoredPlacementInTheSameFrame
     EXPECT_FLOAT_EQ(placed.HandTransform.Rotation.z, 270.0f);
     EXPECT_EQ(placed.HeadTransform.Scale, (Vorek::Platform::Engine::Vector3{2.0f, 2.0f, 2.0f}));
     EXPECT_EQ(heart.sceneObject().transform().localPosition(), (Vorek::Platform::Engine::Vector3{5.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(SequenceEditorsTest, TheSequencesEditorNamesLayersAndWrapsTheClips)
+{
+    auto& editor = root.AddPart<SequencesEditor>();
+    AddView<Seq::HeadSequenceView>("Sad", ::HeadSequence::Sad);
+    AddView<Seq::HeadSequenceView>("Cry", ::HeadSequence::Cry);
+    editor.CopyNames();
+    EXPECT_TRUE(engine.log().Contains(" Sad Cry", LogLevel::Info));
+
+    SceneObject& group = Objects().CreateChild(root.transform(), "Clips");
+    SceneObject& clipObject = Objects().CreateChild(group.transform(), "Blink");
+    clipObject.transform().localPosition({1.0f, 2.0f, 0.0f});
+    auto& clip = clipObject.AddPart<Vorek::Platform::Clips::VectorClip>();
+    editor.SetLayer(7);
+    EXPECT_EQ(clip.sortingOrder, 7);
+
+    editor.BindPivots();
+    Vorek::Platform::Engine::Transform* pivot = clipObject.transform().parent();
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(pivot->parent(), &group.transform());
+    EXPECT_EQ(pivot->sceneObject().name(), "Blink");
+    EXPECT_NE(pivot->sceneObject().GetPart<Seq::HeadSequenceView>(), nullptr);
+    EXPECT_EQ(pivot->localPosition(), (Vorek::Platform::Engine::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(clipObject.transform().position(), (Vorek::Platform::Engine::Vector3{1.0f, 2.0f, 0.0f}));
 }
 
 TEST(VorekEditorAnglesTest, AnglesAreBroughtIntoOneTurn)
