@@ -1,3 +1,4 @@
+#include "Test/TestTools/FaceTest.h"
 #include "Test/TestTools/SequenceEditors.h"
 #include "Test/TestTools/VorekEditor.h"
 
@@ -132,6 +133,37 @@ TEST_F(SequenceEditorsTest, TheSequencesEditorNamesLayersAndWrapsTheClips)
     EXPECT_NE(pivot->sceneObject().GetPart<Seq::HeadSequenceView>(), nullptr);
     EXPECT_EQ(pivot->localPosition(), (Vorek::Platform::Engine::Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(clipObject.transform().position(), (Vorek::Platform::Engine::Vector3{1.0f, 2.0f, 0.0f}));
+}
+
+TEST_F(SequenceEditorsTest, TheFaceTestShowsSomeClipsInTheFaceLayers)
+{
+    auto& face = root.AddPart<FaceTest>();
+    for (const char* name : {"A", "B", "C", "D"})
+        Objects().CreateChild(root.transform(), name).AddPart<Vorek::Platform::Clips::VectorClip>();
+    face.CollectClips();
+    ASSERT_EQ(face.clips.size(), 4u);
+
+    const auto shown = [&] {
+        int count = 0;
+        for (auto* clip : face.clips) {
+            if (!clip->sceneObject().activeSelf()) continue;
+            ++count;
+            EXPECT_GE(clip->sortingOrder, FaceTest::kMinOrder);
+            EXPECT_LT(clip->sortingOrder, FaceTest::kMaxOrder);
+        }
+        return count;
+    };
+    for (const int count : {2, 0, 4, 9}) {
+        face.ActiveRng(count);
+        EXPECT_EQ(shown(), std::min(count, 4)) << count;
+    }
+    face.ActiveRng(1);
+    face.ChangeOrder();
+    EXPECT_EQ(shown(), 1);
+
+    face.ChangePosition({0.5f, -1.0f, 0.0f});
+    for (auto* clip : face.clips)
+        EXPECT_EQ(clip->sceneObject().transform().localPosition(), (Vorek::Platform::Engine::Vector3{0.5f, -1.0f, 0.0f}));
 }
 
 TEST(VorekEditorAnglesTest, AnglesAreBroughtIntoOneTurn)
