@@ -192,6 +192,25 @@ TEST_F(DebugRuntimeToolsTest, TheConsoleListsTheOperationsAndRefusesBadCalls)
     EXPECT_EQ(Count(GameMatcher::GameLogicEvent()), events);
 }
 
+TEST_F(DebugRuntimeToolsTest, MeasureLogsTheDistancesBetweenTheMarks)
+{
+    auto& scene = *game->scenes().activeScene();
+    auto& tools = scene.CreateObject("Tools").AddPart<DebugRuntimeTools>();
+    const auto mark = [&](const char* name, Platform::Engine::Vector3 at) {
+        auto& transform = scene.CreateObject(name).transform();
+        transform.position(at);
+        return &transform;
+    };
+    tools.left = mark("Left", {-1.5f, 0.0f, 0.0f});
+    tools.right = mark("Right", {1.5f, 0.0f, 0.0f});
+    tools.up = mark("Up", {0.0f, 2.0f, 0.0f});
+    tools.down = mark("Down", {0.0f, -2.0f, 0.0f});
+    ASSERT_TRUE(tools.Run("Measure", {}));
+    EXPECT_TRUE(Logged("Width: 3; Height: 4"));
+    EXPECT_TRUE(Logged("Aspect: 0.75"));
+    EXPECT_TRUE(Logged(Engine::Current().clock().Now().ToInvariantString()));
+}
+
 TEST_F(DebugRuntimeToolsTest, FixedUpdateStepsTheTweensInsteadOfTheApplication)
 {
     auto& tools = game->scenes().activeScene()->CreateObject("Tools").AddPart<DebugRuntimeTools>();
