@@ -293,7 +293,7 @@ void GameApplication::Frame(float deltaTime)
     // Resource loads asked for in an earlier frame complete on the main thread, before the frame's systems.
     RunLogged("The resource loads", [this] { resources_->CompleteLoads(); });
     scenes_.Frame(deltaTime);
-    RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
+    if (!tweens_->manualUpdate()) RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
     if (transcript_) transcript_->EndFrame();
 }
 

@@ -45,6 +45,11 @@ public:
     // std::logic_error when called from inside a tween callback.
     void Update(float deltaTime);
 
+    // Whether someone other than the application steps the manager: while set, the
+    // application's frame leaves Update to them.
+    bool manualUpdate() const { return manualUpdate_; }
+    void manualUpdate(bool value) { manualUpdate_ = value; }
+
     // Tweens a value from what `getter` reads when the tween starts (after its delay)
     // to `endValue` over `duration` seconds, writing through `setter`; the last step
     // writes `endValue` exactly.
@@ -145,6 +150,7 @@ private:
     Engine::Random random_;
     int callbacksRunning_ = 0;
     bool updating_ = false;
+    bool manualUpdate_ = false;
     TweenManager* previous_ = nullptr;
 };
 

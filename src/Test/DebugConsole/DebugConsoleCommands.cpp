@@ -7,6 +7,7 @@
 #include "Test/DebugConsole/DebugConsoleBugReport.h"
 #include "Test/DebugConsole/DebugConsoleSaveLoadManager.h"
 #include "Test/DebugConsole/DebugConsoleUI.h"
+#include "Test/DebugRuntimeTools/DebugRuntimeTools.h"
 
 namespace Test::DebugConsole {
 
@@ -45,7 +46,7 @@ std::vector<std::string> Split(std::string_view line, std::size_t words)
 } // namespace
 
 DebugConsoleCommands::DebugConsoleCommands(DebugConsoleUI& console, DebugConsoleSaveLoadManager& saves,
-                                           DebugConsoleBugReport& report)
+                                           DebugConsoleBugReport& report, DebugRuntimeTools* tools)
 {
     auto add = [this](std::string name, std::string arguments, std::string help, std::size_t min, std::size_t max,
                       std::function<void(const std::vector<std::string>&)> run) {
@@ -99,6 +100,16 @@ DebugConsoleCommands::DebugConsoleCommands(DebugConsoleUI& console, DebugConsole
             Type(report.email, args[0] == "-" ? std::string() : args[0]);
             Type(report.comment, args.size() > 1 ? args[1] : std::string());
             report.Send();
+        });
+    if (tools == nullptr) return;
+    add("debug", "OPERATION [ARGS]", "runs an operation of the runtime tools (debug help lists them)", 1, 2,
+        [tools](const auto& args) {
+            if (args[0] == "help") {
+                for (const auto& operation : tools->operations())
+                    Debug::Log("debug " + operation.name + (operation.arguments.empty() ? "" : " " + operation.arguments));
+                return;
+            }
+            tools->Run(args[0], args.size() > 1 ? Split(args[1], 0) : std::vector<std::string>());
         });
 }
 

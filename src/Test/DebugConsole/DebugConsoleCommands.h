@@ -10,6 +10,7 @@
 #include <vector>
 
 class DebugConsoleUI;
+class DebugRuntimeTools;
 
 namespace Test::DebugConsole {
 
@@ -27,7 +28,8 @@ public:
         std::function<void(const std::vector<std::string>&)> run;
     };
 
-    DebugConsoleCommands(DebugConsoleUI& console, DebugConsoleSaveLoadManager& saves, DebugConsoleBugReport& report);
+    DebugConsoleCommands(DebugConsoleUI& console, DebugConsoleSaveLoadManager& saves, DebugConsoleBugReport& report,
+                         DebugRuntimeTools* tools = nullptr);
 
     // Runs one line; an unknown command or wrong arguments log an error and change nothing.
     void Run(std::string_view line);

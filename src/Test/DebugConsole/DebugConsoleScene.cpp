@@ -13,6 +13,7 @@
 #include "Test/DebugConsole/DebugConsoleCommands.h"
 #include "Test/DebugConsole/DebugConsoleSaveLoadManager.h"
 #include "Test/DebugConsole/DebugConsoleUI.h"
+#include "Test/DebugRuntimeTools/DebugRuntimeTools.h"
 
 namespace Test::DebugConsole {
 
@@ -81,7 +82,11 @@ std::unique_ptr<DebugConsoleCommands> BuildDebugConsole(Vorek::Platform::Engine:
     saves.loadButton = &Child<UI::Button>(savesObject, "Load");
     saves.showSaves = &Child<UI::Button>(savesObject, "ShowSaves");
 
-    return std::make_unique<DebugConsoleCommands>(console, saves, report);
+    auto& tools = Vorek::Platform::Engine::Objects().CreateChild(root.transform(), "DebugRuntimeTools")
+                      .AddPart<DebugRuntimeTools>();
+    tools.contexts = &contexts;
+
+    return std::make_unique<DebugConsoleCommands>(console, saves, report, &tools);
 }
 
 } // namespace Test::DebugConsole
