@@ -6,7 +6,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ILogicCommand.h"
-#include "Logic/Actions/UI/SetSyllableGameAction.h"
+#include "Logic/Actions/MiniGames/SetSyllableGameAction.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/PrintableText.h"
@@ -378,7 +378,7 @@ void DebugRuntimeTools::CreateSyllableGame()
     if (vorek == nullptr || contexts == nullptr) return;
     LogicConfigEntity& command = Vorek::Logic::ReactionsLogicExtentions::CreateHorizontalLogicCommand(*contexts, *vorek, 0);
     Vorek::Logic::ReactionsLogicExtentions::AddVerticalLogicCommand(
-        command, std::make_shared<Vorek::Logic::Actions::UI::SetSyllableGameAction>("shark_plot7_slbl_stay_here"));
+        command, std::make_shared<Vorek::Logic::Actions::MiniGames::SetSyllableGameAction>("shark_plot7_slbl_stay_here"));
 }
 
 void DebugRuntimeTools::CreateEventFor(int eventType, std::uint64_t id)
