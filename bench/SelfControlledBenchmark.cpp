@@ -20,7 +20,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Graffiti/SceneGraffitiCommands.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
-#include "Logic/Actions/UI/HudTextWithLogicCommands.h"
+#include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"

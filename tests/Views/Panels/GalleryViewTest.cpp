@@ -39,7 +39,7 @@ protected:
     {
         auto items = std::make_shared<std::vector<std::shared_ptr<::GalleryObjectData>>>();
         for (int i = 0; i < count; ++i) {
-            const std::string path = "p" + std::to_string(i);
+            const std::string path = std::string("p").append(std::to_string(i));
             panels.resources.AddSprite(path);
             items->push_back(std::make_shared<::GalleryObjectData>(::GalleryObjectData{path, {400.0f, 300.0f}}));
         }

@@ -72,8 +72,8 @@ void BuildGyroView(SceneObject& root)
     view.arrowForward = &Objects().CreateChild(arrows.transform(), "Forward").transform();
     auto& hint = arrows.AddPart<GyroArrowAnimation>();
     for (int i = 0; i < 3; ++i) {
-        hint.backArrows.push_back(&Objects().CreateChild(arrows.transform(), "B" + std::to_string(i)).transform());
-        hint.forwardArrows.push_back(&Objects().CreateChild(arrows.transform(), "F" + std::to_string(i)).transform());
+        hint.backArrows.push_back(&Objects().CreateChild(arrows.transform(), std::string("B").append(std::to_string(i))).transform());
+        hint.forwardArrows.push_back(&Objects().CreateChild(arrows.transform(), std::string("F").append(std::to_string(i))).transform());
     }
     view.arrowsAnimation = &hint;
 }
@@ -302,7 +302,7 @@ TEST(GyroArrowHint, ARunLightsUpToItsTargetThenFallsBackToTheFirstLight)
     auto& hint = root.AddPart<GyroArrowAnimation>();
     std::vector<std::unique_ptr<SceneObject>> lights;
     for (int i = 0; i < 4; ++i) {
-        lights.push_back(std::make_unique<SceneObject>("L" + std::to_string(i)));
+        lights.push_back(std::make_unique<SceneObject>(std::string("L").append(std::to_string(i))));
         hint.backArrows.push_back(&lights.back()->transform());
     }
     hint.backArrowParams = {0.25f, 0.25f, 0.5f, 0.5f};
