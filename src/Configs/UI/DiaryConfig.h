@@ -57,8 +57,8 @@ public:
                                              const ViewTemplates* templates = nullptr);
 
     // The diary's view and the view of one note's body; null when the file names none.
-    std::shared_ptr<Views::Diary::DiaryView> diaryView;
-    std::shared_ptr<Views::Diary::DiaryNoteBody> diaryViewNoteBodyView;
+    std::shared_ptr<Vorek::Views::Diary::DiaryView> diaryView;
+    std::shared_ptr<Vorek::Views::Diary::DiaryNoteBody> diaryViewNoteBodyView;
 
     // The notification texts of notes without their own.
     ::DiaryNotificationsConfig DefaultDiaryNotificationsConfig;

@@ -47,7 +47,7 @@ public:
     static constexpr std::array<std::string_view, 6> SetsInPageOrder{
         baseSetPath, baseSet2Path, facesConceptsSetPath, oldRoomsSetPath, oldRoomsSet2Path, ostraneSetPath};
 
-    std::shared_ptr<Views::Gallery::GalleryObject> GalleryObject;
+    std::shared_ptr<Vorek::Views::Gallery::GalleryObject> GalleryObject;
     Platform::Core::OrderedMap<std::string, std::vector<std::shared_ptr<::GalleryObjectData>>> pathesByDirectory;
 
     // Every picture, set by set in page order; a set without an entry adds none.

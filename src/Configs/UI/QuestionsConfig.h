@@ -32,14 +32,14 @@ class ViewTemplates;
 class QuestionsConfig : public ConfigurableScriptableObject {
 public:
     std::string questionsPath;
-    Platform::Core::OrderedMap<std::string, std::shared_ptr<Views::Questions::QuestionView>> questionViews;
+    Platform::Core::OrderedMap<std::string, std::shared_ptr<Vorek::Views::Questions::QuestionView>> questionViews;
     std::string parentPlaceId;
 
     const std::string& ParentPlaceId() const { return parentPlaceId; }
 
     // The view of `name`; for a name the config lacks, logs "Cant find question with
     // name: " + name at error level and gives none.
-    std::shared_ptr<Views::Questions::QuestionView> GetView(const std::string& name) const;
+    std::shared_ptr<Vorek::Views::Questions::QuestionView> GetView(const std::string& name) const;
     // A view name drawn uniformly (an integer draw of the engine's generator over
     // [0, count)) in the map's order; "" without views (and then nothing is drawn).
     std::string GetRandomViewName() const;

@@ -37,20 +37,6 @@ void SetScoresCutsceneAction::ExecuteCommand(Contexts& contexts, LogicConfigEnti
     cutscene.isSavableEntity(true);
 }
 
-void ActivateSettingsAboutUsAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
-{
-    GameEntity* menu = contexts.game->settingsMenuEntity();
-    if (menu == nullptr) {
-        Platform::Engine::Debug::LogError("SettingsMenu dont exist!!!!");
-        return;
-    }
-    ::SettingsMenuComponent& settings = menu->settingsMenu();
-    settings.State = ::SettingsState::AboutUs;
-    settings.UserSawAboutUs = false;
-    settings.HasAboutUs = true;
-    menu->isUpdateViewEvent(true);
-}
-
 void ClearHudAnimationActionExecute::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
     Systems::LogicSystems::ClearHudAnimationActionSystem::ExecuteAction(contexts);

@@ -26,14 +26,6 @@ public:
     static constexpr const char* ViewPath = "ScoresCutsceneView";
 };
 
-// Opens the settings menu's about page: on the unique SettingsMenu, in place, State
-// AboutUs, UserSawAboutUs false, HasAboutUs true, and UpdateViewEvent so its view
-// refreshes. Without a settings menu: the error "SettingsMenu dont exist!!!!".
-class ActivateSettingsAboutUsAction final : public ILogicCommand {
-public:
-    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
-};
-
 // Clears the text HUD (ClearHudAnimationActionSystem.ExecuteAction): every HUD text is
 // flagged Destructed and gives up its Tag and ActionProcessingTag at once.
 class ClearHudAnimationActionExecute final : public ILogicCommand {

@@ -44,11 +44,6 @@ std::shared_ptr<ILogicCommand> SetScoresCutsceneActionNode::GetLogic() const
     return std::make_shared<SetScoresCutsceneAction>();
 }
 
-std::shared_ptr<ILogicCommand> ActivateSettingsAboutUsActionNode::GetLogic() const
-{
-    return std::make_shared<ActivateSettingsAboutUsAction>();
-}
-
 std::shared_ptr<ILogicCommand> ClearHudAnimationActionNode::GetLogic() const
 {
     return std::make_shared<ClearHudAnimationActionExecute>();
@@ -172,7 +167,6 @@ void RegisterUIWidgetActionNodeTypes(Platform::Graph::NodeTypeRegistry& registry
 {
     registry.Register<SetQuestionActionNode>("SetQuestionActionNode");
     registry.Register<SetScoresCutsceneActionNode>("SetScoresCutsceneActionNode");
-    registry.Register<ActivateSettingsAboutUsActionNode>("ActivateSettingsAboutUsActionNode");
     registry.Register<ClearHudAnimationActionNode>("ClearHudAnimationActionNode");
     registry.Register<SetHudTextTutorialPointerActionNode>("SetHudTextTutorialPointerActionNode");
     registry.Register<SetRateUsActionNode>("SetRateUsActionNode");

@@ -53,15 +53,6 @@ protected:
     std::shared_ptr<ILogicCommand> GetLogic() const override;
 };
 
-// No fields; builds ActivateSettingsAboutUsAction.
-class ActivateSettingsAboutUsActionNode final : public VerticalCommandLogicNode {
-public:
-    std::string DisplayName() const override { return "ActivateSettingsAboutUsAction"; }
-
-protected:
-    std::shared_ptr<ILogicCommand> GetLogic() const override;
-};
-
 // No fields; builds ClearHudAnimationActionExecute.
 class ClearHudAnimationActionNode final : public VerticalCommandLogicNode {
 public:

@@ -9,7 +9,9 @@
 #include "Configs/UI/QuestionsConfig.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Questions/SetQuestionAction.h"
+#include "Logic/Actions/UI/UICommands.h"
 #include "Logic/Actions/UI/UIWidgetCommands.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIWidgetActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Graph/Graph.h"
@@ -338,6 +340,7 @@ TEST_F(UIWidgetCommandsTest, SmallWidgetCommandsWriteTheirEntitiesAndIgnoreAMiss
 TEST(UIWidgetActionNodesTest, NodesBuildTheirCommandsFromTheirFieldsWithTheirDefaults)
 {
     Vorek::Platform::Graph::NodeTypeRegistry registry;
+    RegisterUIActionNodeTypes(registry);
     RegisterUIWidgetActionNodeTypes(registry);
     const auto read = [&](const std::string& type, const Json& fields, const std::string& uid = "n1") {
         std::unique_ptr<Vorek::Platform::Graph::Node> node = registry.Create(type);
