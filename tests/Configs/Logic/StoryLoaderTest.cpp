@@ -517,5 +517,8 @@ TEST(ReactionsLogicConfig, InitializeKeepsTheFirstNodeOfAUidAndLogsTheSecondGrap
     EXPECT_NE(story->GetNode<IScriptNode>("main-greet"), nullptr);
     EXPECT_EQ(story->GetNode<IConditionLogicNode>("nowhere"), nullptr);
     EXPECT_EQ(story->GetScriptableObjectLogicConfig("main-greet"), nullptr);
-    EXPECT_EQ(story->GetGraph("MainStory"), story->reactionGraphs[2].get());
+    // The loaded graph of that name, in the manifest's order: the sixth.
+    ASSERT_GT(story->reactionGraphs.size(), 5u);
+    EXPECT_EQ(story->reactionGraphs[5]->name(), "MainStory");
+    EXPECT_EQ(story->GetGraph("MainStory"), story->reactionGraphs[5].get());
 }
