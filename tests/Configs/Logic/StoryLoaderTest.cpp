@@ -120,8 +120,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(story->RootGraph->name(), "MainRoot");
     std::vector<std::string> scripts;
     for (const auto& [name, script] : story->LogicScripts) scripts.push_back(name);
-    EXPECT_EQ(scripts, (std::vector<std::string>{"PortalWalk", "MainRoot", "InscriptionPhases", "Inscriptions",
-                                                 "MainStory", "AssemblingText"}));
+    EXPECT_EQ(scripts, (std::vector<std::string>{"PortalWalk", "ForestPause", "ForestSigns", "ForestQuestion", "MainRoot",
+                                                 "InscriptionPhases", "Inscriptions", "MainStory", "AssemblingText"}));
     const LogicScriptConfig& main = story->LogicScripts.at("MainStory");
     EXPECT_EQ(main.StartNode, "main-start");
     // The grouper is a script node too: it compiles to nothing.
