@@ -11,6 +11,7 @@
 // is destroyed after the frame, so the world keeps its size; the counter gives the
 // heap allocations of a frame after warm-up.
 
+#include "support/BenchSupport.h"
 #include "Configs/Animation/VorekSequencesConfig.h"
 #include "Configs/Configs.h"
 #include "Configs/EditorConstants/SOValue.h"
@@ -50,39 +51,14 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-} // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
-
-namespace {
-
+using Vorek::Bench::allocations;
+using Vorek::Bench::CountingIdentifiers;
 using Vorek::Logic::ReactionsLogicExtentions;
 using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
 using Vorek::Services::Idenifier::Identity;
 
 constexpr int Entities = 2000;
 constexpr int Commands = 300;
-
-class CountingIdentifiers final : public Vorek::Services::Idenifier::IIdentifierService {
-public:
-    std::uint64_t Next(Identity identity) override { return ++last_[static_cast<int>(identity)]; }
-    std::uint64_t Last(Identity identity) const override { return last_[static_cast<int>(identity)]; }
-
-private:
-    std::uint64_t last_[8]{};
-};
 
 std::shared_ptr<const Vorek::Configs::EditorConstants::TagConstant> Room(const std::string& name)
 {
