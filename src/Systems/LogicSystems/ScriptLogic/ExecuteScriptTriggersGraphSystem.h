@@ -20,6 +20,7 @@ class ReactionsLogicConfig;
 }
 namespace Vorek::ReactionConditionsEditor {
 class ITriggersGraphNode;
+class ITriggersGraphStartNode;
 struct NextGraphStepInfo;
 }
 
@@ -29,19 +30,24 @@ class ExecuteScriptTriggersGraphSystem final : public Platform::Ecs::IExecuteSys
 public:
     ExecuteScriptTriggersGraphSystem(LogicConfigContext& logicConfigContext, Contexts& contexts,
                                      std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+    ~ExecuteScriptTriggersGraphSystem() override;
     void Execute() override;
 
 private:
     void ExecuteGraphLogic(LogicConfigEntity& command);
     // Follows `step` until it moves the script or ends; a step naming a node already
     // walked ends it with an error, so a malformed graph cannot loop.
-    void TryMove(LogicConfigEntity& command, ReactionConditionsEditor::NextGraphStepInfo step, std::string scriptId);
+    // `steps_[0]` holds the first step, made by `start`.
+    void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start);
 
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     // The groups of the walk under way (a tree is shallow), kept for reuse.
     std::vector<const ReactionConditionsEditor::ITriggersGraphNode*> walked_;
+    // The walk's steps, in turn the arriving one and the next: their texts keep
+    // their storage from walk to walk.
+    std::unique_ptr<ReactionConditionsEditor::NextGraphStepInfo[]> steps_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
