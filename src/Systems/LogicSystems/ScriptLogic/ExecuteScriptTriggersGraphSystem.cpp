@@ -28,6 +28,17 @@ ExecuteScriptTriggersGraphSystem::ExecuteScriptTriggersGraphSystem(
 
 ExecuteScriptTriggersGraphSystem::~ExecuteScriptTriggersGraphSystem() = default;
 
+template <class T>
+const T* ExecuteScriptTriggersGraphSystem::Known(std::unordered_map<std::string, const T*>& known, const std::string& uid)
+{
+    const auto found = known.find(uid);
+    if (found != known.end()) return found->second;
+    // Only found nodes are kept: a UID that names none now is asked again next time.
+    const T* node = reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<T>(uid) : nullptr;
+    if (node != nullptr) known.emplace(uid, node);
+    return node;
+}
+
 void ExecuteScriptTriggersGraphSystem::Execute()
 {
     if (commands_.count() == 0) return;
@@ -38,8 +49,7 @@ void ExecuteScriptTriggersGraphSystem::Execute()
 void ExecuteScriptTriggersGraphSystem::ExecuteGraphLogic(LogicConfigEntity& command)
 {
     const std::string& startNodeId = command.executeScriptTriggersGraph().StartNodeId;
-    const auto* start =
-        reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<ITriggersGraphStartNode>(startNodeId) : nullptr;
+    const ITriggersGraphStartNode* start = Known(starts_, startNodeId);
     if (start == nullptr) {
         Debug::LogError("Wrong start node Id: " + startNodeId);
         return;
@@ -74,7 +84,7 @@ void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, const
         }
         if (!step.CanMoveTriggersGraph) return;
         const std::string& target = step.TargetId ? *step.TargetId : none;
-        const auto* node = reactionsLogicConfig_->GetNode<ITriggersGraphNode>(target);
+        const ITriggersGraphNode* node = Known(nodes_, target);
         if (node == nullptr) {
             Debug::LogError("Wrong nodeId: " + target);
             Debug::LogError("In: " + step.SourceId);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Contexts;
@@ -39,6 +40,8 @@ private:
     // walked ends it with an error, so a malformed graph cannot loop.
     // `steps_[0]` holds the first step, made by `start`.
     void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start);
+    template <class T>
+    const T* Known(std::unordered_map<std::string, const T*>& known, const std::string& uid);
 
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
@@ -48,6 +51,10 @@ private:
     // The walk's steps, in turn the arriving one and the next: their texts keep
     // their storage from walk to walk.
     std::unique_ptr<ReactionConditionsEditor::NextGraphStepInfo[]> steps_;
+    // The story's nodes of one kind by UID, found once each: the story's nodes do not
+    // change while the game runs.
+    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphStartNode*> starts_;
+    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphNode*> nodes_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
