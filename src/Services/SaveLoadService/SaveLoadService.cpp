@@ -331,13 +331,16 @@ CollectedState SaveLoadService::CollectState(Contexts& contexts)
 {
     const std::vector<Entity*> entities = GetEntitiesForComponent(contexts, typeid(SavableEntityComponent));
     CollectedState state;
-    state.components.reserve(entities.size() * 8);
-    state.codecs.reserve(entities.size() * 8);
     // Where each record's components start; the spans are made once the storage stops growing.
     std::vector<std::size_t> starts;
     starts.reserve(entities.size() + 1);
     const Platform::Ecs::ContextInfo* info = nullptr;
     const ContextCodecs* codecs = nullptr;
+    // Room for every held component, savable or not, so that the lists grow once.
+    std::size_t held = 0;
+    for (const Entity* entity : entities) held += static_cast<std::size_t>(entity->componentCount());
+    state.components.reserve(held);
+    state.codecs.reserve(held);
     for (Entity* entity : entities) {
         if (&entity->contextInfo() != info) {
             info = &entity->contextInfo();
