@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Contexts;
@@ -167,6 +168,19 @@ public:
     // The key of the node's trigger graph for one graph user: the id in decimal, "_"
     // and the outermost group's UID.
     virtual std::string GetTriggersGroupHash(std::uint64_t graphUserId) const = 0;
+
+    // The same step as ExecuteNode, written over `step` (not `graphTransitionInfo`),
+    // whose texts keep their storage from walk to walk.
+    virtual void ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                 std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+    {
+        step = ExecuteNode(graphTransitionInfo, contexts, actionProcessingData);
+    }
+    // GetTriggersGroupHash written over `hash`.
+    virtual void WriteTriggersGroupHash(std::uint64_t graphUserId, std::string& hash) const
+    {
+        hash = GetTriggersGroupHash(graphUserId);
+    }
 };
 
 // The node a triggers-graph walk starts at: the trigger whose reaction fired.
@@ -175,7 +189,24 @@ public:
     virtual ~ITriggersGraphStartNode() = default;
     virtual NextGraphStepInfo ExecuteNode(Contexts& contexts, std::uint64_t actionProcessingData) const = 0;
     virtual std::string ScriptId() const = 0;
+    // The same first step, written over `step`, whose texts keep their storage.
+    virtual void ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+    {
+        step = ExecuteNode(contexts, actionProcessingData);
+    }
 };
+
+// Sets an optional text in the storage it already holds.
+inline void AssignText(std::optional<std::string>& slot, std::string_view text)
+{
+    if (slot)
+        slot->assign(text);
+    else
+        slot.emplace(text);
+}
+
+// Writes "<graphUserId>_<root>" over `hash`, the key of a trigger graph for one graph user.
+void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std::string& hash);
 
 // A reaction root that stands for a script step: its reaction is offered while a
 // script stands on the node that names its pool.

@@ -129,6 +129,9 @@ const ContextCodecs& ComponentCodecs::ForContext(const Platform::Ecs::ContextInf
             if (codec != nullptr) codecs.savableIndices.push_back(static_cast<int>(codecs.byIndex.size()));
             codecs.byIndex.push_back(codec);
         }
+        codecs.savableBits.assign((codecs.byIndex.size() + 63) / 64, 0);
+        for (const int index : codecs.savableIndices)
+            codecs.savableBits[static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64);
         found = tables.byContext.emplace(context.name, std::move(codecs)).first;
     }
     return found->second;

@@ -9,6 +9,7 @@
 #include "Services/SaveLoadService/Cbor.h"
 #include "Services/SaveLoadService/FieldCodec.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ struct ContextCodecs {
     std::vector<const ComponentCodec*> byIndex;
     // The indices that have a codec, ascending.
     std::vector<int> savableIndices;
+    // The same indices as bits, 64 a word, to be matched against an entity's held bits.
+    std::vector<std::uint64_t> savableBits;
 };
 
 class ComponentCodecs {

@@ -1,6 +1,8 @@
 #include "Services/SaveLoadService/FieldCodec.h"
 
 #include <mutex>
+#include <typeindex>
+#include <vector>
 #include <stdexcept>
 
 namespace Vorek::Services::SaveLoadService {
@@ -95,17 +97,61 @@ const SerializableClasses::Class* SerializableClasses::Find(std::string_view cla
     return found == registry.byName.end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+// What a thread has resolved before: the classes a save meets are few and met again
+// and again, so the registry's lock and its hashing of type names are taken once per
+// base and class. Only what was found is kept: classes and their bases are never
+// removed, so a hit stays right.
+struct ResolvedClass {
+    const void* baseKey;
+    // The dynamic type's name: the same name object is the same type (comparing the
+    // types themselves compares their names' texts when the objects differ).
+    const char* typeName;
+    const SerializableClasses::Class* found;
+    const void* (*fromBase)(const void* base);
+};
+struct ResolvedBase {
+    const void* baseKey;
+    std::type_index (*dynamicType)(const void* base);
+};
+struct ResolveCache {
+    static constexpr std::size_t capacity = 32;
+    std::vector<ResolvedBase> bases;
+    std::vector<ResolvedClass> classes;
+};
+
+thread_local ResolveCache resolveCache;
+
+} // namespace
+
 std::pair<const SerializableClasses::Class*, const void*> SerializableClasses::Resolve(const void* baseKey,
                                                                                        const void* base)
 {
+    ResolveCache& cache = resolveCache;
+    std::type_index (*dynamicType)(const void*) = nullptr;
+    for (const ResolvedBase& known : cache.bases)
+        if (known.baseKey == baseKey) dynamicType = known.dynamicType;
+    if (dynamicType != nullptr) {
+        const std::type_index type = dynamicType(base);
+        const char* typeName = type.name();
+        for (const ResolvedClass& known : cache.classes)
+            if (known.typeName == typeName && known.baseKey == baseKey) return {known.found, known.fromBase(base)};
+    }
+
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    const auto dynamicType = registry.dynamicTypes.find(baseKey);
-    if (dynamicType == registry.dynamicTypes.end()) return {nullptr, nullptr};
-    const auto found = registry.byType.find(dynamicType->second(base));
+    const auto registered = registry.dynamicTypes.find(baseKey);
+    if (registered == registry.dynamicTypes.end()) return {nullptr, nullptr};
+    if (dynamicType == nullptr && cache.bases.size() < ResolveCache::capacity)
+        cache.bases.push_back({baseKey, registered->second});
+    const std::type_index type = registered->second(base);
+    const auto found = registry.byType.find(type);
     if (found == registry.byType.end()) return {nullptr, nullptr};
     const auto cast = found->second->bases.find(baseKey);
     if (cast == found->second->bases.end()) return {nullptr, nullptr};
+    if (cache.classes.size() < ResolveCache::capacity)
+        cache.classes.push_back({baseKey, type.name(), found->second, cast->second.fromBase});
     return {found->second, cast->second.fromBase(base)};
 }
 

@@ -11,6 +11,7 @@
 #include "Services/SaveLoadService/SaveFiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <array>
 #include <memory>
@@ -330,31 +331,33 @@ CollectedState SaveLoadService::CollectState(Contexts& contexts)
 {
     const std::vector<Entity*> entities = GetEntitiesForComponent(contexts, typeid(SavableEntityComponent));
     CollectedState state;
-    state.components.reserve(entities.size() * 8);
-    state.codecs.reserve(entities.size() * 8);
     // Where each record's components start; the spans are made once the storage stops growing.
     std::vector<std::size_t> starts;
     starts.reserve(entities.size() + 1);
     const Platform::Ecs::ContextInfo* info = nullptr;
     const ContextCodecs* codecs = nullptr;
-    std::vector<int> held;
+    // Room for every held component, savable or not, so that the lists grow once.
+    std::size_t held = 0;
+    for (const Entity* entity : entities) held += static_cast<std::size_t>(entity->componentCount());
+    state.components.reserve(held);
+    state.codecs.reserve(held);
     for (Entity* entity : entities) {
         if (&entity->contextInfo() != info) {
             info = &entity->contextInfo();
             codecs = &ComponentCodecs::ForContext(*info);
         }
         starts.push_back(state.components.size());
-        // The held indices first, without a branch per index: most are not held, and
-        // which ones are differs from entity to entity.
-        held.resize(codecs->savableIndices.size());
-        std::size_t count = 0;
-        for (const int index : codecs->savableIndices) {
-            held[count] = index;
-            count += entity->HasComponent(index) ? 1 : 0;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            state.components.push_back(entity->GetComponent(held[i]));
-            state.codecs.push_back(codecs->byIndex[static_cast<std::size_t>(held[i])]);
+        // The held savable indices, ascending: the entity's held bits a word at a
+        // time, masked by the savable ones, so the cost follows what it holds rather
+        // than how many savable classes the context has.
+        for (std::size_t word = 0; word < codecs->savableBits.size(); ++word) {
+            std::uint64_t bits = entity->HeldBits(word) & codecs->savableBits[word];
+            while (bits != 0) {
+                const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
+                bits &= bits - 1;
+                state.components.push_back(entity->GetComponent(index));
+                state.codecs.push_back(codecs->byIndex[static_cast<std::size_t>(index)]);
+            }
         }
     }
     starts.push_back(state.components.size());

@@ -395,6 +395,36 @@ TEST(TriggerGraphTest, WithoutAGraphUserAnAllOfGroupRecordsUnderUserZeroAndClear
     EXPECT_FALSE(keeper.hasHappenedScriptTriggers());
 }
 
+// The walks of one system reuse their steps: a walk without a graph user carries no
+// key, whatever the walk before it carried.
+TEST(TriggerGraphTest, AWalkWithoutAGraphUserCarriesNoKeyLeftByTheWalkBeforeIt)
+{
+    const struct {
+        const char* script;
+        const char* wait;
+        const char* trigger;
+        Gesture gesture;
+        const char* after;
+    } cases[] = {{"Nested", "nest-wait", "nest-swipe", Gesture::Swipe, "nest-end"},
+                 {"AnyOf", "any-wait", "any-tap", Gesture::Tap, "any-after"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        TriggerGraphWorld story;
+        story.StandOn(story.main(), c.script, c.wait);
+        story.Fire(c.gesture);
+        ASSERT_EQ(Last(*story.probe).trigger, c.trigger);
+        EXPECT_EQ(Last(*story.probe).clearHash, story.MainKey(c.wait));
+
+        PushTriggerCommand(story, story.Object(), c.trigger);
+        story.world.Frame();
+        const MoveProbe::Taken last = Last(*story.probe);
+        EXPECT_EQ(last.trigger, c.trigger);
+        EXPECT_EQ(last.moveTo, c.after);
+        EXPECT_EQ(last.script, c.script);
+        EXPECT_EQ(last.clearHash, "");
+    }
+}
+
 // ---- Across a save and load ---------------------------------------------------
 
 TEST(TriggerGraphTest, AllOfProgressSavedBeforeARestartStillCounts)

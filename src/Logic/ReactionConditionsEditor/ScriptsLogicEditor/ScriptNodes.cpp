@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <unordered_set>
 #include <vector>
@@ -168,24 +169,42 @@ std::optional<std::uint64_t> TriggersGraphUserId(Contexts& contexts, std::uint64
 
 std::string TriggersGroupBase::ScriptId() const { return GraphName(*this); }
 
+void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std::string& hash)
+{
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), graphUserId);
+    hash.assign(digits, written.ptr);
+    hash += '_';
+    hash += root;
+}
+
 std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
 {
-    return std::to_string(graphUserId) + "_" + GetRootNode();
+    std::string hash;
+    WriteTriggersGroupHash(graphUserId, hash);
+    return hash;
+}
+
+void TriggersGroupBase::WriteTriggersGroupHash(std::uint64_t graphUserId, std::string& hash) const
+{
+    if (RootNodeUID.empty()) GetRootNode();
+    WriteTriggersGraphKey(graphUserId, RootNodeUID, hash);
 }
 
 void TriggersGroupBase::MoveOn(NextGraphStepInfo& step) const
 {
     if (const IScriptNode* next = FirstScriptNodeBehind("Next")) {
-        step.TargetId = next->NodeId();
+        AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
         return;
     }
     const Platform::Graph::NodePort* input = GetInputPort("Connection");
     if (const auto* parent = dynamic_cast<const ITriggersGraphNode*>(input ? input->firstConnectedNode() : nullptr)) {
-        step.TargetId = parent->UID();
+        AssignText(step.TargetId, parent->UID());
         step.CanMoveTriggersGraph = true;
         return;
     }
+    step.TargetId.reset();
     throw ScriptGraphWiringError("TriggerNode without connection: " + UID() + "; in graph: " + GraphName(*this));
 }
 
@@ -193,13 +212,25 @@ NextGraphStepInfo TriggersGroup::ExecuteNode(const NextGraphStepInfo& graphTrans
                                              std::uint64_t actionProcessingData) const
 {
     NextGraphStepInfo step;
-    step.SourceId = UID();
-    if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData))
-        step.ClearHash = GetTriggersGroupHash(*graphUser);
-    else
-        step.ClearHash = graphTransitionInfo.ClearHash;
-    MoveOn(step);
+    ExecuteNodeInto(graphTransitionInfo, contexts, actionProcessingData, step);
     return step;
+}
+
+void TriggersGroup::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                    std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+{
+    step.SourceId = UID();
+    step.CanMoveScriptGraph = false;
+    step.CanMoveTriggersGraph = false;
+    if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData)) {
+        if (!step.ClearHash) step.ClearHash.emplace();
+        WriteTriggersGroupHash(*graphUser, *step.ClearHash);
+    } else if (graphTransitionInfo.ClearHash) {
+        AssignText(step.ClearHash, *graphTransitionInfo.ClearHash);
+    } else {
+        step.ClearHash.reset();
+    }
+    MoveOn(step);
 }
 
 std::string TriggersGroupBase::NextNodeId() const
@@ -269,14 +300,25 @@ NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graph
                                                   std::uint64_t actionProcessingData) const
 {
     NextGraphStepInfo step;
+    ExecuteNodeInto(graphTransitionInfo, contexts, actionProcessingData, step);
+    return step;
+}
+
+void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                         std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+{
     step.SourceId = UID();
+    step.TargetId.reset();
+    step.CanMoveScriptGraph = false;
+    step.CanMoveTriggersGraph = false;
     // Without a graph user the records go under graph user 0, and that is the key
     // cleared when the script moves on, so a satisfied record never stays behind.
-    const std::string hash = GetTriggersGroupHash(TriggersGraphUserId(contexts, actionProcessingData).value_or(0));
-    step.ClearHash = hash;
+    if (!step.ClearHash) step.ClearHash.emplace();
+    WriteTriggersGroupHash(TriggersGraphUserId(contexts, actionProcessingData).value_or(0), *step.ClearHash);
+    const std::string& hash = *step.ClearHash;
 
     GameEntity* collector = TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
-    if (collector == nullptr) return step;
+    if (collector == nullptr) return;
     HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
     if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
     std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = (*record.TriggersByTriggersGroup)[UID()];
@@ -284,9 +326,8 @@ NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graph
     fired->insert(graphTransitionInfo.SourceId);
 
     for (const ITriggersGraphNode* member : Members())
-        if (!fired->contains(member->UID())) return step;
+        if (!fired->contains(member->UID())) return;
     MoveOn(step);
-    return step;
 }
 
 // ---- Connections grouper --------------------------------------------------------

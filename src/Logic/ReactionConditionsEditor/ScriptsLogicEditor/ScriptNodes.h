@@ -126,6 +126,7 @@ public:
     std::string ScriptId() const override;
     // "<graphUserId>_<root UID>".
     std::string GetTriggersGroupHash(std::uint64_t graphUserId) const override;
+    void WriteTriggersGroupHash(std::uint64_t graphUserId, std::string& hash) const override;
     // The base next link for an outermost group; none for a nested one.
     std::string NextNodeId() const override;
     LogicConfigEntity* InitializeNode(LogicConfigEntity& logicScriptEntity, LogicConfigContext& logicConfigContext,
@@ -151,6 +152,8 @@ public:
     // under graph user 0), else none.
     NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                   std::uint64_t actionProcessingData) const override;
+    void ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                         std::uint64_t actionProcessingData, NextGraphStepInfo& step) const override;
 };
 
 // Records the members that fired on its collector (HappenedScriptTriggers) and lets
@@ -167,6 +170,8 @@ public:
     // its own found by the key.
     NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                   std::uint64_t actionProcessingData) const override;
+    void ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                         std::uint64_t actionProcessingData, NextGraphStepInfo& step) const override;
 
     ActionTargetInfo TriggersCollector;
     HappenedScriptTriggersPools& pools = HappenedScriptTriggersPools::Shared();

@@ -39,20 +39,34 @@ const ITriggersGraphNode* ScriptTrigger::ParentGroup() const
 NextGraphStepInfo ScriptTrigger::ExecuteNode(Contexts& contexts, std::uint64_t actionProcessingData) const
 {
     NextGraphStepInfo step;
+    ExecuteNodeInto(contexts, actionProcessingData, step);
+    return step;
+}
+
+void ScriptTrigger::ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+{
     step.SourceId = UID();
+    step.CanMoveScriptGraph = false;
+    step.CanMoveTriggersGraph = false;
     const Platform::Graph::NodePort* branch = GetOutputPort(IsBranchPortName);
     if (const auto* next = dynamic_cast<const IScriptNode*>(branch ? branch->firstConnectedNode() : nullptr)) {
-        step.TargetId = next->NodeId();
+        AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
-        if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData))
-            step.ClearHash = GetTriggersGroupHash(*graphUser);
-        return step;
+        if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData)) {
+            if (!step.ClearHash) step.ClearHash.emplace();
+            WriteTriggersGroupHash(*graphUser, *step.ClearHash);
+        } else {
+            step.ClearHash.reset();
+        }
+        return;
     }
+    step.ClearHash.reset();
     if (const ITriggersGraphNode* group = ParentGroup()) {
-        step.TargetId = group->UID();
+        AssignText(step.TargetId, group->UID());
         step.CanMoveTriggersGraph = true;
-        return step;
+        return;
     }
+    step.TargetId.reset();
     throw ScriptGraphWiringError("TriggerNode without connection: " + UID() + "; in graph: " + GraphName(*this));
 }
 
@@ -63,6 +77,13 @@ NextGraphStepInfo ScriptTrigger::ExecuteNode(const NextGraphStepInfo& graphTrans
     return ExecuteNode(contexts, actionProcessingData);
 }
 
+void ScriptTrigger::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                                    std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
+{
+    (void)graphTransitionInfo;
+    ExecuteNodeInto(contexts, actionProcessingData, step);
+}
+
 std::string ScriptTrigger::GetRootNode() const
 {
     if (const ITriggersGraphNode* group = ParentGroup()) return group->GetRootNode();
@@ -71,8 +92,15 @@ std::string ScriptTrigger::GetRootNode() const
 
 std::string ScriptTrigger::GetTriggersGroupHash(std::uint64_t graphUserId) const
 {
+    std::string hash;
+    WriteTriggersGroupHash(graphUserId, hash);
+    return hash;
+}
+
+void ScriptTrigger::WriteTriggersGroupHash(std::uint64_t graphUserId, std::string& hash) const
+{
     if (rootNodeUID.empty()) rootNodeUID = GetRootNode();
-    return std::to_string(graphUserId) + "_" + rootNodeUID;
+    WriteTriggersGraphKey(graphUserId, rootNodeUID, hash);
 }
 
 std::string ScriptTrigger::ScriptId() const { return GraphName(*this); }

@@ -45,11 +45,15 @@ public:
     // The same; the arriving step is ignored.
     NextGraphStepInfo ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                   std::uint64_t actionProcessingData) const override;
+    void ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProcessingData, NextGraphStepInfo& step) const override;
+    void ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
+                         std::uint64_t actionProcessingData, NextGraphStepInfo& step) const override;
     // The root of the group feeding "TriggerConnection". Throws ScriptGraphWiringError
     // "TriggerNode without root node: <uid>; in graph: <graph>" when no trigger-graph
     // node feeds it.
     std::string GetRootNode() const override;
     std::string GetTriggersGroupHash(std::uint64_t graphUserId) const override;
+    void WriteTriggersGroupHash(std::uint64_t graphUserId, std::string& hash) const override;
     std::string ScriptId() const override;
 
     // Editor side: the pool of its reaction, and the nodes its condition reads.

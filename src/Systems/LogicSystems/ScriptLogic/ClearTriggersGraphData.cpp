@@ -27,7 +27,8 @@ void ClearTriggersGraphData::Execute()
         if (hash.empty()) continue;
         const auto& holders = ContextsExtensions::GetEntitiesWithHappenedScriptTriggers(game_, hash);
         if (holders.empty()) continue;
-        for (GameEntity* holder : holders.ToVector()) {
+        holders_.assign(holders.begin(), holders.end());
+        for (GameEntity* holder : holders_) {
             auto records = std::move(holder->happenedScriptTriggers().TriggersByTriggersGroup);
             holder->RemoveHappenedScriptTriggers();
             pools_.PushMap(std::move(records));

@@ -8,8 +8,11 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <vector>
+
 class Contexts;
 class GameContext;
+class GameEntity;
 class LogicConfigEntity;
 
 namespace Vorek::ReactionConditionsEditor {
@@ -27,6 +30,8 @@ private:
     GameContext& game_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     ReactionConditionsEditor::HappenedScriptTriggersPools& pools_;
+    // The holders of one key, copied before they change the key's set; kept for reuse.
+    std::vector<GameEntity*> holders_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

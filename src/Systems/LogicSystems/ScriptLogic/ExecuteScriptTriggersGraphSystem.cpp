@@ -21,8 +21,22 @@ ExecuteScriptTriggersGraphSystem::ExecuteScriptTriggersGraphSystem(
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig)
     : contexts_(contexts), reactionsLogicConfig_(std::move(reactionsLogicConfig)),
       commands_(logicConfigContext.GetGroup(LogicConfigMatcher::AllOf(
-          {&LogicConfigMatcher::ExecuteScriptTriggersGraph(), &LogicConfigMatcher::ExecuteReactionActions()})))
+          {&LogicConfigMatcher::ExecuteScriptTriggersGraph(), &LogicConfigMatcher::ExecuteReactionActions()}))),
+      steps_(std::make_unique<NextGraphStepInfo[]>(2))
 {
+}
+
+ExecuteScriptTriggersGraphSystem::~ExecuteScriptTriggersGraphSystem() = default;
+
+template <class T>
+const T* ExecuteScriptTriggersGraphSystem::Known(std::unordered_map<std::string, const T*>& known, const std::string& uid)
+{
+    const auto found = known.find(uid);
+    if (found != known.end()) return found->second;
+    // Only found nodes are kept: a UID that names none now is asked again next time.
+    const T* node = reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<T>(uid) : nullptr;
+    if (node != nullptr) known.emplace(uid, node);
+    return node;
 }
 
 void ExecuteScriptTriggersGraphSystem::Execute()
@@ -35,8 +49,7 @@ void ExecuteScriptTriggersGraphSystem::Execute()
 void ExecuteScriptTriggersGraphSystem::ExecuteGraphLogic(LogicConfigEntity& command)
 {
     const std::string& startNodeId = command.executeScriptTriggersGraph().StartNodeId;
-    const auto* start =
-        reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<ITriggersGraphStartNode>(startNodeId) : nullptr;
+    const ITriggersGraphStartNode* start = Known(starts_, startNodeId);
     if (start == nullptr) {
         Debug::LogError("Wrong start node Id: " + startNodeId);
         return;
@@ -45,39 +58,47 @@ void ExecuteScriptTriggersGraphSystem::ExecuteGraphLogic(LogicConfigEntity& comm
         command.hasActionsExecutionProcessDataId() ? command.actionsExecutionProcessDataId().Value : 0;
     // A wiring fault of the trigger graph ends this command's walk, not the pass.
     try {
-        TryMove(command, start->ExecuteNode(contexts_, processData), start->ScriptId());
+        start->ExecuteNodeInto(contexts_, processData, steps_[0]);
+        TryMove(command, *start);
     } catch (const std::exception& failure) {
         Debug::LogError(failure.what());
     }
     walked_.clear();
 }
 
-void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, NextGraphStepInfo step,
-                                               std::string scriptId)
+void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, const ITriggersGraphStartNode& start)
 {
+    static const std::string none;
     const std::uint64_t processData =
         command.hasActionsExecutionProcessDataId() ? command.actionsExecutionProcessDataId().Value : 0;
+    // The node whose step is the current one; the start while it is the first.
+    const ITriggersGraphNode* last = nullptr;
+    std::size_t current = 0;
     while (true) {
+        NextGraphStepInfo& step = steps_[current];
         if (step.CanMoveScriptGraph) {
-            command.ReplaceExecuteScriptGraphFromNode(step.TargetId.value_or(std::string()), scriptId);
-            command.ReplaceClearTriggersGroupData(step.ClearHash.value_or(std::string()));
+            const std::string scriptId = last != nullptr ? last->ScriptId() : start.ScriptId();
+            command.ReplaceExecuteScriptGraphFromNode(step.TargetId ? *step.TargetId : none, scriptId);
+            command.ReplaceClearTriggersGroupData(step.ClearHash ? *step.ClearHash : none);
             return;
         }
         if (!step.CanMoveTriggersGraph) return;
-        const std::string target = step.TargetId.value_or(std::string());
-        const auto* node = reactionsLogicConfig_->GetNode<ITriggersGraphNode>(target);
+        const std::string& target = step.TargetId ? *step.TargetId : none;
+        const ITriggersGraphNode* node = Known(nodes_, target);
         if (node == nullptr) {
             Debug::LogError("Wrong nodeId: " + target);
             Debug::LogError("In: " + step.SourceId);
             return;
         }
         if (std::find(walked_.begin(), walked_.end(), node) != walked_.end()) {
+            const std::string scriptId = last != nullptr ? last->ScriptId() : start.ScriptId();
             Debug::LogError("The trigger graph loops at node: " + target + "; in: " + scriptId);
             return;
         }
         walked_.push_back(node);
-        step = node->ExecuteNode(step, contexts_, processData);
-        scriptId = node->ScriptId();
+        node->ExecuteNodeInto(step, contexts_, processData, steps_[1 - current]);
+        current = 1 - current;
+        last = node;
     }
 }
 

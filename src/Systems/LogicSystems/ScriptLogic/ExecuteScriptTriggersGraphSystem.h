@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Contexts;
@@ -20,6 +21,7 @@ class ReactionsLogicConfig;
 }
 namespace Vorek::ReactionConditionsEditor {
 class ITriggersGraphNode;
+class ITriggersGraphStartNode;
 struct NextGraphStepInfo;
 }
 
@@ -29,19 +31,30 @@ class ExecuteScriptTriggersGraphSystem final : public Platform::Ecs::IExecuteSys
 public:
     ExecuteScriptTriggersGraphSystem(LogicConfigContext& logicConfigContext, Contexts& contexts,
                                      std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
+    ~ExecuteScriptTriggersGraphSystem() override;
     void Execute() override;
 
 private:
     void ExecuteGraphLogic(LogicConfigEntity& command);
     // Follows `step` until it moves the script or ends; a step naming a node already
     // walked ends it with an error, so a malformed graph cannot loop.
-    void TryMove(LogicConfigEntity& command, ReactionConditionsEditor::NextGraphStepInfo step, std::string scriptId);
+    // `steps_[0]` holds the first step, made by `start`.
+    void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start);
+    template <class T>
+    const T* Known(std::unordered_map<std::string, const T*>& known, const std::string& uid);
 
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     // The groups of the walk under way (a tree is shallow), kept for reuse.
     std::vector<const ReactionConditionsEditor::ITriggersGraphNode*> walked_;
+    // The walk's steps, in turn the arriving one and the next: their texts keep
+    // their storage from walk to walk.
+    std::unique_ptr<ReactionConditionsEditor::NextGraphStepInfo[]> steps_;
+    // The story's nodes of one kind by UID, found once each: the story's nodes do not
+    // change while the game runs.
+    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphStartNode*> starts_;
+    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphNode*> nodes_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
