@@ -79,7 +79,7 @@ private:
 
 class KeyLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override { return key; }
+    const std::string& Get(const std::string& key, Vorek::Language) const override { return key; }
 };
 
 // Answers the waiting graph, as the answer commands of the story do.

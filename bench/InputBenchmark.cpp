@@ -9,7 +9,8 @@
 // input feature, the gesture feature and the end-of-frame touch cleanups, at
 // 1/120 s. The device's replay of the stream is outside the timing.
 //
-// The counters: the mean and worst frame in microseconds, on the wall clock and on
+// The counters: the mean frame in microseconds for the picking alone (the event
+// system's update), the mean and worst frame in microseconds, on the wall clock and on
 // the thread's processor clock (which other work of a busy machine leaves alone), and the heap allocations
 // per frame after the first replay, apart for the event system's update (the
 // layer's own buffers: the pointer records, the casters' hit lists) and for the
@@ -218,6 +219,8 @@ struct ReplayFigures {
     // work does not inflate.
     double totalCpuSeconds = 0;
     double worstCpuSeconds = 0;
+    // The event system's update alone: the pointer records and the casts.
+    double layerSeconds = 0;
     long layerAllocations = 0;
     long systemAllocations = 0;
     std::size_t touches = 0;
@@ -240,6 +243,7 @@ ReplayFigures Replay(InputWorld& world, const Platform::Input::TouchStream& stre
         const double cpuStart = Bench::ThreadSeconds();
         const auto start = Clock::now();
         world.touch.eventSystem->Update();
+        const auto picked = Clock::now();
         const long layer = Bench::Allocations();
         world.systems->Execute();
         world.systems->Cleanup();
@@ -251,6 +255,7 @@ ReplayFigures Replay(InputWorld& world, const Platform::Input::TouchStream& stre
 
         const double seconds = std::chrono::duration<double>(end - start).count();
         figures.totalSeconds += seconds;
+        figures.layerSeconds += std::chrono::duration<double>(picked - start).count();
         figures.worstSeconds = std::max(figures.worstSeconds, seconds);
         figures.layerAllocations += layer - before;
         figures.systemAllocations += after - layer;
@@ -274,6 +279,7 @@ void BM_TouchReplay(benchmark::State& state)
         const ReplayFigures figures = Replay(world, stream);
         state.SetIterationTime(figures.totalSeconds);
         all.totalSeconds += figures.totalSeconds;
+        all.layerSeconds += figures.layerSeconds;
         all.worstSeconds = std::max(all.worstSeconds, figures.worstSeconds);
         all.totalCpuSeconds += figures.totalCpuSeconds;
         all.worstCpuSeconds = std::max(all.worstCpuSeconds, figures.worstCpuSeconds);
@@ -284,6 +290,7 @@ void BM_TouchReplay(benchmark::State& state)
     }
     const double frames = static_cast<double>(replays) * kFrames;
     state.counters["mean_us"] = all.totalSeconds / frames * 1e6;
+    state.counters["picking_mean_us"] = all.layerSeconds / frames * 1e6;
     state.counters["worst_us"] = all.worstSeconds * 1e6;
     state.counters["cpu_mean_us"] = all.totalCpuSeconds / frames * 1e6;
     state.counters["cpu_worst_us"] = all.worstCpuSeconds * 1e6;
@@ -303,5 +310,6 @@ BENCHMARK(BM_TouchReplay)
     ->Args({10, 1, 500})
     ->Args({10, 4, 500})
     ->Args({10, 2, 2000})
+    ->Args({10, 2, 8000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -71,7 +71,7 @@ std::string TwelvePhrases()
 // The partial-rub texts are phrase lists; every other key reads as itself.
 class BenchTexts final : public ::ILocalization {
 public:
-    std::string Get(const std::string& key, ::Vorek::Language) const override
+    const std::string& Get(const std::string& key, ::Vorek::Language) const override
     {
         return key.rfind("partial", 0) == 0 ? phrases_ : key;
     }

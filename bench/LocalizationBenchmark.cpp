@@ -1,7 +1,8 @@
 // What building the localization tables costs for 5,000 keys in two languages, and
 // what 100,000 Get calls cost on them, half of the texts holding gendered groups.
-// Get also reports the allocations it makes per call: on a hit, the returned text
-// is all it allocates.
+// Get also reports the allocations it makes per call once warm: a hit hands out the
+// table's text, or the gendered text resolved the first time it was read for the
+// player's gender, and allocates nothing.
 
 #include "Configs/Localization/Localization.h"
 #include "Contexts/Contexts.h"
@@ -72,6 +73,10 @@ void BM_Get(benchmark::State& state)
 
     std::vector<std::string> keys;
     for (int i = gendered ? 0 : 1; i < Keys; i += 2) keys.push_back(Key(i));
+    // The first read of each gendered text resolves it.
+    for (const std::string& key : keys)
+        for (const Vorek::Language lang : {Vorek::Language::Russian, Vorek::Language::English})
+            benchmark::DoNotOptimize(localization.Get(key, lang));
     std::size_t calls = 0;
     std::size_t allocated = 0;
     for (auto _ : state) {

@@ -100,7 +100,7 @@ private:
 
 class KeyLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override { return key; }
+    const std::string& Get(const std::string& key, Vorek::Language) const override { return key; }
 };
 
 struct World {

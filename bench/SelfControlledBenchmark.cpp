@@ -55,7 +55,7 @@ constexpr int VerticalCommands = 300;
 // Texts show their keys.
 class KeyLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override { return key; }
+    const std::string& Get(const std::string& key, Vorek::Language) const override { return key; }
 };
 
 // One script per kind, each a start, the self-controlled node and end nodes.

@@ -58,7 +58,7 @@ using BatteryView = Views::StartMessageRequestIgnoreBatteryOptimizations;
 // Texts by key and language; a key it lacks reads as itself.
 class TableLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Language language) const override
+    const std::string& Get(const std::string& key, Language language) const override
     {
         const auto found = texts.find({key, language});
         return found != texts.end() ? found->second : key;

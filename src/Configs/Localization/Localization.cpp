@@ -76,9 +76,10 @@ std::string Localization::RateUsLocalization::GetKey(std::string_view config, st
     return slot == found->second.end() ? std::string() : slot->second;
 }
 
-std::string Localization::Get(const std::string& key, Language lang) const
+const std::string& Localization::Get(const std::string& key, Language lang) const
 {
-    if (key.empty()) return "null";
+    static const std::string null = "null";
+    if (key.empty()) return null;
     const auto table = langs.find(lang);
     if (table == langs.end()) return key;
     const auto cue = table->second.cues.find(key);
@@ -86,7 +87,10 @@ std::string Localization::Get(const std::string& key, Language lang) const
     const std::string& text = cue->second.value;
     // Most texts have no group: they are handed out as they stand.
     if (text.find('<') == std::string::npos) return text;
-    return genderChanger.ChangeStringByContextGender(contexts != nullptr ? contexts->game.get() : nullptr, text);
+    const ::GenderType gender = GenderChanger::ContextGender(contexts != nullptr ? contexts->game.get() : nullptr);
+    std::optional<std::string>& variant = resolved_[text][GenderChanger::ElementOf(gender)];
+    if (!variant) variant = genderChanger.ChangeString(text, gender);
+    return *variant;
 }
 
 std::vector<Language> Localization::GetLangs() const
@@ -121,6 +125,7 @@ void Localization::Load()
         return;
     }
     langs.clear();
+    resolved_.clear();
     for (std::size_t i = 0; i < languages.size(); ++i) {
         LangData data;
         data.index = static_cast<int>(i);

@@ -6,8 +6,11 @@
 #include "Services/Localization/ILocalization.h"
 #include "Services/Localization/LocalizationData.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Contexts;
@@ -49,7 +52,9 @@ public:
     ::Contexts* contexts = nullptr;
     GenderChanger genderChanger;
 
-    std::string Get(const std::string& key, Language lang) const override;
+    // A text without gendered groups is the table's own; one with groups is resolved
+    // once per gender and kept beside the table (main thread only).
+    const std::string& Get(const std::string& key, Language lang) const override;
     std::vector<Language> GetLangs() const override;
     std::vector<CueData> GetCues(Language lang) const override;
 
@@ -63,6 +68,12 @@ public:
 
     // The editor's preview of a graph node's label; nothing while the game runs.
     static const char* EditorLocalizedKey(std::string_view key);
+
+private:
+    // The gendered texts resolved so far, by source text, one place per gender the
+    // resolution tells apart; emptied when the tables are built again.
+    mutable std::unordered_map<std::string, std::array<std::optional<std::string>, GenderChanger::kElements>>
+        resolved_;
 };
 
 } // namespace Vorek::Configs

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,56 +65,290 @@ private:
     SlotPointer end_ = nullptr;
 };
 
-// The slots of an ordered container: values in insertion order, with empty slots
-// where values were erased; `first` is at or before the first filled slot. Erasing
-// empties a slot in O(1). Once the empty slots outnumber the filled ones, the
-// filled ones move down over them, order kept, and `moved(value, slot)` tells the
-// owner each new place: O(1) per erase amortised.
-template <class Value>
-struct Slots {
-    std::vector<std::optional<Value>> slots;
-    std::size_t filled = 0;
-    std::size_t first = 0;
+// The entries of an ordered container and the index that finds them.
+//
+// The entries sit in a vector of optional slots in insertion order; erasing empties
+// a slot in O(1), and `first` is at or before the first filled slot. Once the empty
+// slots outnumber the filled ones, the filled ones move down over them, order kept:
+// O(1) per erase amortised.
+//
+// The index is an open-addressing table (linear probing, at most half full) of
+// cells, each holding the upper half of the key's mixed hash and the entry's
+// position. A position is the slot plus `base`: when compaction only drops empty
+// slots ahead of the first entry (a map used as a queue), every entry moves down by
+// the same amount and `base` grows by it, so no cell changes. Any other compaction
+// renumbers the cells in one walk. Lookups compare the key with the entry's own, so
+// the keys are stored once; growing the table and erasing use the hash halves kept
+// in the cells and never look at a key.
+template <class Value, class Key, class KeyOf, class Hash>
+class Table {
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    // Positions stay below this; `base` is reset before it would pass it.
+    static constexpr std::size_t kMaxBase = std::size_t{1} << 31;
+
+    struct Cell {
+        std::uint32_t tag = 0;
+        std::uint32_t position = kEmpty;
+    };
+
+public:
+    using Slot = std::optional<Value>;
+
+    Table() = default;
+    Table(const Table&) = default;
+    Table& operator=(const Table&) = default;
+    Table(Table&& other) noexcept
+        : slots_(std::move(other.slots_)), cells_(std::move(other.cells_)), filled_(other.filled_),
+          first_(other.first_), base_(other.base_), bits_(other.bits_)
+    {
+        other.Reset();
+    }
+    Table& operator=(Table&& other) noexcept
+    {
+        if (this != &other) {
+            slots_ = std::move(other.slots_);
+            cells_ = std::move(other.cells_);
+            filled_ = other.filled_;
+            first_ = other.first_;
+            base_ = other.base_;
+            bits_ = other.bits_;
+            other.Reset();
+        }
+        return *this;
+    }
+
+    std::size_t size() const noexcept { return filled_; }
+    std::size_t first() const noexcept { return first_; }
+    std::vector<Slot>& slots() noexcept { return slots_; }
+    const std::vector<Slot>& slots() const noexcept { return slots_; }
 
     void Clear() noexcept
     {
-        slots.clear();
-        filled = 0;
-        first = 0;
+        slots_.clear();
+        for (Cell& cell : cells_) cell = Cell{};
+        filled_ = 0;
+        first_ = 0;
+        base_ = 0;
     }
 
-    template <class Moved>
-    void Empty(std::size_t slot, Moved&& moved)
+    // The slot of the entry with this key, or npos.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t Find(const Key& key) const
     {
-        slots[slot].reset();
-        --filled;
-        if (slot == first)
-            while (first < slots.size() && !slots[first].has_value()) ++first;
-        while (!slots.empty() && !slots.back().has_value()) slots.pop_back();
-        if (first > slots.size()) first = slots.size();
-        const std::size_t empty = slots.size() - filled;
-        if (empty > filled && empty >= 8) Compact(std::forward<Moved>(moved));
-    }
-
-    // Copying a key may throw part way: then the slots keep gaps, every value is
-    // still indexed at its place, and a later compaction finishes the job.
-    template <class Moved>
-    void Compact(Moved&& moved)
-    {
-        std::size_t to = 0;
-        const std::size_t start = first;
-        first = 0;
-        for (std::size_t from = start; from < slots.size(); ++from) {
-            if (!slots[from].has_value()) continue;
-            if (from != to) {
-                slots[to].emplace(std::move(*slots[from]));
-                slots[from].reset();
-                moved(*slots[to], to);
+        if (filled_ == 0) return npos;
+        const std::uint64_t hash = Mix(key);
+        const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t at = Home(tag);; at = (at + 1) & mask) {
+            const Cell& cell = cells_[at];
+            if (cell.position == kEmpty) return npos;
+            if (cell.tag == tag) {
+                const std::size_t slot = cell.position - base_;
+                if (KeyOf{}(*slots_[slot]) == key) return slot;
             }
-            ++to;
         }
-        while (slots.size() > to) slots.pop_back();
     }
+
+    // Appends the entry that build(slots) emplaces at the back, for a key that is
+    // absent. Nothing changes when growing the index or building throws.
+    template <class Build>
+    std::size_t Append(const Key& key, Build&& build)
+    {
+        const std::uint64_t hash = Mix(key);
+        if (slots_.size() + base_ >= kEmpty - 1) Rebase();
+        if ((filled_ + 1) * 2 > cells_.size()) Grow();
+        build(slots_);
+        const std::size_t slot = slots_.size() - 1;
+        Place(static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(slot + base_));
+        ++filled_;
+        return slot;
+    }
+
+    // Erases the entry with this key; false when there is none.
+    bool Erase(const Key& key)
+    {
+        if (filled_ == 0) return false;
+        const std::uint64_t hash = Mix(key);
+        const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t at = Home(tag);; at = (at + 1) & mask) {
+            const Cell& cell = cells_[at];
+            if (cell.position == kEmpty) return false;
+            if (cell.tag != tag) continue;
+            const std::size_t slot = cell.position - base_;
+            if (!(KeyOf{}(*slots_[slot]) == key)) continue;
+            RemoveCell(at);
+            EmptySlot(slot);
+            return true;
+        }
+    }
+
+private:
+    void Reset() noexcept
+    {
+        slots_.clear();
+        cells_.clear();
+        filled_ = 0;
+        first_ = 0;
+        base_ = 0;
+        bits_ = 0;
+    }
+
+    // Spreads the hash over all its bits: std::hash of an integer or a pointer is
+    // the value itself, and the cells are chosen by the upper bits.
+    static std::uint64_t Mix(const Key& key)
+    {
+        const std::uint64_t value = static_cast<std::uint64_t>(Hash{}(key));
+        return (value ^ (value >> 29)) * 0x9E3779B97F4A7C15ull;
+    }
+
+    std::size_t Home(std::uint32_t tag) const noexcept { return bits_ == 0 ? 0 : tag >> (32 - bits_); }
+
+    void Place(std::uint32_t tag, std::uint32_t position) noexcept
+    {
+        const std::size_t mask = cells_.size() - 1;
+        std::size_t at = Home(tag);
+        while (cells_[at].position != kEmpty) at = (at + 1) & mask;
+        cells_[at] = Cell{tag, position};
+    }
+
+    // Takes a cell out, moving later cells of its run back so no lookup stops short.
+    void RemoveCell(std::size_t hole) noexcept
+    {
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t at = (hole + 1) & mask; cells_[at].position != kEmpty; at = (at + 1) & mask) {
+            const std::size_t home = Home(cells_[at].tag);
+            // The cell may fill the hole when its home is not cyclically in (hole, at].
+            const bool stays = hole <= at ? (home > hole && home <= at) : (home > hole || home <= at);
+            if (stays) continue;
+            cells_[hole] = cells_[at];
+            hole = at;
+        }
+        cells_[hole] = Cell{};
+    }
+
+    void Grow()
+    {
+        const unsigned bits = bits_ == 0 ? 3 : bits_ + 1;
+        if (bits > 31) throw std::length_error("OrderedMap: too many entries");
+        std::vector<Cell> grown(std::size_t{1} << bits);
+        std::swap(cells_, grown);
+        bits_ = bits;
+        for (const Cell& cell : grown)
+            if (cell.position != kEmpty) Place(cell.tag, cell.position);
+    }
+
+    // Renumbers the cells from slot 0 so positions stay within their 32 bits.
+    void Rebase() noexcept
+    {
+        for (Cell& cell : cells_)
+            if (cell.position != kEmpty) cell.position -= static_cast<std::uint32_t>(base_);
+        base_ = 0;
+    }
+
+    void EmptySlot(std::size_t slot)
+    {
+        slots_[slot].reset();
+        --filled_;
+        if (slot == first_)
+            while (first_ < slots_.size() && !slots_[first_].has_value()) ++first_;
+        while (!slots_.empty() && !slots_.back().has_value()) slots_.pop_back();
+        if (first_ > slots_.size()) first_ = slots_.size();
+        const std::size_t empty = slots_.size() - filled_;
+        if (empty > filled_ && empty >= 8) Compact();
+    }
+
+    // Moves the entries down over the empty slots, order kept. Moving an entry may
+    // throw part way (its key is copied): then the entries not moved yet stay where
+    // they are, every one still indexed at its place, and a later compaction
+    // finishes the job; the erase that asked for it has been done all the same.
+    void Compact()
+    {
+        const std::size_t start = first_;
+        const std::size_t end = slots_.size();
+        // Only empty slots ahead of the first entry: every entry moves by `start`.
+        if (end - start == filled_) {
+            std::size_t moved = start;
+            try {
+                for (; moved < end; ++moved) {
+                    slots_[moved - start].emplace(std::move(*slots_[moved]));
+                    slots_[moved].reset();
+                }
+            } catch (...) {
+                Renumber([start, moved](std::size_t slot) { return slot < moved ? slot - start : slot; });
+                Settle();
+                return;
+            }
+            first_ = 0;
+            while (slots_.size() > filled_) slots_.pop_back();
+            if (base_ + start < kMaxBase) {
+                base_ += start;
+            } else {
+                Renumber([start](std::size_t slot) { return slot - start; });
+            }
+            return;
+        }
+        std::vector<std::uint32_t> places;
+        try {
+            places.resize(end - start);
+        } catch (const std::bad_alloc&) {
+            return; // the gaps stay until a later compaction
+        }
+        std::size_t to = 0;
+        std::size_t from = start;
+        first_ = 0;
+        try {
+            for (; from < end; ++from) {
+                if (!slots_[from].has_value()) continue;
+                if (from != to) {
+                    slots_[to].emplace(std::move(*slots_[from]));
+                    slots_[from].reset();
+                }
+                places[from - start] = static_cast<std::uint32_t>(to);
+                ++to;
+            }
+        } catch (...) {
+            Renumber([&places, start, from](std::size_t slot) { return slot < from ? places[slot - start] : slot; });
+            Settle();
+            return;
+        }
+        Renumber([&places, start](std::size_t slot) { return places[slot - start]; });
+        while (slots_.size() > to) slots_.pop_back();
+    }
+
+    // Gives every cell the new slot of its entry; `base` starts over at 0.
+    template <class NewSlot>
+    void Renumber(NewSlot&& newSlot) noexcept
+    {
+        for (Cell& cell : cells_)
+            if (cell.position != kEmpty) cell.position = static_cast<std::uint32_t>(newSlot(cell.position - base_));
+        base_ = 0;
+    }
+
+    // After a compaction that stopped part way: `first` back on the first entry, no
+    // empty slot at the end.
+    void Settle() noexcept
+    {
+        first_ = 0;
+        while (first_ < slots_.size() && !slots_[first_].has_value()) ++first_;
+        while (!slots_.empty() && !slots_.back().has_value()) slots_.pop_back();
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<Cell> cells_;
+    std::size_t filled_ = 0;
+    std::size_t first_ = 0;
+    std::size_t base_ = 0;
+    unsigned bits_ = 0;
+};
+
+template <class Value>
+struct KeyOfPair {
+    const auto& operator()(const Value& entry) const noexcept { return entry.first; }
+};
+template <class Value>
+struct KeyOfValue {
+    const Value& operator()(const Value& value) const noexcept { return value; }
 };
 
 } // namespace OrderedDetail
@@ -135,31 +370,27 @@ public:
     using iterator = OrderedDetail::SkippingIterator<std::optional<value_type>, value_type, false>;
     using const_iterator = OrderedDetail::SkippingIterator<std::optional<value_type>, value_type, true>;
 
-    size_type size() const noexcept { return entries_.filled; }
-    bool empty() const noexcept { return entries_.filled == 0; }
-    void clear() noexcept
-    {
-        entries_.Clear();
-        index_.clear();
-    }
+    size_type size() const noexcept { return table_.size(); }
+    bool empty() const noexcept { return table_.size() == 0; }
+    void clear() noexcept { table_.Clear(); }
 
-    bool contains(const K& key) const { return index_.find(key) != index_.end(); }
+    bool contains(const K& key) const { return table_.Find(key) != Table::npos; }
     size_type count(const K& key) const { return contains(key) ? 1 : 0; }
 
     iterator find(const K& key)
     {
-        const auto found = index_.find(key);
-        return found == index_.end() ? end() : Slot(found->second);
+        const size_type slot = table_.Find(key);
+        return slot == Table::npos ? end() : Slot(slot);
     }
     const_iterator find(const K& key) const
     {
-        const auto found = index_.find(key);
-        return found == index_.end() ? end() : Slot(found->second);
+        const size_type slot = table_.Find(key);
+        return slot == Table::npos ? end() : Slot(slot);
     }
 
     // Throws std::out_of_range when the key is absent.
-    V& at(const K& key) { return entries_.slots[SlotOf(key)]->second; }
-    const V& at(const K& key) const { return entries_.slots[SlotOf(key)]->second; }
+    V& at(const K& key) { return table_.slots()[SlotOf(key)]->second; }
+    const V& at(const K& key) const { return table_.slots()[SlotOf(key)]->second; }
 
     // Inserts a value-initialised entry at the end when the key is absent.
     V& operator[](const K& key) { return try_emplace(key).first->second; }
@@ -191,20 +422,12 @@ public:
     }
 
     // Returns the number of entries removed: 0 or 1. O(1) amortised.
-    size_type erase(const K& key)
-    {
-        const auto found = index_.find(key);
-        if (found == index_.end()) return 0;
-        const size_type slot = found->second;
-        index_.erase(found);
-        entries_.Empty(slot, [this](const value_type& entry, size_type at) { index_.find(entry.first)->second = at; });
-        return 1;
-    }
+    size_type erase(const K& key) { return table_.Erase(key) ? 1 : 0; }
 
-    iterator begin() noexcept { return Slot(entries_.first); }
-    iterator end() noexcept { return Slot(entries_.slots.size()); }
-    const_iterator begin() const noexcept { return Slot(entries_.first); }
-    const_iterator end() const noexcept { return Slot(entries_.slots.size()); }
+    iterator begin() noexcept { return Slot(table_.first()); }
+    iterator end() noexcept { return Slot(table_.slots().size()); }
+    const_iterator begin() const noexcept { return Slot(table_.first()); }
+    const_iterator end() const noexcept { return Slot(table_.slots().size()); }
     const_iterator cbegin() const noexcept { return begin(); }
     const_iterator cend() const noexcept { return end(); }
 
@@ -215,62 +438,54 @@ public:
     }
 
 private:
+    using Table = OrderedDetail::Table<value_type, K, OrderedDetail::KeyOfPair<value_type>, Hash>;
+
     iterator Slot(size_type slot) noexcept
     {
-        auto* data = entries_.slots.data();
-        return iterator(data + slot, data + entries_.slots.size());
+        auto* data = table_.slots().data();
+        return iterator(data + slot, data + table_.slots().size());
     }
     const_iterator Slot(size_type slot) const noexcept
     {
-        const auto* data = entries_.slots.data();
-        return const_iterator(data + slot, data + entries_.slots.size());
+        const auto* data = table_.slots().data();
+        return const_iterator(data + slot, data + table_.slots().size());
     }
 
     size_type SlotOf(const K& key) const
     {
-        const auto found = index_.find(key);
-        if (found == index_.end()) throw std::out_of_range("OrderedMap::at: the key is absent");
-        return found->second;
+        const size_type slot = table_.Find(key);
+        if (slot == Table::npos) throw std::out_of_range("OrderedMap::at: the key is absent");
+        return slot;
     }
 
     template <class Key, class... Args>
     std::pair<iterator, bool> Emplace(Key&& key, Args&&... args)
     {
-        if (const auto found = index_.find(key); found != index_.end()) return {Slot(found->second), false};
-        entries_.slots.emplace_back(std::in_place, std::piecewise_construct,
-                                    std::forward_as_tuple(std::forward<Key>(key)),
-                                    std::forward_as_tuple(std::forward<Args>(args)...));
-        return {IndexLast(), true};
+        if (const size_type slot = table_.Find(key); slot != Table::npos) return {Slot(slot), false};
+        const K& lookup = key;
+        const size_type slot = table_.Append(lookup, [&](auto& slots) {
+            slots.emplace_back(std::in_place, std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                               std::forward_as_tuple(std::forward<Args>(args)...));
+        });
+        return {Slot(slot), true};
     }
 
     template <class Key, class M>
     std::pair<iterator, bool> Assign(Key&& key, M&& value)
     {
-        if (const auto found = index_.find(key); found != index_.end()) {
-            const iterator entry = Slot(found->second);
+        if (const size_type slot = table_.Find(key); slot != Table::npos) {
+            const iterator entry = Slot(slot);
             entry->second = std::forward<M>(value);
             return {entry, false};
         }
-        entries_.slots.emplace_back(std::in_place, std::forward<Key>(key), std::forward<M>(value));
-        return {IndexLast(), true};
+        const K& lookup = key;
+        const size_type slot = table_.Append(lookup, [&](auto& slots) {
+            slots.emplace_back(std::in_place, std::forward<Key>(key), std::forward<M>(value));
+        });
+        return {Slot(slot), true};
     }
 
-    // Indexes the entry just appended, or takes it back if the index cannot grow.
-    iterator IndexLast()
-    {
-        const size_type slot = entries_.slots.size() - 1;
-        try {
-            index_.emplace(entries_.slots.back()->first, slot);
-        } catch (...) {
-            entries_.slots.pop_back();
-            throw;
-        }
-        ++entries_.filled;
-        return Slot(slot);
-    }
-
-    OrderedDetail::Slots<value_type> entries_;
-    std::unordered_map<K, size_type, Hash> index_;
+    Table table_;
 };
 
 // A hash set that walks its values in the order they were first inserted, built
@@ -286,15 +501,11 @@ public:
     using iterator = OrderedDetail::SkippingIterator<std::optional<T>, const T, true>;
     using const_iterator = iterator;
 
-    size_type size() const noexcept { return values_.filled; }
-    bool empty() const noexcept { return values_.filled == 0; }
-    void clear() noexcept
-    {
-        values_.Clear();
-        index_.clear();
-    }
+    size_type size() const noexcept { return table_.size(); }
+    bool empty() const noexcept { return table_.size() == 0; }
+    void clear() noexcept { table_.Clear(); }
 
-    bool contains(const T& value) const { return index_.find(value) != index_.end(); }
+    bool contains(const T& value) const { return table_.Find(value) != Table::npos; }
     size_type count(const T& value) const { return contains(value) ? 1 : 0; }
 
     // Appends the value when it is new; returns whether it did.
@@ -302,18 +513,10 @@ public:
     bool insert(T&& value) { return Insert(std::move(value)); }
 
     // Returns the number of values removed: 0 or 1. O(1) amortised.
-    size_type erase(const T& value)
-    {
-        const auto found = index_.find(value);
-        if (found == index_.end()) return 0;
-        const size_type slot = found->second;
-        index_.erase(found);
-        values_.Empty(slot, [this](const T& moved, size_type at) { index_.find(moved)->second = at; });
-        return 1;
-    }
+    size_type erase(const T& value) { return table_.Erase(value) ? 1 : 0; }
 
-    const_iterator begin() const noexcept { return Slot(values_.first); }
-    const_iterator end() const noexcept { return Slot(values_.slots.size()); }
+    const_iterator begin() const noexcept { return Slot(table_.first()); }
+    const_iterator end() const noexcept { return Slot(table_.slots().size()); }
     const_iterator cbegin() const noexcept { return begin(); }
     const_iterator cend() const noexcept { return end(); }
 
@@ -324,29 +527,24 @@ public:
     }
 
 private:
+    using Table = OrderedDetail::Table<T, T, OrderedDetail::KeyOfValue<T>, Hash>;
+
     const_iterator Slot(size_type slot) const noexcept
     {
-        const auto* data = values_.slots.data();
-        return const_iterator(data + slot, data + values_.slots.size());
+        const auto* data = table_.slots().data();
+        return const_iterator(data + slot, data + table_.slots().size());
     }
 
     template <class Value>
     bool Insert(Value&& value)
     {
         if (contains(value)) return false;
-        values_.slots.emplace_back(std::in_place, std::forward<Value>(value));
-        try {
-            index_.emplace(*values_.slots.back(), values_.slots.size() - 1);
-        } catch (...) {
-            values_.slots.pop_back();
-            throw;
-        }
-        ++values_.filled;
+        const T& lookup = value;
+        table_.Append(lookup, [&](auto& slots) { slots.emplace_back(std::in_place, std::forward<Value>(value)); });
         return true;
     }
 
-    OrderedDetail::Slots<T> values_;
-    std::unordered_map<T, size_type, Hash> index_;
+    Table table_;
 };
 
 }  // namespace Vorek::Platform::Core

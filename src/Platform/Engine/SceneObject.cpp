@@ -13,6 +13,14 @@ constexpr float kRadToDeg = 57.29578f;
 
 using Quat = Detail::Quaternion;
 
+// The moved transforms since the last TakeMoved. Never destroyed, so a transform
+// that goes at the very end of the process can still take itself out.
+std::vector<Transform*>& MovedJournal()
+{
+    static auto* journal = new std::vector<Transform*>();
+    return *journal;
+}
+
 Quat operator*(Quat a, Quat b)
 {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
@@ -142,7 +150,7 @@ Vector3 Transform::position() const
 void Transform::position(Vector3 value)
 {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
-    ++changes_;
+    Moved();
 }
 
 Vector3 Transform::eulerAngles() const
@@ -152,7 +160,7 @@ Vector3 Transform::eulerAngles() const
 
 void Transform::eulerAngles(Vector3 value)
 {
-    ++changes_;
+    Moved();
     if (parent_ == nullptr) {
         localEulerAngles_ = value;
         return;
@@ -188,7 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
-    ++changes_;
+    Moved();
 
     if (!worldPositionStays) return;
     if (parent_ == nullptr) {
@@ -210,6 +218,31 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name))
     transform_ = transform.get();
     static_cast<ScenePart&>(*transform_).owner_ = this;
     parts_.push_back(std::move(transform));
+}
+
+Transform::~Transform()
+{
+    if (journaled_) MovedJournal()[journalSlot_] = nullptr;
+}
+
+void Transform::Journal()
+{
+    std::vector<Transform*>& journal = MovedJournal();
+    journal.push_back(this);
+    journalSlot_ = static_cast<std::uint32_t>(journal.size() - 1);
+    journaled_ = true;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out)
+{
+    out.clear();
+    std::vector<Transform*>& journal = MovedJournal();
+    for (Transform* moved : journal) {
+        if (moved == nullptr) continue;
+        moved->journaled_ = false;
+        out.push_back(moved);
+    }
+    journal.clear();
 }
 
 SceneObject::~SceneObject()

@@ -77,24 +77,25 @@ auto* AsScenePart(T& part)
 class Transform final : public ScenePart {
 public:
     Transform() = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 value)
     {
         localPosition_ = value;
-        ++changes_;
+        Moved();
     }
     Vector3 localEulerAngles() const { return localEulerAngles_; }
     void localEulerAngles(Vector3 value)
     {
         localEulerAngles_ = value;
-        ++changes_;
+        Moved();
     }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 value)
     {
         localScale_ = value;
-        ++changes_;
+        Moved();
     }
 
     // World space. The world scale is the product of the local scales up the chain,
@@ -125,7 +126,21 @@ public:
     // whoever keeps something computed from world placements knows when to redo it.
     static std::uint64_t changes() { return changes_; }
 
+    // The transforms that moved, turned, scaled or changed parent since the last
+    // call, each once, in the order they first did; a transform destroyed since is
+    // left out. What moved with them is their descendants. The physics layer keeps
+    // its index of colliders with it and is its one reader: a second reader would
+    // take the moves from the first.
+    static void TakeMoved(std::vector<Transform*>& out);
+
 private:
+    friend class SceneObject;
+    void Moved()
+    {
+        ++changes_;
+        if (!journaled_) Journal();
+    }
+    void Journal();
     Detail::Quaternion localRotation() const;
     Detail::Quaternion worldRotation() const;
 
@@ -134,6 +149,9 @@ private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // In the list of moved transforms, at journalSlot_.
+    bool journaled_ = false;
+    std::uint32_t journalSlot_ = 0;
     inline static std::uint64_t changes_ = 1;
 };
 
@@ -238,6 +256,8 @@ T& SceneObject::AddPart(Args&&... args)
     auto part = std::make_shared<T>(std::forward<Args>(args)...);
     T& added = *part;
     static_cast<ScenePart&>(added).owner_ = this;
+    if constexpr (requires { typename T::EngineBehaviourBase; })
+        static_cast<typename T::EngineBehaviourBase&>(added).template NoteCallbacks<T>();
     parts_.push_back(std::move(part));
     ++structureVersion_;
     return added;

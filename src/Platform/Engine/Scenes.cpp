@@ -115,13 +115,27 @@ void SceneManager::Unload()
     if (walking_ == 0) kept_.clear();
 }
 
-SceneManager::Running& SceneManager::Collect(Running& out)
+void SceneManager::Lists::clear() noexcept
+{
+    all.clear();
+    unstarted.clear();
+    updates.clear();
+    lateUpdates.clear();
+}
+
+SceneManager::Lists& SceneManager::Collect(Lists& out)
 {
     out.clear();
     auto add = [&out](const SceneObject& object) {
         const int count = object.partCount();
-        for (int i = 0; i < count; ++i)
-            if (Behaviour* behaviour = AsBehaviour(object.GetPartAt(i))) out.push_back(SharedPart(*behaviour));
+        for (int i = 0; i < count; ++i) {
+            Behaviour* behaviour = AsBehaviour(object.GetPartAt(i));
+            if (behaviour == nullptr) continue;
+            out.all.push_back(SharedPart(*behaviour));
+            if (behaviour->callbacks_ != 0 && !behaviour->started_) out.unstarted.push_back(behaviour);
+            if ((behaviour->callbacks_ & Behaviour::kUpdate) != 0) out.updates.push_back(behaviour);
+            if ((behaviour->callbacks_ & Behaviour::kLateUpdate) != 0) out.lateUpdates.push_back(behaviour);
+        }
     };
     if (active_)
         for (const auto& object : active_->objects()) add(*object);
@@ -130,7 +144,7 @@ SceneManager::Running& SceneManager::Collect(Running& out)
     return out;
 }
 
-const SceneManager::Running& SceneManager::Current(Running& scratch)
+SceneManager::Lists& SceneManager::Current(Lists& scratch)
 {
     if (walking_ > 0) return Collect(scratch);
     const void* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
@@ -168,18 +182,21 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, int
 
 void SceneManager::StartNew()
 {
-    // Behaviours added while starting start in the same pass.
-    Running scratch;
+    // Behaviours added while starting start in the same pass. One with no frame
+    // callback of its own has nothing to start.
+    Lists scratch;
     for (bool again = true; again;) {
         again = false;
-        const Running& running = Current(scratch);
+        Lists& lists = Current(scratch);
         Walk walk(walking_);
-        for (const auto& behaviour : running) {
+        for (Behaviour* behaviour : lists.unstarted) {
             if (behaviour->started_ || !Live(*behaviour)) continue;
             behaviour->started_ = true;
-            Guarded(*behaviour, "Start", [&behaviour] { behaviour->Start(); });
+            Guarded(*behaviour, "Start", [behaviour] { behaviour->Start(); });
             again = true;
         }
+        // The ones still waiting (inactive, or made after the lists) stay.
+        if (again) std::erase_if(lists.unstarted, [](const Behaviour* behaviour) { return behaviour->started_; });
     }
 }
 
@@ -201,13 +218,13 @@ void SceneManager::Frame(float deltaTime)
         ++i;
     }
     StartNew();
-    Running scratch;
-    const Running& running = Current(scratch);
+    Lists scratch;
+    const Lists& running = Current(scratch);
     {
         Walk walk(walking_);
-        for (const auto& behaviour : running)
+        for (Behaviour* behaviour : running.updates)
             if (behaviour->started_ && Live(*behaviour))
-                Guarded(*behaviour, "Update", [&behaviour] { behaviour->Update(); });
+                Guarded(*behaviour, "Update", [behaviour] { behaviour->Update(); });
     }
     // A routine that throws is over; the others wait for the next frame.
     try {
@@ -219,19 +236,19 @@ void SceneManager::Frame(float deltaTime)
     }
     // Behaviours made during the updates wait for the next frame's Start before
     // their first LateUpdate.
-    const Running& late = Current(scratch);
+    const Lists& late = Current(scratch);
     Walk walk(walking_);
-    for (const auto& behaviour : late)
+    for (Behaviour* behaviour : late.lateUpdates)
         if (behaviour->started_ && Live(*behaviour))
-            Guarded(*behaviour, "LateUpdate", [&behaviour] { behaviour->LateUpdate(); });
+            Guarded(*behaviour, "LateUpdate", [behaviour] { behaviour->LateUpdate(); });
 }
 
 void SceneManager::Pause(bool paused)
 {
-    Running scratch;
-    const Running& running = Current(scratch);
+    Lists scratch;
+    const Lists& running = Current(scratch);
     Walk walk(walking_);
-    for (const auto& behaviour : running)
+    for (const auto& behaviour : running.all)
         if (behaviour->hasSceneObject())
             Guarded(*behaviour, "OnApplicationPause", [&behaviour, paused] { behaviour->OnApplicationPause(paused); });
 }
@@ -240,12 +257,12 @@ void SceneManager::Quit()
 {
     if (quit_) return;
     quit_ = true;
-    Running running;
-    for (const auto& behaviour : Collect(running))
+    Lists running;
+    for (const auto& behaviour : Collect(running).all)
         if (behaviour->hasSceneObject())
             Guarded(*behaviour, "OnApplicationQuit", [&behaviour] { behaviour->OnApplicationQuit(); });
     Unload();
-    for (const auto& behaviour : Collect(running)) behaviour->RunOnDestroy();
+    for (const auto& behaviour : Collect(running).all) behaviour->RunOnDestroy();
     // Nothing is called any more: what the lists hold goes now, while whatever it
     // refers to is still there, not with the manager.
     running.clear();

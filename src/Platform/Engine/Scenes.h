@@ -6,10 +6,12 @@
 #include "Platform/Engine/Routines.h"
 #include "Platform/Engine/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vorek::Platform::Engine {
@@ -36,13 +38,38 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // What SceneObject::AddPart looks for to tell a behaviour from other parts.
+    using EngineBehaviourBase = Behaviour;
+
 private:
     friend class SceneManager;
     friend class ObjectStore;
+    friend class SceneObject;
     void RunOnDestroy();
+
+    // The frame callbacks a class gives a body of its own: the loop passes over a
+    // behaviour whose Update (or LateUpdate) is the empty one, and one without any
+    // of the three needs no Start either. Told by AddPart, which knows the part's
+    // own class; a callback that cannot be told apart (hidden by an overload, or
+    // not public) counts as given.
+    enum : std::uint8_t { kStart = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr bool KeepsStart = requires { requires std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>; };
+    template <class T>
+    static constexpr bool KeepsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; };
+    template <class T>
+    static constexpr bool KeepsLateUpdate =
+        requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; };
+    template <class T>
+    void NoteCallbacks() noexcept
+    {
+        callbacks_ = static_cast<std::uint8_t>((KeepsStart<T> ? 0 : kStart) | (KeepsUpdate<T> ? 0 : kUpdate) |
+                                               (KeepsLateUpdate<T> ? 0 : kLateUpdate));
+    }
 
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint8_t callbacks_ = kStart | kUpdate | kLateUpdate;
 };
 
 // The objects of one loaded scene, in the order they were made.
@@ -112,16 +139,25 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
     using Running = std::vector<std::shared_ptr<Behaviour>>;
+    // The behaviours of the active scene, then those of the store (`all`), held while
+    // they are called, so that one destroying another's object frees nothing in use;
+    // and, in the same order, those with a frame callback of their own not started
+    // yet, those with an Update and those with a LateUpdate.
+    struct Lists {
+        Running all;
+        std::vector<Behaviour*> unstarted;
+        std::vector<Behaviour*> updates;
+        std::vector<Behaviour*> lateUpdates;
+        void clear() noexcept;
+    };
     void Activate(int buildIndex);
     void Unload();
     void StartNew();
-    // The behaviours of the active scene, then those of the store, held while they are
-    // called, so that one destroying another's object frees nothing in use.
-    Running& Collect(Running& out);
-    // The same list, kept between frames until an object gains a part or goes, or
-    // the active scene or engine changes. A call made while the kept list is being
+    Lists& Collect(Lists& out);
+    // The same lists, kept between frames until an object gains a part or goes, or
+    // the active scene or engine changes. A call made while the kept lists are being
     // walked (a callback that pauses or quits) collects into `scratch` instead.
-    const Running& Current(Running& scratch);
+    Lists& Current(Lists& scratch);
     // Marks the kept list as being walked for the lifetime of the guard.
     struct Walk {
         explicit Walk(int& depth) : depth_(depth) { ++depth_; }
@@ -136,8 +172,7 @@ private:
     std::vector<PendingLoad> pending_;
     RoutineRunner routines_;
     std::vector<Behaviour*> behaviours_;
-    Running running_;
-    Running kept_;
+    Lists kept_;
     std::uint64_t keptVersion_ = 0;
     const void* keptScene_ = nullptr;
     const void* keptEngine_ = nullptr;

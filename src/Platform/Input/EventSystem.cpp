@@ -103,7 +103,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& pointer, std::vector<Ra
     const float cameraZ = eventCamera->transform().position().z;
 
     const std::size_t first = results.size();
-    for (const Physics::PolygonCollider2D* collider : Physics::PolygonCollider2D::All()) {
+    for (const Physics::PolygonCollider2D* collider : Physics::PolygonCollider2D::Near({world.x, world.y})) {
         if (!collider->hasSceneObject() || !InMask(collider->sceneObject().layer(), eventMask)) continue;
         if (!collider->OverlapPoint({world.x, world.y})) continue;
         const float z = collider->transform().position().z;

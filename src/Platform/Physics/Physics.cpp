@@ -18,6 +18,14 @@ std::vector<Collider*>& Registry()
     return colliders;
 }
 
+// The colliders' boxes in the plane. Never destroyed: a collider may go at the very
+// end of the process.
+Detail::ShapeIndex& Index()
+{
+    static auto* index = new Detail::ShapeIndex();
+    return *index;
+}
+
 Vector3 Cross(Vector3 a, Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
@@ -34,6 +42,21 @@ bool Degenerate(const Engine::Transform& transform)
 
 // The ray's direction, normalised; zero when it has none.
 Vector3 Direction(const Ray& ray) { return ray.direction.normalized(); }
+
+// The colliders a ray may meet, in the order they were made: those the index has
+// over the ray's point when the ray runs along the Z axis, every one otherwise.
+template <class Visit>
+void ForCandidates(const Ray& ray, Visit&& visit)
+{
+    const Vector3 direction = Direction(ray);
+    static std::vector<Detail::PlacedShape*> candidates;
+    if (direction.x == 0.0f && direction.y == 0.0f && direction.z != 0.0f &&
+        Index().Candidates(ray.origin.x, ray.origin.y, candidates)) {
+        for (Detail::PlacedShape* shape : candidates) visit(*static_cast<Collider*>(shape));
+        return;
+    }
+    for (Collider* collider : Registry()) visit(*collider);
+}
 
 bool LayerInMask(int layer, int layerMask)
 {
@@ -62,12 +85,20 @@ bool Queried(const Collider& collider, int layerMask, QueryTriggerInteraction tr
 
 // --- Collider --------------------------------------------------------------------
 
-Collider::Collider() { Registry().push_back(this); }
+Collider::Collider() : PlacedShape(Index()) { Registry().push_back(this); }
 
 Collider::~Collider()
 {
     auto& colliders = Registry();
     colliders.erase(std::remove(colliders.begin(), colliders.end(), this), colliders.end());
+}
+
+bool Collider::WorldPlaneBox(Detail::PlaneBox& box) const
+{
+    if (!hasSceneObject()) return false;
+    const Bounds bounds = WorldBounds();
+    box = {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+    return true;
 }
 
 bool Collider::Active() const { return enabled && hasSceneObject() && sceneObject().activeInHierarchy(); }
@@ -291,13 +322,13 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 {
     bool found = false;
     RaycastHit candidate;
-    for (Collider* collider : Registry()) {
-        if (!collider->RayMayHit(ray, maxDistance) || !Queried(*collider, layerMask, triggers)) continue;
-        if (!collider->Raycast(ray, candidate, maxDistance)) continue;
-        if (found && !(candidate.distance < hit.distance)) continue;
+    ForCandidates(ray, [&](Collider& collider) {
+        if (!collider.RayMayHit(ray, maxDistance) || !Queried(collider, layerMask, triggers)) return;
+        if (!collider.Raycast(ray, candidate, maxDistance)) return;
+        if (found && !(candidate.distance < hit.distance)) return;
         hit = candidate;
         found = true;
-    }
+    });
     return found;
 }
 
@@ -306,10 +337,10 @@ void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float ma
 {
     hits.clear();
     RaycastHit candidate;
-    for (Collider* collider : Registry()) {
-        if (!collider->RayMayHit(ray, maxDistance) || !Queried(*collider, layerMask, triggers)) continue;
-        if (collider->Raycast(ray, candidate, maxDistance)) hits.push_back(candidate);
-    }
+    ForCandidates(ray, [&](Collider& collider) {
+        if (!collider.RayMayHit(ray, maxDistance) || !Queried(collider, layerMask, triggers)) return;
+        if (collider.Raycast(ray, candidate, maxDistance)) hits.push_back(candidate);
+    });
     // Few hits, and no scratch memory: an insertion sort keeps equal distances in order.
     for (std::size_t i = 1; i < hits.size(); ++i) {
         const RaycastHit moving = hits[i];

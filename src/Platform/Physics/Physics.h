@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
+#include "Platform/Physics/ShapeIndex.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,9 @@ struct RaycastHit {
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
-class Collider : public Engine::ScenePart {
+// The shape fields (a box's centre and size, a mesh's vertices) are read again
+// after they are assigned; write them whole rather than in place.
+class Collider : public Engine::ScenePart, public Detail::PlacedShape {
 public:
     ~Collider() override;
 
@@ -61,6 +64,8 @@ public:
 protected:
     Collider();
 
+    bool WorldPlaneBox(Detail::PlaneBox& box) const override;
+    const Engine::ScenePart& ShapePart() const override { return *this; }
     // The world box around the shape as it stands; its object has a transform.
     virtual Bounds WorldBounds() const = 0;
     // Whether the shape's own fields changed since the last call, which remembers them.
@@ -75,8 +80,8 @@ private:
 // A box centred on `center` with edges `size`, in its object's local space.
 class BoxCollider final : public Collider {
 public:
-    Engine::Vector3 center{};
-    Engine::Vector3 size{1.0f, 1.0f, 1.0f};
+    Detail::Edited<Engine::Vector3> center{*this, {}};
+    Detail::Edited<Engine::Vector3> size{*this, {1.0f, 1.0f, 1.0f}};
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
 
@@ -93,7 +98,7 @@ private:
 // coordinate; a hit reports the coordinate interpolated at the point.
 class MeshCollider final : public Collider {
 public:
-    std::vector<Engine::Vector3> vertices;
+    Detail::Edited<std::vector<Engine::Vector3>> vertices{*this, {}};
     std::vector<Engine::Vector2> uv;
     // Three vertex indices per triangle.
     std::vector<int> triangles;
@@ -119,7 +124,8 @@ struct Physics {
     static constexpr bool queriesHitTriggers = true;
 
     // The nearest hit among the colliders whose object's layer is in layerMask;
-    // equal distances keep the collider that registered first.
+    // equal distances keep the collider that registered first. A ray along the Z
+    // axis looks only at the colliders the index has over its point.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask = AllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit, nearest first (equal distances in registration order); clears `hits` first.

@@ -12,9 +12,16 @@ std::vector<PolygonCollider2D*>& Registry()
     static std::vector<PolygonCollider2D*> colliders;
     return colliders;
 }
+
+// Never destroyed: a collider may go at the very end of the process.
+Detail::ShapeIndex& Index()
+{
+    static auto* index = new Detail::ShapeIndex();
+    return *index;
+}
 } // namespace
 
-PolygonCollider2D::PolygonCollider2D() { Registry().push_back(this); }
+PolygonCollider2D::PolygonCollider2D() : PlacedShape(Index()) { Registry().push_back(this); }
 
 PolygonCollider2D::~PolygonCollider2D()
 {
@@ -23,6 +30,31 @@ PolygonCollider2D::~PolygonCollider2D()
 }
 
 const std::vector<PolygonCollider2D*>& PolygonCollider2D::All() { return Registry(); }
+
+const std::vector<PolygonCollider2D*>& PolygonCollider2D::Near(Engine::Vector2 worldPoint)
+{
+    static std::vector<Detail::PlacedShape*> candidates;
+    static std::vector<PolygonCollider2D*> near;
+    if (!Index().Candidates(worldPoint.x, worldPoint.y, candidates)) return Registry();
+    near.clear();
+    for (Detail::PlacedShape* shape : candidates) near.push_back(static_cast<PolygonCollider2D*>(shape));
+    return near;
+}
+
+bool PolygonCollider2D::WorldPlaneBox(Detail::PlaneBox& box) const
+{
+    if (!hasSceneObject()) return false;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    box = {inf, inf, -inf, -inf};
+    for (const Engine::Vector2 local : points) {
+        const Engine::Vector3 world = transform().TransformPoint({local.x, local.y, 0.0f});
+        box = {std::min(box.minX, world.x), std::min(box.minY, world.y), std::max(box.maxX, world.x),
+               std::max(box.maxY, world.y)};
+    }
+    // No outline overlaps nothing: such a collider needs no cell.
+    if (points.size() < 3) box = {0.0f, 0.0f, 0.0f, 0.0f};
+    return true;
+}
 
 bool PolygonCollider2D::OverlapPoint(Engine::Vector2 worldPoint) const
 {

@@ -5,23 +5,29 @@
 
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/ValueTypes.h"
+#include "Platform/Physics/ShapeIndex.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Vorek::Platform::Physics {
 
-class PolygonCollider2D : public Engine::ScenePart {
+class PolygonCollider2D : public Engine::ScenePart, public Detail::PlacedShape {
 public:
     // Registers the collider for as long as it lives.
     PolygonCollider2D();
     ~PolygonCollider2D() override;
 
-    // Every live 2D collider, in the order they were made: what a 2D query walks.
+    // Every live 2D collider, in the order they were made.
     static const std::vector<PolygonCollider2D*>& All();
+    // The colliders that may overlap the world point, in the order they were made:
+    // every one for which OverlapPoint can be true, from an index of their boxes,
+    // and maybe a few more. What a 2D query walks.
+    static const std::vector<PolygonCollider2D*>& Near(Engine::Vector2 worldPoint);
 
-    // The outline, in order; the last point joins the first.
-    std::vector<Engine::Vector2> points;
+    // The outline, in order; the last point joins the first. Read again after it
+    // is assigned: write it whole rather than in place.
+    Detail::Edited<std::vector<Engine::Vector2>> points{*this, {}};
     bool enabled = true;
 
     // Whether the world point lies inside the outline as the object's transform
@@ -29,6 +35,10 @@ public:
     // collider, or one whose object is inactive in the hierarchy, overlaps nothing,
     // as a physics query would not see it.
     bool OverlapPoint(Engine::Vector2 worldPoint) const;
+
+protected:
+    bool WorldPlaneBox(Detail::PlaneBox& box) const override;
+    const Engine::ScenePart& ShapePart() const override { return *this; }
 
 private:
     // Whether the point can be inside: the world rectangle around the outline, kept

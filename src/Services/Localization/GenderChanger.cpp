@@ -58,10 +58,7 @@ bool GenderChanger::HasGroup(std::string_view str)
 
 std::string GenderChanger::ChangeString(std::string_view str, ::GenderType genderType) const
 {
-    int element = static_cast<int>(genderType);
-    // A stored gender outside the enumeration (a damaged save) reads as They rather
-    // than failing every text that has a group.
-    if (element < 0 || element > 4) element = static_cast<int>(::GenderType::They);
+    const int element = ElementOf(genderType);
 
     std::string result;
     std::size_t copied = 0;
@@ -79,6 +76,15 @@ std::string GenderChanger::ChangeString(std::string_view str, ::GenderType gende
     }
     result.append(str.substr(copied));
     return result;
+}
+
+int GenderChanger::ElementOf(::GenderType genderType)
+{
+    const int element = static_cast<int>(genderType);
+    // A stored gender outside the enumeration (a damaged save) reads as They rather
+    // than failing every text that has a group.
+    if (element < 0 || element >= kElements) return static_cast<int>(::GenderType::They);
+    return element;
 }
 
 ::GenderType GenderChanger::ContextGender(GameContext* gameContext)

@@ -33,6 +33,11 @@ public:
 
     // The player's gender as ChangeStringByContextGender reads it.
     static ::GenderType ContextGender(GameContext* gameContext);
+
+    // Which alternative a gender picks, 0 to kElements - 1: genders the resolution
+    // reads alike pick the same one.
+    static constexpr int kElements = 5;
+    static int ElementOf(::GenderType genderType);
 };
 
 } // namespace Vorek

@@ -14,8 +14,11 @@ public:
     virtual ~ILocalization() = default;
 
     // The text of `key` in `language`, gendered variants resolved; "null" for an
-    // empty key, the key itself when the table has no such key.
-    virtual std::string Get(const std::string& key, ::Vorek::Language language) const = 0;
+    // empty key, the key itself when the table has no such key. The text is the
+    // localization's own and stays as it is until its table is built again; for a
+    // missing key it is `key`, so it lives as long as the caller's key. Copy it to
+    // keep it longer.
+    virtual const std::string& Get(const std::string& key, ::Vorek::Language language) const = 0;
 
     // The languages that have a table, in the order of the tables. A localization
     // that answers every key with itself has none.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -221,6 +223,99 @@ TEST(OrderedSetTest, MatchesASimpleModelOverManyOperations)
     EXPECT_EQ(std::vector<int>(set.begin(), set.end()), model);
     EXPECT_EQ(set.size(), model.size());
     for (int value : model) EXPECT_TRUE(set.contains(value));
+}
+
+// A map drained oldest first while new keys keep coming (a queue), then one with
+// erases anywhere: both far past the sizes where the index grows and the slots are
+// compacted, and both must agree with a plain model of the insertion order.
+TEST(OrderedMapTest, LongQueuesAndScatteredErasesAgreeWithAModel)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    OrderedMap<int, int> queue;
+    Pairs model;
+    std::size_t head = 0;
+    for (int key = 0; key < 20000; ++key) {
+        queue.try_emplace(key, -key);
+        model.emplace_back(key, -key);
+        if (key % 3 != 0) {
+            ASSERT_EQ(queue.erase(model[head].first), 1u) << key;
+            ++head;
+        }
+    }
+    const Pairs left(model.begin() + static_cast<std::ptrdiff_t>(head), model.end());
+    ASSERT_EQ(Pairs(queue.begin(), queue.end()), left);
+    for (const auto& [key, value] : left) ASSERT_EQ(queue.at(key), value);
+    EXPECT_FALSE(queue.contains(0));
+
+    OrderedSet<int> set;
+    std::vector<int> values;
+    for (int value = 0; value < 5000; ++value) {
+        set.insert(value * 7919);
+        values.push_back(value * 7919);
+    }
+    unsigned state = 7;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    while (values.size() > 100) {
+        const std::size_t at = next() % values.size();
+        ASSERT_EQ(set.erase(values[at]), 1u);
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    EXPECT_EQ(std::vector<int>(set.begin(), set.end()), values);
+    for (int value : values) EXPECT_TRUE(set.contains(value));
+    EXPECT_FALSE(set.contains(1));
+}
+
+// A key whose copy fails on demand, as a copy that runs out of memory would.
+struct FragileKey {
+    static inline int copiesLeft = -1; // negative: copies never fail
+    int value = 0;
+    explicit FragileKey(int v) : value(v) {}
+    FragileKey(const FragileKey& other) : value(other.value)
+    {
+        if (copiesLeft == 0) throw std::bad_alloc();
+        if (copiesLeft > 0) --copiesLeft;
+    }
+    FragileKey& operator=(const FragileKey&) = default;
+    bool operator==(const FragileKey& other) const { return value == other.value; }
+};
+struct FragileKeyHash {
+    std::size_t operator()(const FragileKey& key) const { return static_cast<std::size_t>(key.value); }
+};
+
+// Compaction copies keys; one that fails part way leaves every entry findable in
+// order, the erase that set it off done, and a later compaction finishes the job.
+TEST(OrderedMapTest, AKeyCopyFailingDuringCompactionLosesNothing)
+{
+    for (const bool oldestFirst : {true, false}) {
+        OrderedMap<FragileKey, int, FragileKeyHash> map;
+        std::vector<int> model;
+        for (int i = 0; i < 64; ++i) {
+            map.try_emplace(FragileKey(i), i);
+            model.push_back(i);
+        }
+        // Erasing oldest first leaves the gaps ahead of the entries; every other key
+        // scatters them. The copies fail once compaction has moved three entries.
+        FragileKey::copiesLeft = 3;
+        bool failedOnce = false;
+        while (model.size() > 8) {
+            const std::size_t at = oldestFirst ? 0 : model.size() / 2;
+            const int key = model[at];
+            EXPECT_EQ(map.erase(FragileKey(key)), 1u);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            failedOnce = failedOnce || FragileKey::copiesLeft == 0;
+            std::vector<int> walked;
+            for (const auto& [k, value] : map) walked.push_back(value);
+            ASSERT_EQ(walked, model) << "oldest first: " << oldestFirst;
+            for (int left : model) ASSERT_EQ(map.at(FragileKey(left)), left);
+            ASSERT_FALSE(map.contains(FragileKey(key)));
+            if (failedOnce) FragileKey::copiesLeft = -1;
+        }
+        EXPECT_TRUE(failedOnce);
+        FragileKey::copiesLeft = -1;
+        map.try_emplace(FragileKey(1000), 1000);
+        EXPECT_EQ(map.at(FragileKey(1000)), 1000);
+        EXPECT_EQ(map.size(), model.size() + 1);
+    }
 }
 
 }  // namespace

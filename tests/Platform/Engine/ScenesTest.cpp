@@ -126,6 +126,64 @@ TEST(SceneLoop, EveryBehaviourPartIsSteppedAndNoOtherPart)
                                 "b-stepper.Update", "a-stepper.LateUpdate", "b-stepper.LateUpdate"}));
 }
 
+// Behaviours that give only some callbacks a body: one with a LateUpdate only,
+// one that has its Update from a class between it and Behaviour, one with the
+// pause callback only, and one with an Update on an object switched on later.
+class LateOnly final : public Behaviour {
+public:
+    explicit LateOnly(Journal& journal) : journal_(journal) {}
+    void LateUpdate() override { journal_.push_back("late-only.LateUpdate"); }
+
+private:
+    Journal& journal_;
+};
+class UpdatingBase : public Behaviour {
+public:
+    UpdatingBase(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
+    void Update() override { journal_.push_back(name_ + ".Update"); }
+
+private:
+    std::string name_;
+    Journal& journal_;
+};
+class InheritsUpdate final : public UpdatingBase {
+public:
+    using UpdatingBase::UpdatingBase;
+};
+class PauseOnly final : public Behaviour {
+public:
+    explicit PauseOnly(Journal& journal) : journal_(journal) {}
+    void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "pause-only.paused" : "pause-only.resumed"); }
+
+private:
+    Journal& journal_;
+};
+
+// Whatever callbacks a class gives a body, in its own class or in one it derives
+// from, are called in part order; the others never are.
+TEST(SceneLoop, EachBehaviourGetsTheCallbacksItsClassGivesABody)
+{
+    TestEngine engine;
+    Journal journal;
+    SceneManager scenes;
+    SceneObject& first = Objects().Create("First");
+    first.AddPart<LateOnly>(journal);
+    first.AddPart<InheritsUpdate>("inherits", journal);
+    first.AddPart<PauseOnly>(journal);
+    SceneObject& later = Objects().Create("Later");
+    later.AddPart<UpdatingBase>("later", journal);
+    later.SetActive(false);
+
+    scenes.Frame(0.1f);
+    scenes.Pause(true);
+    EXPECT_EQ(journal, (Journal{"inherits.Update", "late-only.LateUpdate", "pause-only.paused"}));
+
+    journal.clear();
+    later.SetActive(true);
+    scenes.Frame(0.1f);
+    EXPECT_EQ(journal, (Journal{"inherits.Update", "later.Update", "late-only.LateUpdate"}));
+}
+
 // Notes every callback; throws from the one it is told to, each time it is called.
 class Recorder final : public Behaviour {
 public:

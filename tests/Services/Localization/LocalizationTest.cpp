@@ -190,6 +190,39 @@ TEST(Localization, GetResolvesGroupsWithThePlayersGender)
     EXPECT_EQ(localization->GetCues(Language::English).at(0).value, "Hello, <sir|madam|friend>, <he|she|they> said");
 }
 
+// A hit hands out the text kept by the localization, not a copy: the table's own
+// text, or the gendered text resolved once for each gender. Building the tables
+// again forgets the resolved texts.
+TEST(Localization, HitsAreTheLocalizationsOwnTextsUntilTheTablesAreBuiltAgain)
+{
+    Contexts contexts;
+    const auto localization = Prepared(Header + "plain\tПросто\tJust so\ngreeting\t<А|Б|В>\tHi, <sir|madam|friend>\n");
+    localization->contexts = &contexts;
+    GameEntity& state = contexts.game->CreateEntity();
+    state.isVorekState(true);
+    state.AddPlayerGender(GenderType::She);
+
+    const std::string& plain = localization->Get("plain", Language::English);
+    EXPECT_EQ(&plain, &localization->langs.at(Language::English).cues.at("plain").value);
+    const std::string& madam = localization->Get("greeting", Language::English);
+    EXPECT_EQ(madam, "Hi, madam");
+    state.ReplacePlayerGender(GenderType::He);
+    EXPECT_EQ(localization->Get("greeting", Language::English), "Hi, sir");
+    EXPECT_EQ(localization->Get("greeting", Language::Russian), "А");
+    state.ReplacePlayerGender(static_cast<GenderType>(9));
+    EXPECT_EQ(localization->Get("greeting", Language::English), "Hi, friend");
+    state.ReplacePlayerGender(GenderType::She);
+    EXPECT_EQ(&localization->Get("greeting", Language::English), &madam);
+    EXPECT_EQ(madam, "Hi, madam");
+
+    // The same key with another text once the tables are built again.
+    localization->textAsset = Header + "greeting\t<А|Б|В>\tHello, <sir|madam|friend>\n";
+    localization->Configure();
+    EXPECT_EQ(localization->Get("greeting", Language::English), "Hello, madam");
+    const std::string missing = "no_such_key";
+    EXPECT_EQ(&localization->Get(missing, Language::English), &missing);
+}
+
 TEST(Localization, LoadFollowsTheTableLayout)
 {
     struct Case {

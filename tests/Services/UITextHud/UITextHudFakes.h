@@ -26,9 +26,10 @@ public:
         return *this;
     }
 
-    std::string Get(const std::string& key, ::Vorek::Language language) const override
+    const std::string& Get(const std::string& key, ::Vorek::Language language) const override
     {
-        if (key.empty()) return "null";
+        static const std::string null = "null";
+        if (key.empty()) return null;
         const auto found = texts_.find(key);
         if (found == texts_.end()) return key;
         return language == ::Vorek::Language::English ? found->second.second : found->second.first;

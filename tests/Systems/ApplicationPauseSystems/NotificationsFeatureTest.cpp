@@ -114,7 +114,7 @@ private:
 // A few texts; any other key answers itself.
 class SmallLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override
+    const std::string& Get(const std::string& key, Vorek::Language) const override
     {
         static const std::map<std::string, std::string> texts{
             {"notification_default_title", "Vorek"},  {"notification_default_body", "Come back"},

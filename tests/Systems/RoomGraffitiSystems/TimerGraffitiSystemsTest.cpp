@@ -81,7 +81,7 @@ TEST(TimerGraffitiSystemsTest, AZeroTimerEndsInTheFirstFrameAtAlphaZero)
 
 class Texts final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override
+    const std::string& Get(const std::string& key, Vorek::Language) const override
     {
         const auto found = texts_.find(key);
         return found == texts_.end() ? key : found->second;

@@ -33,7 +33,7 @@ class TableLocalization final : public Vorek::Configs::SerializedAsset, public I
 public:
     std::vector<std::pair<Language, std::vector<CueData>>> tables;
 
-    std::string Get(const std::string& key, Language) const override { return key; }
+    const std::string& Get(const std::string& key, Language) const override { return key; }
     std::vector<Language> GetLangs() const override
     {
         std::vector<Language> langs;

@@ -157,7 +157,13 @@ TEST(ExecuteCommandsActionSystemTest, AListHandedBackIsReachableOnlyFromThePoolA
 
 class KeyLocalization final : public ILocalization {
 public:
-    std::string Get(const std::string& key, Vorek::Language) const override { return "text of " + key; }
+    const std::string& Get(const std::string& key, Vorek::Language) const override
+    {
+        return made_.try_emplace(key, "text of " + key).first->second;
+    }
+
+private:
+    mutable std::map<std::string, std::string> made_;
 };
 
 TEST(ActionsFeatureTest, OneCommandHasItsKindsCarriedOutInSlotOrderAndItsVerticalListAfterTheHudActions)

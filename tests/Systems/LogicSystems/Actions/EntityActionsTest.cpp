@@ -41,7 +41,7 @@ constexpr int Lane = 5103;
 class KeyLocalization final : public ::ILocalization {
 public:
     std::map<std::string, std::string> texts;
-    std::string Get(const std::string& key, Vorek::Language) const override
+    const std::string& Get(const std::string& key, Vorek::Language) const override
     {
         const auto found = texts.find(key);
         return found == texts.end() ? key : found->second;
