@@ -2,7 +2,10 @@
 // preparing the graphs, then building its logicConfig entities at start), and one
 // frame's chain of the logic command executor with 1,000 triggered objects that each
 // receive 10 commands over 5 lanes (11 passes). The chain counts the heap
-// allocations it makes once its pools are warm.
+// allocations it makes once its pools are warm. BM_ExecutorLongChain is the other
+// shape a frame meets: one caller's 600 commands run one a pass while 200 objects
+// that had work earlier in the chain stay registered, over 2,000 game entities;
+// what one pass costs when it has almost nothing to do ("usPerPass").
 
 #include "Configs/Configs.h"
 #include "Configs/Logic/StoryLoader.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,5 +165,68 @@ void BM_ExecutorChain(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(chainAllocations);
 }
 BENCHMARK(BM_ExecutorChain)->Unit(benchmark::kMillisecond);
+
+void BM_ExecutorLongChain(benchmark::State& state)
+{
+    constexpr int Commands = 600;
+    constexpr int IdleObjects = 200;
+    constexpr int GameEntities = 2000;
+    Vorek::Bench::BenchEngine bench("vorek-story-bench");
+    Contexts contexts;
+    Vorek::Configs::Configs configs;
+    contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
+    auto executor = std::make_shared<GameLogicCommandsExecutor>(contexts, configs);
+    contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+    executor->Initialize();
+    LogicConfigContext& logicConfig = *contexts.logicConfig;
+    for (int i = 0; i < GameEntities; ++i) {
+        GameEntity& entity = contexts.game->CreateEntity();
+        entity.AddUnsavableId(static_cast<std::uint64_t>(10000 + i));
+        entity.AddPosition({static_cast<float>(i), 0.0f, 0.0f});
+    }
+    constexpr std::uint64_t Caller = 1;
+
+    const auto queue = [&] {
+        // The idle objects had one command each in the chain's first pass.
+        for (int object = 0; object < IdleObjects; ++object) {
+            const auto id = static_cast<std::uint64_t>(10000 + object);
+            executor->RegisterTriggeredObject(id);
+            LogicConfigEntity& command = logicConfig.CreateEntity();
+            command.isLogicCommand(true);
+            executor->PushCommand(command, id, 100);
+        }
+        // Merged as passes would (one each, so that no filler joins them), so that
+        // the chain starts with them waiting.
+        executor->FillMultieventSpaces();
+        executor->AddNewCommandsToAllCommandsStack();
+        executor->ClearIteration();
+        executor->RegisterTriggeredObject(Caller);
+        for (int i = 0; i < Commands; ++i) {
+            LogicConfigEntity& command = logicConfig.CreateEntity();
+            command.isLogicCommand(true);
+            executor->PushCommand(command, Caller, 100);
+        }
+        executor->FillMultieventSpaces();
+        executor->AddNewCommandsToAllCommandsStack();
+        executor->ClearIteration();
+    };
+    for (int i = 0; i < 3; ++i) {
+        queue();
+        executor->Update();
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        queue();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        executor->Update();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["passes"] = executor->passesOfLastChain();
+    state.counters["usPerPass"] =
+        seconds * 1e6 / static_cast<double>(state.iterations()) / executor->passesOfLastChain();
+}
+BENCHMARK(BM_ExecutorLongChain)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -164,6 +164,11 @@ public:
         entries_.clear();
     }
 
+    // The entry's place in the order of addition, -1 for an absent id; places stay
+    // until the table is cleared.
+    int PlaceOf(std::uint64_t id) const { return Slot(id); }
+    Entry& At(int place) { return entries_[static_cast<std::size_t>(place)]; }
+
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
     auto begin() const { return entries_.begin(); }

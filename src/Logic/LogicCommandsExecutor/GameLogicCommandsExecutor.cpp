@@ -6,7 +6,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Systems/LogicSystems/GameLogicSystems.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -78,12 +80,7 @@ void GameLogicCommandsExecutor::Update()
     EndCommandsChain();
 }
 
-bool GameLogicCommandsExecutor::AnyCommandWaiting() const
-{
-    for (const auto& [id, stack] : commandsByTriggerIdStack)
-        if (!stack->empty()) return true;
-    return false;
-}
+bool GameLogicCommandsExecutor::AnyCommandWaiting() const { return !readyObjects_.empty(); }
 
 void GameLogicCommandsExecutor::EndChainAtPassLimit()
 {
@@ -94,6 +91,7 @@ void GameLogicCommandsExecutor::EndChainAtPassLimit()
         objects += std::to_string(id) + " (" + std::to_string(stack->size()) + ")";
         for (; !stack->empty(); stack->pop()) DestroyCommand(stack->top());
     }
+    readyObjects_.clear();
     Platform::Engine::Debug::LogError("Logic commands chain ended at the pass limit of " + std::to_string(passLimit_) +
                                       " passes; triggered objects still holding commands: " + objects);
 }
@@ -144,11 +142,14 @@ void GameLogicCommandsExecutor::ExecuteCommands()
     // are independent of one another and overlap, where flagging each command as it
     // is taken would wait for them one at a time.
     takenCommands.clear();
-    for (auto& [id, stack] : commandsByTriggerIdStack) {
-        if (stack->empty()) continue;
+    std::size_t stillReady = 0;
+    for (const int place : readyObjects_) {
+        auto& [id, stack] = commandsByTriggerIdStack.At(place);
         takenCommands.emplace_back(id, stack->top());
         stack->pop();
+        if (!stack->empty()) readyObjects_[stillReady++] = place;
     }
+    readyObjects_.resize(stillReady);
     for (auto& [id, command] : takenCommands) {
         LogicConfigEntity* entity = command.Get();
         if (entity == nullptr) {
@@ -208,14 +209,25 @@ void GameLogicCommandsExecutor::FillMultieventSpaces()
 void GameLogicCommandsExecutor::AddNewCommandsToAllCommandsStack()
 {
     DropUnregisteredCommands();
+    newlyReady_.clear();
     for (auto& [id, bySystem] : iterationNewCommands) {
         if (bySystem == nullptr) continue;
-        CommandStack& commands = **commandsByTriggerIdStack.Find(id);
+        const int place = commandsByTriggerIdStack.PlaceOf(id);
+        CommandStack& commands = *commandsByTriggerIdStack.At(place).second;
+        const bool wasEmpty = commands.empty();
         for (auto hash = systemsOrder_.rbegin(); hash != systemsOrder_.rend(); ++hash) {
             CommandStack* stack = bySystem->Find(*hash);
             if (stack == nullptr) continue;
             for (; !stack->empty(); stack->pop()) commands.push(stack->top());
         }
+        if (wasEmpty && !commands.empty()) newlyReady_.push_back(place);
+    }
+    if (!newlyReady_.empty()) {
+        std::sort(newlyReady_.begin(), newlyReady_.end());
+        mergedReady_.clear();
+        std::merge(readyObjects_.begin(), readyObjects_.end(), newlyReady_.begin(), newlyReady_.end(),
+                   std::back_inserter(mergedReady_));
+        readyObjects_.swap(mergedReady_);
     }
     merged = true;
 }
@@ -243,6 +255,7 @@ void GameLogicCommandsExecutor::EndCommandsChain()
     ClearIteration();
     for (auto& [id, stack] : commandsByTriggerIdStack) stackPool.Despawn(*stack);
     commandsByTriggerIdStack.clear();
+    readyObjects_.clear();
 }
 
 const CommandStack* GameLogicCommandsExecutor::WaitingCommands(std::uint64_t id) const

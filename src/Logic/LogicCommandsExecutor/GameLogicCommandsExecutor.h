@@ -151,6 +151,13 @@ private:
     std::vector<CommandRef> pushedAfterMerge;
     // The commands ExecuteCommands takes in one pass, with their objects.
     std::vector<std::pair<std::uint64_t, CommandRef>> takenCommands;
+    // The places (in commandsByTriggerIdStack) of the objects whose stacks hold a
+    // command, ascending, so that a pass visits only the objects that have work, in
+    // the order of registration; objects that ran dry cost a long chain nothing.
+    std::vector<int> readyObjects_;
+    // The objects whose stacks the current merge turned from empty to holding commands.
+    std::vector<int> newlyReady_;
+    std::vector<int> mergedReady_;
     bool initialized = false;
     bool merged = false;
     int passLimit_ = DefaultPassLimit;

@@ -2,6 +2,7 @@
 
 #include "Configs/Configs.h"
 #include "Contexts/Contexts.h"
+#include "LogicConfig/LogicConfigMatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,45 @@ TEST_F(GameLogicCommandsExecutorTest, TheMergeFillsEveryGroupAndPutsTheFirstSyst
     EXPECT_TRUE(b1.ExecuteReactionActions());
     EXPECT_FALSE(a2.ExecuteReactionActions());
     EXPECT_FALSE(b2.ExecuteReactionActions());
+}
+
+TEST_F(GameLogicCommandsExecutorTest, ObjectsThatRanDryAndGetWorkAgainAreTakenInRegistrationOrder)
+{
+    // Objects 1 to 4 are registered in that order; 4 works through a stack of four
+    // while 1 and 3 run dry and get work again, and 2 gets its first late.
+    auto& taken = contexts.logicConfig->GetGroup(LogicConfigMatcher::ExecuteReactionActions());
+    std::map<const LogicConfigEntity*, std::string> names;
+    const auto named = [&](const std::string& name) -> LogicConfigEntity& {
+        LogicConfigEntity& command = Command();
+        names[&command] = name;
+        return command;
+    };
+    const auto pass = [&] {
+        executor.FillMultieventSpaces();
+        executor.AddNewCommandsToAllCommandsStack();
+        executor.ClearIteration();
+        for (LogicConfigEntity* command : std::vector<LogicConfigEntity*>(taken.GetEntities().begin(),
+                                                                         taken.GetEntities().end()))
+            command->Destroy();
+        executor.ExecuteCommands();
+        std::vector<std::string> order;
+        for (LogicConfigEntity* command : taken.GetEntities()) order.push_back(names.count(command) ? names[command] : "filler");
+        return order;
+    };
+    using Order = std::vector<std::string>;
+    for (std::uint64_t id = 1; id <= 4; ++id) executor.RegisterTriggeredObject(id);
+    for (const char* name : {"d1", "d2", "d3", "d4"}) executor.PushCommand(named(name), 4, 8);
+    EXPECT_EQ(pass(), (Order{"d1"}));
+    executor.PushCommand(named("a1"), 1, 7);
+    executor.PushCommand(named("c1"), 3, 7);
+    EXPECT_EQ(pass(), (Order{"a1", "c1", "d2"}));
+    executor.PushCommand(named("c2"), 3, 7);
+    EXPECT_EQ(pass(), (Order{"c2", "d3"}));
+    executor.PushCommand(named("b1"), 2, 7);
+    executor.PushCommand(named("a2"), 1, 7);
+    EXPECT_EQ(pass(), (Order{"a2", "b1", "d4"}));
+    EXPECT_EQ(pass(), Order{});
+    for (std::uint64_t id = 1; id <= 4; ++id) EXPECT_TRUE(executor.WaitingCommands(id)->empty()) << id;
 }
 
 TEST_F(GameLogicCommandsExecutorTest, TheChainsEndReturnsEveryStackAndForgetsTheObjects)

@@ -51,34 +51,68 @@ void EventHandlerSystem::AddPermanentLookups(std::uint64_t objectId,
     // In the order the lookups joined the index, that is their creation order: the
     // first lookup per component index wins. Nothing here changes the key or
     // destroys a lookup, so the live set is walked as it is.
+    //
+    // An object's set grows by a trigger and a few parameter lookups each pass it is
+    // triggered in, every one of them Destructed until the frame's end, so in a long
+    // chain most of the walk is such lookups: their own id is read only when it is
+    // written out, and the few tracked entities are looked up once a walk.
+    tracked_.Clear();
     for (GameEntity* lookup : ContextsExtensions::GetEntitiesWithEventReactionLoockupReactionObjId(game_, objectId)) {
-        const std::uint64_t lookupId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*lookup, services_);
+        if (!lookup->hasUnsavableId())
+            // A new id may be one the walk looked up as missing.
+            tracked_.Forget(Logic::ReactionsLogicExtentions::EnsureUnsavableId(*lookup, services_));
         const EventReactionLoockupComponent& loockup = lookup->eventReactionLoockup();
-        GameEntity* tracked = ContextsExtensions::GetEntityWithUnsavableId(game_, loockup.TrackableObjId);
+        GameEntity* tracked = tracked_.Get(game_, loockup.TrackableObjId);
         if (tracked == nullptr || tracked->isDestructed()) {
-            Platform::Engine::Debug::Log("Reaction lookup " + std::to_string(lookupId) +
+            Platform::Engine::Debug::Log("Reaction lookup " + std::to_string(lookup->unsavableId().Value) +
                                          " skipped: its tracked entity " + std::to_string(loockup.TrackableObjId) +
                                          (tracked == nullptr ? " does not exist" : " is destructed"));
             continue;
         }
         if (lookup->isDestructed()) continue;
         if (!IsComponentIndex(loockup.ComponentIndex) || !tracked->HasComponent(loockup.ComponentIndex)) continue;
-        map.try_emplace(loockup.ComponentIndex, lookupId);
+        map.try_emplace(loockup.ComponentIndex, lookup->unsavableId().Value);
     }
+}
+
+GameEntity* EventHandlerSystem::TrackedEntities::Get(GameContext& game, std::uint64_t id)
+{
+    for (std::size_t i = 0; i < count_; ++i)
+        if (ids_[i] == id) return entities_[i];
+    GameEntity* entity = ContextsExtensions::GetEntityWithUnsavableId(game, id);
+    const std::size_t at = count_ < Size ? count_++ : next_++ % Size;
+    ids_[at] = id;
+    entities_[at] = entity;
+    return entity;
+}
+
+void EventHandlerSystem::TrackedEntities::Forget(std::uint64_t id)
+{
+    for (std::size_t i = 0; i < count_; ++i)
+        if (ids_[i] == id) {
+            --count_;
+            ids_[i] = ids_[count_];
+            entities_[i] = entities_[count_];
+            return;
+        }
 }
 
 void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
                                             Logic::EventDataContainerDictionaryPool::Dictionary& map)
 {
+    // Most parameters track the object itself, the rest Vorek's state or the room
+    // state: each is looked up once a call.
+    tracked_.Clear();
     for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
         if (map.contains(param.ComponentIndex)) continue;
         const std::uint64_t trackedId = param.TrackableObjectType->GetTrackableObjId(objectId, game_);
-        GameEntity* tracked = ContextsExtensions::GetEntityWithUnsavableId(game_, trackedId);
+        GameEntity* tracked = tracked_.Get(game_, trackedId);
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;
 
         GameEntity& lookup = game_.CreateEntity();
         const std::uint64_t lookupId = EcsExtentions::ServicesExtentions::NextUnsavableId(services_);
         lookup.AddUnsavableId(lookupId);
+        tracked_.Forget(lookupId);
         lookup.AddEventReactionLoockup(objectId, trackedId, param.ComponentIndex);
         lookup.isDestructed(true);
         map.try_emplace(param.ComponentIndex, lookupId);

@@ -12,6 +12,7 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,22 @@ private:
     void AddPermanentLookups(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
     void AddTrackableParams(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
 
+    // The entities of the few ids one walk looks up, remembered for that walk (no
+    // entity is destroyed meanwhile; an id given out meanwhile is forgotten).
+    class TrackedEntities {
+    public:
+        void Clear() { count_ = 0; }
+        GameEntity* Get(GameContext& game, std::uint64_t id);
+        void Forget(std::uint64_t id);
+
+    private:
+        static constexpr std::size_t Size = 4;
+        std::uint64_t ids_[Size] = {};
+        GameEntity* entities_[Size] = {};
+        std::size_t count_ = 0;
+        std::size_t next_ = 0;
+    };
+
     GameContext& game_;
     LogicConfigContext& logicConfig_;
     ServicesContext& services_;
@@ -50,6 +67,7 @@ private:
     Logic::GameLogicEventTrackableParams trackableParams_;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;
     std::vector<LogicConfigEntity*> requests_;
+    TrackedEntities tracked_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
