@@ -341,22 +341,21 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     if (failure) std::rethrow_exception(failure);
 }
 
-void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+void ContextBase::ReplacedAfterFailure(std::size_t from, Entity& entity, int index, IComponent* previous,
+                                       IComponent* replacement, ComponentColumn& column)
 {
+    std::exception_ptr failure = std::current_exception();
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
-    std::exception_ptr failure;
-    const std::size_t count = groups.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // A group nobody listens to is passed over without a call.
+    for (std::size_t i = from; i < groups.size(); ++i) {
         GroupBase& group = *groups[i].group;
         if (!group.heard()) continue;
         try {
             group.UpdateEntity(entity, index, previous, replacement);
         } catch (...) {
-            if (!failure) failure = std::current_exception();
         }
     }
-    if (failure) std::rethrow_exception(failure);
+    if (previous != replacement) column.pool().push_back(previous);
+    std::rethrow_exception(failure);
 }
 
 void ContextBase::EntityReleased(Entity& entity)
