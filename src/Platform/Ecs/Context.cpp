@@ -287,9 +287,16 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     if (count == 0) return;
     // The entity's bits already tell the change; no handler has run since.
     const bool added = entity.HasComponent(index);
+    // A change that can only bring the entity in, or only take it out, asks the
+    // matcher first: it reads the entity's bits, already at hand, and settles most
+    // groups (those the entity does not match) without reading their member lists.
     const auto handle = [&entity, added](const IndexGroup& entry) {
-        if (entry.reach == Reach::Both) return entry.group->HandleEntity(entity);
-        return entry.group->HandleEntity(entity, (entry.reach == Reach::JoinOnAdd) == added);
+        GroupBase& group = *entry.group;
+        if (entry.reach == Reach::Both) return group.HandleEntity(entity);
+        const bool matches = group.matcher_.Matches(entity);
+        if ((entry.reach == Reach::JoinOnAdd) == added)
+            return matches && group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
+        return !matches && group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
     };
     if (count == 1) {
         // The usual case: settling the one group settles them all.
