@@ -56,7 +56,7 @@ void CollectorBase::ClearCollectedEntities()
 
 void CollectorBase::Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
 {
-    if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();
+    CollectInline(collector, entity);
 }
 
 } // namespace Vorek::Platform::Ecs

@@ -47,7 +47,15 @@ protected:
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return collected_.Snapshot(); }
 
 private:
+    friend class Entity; // a replace collects inline
+
+    // The handler a collector adds to its groups' events, and the same work inline:
+    // the entity is collected and held unless it was already.
     static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*);
+    static void CollectInline(void* collector, Entity& entity)
+    {
+        if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();
+    }
 
     std::vector<GroupBase*> groups_;
     std::vector<GroupEvent> groupEvents_;

@@ -287,9 +287,16 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     if (count == 0) return;
     // The entity's bits already tell the change; no handler has run since.
     const bool added = entity.HasComponent(index);
+    // A change that can only bring the entity in, or only take it out, asks the
+    // matcher first: it reads the entity's bits, already at hand, and settles most
+    // groups (those the entity does not match) without reading their member lists.
     const auto handle = [&entity, added](const IndexGroup& entry) {
-        if (entry.reach == Reach::Both) return entry.group->HandleEntity(entity);
-        return entry.group->HandleEntity(entity, (entry.reach == Reach::JoinOnAdd) == added);
+        GroupBase& group = *entry.group;
+        if (entry.reach == Reach::Both) return group.HandleEntity(entity);
+        const bool matches = group.matcher_.Matches(entity);
+        if ((entry.reach == Reach::JoinOnAdd) == added)
+            return matches && group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
+        return !matches && group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
     };
     if (count == 1) {
         // The usual case: settling the one group settles them all.
@@ -341,22 +348,21 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     if (failure) std::rethrow_exception(failure);
 }
 
-void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
+void ContextBase::ReplacedAfterFailure(std::size_t from, Entity& entity, int index, IComponent* previous,
+                                       IComponent* replacement, ComponentColumn& column)
 {
+    std::exception_ptr failure = std::current_exception();
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
-    std::exception_ptr failure;
-    const std::size_t count = groups.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // A group nobody listens to is passed over without a call.
+    for (std::size_t i = from; i < groups.size(); ++i) {
         GroupBase& group = *groups[i].group;
         if (!group.heard()) continue;
         try {
             group.UpdateEntity(entity, index, previous, replacement);
         } catch (...) {
-            if (!failure) failure = std::current_exception();
         }
     }
-    if (failure) std::rethrow_exception(failure);
+    if (previous != replacement) column.pool().push_back(previous);
+    std::rethrow_exception(failure);
 }
 
 void ContextBase::EntityReleased(Entity& entity)

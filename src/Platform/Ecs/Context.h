@@ -115,7 +115,12 @@ private:
     friend class GroupBase;
 
     void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component);
-    void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+    // A handler of a replace threw at the group before `from`: raises the replace on
+    // the groups from there, gives the replaced object to the pool and rethrows the
+    // first exception. Called from the handler of that exception.
+    [[noreturn, gnu::cold, gnu::noinline]] void ReplacedAfterFailure(std::size_t from, Entity& entity, int index,
+                                                                     IComponent* previous, IComponent* replacement,
+                                                                     ComponentColumn& column);
     void EntityReleased(Entity& entity);
     Entity& MakeEntity();
     // The owners other than the context and the holders, by entity.

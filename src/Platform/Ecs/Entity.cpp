@@ -349,11 +349,25 @@ void Entity::ReplaceComponent(int index, IComponent* component)
     IComponent*& place = column.Slot(slot); // held: its page exists
     IComponent* previous = place;
     place = component;
+    // The groups naming the index raise their events here, in order. A group nobody
+    // listens to, or that does not hold the entity, is passed over; a group whose one
+    // handler is a collector collects inline. A throwing handler leaves the rest of
+    // the groups to the out-of-line continuation, which raises them and rethrows.
+    const auto& groups = block.context->groupsForIndex_[static_cast<std::size_t>(index)];
+    const std::size_t count = groups.size();
+    std::size_t i = 0;
     try {
-        block.context->ComponentReplaced(*this, index, previous, component);
+        for (; i < count; ++i) {
+            GroupBase& group = *groups[i].group;
+            if (!group.heard() || !group.ContainsEntity(*this)) continue;
+            if (void* collector = group.SoleAddedTarget(&CollectorBase::Collect)) {
+                CollectorBase::CollectInline(collector, *this);
+                continue;
+            }
+            group.RaiseReplaced(*this, index, previous, component);
+        }
     } catch (...) {
-        if (previous != component) column.pool().push_back(previous);
-        throw;
+        block.context->ReplacedAfterFailure(i + 1, *this, index, previous, component, column);
     }
     if (previous != component) column.pool().push_back(previous);
 }

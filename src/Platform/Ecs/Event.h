@@ -51,6 +51,17 @@ public:
         Compact();
     }
 
+    // The object of the event's one handler, when it has exactly one, that handler
+    // is the plain call `call`, and no raise of the event is under way (only then can
+    // handlers be pending or dead); else null. Lets the owner of the event make that
+    // call inline.
+    void* SoleTarget(Call call) const
+    {
+        if (slots_.size() != 1 || raising_ != 0) return nullptr;
+        const Slot& slot = slots_.front();
+        return slot.call == call ? slot.target : nullptr;
+    }
+
     // Nothing added (or everything gone): no raise can call anything.
     bool idle() const { return slots_.empty() && pending_.empty(); }
 

@@ -220,6 +220,7 @@ public:
         return Change::Removed;
     }
     void Raise(Change change, Entity& entity, int index, IComponent* component);
+    void RaiseReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
     // A replace on a member: one dispatch, raising the events somebody listens to.
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement)
     {
@@ -227,6 +228,13 @@ public:
     }
     // Somebody listens to the group: only then can a replace raise anything here.
     bool heard() const { return heard_ != 0; }
+    // The object of the group's one handler when that handler is `call` on the added
+    // event and the group has no other (see Event::SoleTarget), else null: a replace
+    // on a member then makes that one call inline, as it raises nothing else.
+    void* SoleAddedTarget(ChangeEvent::Call call) const
+    {
+        return heard_ == addedBit ? OnEntityAdded.SoleTarget(call) : nullptr;
+    }
     void RemoveAllEventHandlers();
     // The entity whose component is being replaced while the removed and added
     // events of that replace run, else null: lets an index keep an entity's place
@@ -242,7 +250,6 @@ private:
     static constexpr std::uint8_t addedBit = 1;
     static constexpr std::uint8_t removedBit = 2;
     static constexpr std::uint8_t updatedBit = 4;
-    void RaiseReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
 
     // Which of the three events has handlers, kept by the events themselves.
     std::uint8_t heard_ = 0;

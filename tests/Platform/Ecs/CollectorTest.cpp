@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Vorek::Platform::Ecs::Testing {
@@ -101,6 +103,47 @@ TEST_F(CollectorTest, IsActiveFromConstructionAndDeactivateClearsAndStops)
     other.Replace<Position>(4.0f);
     EXPECT_EQ(Collected(*collector), (std::vector<TestEntity*>{&other}));
     EXPECT_EQ(other.retainCount(), 2);
+}
+
+// A replace reaches every group holding the entity, in the order the groups were
+// made, whether a group's one handler is a collector or it has several (run in the
+// order they were added); a handler that throws stops neither the later handlers,
+// nor the later groups, nor the replaced object's way to the pool.
+TEST_F(CollectorTest, ReplaceReachesEveryGroupInOrderAndPoolsTheObjectWhenAHandlerThrows)
+{
+    TestEntity& entity = context.CreateEntity();
+    entity.Add<Name>("n");
+    entity.Add<Level>(1);
+    Position& replaced = entity.Add<Position>(1.0f);
+    auto alone = context.CreateCollector(AllOf<Position, Name>());
+    auto& shared = context.GetGroup(AllOf<Position>());
+    std::vector<std::string> seen;
+    shared.OnEntityAdded.Add([&](GroupBase&, Entity&, int, IComponent*) { seen.push_back("before"); });
+    auto beside = context.CreateCollector(AllOf<Position>());
+    shared.OnEntityAdded.Add([&](GroupBase&, Entity& e, int, IComponent*) {
+        seen.push_back(e.IsRetainedBy(beside.get()) ? "after, collected" : "after, not collected");
+        throw std::runtime_error("refused");
+    });
+    auto later = context.CreateCollector(AllOf<Position, Level>());
+    context.GetComponentPool(Position::index).clear();
+
+    EXPECT_THROW(entity.Replace<Position>(2.0f), std::runtime_error);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"before", "after, collected"}));
+    for (auto* collector : {alone.get(), beside.get(), later.get()}) EXPECT_TRUE(entity.IsRetainedBy(collector));
+    EXPECT_EQ(entity.retainCount(), 4);
+    EXPECT_EQ(entity.Get<Position>().value, 2.0f);
+    EXPECT_EQ(context.GetComponentPool(Position::index), (std::vector<IComponent*>{&replaced}));
+
+    // Collected already: a second replace changes no hold, and the throwing handler still runs.
+    seen.clear();
+    EXPECT_THROW(entity.Replace<Position>(3.0f), std::runtime_error);
+    EXPECT_EQ(seen, (std::vector<std::string>{"before", "after, collected"}));
+    EXPECT_EQ(entity.retainCount(), 4);
+    for (auto* collector : {alone.get(), beside.get(), later.get()}) EXPECT_EQ(collector->count(), 1);
+    alone->ClearCollectedEntities();
+    beside->ClearCollectedEntities();
+    later->ClearCollectedEntities();
 }
 
 TEST_F(CollectorTest, HoldsADestroyedEntityUntilCleared)
