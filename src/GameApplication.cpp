@@ -77,6 +77,23 @@ void DefineOneShotSounds()
     for (const std::string_view path : {Sounds::EmptyScreenTap, Sounds::MoodPositiveReaction, Sounds::MoodNegativeReaction,
                                         Sounds::LetterAssemble, Sounds::TutorialOffSound})
         headless->DefineEvent(std::string(path), OneShotSeconds);
+    // The master banks are there from the start, as a middleware loads them itself; the
+    // first holds the game's events, the second their names.
+    std::vector<std::string> events;
+    for (const std::string_view path :
+         {Sounds::FanEvent, Sounds::BackgroundSound, Sounds::MainBackgroundSound, Sounds::LayerStateSound,
+          Sounds::DreamScreenSound, Sounds::VorekFrictionsSound, Sounds::ToxicGraffitiSound,
+          Sounds::HiddenInscriptionAppear, Sounds::HiddenInscriptionTap, Sounds::HiddenInscriptionReveal,
+          Sounds::HiddenInscriptionDissapear, Sounds::HiddenInscriptionTimer, Sounds::LetterAssemble,
+          Sounds::LetterRotate, Sounds::TapGraffiti, Sounds::EmptyScreenTap, Sounds::ScreenSwipe,
+          Sounds::GyroInscriptionAppear, Sounds::MoodPositiveReaction, Sounds::MoodNegativeReaction,
+          Sounds::ToxicGraffitiNegative, Sounds::ToxicGraffitiPositive, Sounds::ChoreaScream, Sounds::BlackholeEye,
+          Sounds::FaceFlash, Sounds::TunnelFall, Sounds::IntervalPauseClock, Sounds::VorekShakeScream,
+          Sounds::SyllableMinigameLoop, Sounds::SyllableLetterMove, Sounds::TutorialOffSound,
+          Sounds::SyllableFailSound(1), Sounds::SyllableFailSound(2), Sounds::SyllableFailSound(3)})
+        events.emplace_back(path);
+    headless->DefineBank(std::string(Platform::Audio::MasterBanks[0]), events, true);
+    headless->DefineBank(std::string(Platform::Audio::MasterBanks[1]), {}, true);
 }
 
 } // namespace

@@ -523,6 +523,10 @@ def write_lookup(model, writer, ctx, table):
     out += [f"    static constexpr int TotalComponents = {total};",
             f"    static const std::array<std::string, {total}> componentNames;",
             f"    static const std::array<const {ECS}::ComponentType*, {total}> componentTypes;",
+            "    // Whether the component at each index is unique in the context.",
+            f"    static const std::array<bool, {total}> uniqueComponents;",
+            "    // Whether the component at each index is the key of a primary entity index.",
+            f"    static const std::array<bool, {total}> primaryIndexedComponents;",
             "};\n",
             f"// Marks the classes of the {ctx} context; nothing reads it at run time.",
             f"struct {ctx}Attribute {{",
@@ -531,10 +535,15 @@ def write_lookup(model, writer, ctx, table):
     writer.add(f"{ctx}/{ctx}ComponentsLookup.h", "\n".join(out) + "\n")
     names = ",\n".join(f'    "{m["name"]}"' for m in members)
     types = ",\n".join(f"    &{ECS}::componentTypeOf<::{m['class']}>" for m in members)
+    uniques = ",\n".join("    true" if m.get("unique") else "    false" for m in members)
+    primaries = ",\n".join("    true" if any(i.get("primary") for i in m.get("indices", [])) else "    false"
+                            for m in members)
     cpp = [HEADER, f'#include "{ctx}/{ctx}ComponentsLookup.h"\n', f'#include "{ctx}/{ctx}Components.h"\n',
            f"const std::array<std::string, {total}> {ctx}ComponentsLookup::componentNames{{{{\n{names}\n}}}};\n",
            f"const std::array<const {ECS}::ComponentType*, {total}> {ctx}ComponentsLookup::componentTypes{{{{\n"
-           f"{types}\n}}}};"]
+           f"{types}\n}}}};\n",
+           f"const std::array<bool, {total}> {ctx}ComponentsLookup::uniqueComponents{{{{\n{uniques}\n}}}};\n",
+           f"const std::array<bool, {total}> {ctx}ComponentsLookup::primaryIndexedComponents{{{{\n{primaries}\n}}}};"]
     writer.add(f"{ctx}/{ctx}ComponentsLookup.cpp", "\n".join(cpp) + "\n")
 
 

@@ -10,5 +10,7 @@ const char* SampleContentDir();
 const char* TablesDir();
 // The golden transcripts of the application tests, tests/Application/golden.
 const char* GoldenDir();
+// The vorek executable of this build.
+const char* VorekExecutable();
 
 } // namespace VorekTest

@@ -40,6 +40,25 @@ std::string_view ResultName(Result result)
     return "ERR_UNKNOWN";
 }
 
+std::string_view CallbackTypeName(CallbackType type)
+{
+    switch (type) {
+    case CallbackType::Created: return "Created";
+    case CallbackType::Destroyed: return "Destroyed";
+    case CallbackType::Starting: return "Starting";
+    case CallbackType::Started: return "Started";
+    case CallbackType::Stopped: return "Stopped";
+    }
+    return "Unknown";
+}
+
+bool IAudioMiddleware::HaveMasterBanksLoaded() const
+{
+    for (const std::string_view bank : MasterBanks)
+        if (!IsBankLoaded(bank)) return false;
+    return true;
+}
+
 std::shared_ptr<IAudioMiddleware> IAudioMiddleware::Current()
 {
     Installed& installed = TheInstalled();

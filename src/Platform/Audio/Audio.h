@@ -8,11 +8,13 @@
 
 #include "Platform/Audio/EventInstance.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vorek::Platform::Audio {
 
@@ -47,6 +49,19 @@ constexpr CallbackMask AllCallbackTypes = 0x1f;
 // for the destroyed callback). Runs on the middleware's thread.
 using EventCallback = std::function<Result(CallbackType type, InstanceHandle instance, void* parameters)>;
 
+// "Created", "Destroyed", "Starting", "Started" or "Stopped".
+std::string_view CallbackTypeName(CallbackType type);
+
+// A sound bank by its path ("bank:/Master") and the paths of the events it holds.
+struct BankInfo {
+    std::string path;
+    std::vector<std::string> eventPaths;
+    friend bool operator==(const BankInfo&, const BankInfo&) = default;
+};
+
+// The banks a middleware loads by itself as it starts.
+inline constexpr std::array<std::string_view, 2> MasterBanks{"bank:/Master", "bank:/Master.strings"};
+
 class IAudioMiddleware {
 public:
     virtual ~IAudioMiddleware() = default;
@@ -55,6 +70,11 @@ public:
     virtual Result LoadBank(const std::string& name) = 0;
     // Whether every bank asked for has loaded.
     virtual bool HaveAllBanksLoaded() const = 0;
+    // The banks held or loading, in the order they were asked for (the master banks first).
+    virtual std::vector<BankInfo> Banks() const = 0;
+    virtual bool IsBankLoaded(std::string_view path) const = 0;
+    // Whether every one of MasterBanks has loaded.
+    bool HaveMasterBanksLoaded() const;
 
     // A new instance of the event at `path`, not playing yet.
     virtual Result CreateInstance(std::string_view path, InstanceHandle& instance) = 0;

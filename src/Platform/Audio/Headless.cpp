@@ -43,6 +43,36 @@ bool HeadlessAudio::HaveAllBanksLoaded() const
     return pendingBanks_.empty();
 }
 
+std::vector<BankInfo> HeadlessAudio::Banks() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<BankInfo> banks;
+    for (const auto* list : {&loadedBanks_, &pendingBanks_}) {
+        for (const std::string& path : *list) {
+            const auto events = bankEvents_.find(path);
+            banks.push_back(BankInfo{path, events != bankEvents_.end() ? events->second : std::vector<std::string>{}});
+        }
+    }
+    return banks;
+}
+
+bool HeadlessAudio::IsBankLoaded(std::string_view path) const
+{
+    std::lock_guard lock(mutex_);
+    return std::find(loadedBanks_.begin(), loadedBanks_.end(), path) != loadedBanks_.end();
+}
+
+void HeadlessAudio::DefineBank(const std::string& path, const std::vector<std::string>& eventPaths, bool loadedAtStart)
+{
+    std::lock_guard lock(mutex_);
+    bankEvents_[path] = eventPaths;
+    for (const std::string& event : eventPaths) events_.try_emplace(event, 0.0f);
+    if (loadedAtStart && std::find(loadedBanks_.begin(), loadedBanks_.end(), path) == loadedBanks_.end()) {
+        std::erase(pendingBanks_, path);
+        loadedBanks_.push_back(path);
+    }
+}
+
 bool HeadlessAudio::Knows(std::string_view path, float& length) const
 {
     const auto defined = events_.find(std::string(path));

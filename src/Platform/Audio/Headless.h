@@ -11,6 +11,10 @@
 // raised on the thread that steps. RunOnOwnThread makes a worker thread step it by
 // the wall clock, as a real middleware does.
 //
+// Banks: LoadBank asks for one by path, and it loads at the next step; DefineBank
+// gives a bank its events (defining them), and one loaded at start is there at once,
+// as a middleware's master banks are.
+//
 // Events: by default any path that begins with "event:/" is an event that plays
 // until it is stopped; DefineEvent gives one a length, and RestrictToDefinedEvents
 // makes every other path unknown.
@@ -60,6 +64,8 @@ public:
 
     Result LoadBank(const std::string& name) override;
     bool HaveAllBanksLoaded() const override;
+    std::vector<BankInfo> Banks() const override;
+    bool IsBankLoaded(std::string_view path) const override;
     Result CreateInstance(std::string_view path, InstanceHandle& instance) override;
     Result Start(InstanceHandle instance) override;
     Result Stop(InstanceHandle instance, StopMode mode) override;
@@ -71,6 +77,9 @@ public:
     // The catalogue. A length of 0 plays until stopped.
     void DefineEvent(const std::string& path, float lengthSeconds = 0.0f);
     void RestrictToDefinedEvents(bool restrict);
+    // A bank's events (each defined as DefineEvent does, unless it is already); with
+    // loadedAtStart the bank counts as loaded from now on.
+    void DefineBank(const std::string& path, const std::vector<std::string>& eventPaths, bool loadedAtStart = false);
     // How long a fade-out takes (0 by default: it ends at the next step).
     void SetFadeOutSeconds(float seconds);
     // The handle the next instance gets; later ones count up from it.
@@ -115,6 +124,7 @@ private:
     Core::RingBuffer<InstanceHandle> destroyed_{KeptDestroyedHandles};
     std::vector<std::string> pendingBanks_;
     std::vector<std::string> loadedBanks_;
+    std::unordered_map<std::string, std::vector<std::string>> bankEvents_;
     int created_ = 0;
 
     std::condition_variable wake_;

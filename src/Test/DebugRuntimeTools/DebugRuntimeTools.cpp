@@ -1,6 +1,19 @@
 #include "Test/DebugRuntimeTools/DebugRuntimeTools.h"
 
 #include "Components/EnumNames.h"
+#include "Components/SavableComponentTypes.h"
+#include "Configs/Rooms/Graffiti/GraffitiImages.h"
+#include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
+#include "Constants.h"
+#include "Logic/Actions/Diary/DiaryActions.h"
+#include "Metrics/Events/AppMetricEvents.h"
+#include "Metrics/Events/GameplayMetricEvents.h"
+#include "Metrics/Events/StoryMetricEvents.h"
+#include "Platform/Audio/Audio.h"
+#include "Services/RemoteConfig/RemoteRecords.h"
+#include "Systems/RestartAvailableData.h"
+#include "Systems/AudioSystems/AudioEventsStatic.h"
+#include "Systems/AudioSystems/SoundFactory.h"
 #include "Configs/Configs.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
@@ -19,12 +32,15 @@
 #include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
 #include "Tools/Math/RoundTools.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeindex>
 
 namespace {
 
@@ -79,6 +95,17 @@ DebugRuntimeTools::DebugRuntimeTools()
     Add("LogicCommands", "[TEXT]", 0, 1, [this](const Args&) { ListLogicCommands(); });
     Add("TestSub", "", 0, 0, [this](const Args&) { TestSub(); });
     Add("TestSerialization", "", 0, 0, [this](const Args&) { TestSerialization(); });
+    Add("Test", "", 0, 0, [this](const Args&) { Test(); });
+    Add("CreateTestEntity", "", 0, 0, [this](const Args&) { CreateTestEntity(); });
+    Add("AddDiaryNote", "", 0, 0, [this](const Args&) { AddDiaryNote(); });
+    Add("TestMetricEvents", "", 0, 0, [this](const Args&) { TestMetricEvents(); });
+    Add("TestDreamEndEvent", "", 0, 0, [this](const Args&) { TestDreamEndEvent(); });
+    Add("StreamingAssent", "", 0, 0, [this](const Args&) { StreamingAssent(); });
+    Add("SoundTest", "", 0, 0, [this](const Args&) { SoundTest(); });
+    Add("ShowSoundEvents", "", 0, 0, [this](const Args&) { ShowSoundEvents(); });
+    Add("ShowEvent", "", 0, 0, [this](const Args&) { ShowEvent(); });
+    Add("AddGraffitiText", "", 0, 0, [this](const Args&) { AddGraffitiText(); });
+    Add("AddGraffitiImage", "", 0, 0, [this](const Args&) { AddGraffitiImage(); });
     Add("SetGyro", "", 0, 0, [this](const Args&) { SetGyro(); });
     Add("TestRounding", "", 0, 0, [this](const Args&) { TestRounding(); });
     Add("Blackout", "", 0, 0, [this](const Args&) { Blackout(); });
@@ -161,6 +188,7 @@ bool DebugRuntimeTools::Run(std::string_view name, const std::vector<std::string
 
 void DebugRuntimeTools::Update()
 {
+    LogCallbackLines();
     if (!Vorek::Platform::Tween::TweenManager::HasCurrent()) return;
     auto& tweens = Vorek::Platform::Tween::TweenManager::Current();
     if (fixedUpdate || steering_) {
@@ -477,4 +505,275 @@ void DebugRuntimeTools::EventScreenMoveSimulation(float x, float y)
     if (input == nullptr || !input->hasEventLastPosition()) return;
     const Vector2 last = input->eventLastPosition().Value;
     input->ReplaceEventPosition(Vector2{last.x + x, last.y + y});
+}
+
+std::shared_ptr<Vorek::Platform::Audio::IAudioMiddleware> DebugRuntimeTools::Audio() const
+{
+    return audio ? audio : Vorek::Platform::Audio::IAudioMiddleware::Current();
+}
+
+void DebugRuntimeTools::LogCallbackLines()
+{
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(*callbackMutex_);
+        lines.swap(*callbackLines_);
+    }
+    for (const auto& line : lines) Debug::Log(line);
+}
+
+namespace {
+
+// A fresh entity of `context` holding every savable component of the context with its
+// default values, but for the unique ones (the context has its own) and the keys of
+// primary indices (two entities may not share a key).
+// `skipped` names components that would end the entity.
+template <class Lookup, class... T>
+void AddPlaceholders(Vorek::Platform::Ecs::Entity& entity, Vorek::Services::SaveLoadService::ComponentTypeList<T...>*,
+                     std::initializer_list<int> skipped = {})
+{
+    const auto& info = entity.contextInfo();
+    const auto add = [&]<class C>(C*) {
+        for (std::size_t index = 0; index < info.componentTypes.size(); ++index) {
+            if (info.componentTypes[index]->type != std::type_index(typeid(C))) continue;
+            if (Lookup::uniqueComponents[index] || Lookup::primaryIndexedComponents[index]) return;
+            if (std::find(skipped.begin(), skipped.end(), static_cast<int>(index)) != skipped.end()) return;
+            const int at = static_cast<int>(index);
+            if (entity.HasComponent(at)) return;
+            C* component = entity.CreateComponent<C>(at);
+            *component = C{};
+            entity.AddComponent(at, component);
+            return;
+        }
+    };
+    (add(static_cast<T*>(nullptr)), ...);
+}
+
+} // namespace
+
+void DebugRuntimeTools::CreateTestEntity()
+{
+    if (contexts == nullptr) return;
+    using Types = Vorek::Services::SaveLoadService::SavableComponentTypes;
+    GameEntity& game = contexts->game->CreateEntity();
+    // Destructed would have the end-of-frame cleanup destroy it.
+    AddPlaceholders<GameComponentsLookup>(game, static_cast<Types*>(nullptr), {GameComponentsLookup::Destructed});
+    game.isSavableEntity(true);
+    // The one index key the fixture gives: the first free one.
+    std::uint64_t id = 1;
+    while (ContextsExtensions::GetEntityWithCommonId(*contexts->game, id) != nullptr) ++id;
+    game.AddCommonId(id);
+    AddPlaceholders<CalculationsComponentsLookup>(contexts->calculations->CreateEntity(), static_cast<Types*>(nullptr));
+    AddPlaceholders<LogicConfigComponentsLookup>(contexts->logicConfig->CreateEntity(), static_cast<Types*>(nullptr));
+    AddPlaceholders<ServicesComponentsLookup>(contexts->services->CreateEntity(), static_cast<Types*>(nullptr));
+    AddPlaceholders<UIComponentsLookup>(contexts->uI->CreateEntity(), static_cast<Types*>(nullptr));
+    AddPlaceholders<InputComponentsLookup>(contexts->input->CreateEntity(), static_cast<Types*>(nullptr));
+}
+
+const std::vector<std::string>& DebugRuntimeTools::SampleDiaryNotes()
+{
+    static const std::vector<std::string> notes{"first_night", "the_owl", "the_answer"};
+    return notes;
+}
+
+void DebugRuntimeTools::AddDiaryNote()
+{
+    if (contexts == nullptr) return;
+    for (const auto& note : SampleDiaryNotes()) {
+        LogicConfigEntity& container = contexts->logicConfig->CreateEntity();
+        ::AddDiaryNoteAction(note).ExecuteCommand(*contexts, container);
+        container.Destroy();
+    }
+}
+
+void DebugRuntimeTools::ShowMetricEvent(const IMetricEvent& event)
+{
+    Debug::Log(event.GetName() + ": " + event.GetParams());
+}
+
+void DebugRuntimeTools::TestMetricEvents()
+{
+    namespace Events = Vorek::Metrics::Events;
+    const auto now = Engine::Current().clock().Now();
+    ShowMetricEvent(Events::AdButtonEvent(true));
+    ShowMetricEvent(Events::AdClickedEvent());
+    ShowMetricEvent(Events::AdRequestStatusEvent(true));
+    ShowMetricEvent(Events::StartMessageBatteryEvent("start_message"));
+    ShowMetricEvent(Events::StartMessageEvent("start_message", false));
+    ShowMetricEvent(Events::RateUsMetricEvent(false, true, 3));
+    ShowMetricEvent(Events::EnterTimeAfterNotificationSheduledEvent(60.0));
+    ShowMetricEvent(Events::TestEvent());
+    ShowMetricEvent(Events::PointsOnClearEvent("plot", 3.0f, 1.0f));
+    ShowMetricEvent(Events::VorekSlowFastEndEvent("config", "Fast"));
+    ShowMetricEvent(Events::InscriptionLogicEndEvent("inscription"));
+    ShowMetricEvent(Events::QuestionResponseEvent("question", ::QuestionResponseType::Yes));
+    ShowMetricEvent(Events::VorekDreamEndTypeEvent("config", Events::VorekDreamEndTypeEvent::VorekDreamEndType::Shake));
+    ShowMetricEvent(Events::SyllableCompleteEvent("syllable", 2));
+    ShowMetricEvent(Events::HiddenInscriptions("hidden", true, 1.5f));
+    ShowMetricEvent(Events::ToxicInscriptionEvent("toxic", false, 2.5f));
+    ShowMetricEvent(Events::StartMainGraphEvent("MainStory", now.AddSeconds(-90.0), now));
+    ShowMetricEvent(Events::VorekReactionEvent("plot", ::GestureType::Rub, ::ReactionSpeedType::Slow));
+    ShowMetricEvent(Events::QuestionBranchEvent("plot", "Yes"));
+    ShowMetricEvent(Events::CounterBranchSelectorEvent("plot", "counter", "max"));
+    ShowMetricEvent(Events::VorekMoodSelectorEvent("plot", true, 3.0f, 1.0f));
+}
+
+void DebugRuntimeTools::TestDreamEndEvent()
+{
+    namespace Events = Vorek::Metrics::Events;
+    const std::string name = hasSceneObject() ? sceneObject().name() : std::string("DebugRuntimeTools");
+    Debug::Log(Events::VorekDreamEndTypeEvent(name, Events::VorekDreamEndTypeEvent::VorekDreamEndType::InRange)
+                   .GetParams());
+}
+
+void DebugRuntimeTools::StreamingAssent()
+{
+    const auto middleware = Audio();
+    for (const auto& bank : middleware->Banks()) {
+        Debug::Log("For bank: " + bank.path);
+        for (const auto& event : bank.eventPaths) Debug::Log(event);
+        Debug::Log(bank.path);
+    }
+    const auto yesNo = [](bool value) { return value ? std::string("True") : std::string("False"); };
+    Debug::Log("All banks loaded: " + yesNo(middleware->HaveAllBanksLoaded()));
+    Debug::Log("Master banks loaded: " + yesNo(middleware->HaveMasterBanksLoaded()));
+    Debug::Log("bank:/Master loaded: " + yesNo(middleware->IsBankLoaded("bank:/Master")));
+    Debug::Log("bank:/Master.strings loaded: " + yesNo(middleware->IsBankLoaded("bank:/Master.strings")));
+}
+
+void DebugRuntimeTools::SoundTest()
+{
+    GameContext* game = Game();
+    if (game == nullptr) return;
+    GameEntity& sound = Vorek::Systems::AudioSystems::SoundFactory::AudioSoundComponent(
+        *game, std::string(Vorek::Constants::SoundEventsMap::HiddenInscriptionTimer));
+    sound.AddHiddenInscriptionTimerSound(Engine::Current().random().Range(-5.0f, 3.0f));
+}
+
+void DebugRuntimeTools::ShowSoundEvents()
+{
+    for (const auto& [key, entry] : Vorek::Systems::AudioSystems::AudioEventsStatic::Instance().EntitiesByEvent) {
+        GameEntity* entity = entry.entity.Get();
+        Debug::Log(std::to_string(key) + "; " + (entity != nullptr ? entity->ToString() : std::string("null")));
+    }
+}
+
+void DebugRuntimeTools::ShowEvent()
+{
+    namespace AudioApi = Vorek::Platform::Audio;
+    const auto middleware = Audio();
+    AudioApi::InstanceHandle handle = 0;
+    const auto path = Vorek::Constants::SoundEventsMap::ScreenSwipe;
+    const AudioApi::Result created = middleware->CreateInstance(path, handle);
+    if (created != AudioApi::Result::Ok) {
+        Debug::LogError(std::string("Could not play the sound '").append(path).append("': ").append(
+            AudioApi::ResultName(created)).append("."));
+        return;
+    }
+    // The callback runs on the middleware's thread: it only queues its line.
+    middleware->SetCallback(
+        handle,
+        [mutex = callbackMutex_, lines = callbackLines_](AudioApi::CallbackType type, AudioApi::InstanceHandle, void*) {
+            std::lock_guard lock(*mutex);
+            lines->emplace_back(AudioApi::CallbackTypeName(type));
+            return AudioApi::Result::Ok;
+        },
+        AudioApi::AllCallbackTypes);
+    middleware->Start(handle);
+    middleware->Release(handle);
+}
+
+const std::vector<std::string>& DebugRuntimeTools::SampleGraffitiTexts()
+{
+    static const std::vector<std::string> texts{
+        "Привет",
+        "Кто здесь?",
+        "Не уходи",
+        "Мне страшно одному",
+        "Ты меня видишь?",
+        "Здесь темно\nи тихо",
+        "Я жду",
+        "Открой глаза",
+        "Где ты был так долго?",
+        "Тсс",
+        "Он смотрит на тебя",
+        "Не верь стенам",
+        "Всё будет хорошо\nнаверное",
+        "Посиди со мной ещё немного",
+        "Ой",
+        "Кажется, я помню это место",
+    };
+    return texts;
+}
+
+void DebugRuntimeTools::AddGraffitiText()
+{
+    GameContext* game = Game();
+    if (game == nullptr) return;
+    const auto& texts = SampleGraffitiTexts();
+    const std::string& text = texts[static_cast<std::size_t>(Engine::Current().random().Range(0, static_cast<int>(texts.size())))];
+    Vorek::Configs::Rooms::Graffiti::GraffitiTextPlaceInfo shape;
+    shape.SetInfo(text);
+    GameEntity& request = game->CreateEntity();
+    request.AddCharacters(shape.Characters);
+    request.AddMaxCharactersInWord(shape.MaxCharactersInWord);
+    request.AddWords(shape.Words);
+    request.AddLineBreaks(shape.LineBreaks);
+    request.AddText(text);
+    request.GetGraffitiPlace(true);
+}
+
+void DebugRuntimeTools::AddGraffitiImage()
+{
+    GameContext* game = Game();
+    auto catalogue = images;
+    if (!catalogue && contexts != nullptr && contexts->services->hasConfigsService() &&
+        contexts->services->configsService().Value)
+        catalogue = contexts->services->configsService().Value->GraffitiImages;
+    if (game == nullptr || !catalogue || catalogue->Images.empty()) {
+        Debug::LogError("AddGraffitiImage needs inscription images.");
+        return;
+    }
+    const int pick = Engine::Current().random().Range(0, static_cast<int>(catalogue->Images.size()));
+    auto chosen = catalogue->Images.begin();
+    std::advance(chosen, pick);
+    GameEntity& request = game->CreateEntity();
+    request.AddHeight(chosen->second.Info.Height);
+    request.AddWidth(chosen->second.Info.Width);
+    request.GetGraffitiPlace(true);
+    request.AddGraffitiId(chosen->first);
+}
+
+void DebugRuntimeTools::Test()
+{
+    using Vorek::Platform::Core::DateTime;
+    using Vorek::Systems::RestartAvailableData;
+    const auto yesNo = [](bool value) { return value ? std::string("True") : std::string("False"); };
+
+    // 30 October 2023, 10:00 local time, written as the UTC instant it is.
+    const DateTime local = DateTime::FromParts(2023, 10, 30, 10, 0, 0);
+    const DateTime utc = local.AddSeconds(-RestartAvailableData::ToLocalTime(local).SecondsSince(local));
+    const std::string restartText =
+        nlohmann::ordered_json{{"RestartAvailable", true}, {"RestartAvailableAt", utc.ToInvariantString()}}.dump();
+    Debug::Log(restartText);
+    if (const auto restart = RestartAvailableData::FromJson(restartText))
+        Debug::Log("RestartAvailable: " + yesNo(restart->RestartAvailable) +
+                   "; RestartAvailableAt: " + restart->RestartAvailableAt.ToInvariantString());
+    else
+        Debug::LogError("RestartAvailableData did not read back.");
+
+    const std::string timingsText =
+        nlohmann::ordered_json{{"NewBannerTime", 45.0}, {"Attempts", {30.0, 60.0, 120.0}}}.dump();
+    Debug::Log(timingsText);
+    const auto timings = Vorek::Ads::BannerTimingsFromJson(timingsText);
+    std::string attempts;
+    if (timings->Attempts)
+        for (const float attempt : *timings->Attempts) attempts += (attempts.empty() ? "" : ", ") + Text(attempt);
+    Debug::Log("NewBannerTime: " + Text(timings->NewBannerTime) + "; Attempts: " + attempts);
+
+    const std::string bannerText = nlohmann::ordered_json{{"AdsAvailable", true}, {"ProviderType", 2}}.dump();
+    Debug::Log(bannerText);
+    const auto banner = ::ActiveBannerData::FromJson(bannerText);
+    Debug::Log("AdsAvailable: " + yesNo(banner.AdsAvailable) +
+               "; ProviderType: " + std::to_string(static_cast<int>(banner.ProviderType)));
 }

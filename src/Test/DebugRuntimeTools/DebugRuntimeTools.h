@@ -12,12 +12,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Contexts;
 class GameContext;
+class IMetricEvent;
+
+namespace Vorek::Configs::Rooms::Graffiti {
+class GraffitiImages;
+}
+namespace Vorek::Platform::Audio {
+class IAudioMiddleware;
+}
 
 namespace Vorek::Platform::Engine {
 class Transform;
@@ -48,6 +58,15 @@ public:
     Vorek::Platform::Engine::Transform* up = nullptr;
     Vorek::Platform::Engine::Transform* down = nullptr;
     bool fixedUpdate = false;
+    // The inscription images; the loaded configuration's when not set.
+    std::shared_ptr<Vorek::Configs::Rooms::Graffiti::GraffitiImages> images;
+    // The audio middleware the probes use; the installed one when not set.
+    std::shared_ptr<Vorek::Platform::Audio::IAudioMiddleware> audio;
+
+    // The texts AddGraffitiText picks from.
+    static const std::vector<std::string>& SampleGraffitiTexts();
+    // The diary notes AddDiaryNote adds.
+    static const std::vector<std::string>& SampleDiaryNotes();
 
     DebugRuntimeTools();
     ~DebugRuntimeTools() override;
@@ -68,6 +87,20 @@ public:
     void UpdateInscription();
     void ListLogicCommands();
     void TestSub();
+    // JSON write-and-read checks of the remote records.
+    void Test();
+    void CreateTestEntity();
+    void AddDiaryNote();
+    void TestMetricEvents();
+    void TestDreamEndEvent();
+    void StreamingAssent();
+    void SoundTest();
+    void ShowSoundEvents();
+    void ShowEvent();
+    void AddGraffitiText();
+    void AddGraffitiImage();
+    // "{name}: {parameters}".
+    static void ShowMetricEvent(const IMetricEvent& event);
     void TestSerialization();
     void SetGyro();
     void TestRounding();
@@ -96,10 +129,16 @@ public:
 
 private:
     GameContext* Game() const;
+    std::shared_ptr<Vorek::Platform::Audio::IAudioMiddleware> Audio() const;
+    void LogCallbackLines();
     void ChangeMood(float value, int component);
     void Add(std::string name, std::string arguments, std::size_t min, std::size_t max,
              std::function<void(const std::vector<std::string>&)> run);
 
     std::vector<Operation> operations_;
+    // Lines of the audio callbacks, which run on the middleware's thread: logged on the
+    // main thread at the next update.
+    std::shared_ptr<std::mutex> callbackMutex_ = std::make_shared<std::mutex>();
+    std::shared_ptr<std::vector<std::string>> callbackLines_ = std::make_shared<std::vector<std::string>>();
     bool steering_ = false; // whether this object switched the tweens to manual steps
 };
