@@ -861,7 +861,7 @@ def write_contexts(model, writer):
 
 
 # Entity indices per generated source of their registrations.
-INDEX_SOURCE_INDICES = 15
+INDEX_SOURCE_INDICES = 10
 
 
 def index_key_type(model, index):
