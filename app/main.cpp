@@ -8,9 +8,11 @@
 // the stream has been replayed.
 
 #include "CommandLine/CommandLine.h"
+#include "CommandLine/ConsoleInput.h"
 #include "CommandLine/PauseSignals.h"
 #include "CommandLine/Validate.h"
 #include "GameApplication.h"
+#include "Platform/Engine/Application.h"
 #include "Tools/StoryTranscript.h"
 
 #include <atomic>
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
     options.seed = parsed.options.seed;
     options.openedFromNotification = parsed.options.notification;
     if (parsed.options.transcript) options.transcriptFile = *parsed.options.transcript;
+    options.console = parsed.options.console;
     const std::optional<std::uint64_t> frames = parsed.options.frames;
     if (parsed.options.touches) {
         CommandLine::TouchesRead touches = CommandLine::ReadTouches(*parsed.options.touches);
@@ -73,6 +76,8 @@ int main(int argc, char** argv)
 
     try {
         Vorek::GameApplication game(std::move(options));
+        std::optional<CommandLine::ConsoleInput> console;
+        if (parsed.options.console) console.emplace(std::cin);
         constexpr auto frameLength = std::chrono::microseconds(16667);
         auto next = std::chrono::steady_clock::now();
         auto last = next;
@@ -80,7 +85,10 @@ int main(int argc, char** argv)
         bool replayed = false;
         bool paused = false;
         std::uint64_t frame = 0;
-        while (!interrupted && (!frames || frame < *frames) && !replayed) {
+        // The game may ask to quit too (the debug console's restart does).
+        const int quitsBefore = Vorek::Platform::Engine::Application::quitRequests();
+        while (!interrupted && (!frames || frame < *frames) && !replayed &&
+               Vorek::Platform::Engine::Application::quitRequests() == quitsBefore) {
             switch (CommandLine::PauseSignals::Take(paused)) {
             case CommandLine::PauseSignals::Request::Pause:
                 paused = true;
@@ -109,6 +117,10 @@ int main(int argc, char** argv)
             const auto now = std::chrono::steady_clock::now();
             const float delta = frame == 0 ? 0.0f : std::chrono::duration<float>(now - last).count();
             last = now;
+            // Console lines wait until the game scene holds the console.
+            if (console && game.consoleReady()) {
+                for (const std::string& line : console->TakeLines()) game.RunConsoleCommand(line);
+            }
             game.Frame(delta);
             if (!frames && game.touchPlayer() && game.touchPlayer()->finished()) replayed = true;
             // A late frame is made up for, a long gap (the game takes it as a pause) is not.

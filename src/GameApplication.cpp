@@ -1,5 +1,10 @@
 #include "GameApplication.h"
 
+#include "Platform/Core/PrintableText.h"
+#include "Test/DebugConsole/DebugConsoleCommands.h"
+#include "Test/DebugConsole/DebugConsoleScene.h"
+#include "Platform/Resources/Resources.h"
+
 #include "Platform/Video/VideoPlayer.h"
 
 #include "ConfigsInstaller.h"
@@ -29,6 +34,7 @@
 #include "Services/UITextHud/TextHudObject.h"
 #include "Services/UIControl.h"
 #include "Services/ViewParentContainerBase.h"
+#include "Views/PanelViewTemplates.h"
 #include "Views/Syllable/SyllableViewTemplates.h"
 #include "Platform/UI/RectTransform.h"
 #include "Tools/StoryTranscript.h"
@@ -88,12 +94,14 @@ GameApplication::GameApplication(GameOptions options)
     // Given to the engine as it is built, so that what its preferences say on loading is seen.
     if (options.logToTerminal) {
         settings.logSink = [](LogLevel level, std::string_view text) {
+            // Escaped, so that no logged text (a player's, a file's) can drive the terminal.
             (level == LogLevel::Error ? std::cerr : std::cout) << (level == LogLevel::Error ? "[error] " : "[info] ")
-                                                               << text << "\n";
+                                                               << Platform::Core::PrintableText(text) << "\n";
         };
     }
     engine_ = std::make_unique<Engine>(std::move(settings));
     tweens_ = std::make_unique<Platform::Tween::TweenManager>();
+    resources_ = std::make_unique<Platform::Resources::Resources>(options.contentFolder / "Resources");
     DefineOneShotSounds();
 
     // The content next: the game does not start on content it cannot trust. Views are
@@ -114,6 +122,7 @@ GameApplication::GameApplication(GameOptions options)
     if (options.transcript || !options.transcriptFile.empty())
         transcript_ = std::make_unique<Tools::StoryTranscript>(contexts(), &scenes_, options.transcriptFile);
     openedFromNotification_ = options.openedFromNotification;
+    console_ = options.console;
 
     scenes_.Register(0, "Boot", [this](Scene& scene) { BuildBootScene(scene); });
     scenes_.Register(1, "Game", [this](Scene& scene) { BuildGameScene(scene); });
@@ -151,11 +160,13 @@ GameApplication::~GameApplication()
     // hold (the notifications write what is left), while the engine and its log are
     // still there; the engine goes last, with the members.
     RunLogged("Releasing the game", [this] {
+        consoleCommands_.reset();
         transcript_.reset();
         touchPlayer_.reset();
         services_.reset();
         tweens_.reset();
         engine_->objects().Clear();
+        resources_.reset();
         if (&Contexts::sharedInstance() == contexts_) Contexts::sharedInstance(nullptr);
         contexts_ = nullptr;
     });
@@ -232,6 +243,16 @@ void GameApplication::BuildGameScene(Scene& scene)
     auto& syllablesContainer = syllables.AddPart<Vorek::Services::UIViewContainerScene>();
     syllablesContainer.Id = std::string(Views::Syllable::SyllableViewTemplates::ContainerId);
     control.hierarchyMapData.push_back({syllablesContainer.Id, &syllablesContainer});
+    // The full-screen panels' containers: each panel brings its own canvas.
+    for (const std::string_view id : {Views::PanelContainers::Questions, Views::PanelContainers::Gallery}) {
+        SceneObject& panels = Objects().CreateChild(uiRoot.transform(), std::string(id));
+        auto& panelsRect = panels.AddPart<Platform::UI::RectTransform>();
+        panelsRect.anchorMin = {0.0f, 0.0f};
+        panelsRect.anchorMax = {1.0f, 1.0f};
+        auto& panelsContainer = panels.AddPart<Vorek::Services::UIViewContainerScene>();
+        panelsContainer.Id = std::string(id);
+        control.hierarchyMapData.push_back({panelsContainer.Id, &panelsContainer});
+    }
 
     scene.CreateObject("ScreenToWorldPlane").AddPart<ScreenToWorldPlaneBehaviour>(*root.game, *root.services);
 
@@ -239,6 +260,17 @@ void GameApplication::BuildGameScene(Scene& scene)
     SceneObject& blocker = scene.CreateObject("SceneGameBlocker");
     auto& blockerSprite = blocker.AddPart<Platform::Render::SpriteRenderer>();
     blocker.AddPart<Behaviours::SceneGameBlockerBehaviour>(root).spriteRenderer = &blockerSprite;
+
+    if (console_) consoleCommands_ = Test::DebugConsole::BuildDebugConsole(scene, root, bindings);
+}
+
+void GameApplication::RunConsoleCommand(std::string_view line)
+{
+    if (!consoleCommands_) {
+        Debug::LogError("The debug console is not in the game scene.");
+        return;
+    }
+    RunLogged("The console command", [&] { consoleCommands_->Run(line); });
 }
 
 void GameApplication::Frame(float deltaTime)
@@ -258,8 +290,10 @@ void GameApplication::Frame(float deltaTime)
     if (touchPlayer_) touchPlayer_->Step(engine_->input(), static_cast<float>(engine_->time().timeSinceStart()));
     // The remote configuration's ended calls continue on the main thread, before the frame's systems.
     Platform::RemoteConfig::IRemoteConfig::Current()->RunMainThreadContinuations();
+    // Resource loads asked for in an earlier frame complete on the main thread, before the frame's systems.
+    RunLogged("The resource loads", [this] { resources_->CompleteLoads(); });
     scenes_.Frame(deltaTime);
-    RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
+    if (!tweens_->manualUpdate()) RunLogged("The tweens", [this] { tweens_->Update(engine_->time().deltaTime()); });
     if (transcript_) transcript_->EndFrame();
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Input/TouchStream.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Tween/TweenManager.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ class EcsController;
 
 namespace Vorek::Tools {
 class StoryTranscript;
+}
+
+namespace Test::DebugConsole {
+class DebugConsoleCommands;
 }
 
 namespace Vorek {
@@ -42,6 +47,8 @@ struct GameOptions {
     bool transcript = false;
     // Also write the transcript to this file, at the end of every frame.
     std::filesystem::path transcriptFile;
+    // Put the debug console into the game scene, for RunConsoleCommand.
+    bool console = false;
 };
 
 class GameApplication {
@@ -78,6 +85,11 @@ public:
     // Null unless the options asked for a transcript.
     const Tools::StoryTranscript* transcript() const { return transcript_.get(); }
 
+    // Whether the debug console of GameOptions::console is in the loaded game scene.
+    bool consoleReady() const { return consoleCommands_ != nullptr; }
+    // Runs one debug console command line ("help" lists them).
+    void RunConsoleCommand(std::string_view line);
+
 private:
     struct Services;
     void BuildBootScene(Platform::Engine::Scene& scene);
@@ -85,11 +97,15 @@ private:
 
     std::unique_ptr<Platform::Engine::Engine> engine_;
     std::unique_ptr<Platform::Tween::TweenManager> tweens_;
+    // The content's resources (its "Resources" folder), loaded asynchronously.
+    std::unique_ptr<Platform::Resources::Resources> resources_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Platform::Input::TouchStreamPlayer> touchPlayer_;
     std::unique_ptr<Tools::StoryTranscript> transcript_;
     Platform::Engine::SceneManager scenes_;
     EcsController* controller_ = nullptr;
+    bool console_ = false;
+    std::unique_ptr<Test::DebugConsole::DebugConsoleCommands> consoleCommands_;
     // The root this application made; released when the application goes.
     Contexts* contexts_ = nullptr;
     std::optional<int> openedFromNotification_;

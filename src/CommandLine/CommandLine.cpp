@@ -40,6 +40,9 @@ std::string_view HelpText()
            "                  the data folder's notifications.json\n"
            "  --transcript FILE  write what the story does, one line per event, command, HUD\n"
            "                  text and change of Vorek, each led by its frame number\n"
+           "  --console       read debug console commands from standard input, one a line\n"
+           "                  (\"help\" lists them: speed, mood, language, state, save, load,\n"
+           "                  saves, report, restart...); the end of input ends the reading\n"
            "  --validate DIR  check a content folder as the game reads it at start: the view\n"
            "                  templates, every configuration asset, the story and the\n"
            "                  localization; print every fault with its file and field, and\n"
@@ -86,6 +89,10 @@ Parsed Parse(std::span<const std::string_view> arguments, const std::filesystem:
         if (argument == "--help" || argument == "-h") {
             parsed.outcome = Parsed::Outcome::Help;
             return parsed;
+        }
+        if (argument == "--console") {
+            parsed.options.console = true;
+            continue;
         }
         const bool takesValue = argument == "--data" || argument == "--content" || argument == "--frames" ||
                                 argument == "--seed" || argument == "--validate" || argument == "--touches" ||

@@ -33,6 +33,8 @@ struct Options {
     // Write a transcript of the story (one line per event, command, HUD text and change
     // of Vorek, led by the frame number) to this file.
     std::optional<std::filesystem::path> transcript;
+    // Read debug console commands from standard input.
+    bool console = false;
 };
 
 struct Parsed {

@@ -48,9 +48,14 @@ void TextMeshEffectListener::InitializeObj()
 {
     if (textMesh == nullptr) return;
     textMesh->enabled = true;
-    textMesh->transform().localScale(Platform::Engine::Vector3::one());
-    textMesh->transform().localPosition(Platform::Engine::Vector3::zero());
-    textMesh->transform().localEulerAngles(Platform::Engine::Vector3::zero());
+    Platform::Engine::Transform& transform = textMesh->transform();
+    if (!textPlacement_) {
+        textPlacement_ = Placement{transform.localScale(), transform.localPosition(), transform.localEulerAngles()};
+        return;
+    }
+    transform.localScale(textPlacement_->scale);
+    transform.localPosition(textPlacement_->position);
+    transform.localEulerAngles(textPlacement_->angles);
 }
 
 void TextMeshEffectListener::OnGraffitiEffect(::GameEntity&, const std::shared_ptr<::GraffitiEffectParamsBase>& params,

@@ -15,8 +15,10 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Services/Pool/IPoolObjectInitializableComponent.h"
 #include "Views/GraffitiEffects/GraffitiEffect.h"
+#include "Views/IContextsInjectable.h"
 
 #include <memory>
+#include <optional>
 
 class Contexts;
 class IPoolManager;
@@ -31,6 +33,7 @@ class TextMeshEffectListener final : public Platform::Engine::ScenePart,
                                      public IEventListener,
                                      public ::IGraffitiEffectListener,
                                      public ::IPoolObjectInitializableComponent,
+                                     public Views::IContextsInjectable,
                                      public Views::GraffitiEffects::IGraffitiEffectHost,
                                      public Views::GraffitiEffects::ITextMeshEffectContainer,
                                      public Views::GraffitiEffects::ITextAssembleAnimationContainer,
@@ -48,15 +51,18 @@ public:
     Platform::Text::TextComponent* textMesh = nullptr;
 
     // Takes the contexts, and the pool and the rooms configuration from their
-    // services.
-    void Inject(::Contexts& shared);
+    // services (the pool's injection calls it when it makes the view).
+    void Inject(::Contexts& shared) override;
 
     void RegisterListeners(Platform::Ecs::Entity& entity) override;
     void UnregisterListeners(Platform::Ecs::Entity& entity) override;
     // Nothing is pushed at binding: the inscription logic replaces GraffitiEffect
     // once the view exists.
     void UpdateListeners() override {}
-    // Text enabled, at scale one, position zero and no rotation.
+    // Text enabled and back at the placement the template gave it (scale one, position
+    // zero and no rotation for a text of its own under the view), undoing what an
+    // earlier effect left. The placement is taken when the view first leaves the pool,
+    // so a text on the view's own object keeps the scale the pool gave the view.
     void InitializeObj() override;
 
     void OnGraffitiEffect(::GameEntity& entity, const std::shared_ptr<::GraffitiEffectParamsBase>& effectParams,
@@ -74,7 +80,14 @@ public:
 private:
     void EndEffect();
 
+    struct Placement {
+        Platform::Engine::Vector3 scale;
+        Platform::Engine::Vector3 position;
+        Platform::Engine::Vector3 angles;
+    };
+
     TrackedEntity<::GameEntity> gameEntity_;
+    std::optional<Placement> textPlacement_;
     std::shared_ptr<::GraffitiEffectParamsBase> viewEffectParams;
     std::unique_ptr<Views::GraffitiEffects::GraffitiEffect> effect_;
 };

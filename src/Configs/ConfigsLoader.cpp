@@ -14,6 +14,7 @@
 #include "Configs/Rooms/Graffiti/GraffitiImages.h"
 #include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
 #include "Configs/Rooms/PortalsConfig.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Configs/UI/DiaryConfig.h"
 #include "Configs/UI/GalleryConfig.h"
@@ -398,6 +399,25 @@ nlohmann::ordered_json ConfigsLoader::ReadObject(const fs::path& file)
 
 LoadedContent ConfigsLoader::Load() const { return Read(nullptr); }
 
+namespace {
+
+// Every portal node of the graph must name a portal of the portals configuration: an
+// add would make nothing, a remove would never find its portal.
+void CheckStoryPortals(const ScriptLogicGraph& graph, const PortalsConfig& portals)
+{
+    for (const auto& node : graph.nodes()) {
+        const auto* portal = dynamic_cast<const ::SetPortalActionNode*>(node.get());
+        if (portal == nullptr) continue;
+        if (portals.configs && portals.configs->contains(portal->PortalId)) continue;
+        throw ContentError(graph.file(),
+                           "node " + node->UID() + ": no portal of PortalsConfig.json has the id \"" +
+                               portal->PortalId + "\"",
+                           {0, 0, "PortalId"});
+    }
+}
+
+} // namespace
+
 std::vector<ContentError> ConfigsLoader::Check() const
 {
     std::vector<ContentError> faults;
@@ -476,16 +496,21 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
         return PortalsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(portalsFile), portalsFile,
                                    viewTemplates_.get(), configs->RoomsConfig.get());
     });
+    if (configs->ReactionsLogicConfig && configs->PortalsConfig)
+        for (const auto& graph : configs->ReactionsLogicConfig->reactionGraphs)
+            readingFile(graph->file(), [&] { CheckStoryPortals(*graph, *configs->PortalsConfig); });
     const fs::path diaryFile = folder_ / "DiaryConfig.json";
     configs->DiaryConfig =
-        readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile); });
+        readingFile(diaryFile, [&] { return DiaryConfig::Read(ReadAssetObject(diaryFile), diaryFile, viewTemplates_.get()); });
     const fs::path blackholeFile = folder_ / "BlackholeThingsConfig.json";
     configs->BlackholeThingsConfig = readingFile(blackholeFile, [&] {
         return BlackholeThingsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(blackholeFile), blackholeFile,
                                            viewTemplates_.get());
     });
-    configs->QuestionsConfig = readingFile(folder_ / "QuestionsConfig.json", [&] {
-        return ReadAsset<QuestionsConfig>(folder_, "QuestionsConfig");
+    const fs::path questionsFile = folder_ / "QuestionsConfig.json";
+    configs->QuestionsConfig = readingFile(questionsFile, [&] {
+        return QuestionsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(questionsFile), questionsFile,
+                                     viewTemplates_.get());
     });
     configs->CommonViewsConfig = readingFile(folder_ / "CommonViewsConfig.json",
                                              [&] { return ReadCommonViewsConfig(folder_, viewTemplates_.get()); });
@@ -507,8 +532,10 @@ LoadedContent ConfigsLoader::Read(std::vector<ContentError>* faults) const
     configs->MoodPointsConfig = readingFile(moodPointsFile, [&] {
         return MoodPointsConfig::Read(ReadAssetObject<nlohmann::ordered_json>(moodPointsFile), moodPointsFile);
     });
-    configs->GalleryConfig = readingFile(folder_ / "GalleryConfig.json", [&] {
-        return ReadAsset<GalleryConfig>(folder_, "GalleryConfig");
+    const fs::path galleryFile = folder_ / "GalleryConfig.json";
+    configs->GalleryConfig = readingFile(galleryFile, [&] {
+        return GalleryConfig::Read(ReadAssetObject<nlohmann::ordered_json>(galleryFile), galleryFile,
+                                   viewTemplates_.get());
     });
 
     auto localization =

@@ -37,6 +37,9 @@ class RemoteConfigService;
 namespace Vorek::Services::SaveLoadService {
 class SaveLoadService;
 }
+namespace Vorek::Views::Grades {
+class BotRequests;
+}
 namespace Vorek::Logic::LogicCommandIterator {
 class GameLogicCommandsExecutor;
 }
@@ -59,6 +62,8 @@ struct GameBindings {
     std::shared_ptr<Services::SaveLoadService::SaveLoadService> saveLoadService;
     EngineCamera* engineCamera = nullptr;
     Services::CoroutineManagerService* coroutineManager = nullptr;
+    // The messaging bot's requests (off unless its settings are in the environment).
+    std::shared_ptr<Views::Grades::BotRequests> botRequests;
     std::shared_ptr<Ads::RemoteConfigService> remoteConfigService;
     std::shared_ptr<Logic::LogicCommandIterator::GameLogicCommandsExecutor> gameLogicCommandsExecutor;
     std::shared_ptr<Services::ServicesRegisterFactory> servicesRegisterFactory;

@@ -30,6 +30,8 @@
 #include "Services/Permissions/AndroidPermissionsService.h"
 #include "Services/SyllableGame/SyllableGameService.h"
 #include "Services/Vibrator/PlatformVibrator.h"
+#include "Views/Grades/BotRequests.h"
+#include "Views/Grades/IBotRequestsInjectable.h"
 #include "Views/StartMessageView.h"
 #include "Views/ViewsRoot.h"
 
@@ -122,8 +124,11 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
     // What injection gives the pool's new objects: the shared contexts to the views
     // that register entities of their own (Vorek's pupilied heads) and to the start
     // messages' views, then the installer's own injection.
+    // The bot requests are made further down; the views that send to the bot take them
+    // from this holder when the pool makes them.
+    auto botHolder = std::make_shared<std::shared_ptr<Views::Grades::BotRequests>>();
     bindings.poolObjectInstantiater = std::make_shared<PoolObjectInstantiater>(
-        [&contexts = contexts_, inject = inject_](SceneObject& object) {
+        [&contexts = contexts_, inject = inject_, botHolder](SceneObject& object) {
             static thread_local std::vector<Animations::Sequences::HeadPupiliedSequenceView*> views;
             views.clear();
             object.GetPartsInChildren(views, true);
@@ -140,6 +145,10 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
             injectables.clear();
             object.GetPartsInChildren(injectables, true);
             for (auto* part : injectables) part->Inject(contexts);
+            static thread_local std::vector<Views::Grades::IBotRequestsInjectable*> senders;
+            senders.clear();
+            object.GetPartsInChildren(senders, true);
+            for (auto* part : senders) part->InjectBot(*botHolder);
             if (inject) inject(object);
         });
     bindings.poolManager = &scene_.CreateObject("PoolManager").AddPart<PoolManager>();
@@ -184,6 +193,14 @@ void GameInstaller::InstallBindings(GameBindings& bindings) const
 
     bindings.coroutineManager =
         &scene_.CreateObject("CoroutineManagerService").AddPart<Services::CoroutineManagerService>();
+    bindings.botRequests = std::make_shared<Views::Grades::BotRequests>(
+        Views::Grades::BotSettings::FromEnvironment(), Platform::Engine::Engine::Current().persistentDataPath(),
+        [runner = bindings.coroutineManager](Platform::Engine::Routine routine) {
+            runner->StartCoroutine(std::move(routine));
+        });
+    *botHolder = bindings.botRequests;
+    bindings.botRequests->ReportSettings();
+    bindings.botRequests->RetryKeptFeedback();
 
     // The installed remote configuration (headless: the data folder's "remote-config.json").
     bindings.remoteConfigService =

@@ -10,10 +10,13 @@
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 #include "Services/UITutorialPointers/PointerViewTemplates.h"
+#include "Views/PanelViewTemplates.h"
 #include "Views/PortalViewTemplates.h"
 #include "Views/BlackholeViewTemplates.h"
 #include "Views/RoomViewTemplates.h"
 #include "Views/GraffitiEffects/TextAssembleTemplates.h"
+#include "Views/Grades/RateUsViewTemplates.h"
+#include "Views/Settings/SettingsViewTemplates.h"
 #include "Views/StartMessageViewTemplates.h"
 #include "Views/Syllable/SyllableViewTemplates.h"
 #include "Views/VorekStateInputEventObjectView.h"
@@ -42,6 +45,9 @@ void InstallEach(const std::filesystem::path& contentFolder, Configs::ViewTempla
     });
     Views::StartMessageViewTemplates::Register(templates);
     Views::Syllable::SyllableViewTemplates::Register(templates);
+    Views::Settings::SettingsViewTemplates::Register(templates);
+    Views::PanelViewTemplates::Register(templates);
+    Views::Grades::RateUsViewTemplates::Register(templates);
     Views::GraffitiEffects::TextAssembleTemplates::Register(templates);
     step([&] { Animations::Sequences::SequenceViewTemplates::Load(contentFolder, templates); });
     step([&] { Views::RoomViewTemplates::Load(contentFolder, templates); });

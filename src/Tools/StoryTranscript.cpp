@@ -16,10 +16,13 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Text/TextComponent.h"
+#include "Views/GraffitiEffects/TextAssembleInitializationEffect.h"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Vorek::Tools {
 
@@ -165,10 +168,11 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
         [this](Entity& entity) {
             // The component is gone already: name the script by what the container held.
             auto& container = static_cast<GameEntity&>(entity);
-            const std::string which = container.isLogicMainScriptContainer() ? "main"
-                                      : container.isLogicRootGraphContainer() ? "root"
-                                                                               : "a";
-            Add("script of the " + which + " container ends");
+            const std::string which = container.isLogicMainScriptContainer() ? "the main container"
+                                      : container.isLogicRootGraphContainer() ? "the root container"
+                                      : container.hasLogicSubScriptMode()     ? "a sub-script container"
+                                                                               : "a container";
+            Add("script of " + which + " ends");
         });
 
     // HUD texts made as entities.
@@ -313,6 +317,182 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
             else
                 Add("syllable game lost after " + std::to_string(state->CurrentAttempts) + " failed attempts");
         });
+
+    // Inscriptions: the request and the place it lands on, the phases their scripts
+    // run, the progress of a rub (by quarters) and of a multitap, a hidden one's
+    // reveal, and the end. Named by tag (else key); the untagged mood bars are left out.
+    const auto inscriptionName = [](GameEntity& inscription) {
+        if (inscription.hasTag()) return inscription.tag().Value;
+        if (inscription.hasLocalizationKey()) return inscription.localizationKey().Key;
+        return std::string("without a tag");
+    };
+    watch(
+        game.GetGroup(GameMatcher::GetGraffitiPlace()),
+        [this](Entity& entity, IComponent*) {
+            auto& request = static_cast<GameEntity&>(entity);
+            const std::string where = request.hasGraffitiPlaceId() ? "place " + request.graffitiPlaceId().Value
+                                      : request.hasRoomId()        ? "room " + request.roomId().Value
+                                                                   : std::string("any room");
+            Add("inscription request " +
+                Quoted(request.hasLocalizationKey() ? request.localizationKey().Key : std::string()) + " for " + where);
+        },
+        nullptr, nullptr);
+    watch(
+        game.GetGroup(GameMatcher::AllOf({&GameMatcher::Graffiti(), &GameMatcher::GraffitiPlaceId(), &GameMatcher::Tag()})),
+        [this](Entity& entity, IComponent*) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            Add("inscription " + inscription.tag().Value + " on " + inscription.graffitiPlaceId().Value +
+                (inscription.hasBindToRoomState() ? " in " + inscription.bindToRoomState().Value : std::string()));
+        },
+        nullptr, nullptr);
+    const auto watchPhase = [this, watch, inscriptionName]<class Phase>(GroupBase& group, const char* phase, Phase*) {
+        const auto line = [this, inscriptionName, phase](Entity& entity, IComponent* component) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            if (inscription.isGraffiti() && static_cast<Phase*>(component)->Execute)
+                Add("inscription " + inscriptionName(inscription) + " runs its " + phase + " phase");
+        };
+        watch(group, line, [line](Entity& entity, IComponent*, IComponent* replacement) { line(entity, replacement); },
+              nullptr);
+    };
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiInitializeLogicAction()), "initialize",
+               static_cast<ExecuteGraffitiInitializeLogicActionComponent*>(nullptr));
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiLogicAction()), "step",
+               static_cast<ExecuteGraffitiLogicActionComponent*>(nullptr));
+    watchPhase(game.GetGroup(GameMatcher::ExecuteGraffitiEndLogicAction()), "end",
+               static_cast<ExecuteGraffitiEndLogicActionComponent*>(nullptr));
+    // The quarter last written for each rubbed inscription.
+    auto rubbed = std::make_shared<std::unordered_map<const Entity*, int>>();
+    watch(
+        game.GetGroup(GameMatcher::RubGraffitiLogic()), [rubbed](Entity& entity, IComponent*) { (*rubbed)[&entity] = 0; },
+        [this, inscriptionName, rubbed](Entity& entity, IComponent*, IComponent* replacement) {
+            const auto* rub = static_cast<RubGraffitiLogicComponent*>(replacement);
+            const int now = rub->AllRubDistance > 0.0f
+                                ? static_cast<int>(std::floor(4.0f * rub->CurrentRubDistance / rub->AllRubDistance))
+                                : 4;
+            int& written = (*rubbed)[&entity];
+            if (written == now) return;
+            written = now;
+            Add("inscription " + inscriptionName(static_cast<GameEntity&>(entity)) + " rubbed " + std::to_string(now) +
+                "/4");
+        },
+        [rubbed](Entity& entity) { rubbed->erase(&entity); });
+    watch(
+        game.GetGroup(GameMatcher::MultitapGraffitiLogic()), nullptr,
+        [this, inscriptionName](Entity& entity, IComponent* previous, IComponent* replacement) {
+            const auto* now = static_cast<MultitapGraffitiLogicComponent*>(replacement);
+            if (previous != nullptr && static_cast<MultitapGraffitiLogicComponent*>(previous)->CurrentTaps == now->CurrentTaps)
+                return;
+            Add("inscription " + inscriptionName(static_cast<GameEntity&>(entity)) + " taps " +
+                std::to_string(now->CurrentTaps) + "/" + std::to_string(now->FullViewTapsCount));
+        },
+        nullptr);
+    watch(game.GetGroup(GameMatcher::HiddenGraffiti()), nullptr, nullptr,
+          [this, inscriptionName](Entity& entity) {
+              // A destroyed inscription loses Graffiti before its hidden flag.
+              auto& inscription = static_cast<GameEntity&>(entity);
+              if (inscription.isGraffiti()) Add("inscription " + inscriptionName(inscription) + " revealed");
+          });
+    watch(
+        game.GetGroup(GameMatcher::AllOf({&GameMatcher::Graffiti(), &GameMatcher::Destructed()})),
+        [this](Entity& entity, IComponent*) {
+            auto& inscription = static_cast<GameEntity&>(entity);
+            if (inscription.hasTag()) Add("inscription " + inscription.tag().Value + " ends");
+        },
+        nullptr, nullptr);
+    // Inscription text effects: the effect given (an assembling one with its kind and
+    // times), given again when the view loads, reported complete by the view, and gone.
+    const auto effectTarget = [this](Entity& entity) {
+        auto& inscription = static_cast<GameEntity&>(entity);
+        return inscription.hasUnsavableId() ? Target(inscription.unsavableId().Value) : std::string("an entity");
+    };
+    const auto effectLine = [this, effectTarget](Entity& entity, IComponent* component, const char* what) {
+        const auto& effect = *static_cast<GraffitiEffectComponent*>(component);
+        std::string line = "text effect " + std::string(what);
+        if (effect.EffectParams) {
+            line += " " + Platform::Core::ShortTypeName(typeid(*effect.EffectParams));
+            if (const auto* assembling = dynamic_cast<const Views::GraffitiEffects::TextAssembleInitializationEffectParams*>(
+                    effect.EffectParams.get())) {
+                // The tilted record's own fields hide the inherited ones.
+                const auto* tilted =
+                    dynamic_cast<const Views::GraffitiEffects::AssembleTransformEffectParams*>(assembling);
+                const auto type = tilted ? tilted->AnimationType : assembling->AnimationType;
+                const float pieces = tilted ? tilted->TriangleAssembleTime : assembling->TriangleAssembleTime;
+                const float letters = tilted ? tilted->CharAssembleTime : assembling->CharAssembleTime;
+                line += " " + std::string(Platform::Core::EnumName(type)) + " pieces " + Number(pieces) + " s letters " +
+                        Number(letters) + " s";
+            }
+        }
+        Add(line + " for " + effectTarget(entity));
+    };
+    watch(
+        game.GetGroup(GameMatcher::GraffitiEffect()),
+        [effectLine](Entity& entity, IComponent* component) { effectLine(entity, component, "starts"); },
+        [effectLine](Entity& entity, IComponent*, IComponent* replacement) {
+            effectLine(entity, replacement, "given again");
+        },
+        [this, effectTarget](Entity& entity) { Add("text effect ends for " + effectTarget(entity)); });
+    watch(
+        game.GetGroup(GameMatcher::CompleteTextEffect()),
+        [this, effectTarget](Entity& entity, IComponent*) { Add("text effect complete for " + effectTarget(entity)); },
+        nullptr, nullptr);
+    // The settings menu opening and closing, with the tab it shows or was left on.
+    const auto settingsTab = [](Entity& entity) {
+        const auto& settings = static_cast<GameEntity&>(entity);
+        return std::string(settings.hasSettingsMenu() ? Platform::Core::EnumName(settings.settingsMenu().State)
+                                                      : std::string_view("None"));
+    };
+    watch(
+        game.GetGroup(GameMatcher::MenuOpened()),
+        [this, settingsTab](Entity& entity, IComponent*) { Add("settings menu opens on " + settingsTab(entity)); },
+        nullptr, [this, settingsTab](Entity& entity) { Add("settings menu closes on " + settingsTab(entity)); });
+    // Questions: asked, answered and counted.
+    const auto questionKey = [](Entity& entity) {
+        const auto& question = static_cast<GameEntity&>(entity);
+        return question.hasQuestion() ? Quoted(question.question().questionKey) : std::string("\"\"");
+    };
+    watch(
+        game.GetGroup(GameMatcher::Question()),
+        [this, questionKey](Entity& entity, IComponent*) { Add("question " + questionKey(entity) + " asked"); },
+        nullptr, nullptr);
+    watch(
+        game.GetGroup(GameMatcher::QuestionResponse()),
+        [this, questionKey](Entity& entity, IComponent* component) {
+            Add("question " + questionKey(entity) + " answered " +
+                std::string(Platform::Core::EnumName(static_cast<QuestionResponseComponent*>(component)->Response)));
+        },
+        nullptr, nullptr);
+    const auto counted = [this](Entity& entity, IComponent* component) {
+        const auto& counter = static_cast<GameEntity&>(entity);
+        const auto* values = static_cast<QuestionCounterComponent*>(component);
+        Add("question counter " + (counter.hasTag() ? counter.tag().Value : std::string("?")) + ": good " +
+            std::to_string(values->Good) + ", bad " + std::to_string(values->Bad));
+    };
+    watch(game.GetGroup(GameMatcher::QuestionCounter()), counted,
+          [counted](Entity& entity, IComponent*, IComponent* component) { counted(entity, component); }, nullptr);
+
+    // The diary's notes and its page, the gallery's opening and closing.
+    const auto diaryNotes = [this](Entity&, IComponent* component) {
+        const auto* diary = static_cast<DiaryComponent*>(component);
+        const std::size_t count = diary->Notes ? diary->Notes->size() : 0;
+        std::string last;
+        if (count > 0 && (*diary->Notes)[count - 1]) last = ", the last " + Quoted((*diary->Notes)[count - 1]->NoteId);
+        Add("diary holds " + std::to_string(count) + " notes" + last);
+    };
+    // A diary made or loaded at the start is no happening; a note added replaces it.
+    watch(game.GetGroup(GameMatcher::Diary()), nullptr,
+          [diaryNotes](Entity& entity, IComponent*, IComponent* component) { diaryNotes(entity, component); }, nullptr);
+    const auto diaryPage = [this](Entity&, IComponent* component) {
+        Add("diary at note " + std::to_string(static_cast<DiaryCurrentNoteComponent*>(component)->CurrentNode));
+    };
+    watch(game.GetGroup(GameMatcher::DiaryCurrentNote()), diaryPage,
+          [diaryPage](Entity& entity, IComponent*, IComponent* component) { diaryPage(entity, component); }, nullptr);
+    const auto galleryState = [this](Entity&, IComponent* component) {
+        // Made closed at every start; the button replaces it.
+        Add(static_cast<GalleryStateComponent*>(component)->IsOpened ? "gallery opened" : "gallery closed");
+    };
+    watch(game.GetGroup(GameMatcher::GalleryState()), nullptr,
+          [galleryState](Entity& entity, IComponent*, IComponent* component) { galleryState(entity, component); },
+          nullptr);
 
     // Sounds.
     watch(

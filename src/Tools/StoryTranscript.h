@@ -17,6 +17,17 @@
 //   - a syllable game's start ("syllable game starts, 3 attempts: \"ka\" \"ta\"") and end
 //     ("syllable game won \"kata\" after 0 failed attempts" or "syllable game lost after 3
 //     failed attempts");
+//   - the settings menu opening and closing, with its tab ("settings menu opens on
+//     None", "settings menu closes on Language");
+//   - questions asked and answered and their counters ("question \"q\" answered Yes",
+//     "question counter Forest: good 1, bad 0"), the diary's notes and page ("diary
+//     holds 2 notes, the last \"owl\"", "diary at note 1"), the gallery's opening and
+//     closing;
+//   - inscriptions: a request ("inscription request \"rub_me\" for place t3_5"), the
+//     place a tagged one lands on ("inscription rub-me on t3_5 in Room1_3"), the phases
+//     its script runs ("inscription rub-me runs its step phase"), a rub's progress by
+//     quarters ("... rubbed 2/4"), a multitap's taps ("... taps 1/3"), a hidden one's
+//     reveal ("... revealed") and its end ("... ends");
 //   - the sounds started.
 // It watches the contexts' groups and reads the scene; it changes nothing. The lines
 // go to the file as each frame ends; memory keeps only the latest of them.

@@ -2,6 +2,7 @@
 
 #include "Game/GameEntity.h"
 #include "ComponentListeners/MeshRendererListener.h"
+#include "ComponentListeners/TextMeshEffectListener.h"
 #include "ComponentListeners/SpriteRendererListener.h"
 #include "ComponentListeners/TextColorListener.h"
 #include "ComponentListeners/TextListener.h"
@@ -188,6 +189,10 @@ void Build(const TemplateDescription& description, SceneObject& root)
         root.AddPart<::TextColorListener>().TextMesh = &text;
         // The tap hint stands at the middle of the place.
         root.AddPart<RoomGraffitiTextPlaceTutorialPointerListener>();
+        // The effect host: the place's text has no glyphs to cut, so an assembling
+        // effect completes as it starts and the inscription goes on.
+        root.AddPart<ComponentListeners::TextMeshEffectListener>().SampleType =
+            ComponentListeners::TextMeshEffectListener::AnimationSampleType::MeshFilter;
         break;
     }
     case ViewKind::GraffitiMesh: {

@@ -339,7 +339,9 @@ GameEntity& GiveTheDiaryTwoNotes(GameContext& game)
         note->NoteDate = kStart;
         notes->push_back(note);
     }
-    GameEntity& diary = game.SetDiary(notes);
+    // The game made its diary at the start.
+    game.ReplaceDiary(notes);
+    GameEntity& diary = *game.diaryEntity();
     diary.isSavableEntity(true);
     diary.AddDiaryNotificationSheduler(std::make_shared<DiaryNotificationsConfig>(
         DiaryNotificationsConfig{"notification_default_title", "notification_evening_1", "Nick"}));
@@ -388,7 +390,12 @@ TEST_F(PauseResumeTest, ADiaryNotificationThatOpensTheGameOpensTheDiaryAtTheNewe
 
         GameEntity* diary = game->game().diaryEntity();
         ASSERT_NE(diary, nullptr);
-        EXPECT_TRUE(diary->isInNeedView());
+        // Brought back, the diary asks for its view; launched, the start's frames have
+        // loaded it.
+        if (way == Way::BroughtBack)
+            EXPECT_TRUE(diary->isInNeedView());
+        else
+            EXPECT_TRUE(diary->hasView() && !diary->isInNeedView());
         ASSERT_TRUE(diary->hasDiaryCurrentNote());
         EXPECT_EQ(diary->diaryCurrentNote().CurrentNode, 1);
         ASSERT_TRUE(diary->hasLastNotificationId());

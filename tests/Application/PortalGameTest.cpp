@@ -71,9 +71,9 @@ TEST_F(PortalGame, AWidePinchEntersTheWindowPortalAndASmallOneFallsBack)
     for (; frames < 1200 && !game.touchPlayer()->finished(); ++frames) {
         game.Frame(frames == 0 ? 0.0f : kFrame);
         if (frames == 200) roomLoads = game.contexts().game->CreateCollector(GameMatcher::RoomState());
-        // The second pinch starts at 6 s (frame 360).
+        // The second pinch starts at 7 s (frame 420), after the portal tunnel.
         const InputEntity* zoom = game.contexts().input->cameraZoomDataEntity();
-        if (frames > 330 && zoom != nullptr && zoom->hasCameraZoomPortalTransitionProgress())
+        if (frames > 390 && zoom != nullptr && zoom->hasCameraZoomPortalTransitionProgress())
             secondProgress = std::max(secondProgress, zoom->cameraZoomPortalTransitionProgress().Value);
         GameEntity* camera = game.contexts().game->mainCameraEntity();
         if (camera == nullptr || !camera->hasCameraOrthographicSize()) continue;

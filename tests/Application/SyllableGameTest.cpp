@@ -1,7 +1,8 @@
 // The sample story's syllable game played end to end, as `vorek --touches
 // content/sample/SyllableGame.touches --seed 7 --transcript FILE` plays it: a tap on
 // the window while the story rests starts the game, and the syllables tapped in word
-// order win it; the story shows its answer and rests again. The test checks that on
+// order win it; the story shows its answer, whose letters assemble before it fades out
+// and goes, and rests again. The test checks that on
 // its own, then compares the transcript with
 // tests/Application/golden/syllable-game.transcript; regenerate that with
 //   VOREK_UPDATE_GOLDEN=1 build/tests/vorek_tests --gtest_filter='SyllableSampleGame*'
@@ -15,6 +16,7 @@
 
 #include "Constants.h"
 #include "Contexts/Contexts.h"
+#include "Contexts/ContextsExtensions.h"
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Engine/Screen.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -61,7 +64,10 @@ TEST_F(SyllableSampleGame, TheSyllablesTappedInWordOrderWinAndTheStoryMovesOn)
     std::size_t most = 0;
     std::size_t mostPlaced = 0;
     int frames = 0;
-    for (; frames < 1200 && !game.touchPlayer()->finished(); ++frames) {
+    // Frames in which the answer showed, and in which its assembling effect was on.
+    int answerFrames = 0;
+    int assemblingFrames = 0;
+    for (; frames < 1500 && !game.touchPlayer()->finished(); ++frames) {
         game.Frame(frames == 0 ? 0.0f : kFrame);
         std::size_t placed = 0;
         const auto syllables = game.contexts().game->GetGroup(GameMatcher::Syllable()).GetEntities();
@@ -69,6 +75,10 @@ TEST_F(SyllableSampleGame, TheSyllablesTappedInWordOrderWinAndTheStoryMovesOn)
             if (syllable->isPlacedSyllable()) ++placed;
         most = std::max(most, syllables.size());
         mostPlaced = std::max(mostPlaced, placed);
+        if (GameEntity* answer = ContextsExtensions::GetEntityWithTag(*game.contexts().game, "syllable-won")) {
+            ++answerFrames;
+            if (answer->hasGraffitiEffect() && answer->hasView()) ++assemblingFrames;
+        }
     }
     ASSERT_TRUE(game.touchPlayer()->finished()) << "the stream was not replayed in " << frames << " frames";
     game.Quit();
@@ -101,6 +111,42 @@ TEST_F(SyllableSampleGame, TheSyllablesTappedInWordOrderWinAndTheStoryMovesOn)
     ASSERT_LT(moved, transcript.size());
     EXPECT_LT(Find(transcript, "script MainStory at main-rest", moved), transcript.size());
     EXPECT_LT(Find(transcript, "hud text \"Nevermore. You remember.\"", moved), transcript.size());
+
+    // The answer is an inscription: its letters assemble (the effect starts, is given
+    // again to the loaded view, plays its cues and completes), the follow-up raises the
+    // next step, the timer fades it out and the end reports it and destroys it.
+    EXPECT_GT(assemblingFrames, 30) << "the letters assemble over about two seconds";
+    EXPECT_GT(answerFrames, assemblingFrames + 100) << "the timer shows the text for 2 s after it assembled";
+    EXPECT_EQ(ContextsExtensions::GetEntityWithTag(context, "syllable-won"), nullptr) << "the end destroys the answer";
+    std::size_t at = Find(transcript, "hud text \"Nevermore. You remember.\"", moved);
+    const std::vector<std::string_view> phases{
+        "text effect starts TextAssembleInitializationEffectParams",
+        "text effect given again TextAssembleInitializationEffectParams",
+        "sound event:/Inscriptions/Letter_Assembling",
+        "text effect complete for",
+        "text effect ends for",
+        "event GraffitiLogicNextStep for",
+        "script AssemblingText at fading",
+        "event GraffitiLogicNextStep for",
+        "script AssemblingText at assembling-finish",
+        "event CompleteGraffitiLogic for",
+    };
+    for (const std::string_view phase : phases) {
+        SCOPED_TRACE(std::string(phase));
+        const std::size_t next = Find(transcript, phase, at);
+        ASSERT_LT(next, transcript.size());
+        if (transcript[next].find(" for ") != std::string::npos) {
+            EXPECT_NE(transcript[next].find("(syllable-won)"), std::string::npos) << transcript[next];
+        }
+        at = next + 1;
+    }
+    EXPECT_EQ(std::count_if(transcript.begin(), transcript.end(),
+                            [](const std::string& line) { return line.find("text effect given again") != std::string::npos; }),
+              1)
+        << "the loaded view gets the effect once, not again in every frame";
+    for (const auto& record : game.engine().log().records())
+        if (record.level == Platform::Engine::LogLevel::Error && !record.text.starts_with("FetchComplete"))
+            ADD_FAILURE() << record.text;
 
     ExpectGoldenTranscript("syllable-game.transcript", transcript);
 }

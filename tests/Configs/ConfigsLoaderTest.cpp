@@ -205,7 +205,7 @@ TEST_F(ContentFolder, AnAssetMustBeAnObject)
 
 TEST_F(ContentFolder, AFieldGivenTwiceIsNamed)
 {
-    const fs::path file = folder / "GalleryConfig.json";
+    const fs::path file = folder / "Localization.json";
     struct Case {
         std::string text, field;
     };
@@ -349,3 +349,29 @@ TEST_F(ContentFolder, NestingDeeperThanAnyAssetNeedsIsRefusedAtItsPlace)
     EXPECT_EQ(error.field(), "vorekEventObjectView");
     EXPECT_EQ(error.problem(), "broken JSON: nested deeper than 128 levels");
 }
+
+namespace {
+
+// A portal node must name a portal of the portals configuration; the error names the
+// graph file, the node and the field. The remove form is checked as the add is.
+TEST_F(ContentFolder, APortalNodeNamingAnUnknownPortalIsAContentErrorOfItsGraph)
+{
+    const fs::path story = folder / "Story" / "PortalWalk.json";
+    const std::string original = ReadText(story);
+    for (const std::string& node : {
+             std::string(R"({"uid": "walk-door", "type": "SetPortalActionNode", "fields": {"PortalId": "Room1_3/Door"}},)"),
+             std::string(R"({"uid": "walk-door", "type": "SetPortalActionNode", "fields": {"PortalId": "Room1_3/Door",)"
+                         R"( "IsRemoveAction": true}},)"),
+         }) {
+        SCOPED_TRACE(node);
+        std::string broken = original;
+        broken.insert(broken.find("{\"uid\": \"walk-wait\""), node + "\n    ");
+        WriteText(story, broken);
+        const ContentError error = LoadFailure();
+        EXPECT_EQ(error.file(), story);
+        EXPECT_EQ(error.field(), "PortalId");
+        EXPECT_EQ(error.problem(), "node walk-door: no portal of PortalsConfig.json has the id \"Room1_3/Door\"");
+    }
+}
+
+} // namespace

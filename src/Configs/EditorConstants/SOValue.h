@@ -8,6 +8,7 @@
 #include "Platform/Graph/GraphAsset.h"
 
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace Vorek::Configs::EditorConstants {
@@ -61,6 +62,12 @@ public:
 class IntervalPauseExistTime : public SOValue<float> {
 public:
     using SOValue::SOValue;
+};
+
+// The localization keys an interval pause draws its inscriptions from.
+class IntervalPauseInscriptionsPool : public SerializedAsset, public Platform::Graph::GraphAsset {
+public:
+    std::vector<std::string> Tags;
 };
 
 // Vorek's tag, which only ever reads "vorek".

@@ -122,6 +122,8 @@ struct SpawnGraffitiAt {
 // A fixed list of scene texts spawned at once by the batch command.
 class GraffitiesBatch : public SerializedAsset, public Platform::Graph::GraphAsset {
 public:
+    // Its name among the story's constants.
+    std::string name;
     bool IsInteractable = false;
     // None attaches no inscription logic.
     ::InscriptionScriptType Type = ::InscriptionScriptType::None;

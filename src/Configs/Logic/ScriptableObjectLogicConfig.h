@@ -4,6 +4,11 @@
 // script reaches it and decides itself, when its reaction fires, where the script
 // goes on. The kinds are story configurations of their own, named in the story's
 // manifest and bound to their nodes by the nodes' "config" field.
+//
+// Each script container keeps its progress at such a node on a runtime data entity:
+// a savable game entity tagged "<container id>_<node id>", found again by its tag.
+// The condition of the node's reaction may leave named results on it for the
+// DefineNextNode of the command that follows.
 
 #include "Configs/SerializedAsset.h"
 #include "Platform/Graph/GraphAsset.h"
@@ -51,6 +56,21 @@ public:
         (void)checkReactionRequest;
         return false;
     }
+
+    // The container's data entity for its current node: the live one (neither
+    // Destructed nor ProcessedScriptableLogicData) with its runtime-data tag, else a
+    // new savable one that takes the tag over (isCreated true).
+    virtual GameEntity& GetOrCreateDataEntity(bool& isCreated, Contexts& contexts,
+                                              GameEntity& scriptModeContainerEntity) const;
+
+    // "<container id in decimal>_<node id>".
+    static std::string GetScriptNodeRuntimeDataId(std::uint64_t scriptContainerId, const std::string& nodeId);
+    // Adds or overwrites one named result (the results map comes from a shared pool).
+    static void AddConditionResultToDataEntity(GameEntity& dataEntity, const std::string& key, bool value);
+    // False when the entity, its results or the key are missing.
+    static bool GetConditionResult(const GameEntity* dataEntity, const std::string& key);
+    // Gives the results map back to its pool and removes the component.
+    static void ClearConditionDataEntity(GameEntity* dataEntity);
 };
 
 } // namespace Vorek::Configs

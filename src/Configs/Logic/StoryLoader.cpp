@@ -1,10 +1,15 @@
 #include "Configs/Logic/StoryLoader.h"
 
+#include "Configs/Logic/ScriptableObjectLogicConfigs/InscriptionsBatch.h"
+#include "Configs/Logic/ScriptableObjectLogicConfigs/IntervalPauseConfig.h"
+#include "Configs/Logic/ScriptableObjectLogicConfigs/VorekFastSlowReactionsConfig.h"
+
 #include "Components/EnumNames.h"
 #include "Configs/ContentError.h"
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
+#include "Configs/Logic/InscriptionSpawnLogic.h"
 #include "Configs/Logic/StoryChecks.h"
 #include "Configs/Logic/StoryJson.h"
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
@@ -200,6 +205,21 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadColor(NodeFields& fields)
     return constant;
 }
 
+// A constant whose "value" is an object of its own fields, read by `read`; a fault
+// names its field under "value".
+template <class Read>
+std::shared_ptr<Platform::Graph::GraphAsset> ReadRecordConstant(NodeFields& fields, const char* shape, Read read)
+{
+    static const Json none = Json::object();
+    const Json* value = fields.Raw("value");
+    if (value != nullptr && !value->is_object()) fields.Fail("value", shape);
+    try {
+        return read(value != nullptr ? *value : none);
+    } catch (const GraphFormatError& error) {
+        fields.Fail(std::string("value.").append(error.field()), error.message());
+    }
+}
+
 // The constant kinds a manifest may name.
 std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type, NodeFields& fields)
 {
@@ -210,10 +230,18 @@ std::shared_ptr<Platform::Graph::GraphAsset> ReadConstant(std::string_view type,
     if (type == "TimerValueConstant") return ReadValueConstant<TimerValueConstant>(fields);
     if (type == "IntervalPauseInscriptionsCount") return ReadValueConstant<IntervalPauseInscriptionsCount>(fields);
     if (type == "IntervalPauseExistTime") return ReadValueConstant<IntervalPauseExistTime>(fields);
+    if (type == "IntervalPauseInscriptionsPool") {
+        auto pool = std::make_shared<IntervalPauseInscriptionsPool>();
+        pool->Tags = fields.StringList("value");
+        return pool;
+    }
     if (type == "VorekEntityTagEditorConstant") return ReadFixedTag<VorekEntityTagEditorConstant>(fields);
     if (type == "RoomStateTagEditorConstant") return ReadFixedTag<RoomStateTagEditorConstant>(fields);
     if (type == "ColorSOValue") return ReadColor(fields);
     if (type == "BlackholeThingsSpawnerSettings") return BlackholeThingsSpawnerSettings::Read(fields);
+    if (type == "GraffitiesBatch")
+        return ReadRecordConstant(fields, "a graffiti batch is an object of its fields",
+                                  [&](const Json& value) { return GraffitiesBatch::Read(value, fields.file()); });
     return nullptr;
 }
 
@@ -253,11 +281,13 @@ void ReadConstants(Reading& reading, const Json& manifest, ReactionsLogicConfig&
         try {
             NodeFields fields(entry, {}, {});
             std::shared_ptr<Platform::Graph::GraphAsset> constant =
-                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates) : ReadConstant(type, fields);
+                type == "VideoBehaviourConfig" ? ReadVideoBehaviourConfig(fields, viewTemplates)
+                                               : ReadConstant(type, fields);
             if (!constant) {
                 reading.Problem(ManifestName, "unknown constant type \"" + type + "\"", {}, {}, where + ".type");
                 continue;
             }
+            if (auto* batch = dynamic_cast<GraffitiesBatch*>(constant.get())) batch->name = it.key();
             config.namedAssets.insert_or_assign(it.key(), std::move(constant));
         } catch (const GraphFormatError& error) {
             reading.Problem(ManifestName, error.message(), {}, {}, where + "." + error.field());
@@ -697,8 +727,18 @@ std::shared_ptr<ReactionsLogicConfig> StoryLoader::Load(const fs::path& folder, 
 
 const ScriptableObjectLogicConfigTypes& StoryConfigTypes()
 {
-    // The self-controlled configuration kinds join as the story grows them.
-    static const ScriptableObjectLogicConfigTypes types;
+    static const ScriptableObjectLogicConfigTypes types = [] {
+        ScriptableObjectLogicConfigTypes made;
+        made.Register("IntervalPauseConfig", [](NodeFields& fields) { return IntervalPauseConfig::Read(fields); });
+        made.Register("VorekFastSlowReactionsConfig",
+                      [](NodeFields& fields) { return VorekFastSlowReactionsConfig::Read(fields); });
+        made.Register("VorekConditionalReactionsConfig",
+                      [](NodeFields& fields) { return VorekConditionalReactionsConfig::Read(fields); });
+        made.Register("InscriptionsBatch", [](NodeFields& fields) { return InscriptionsBatch::Read(fields); });
+        made.Register("NotificationShakePauseConfig",
+                      [](NodeFields& fields) { return NotificationShakePauseConfig::Read(fields); });
+        return made;
+    }();
     return types;
 }
 

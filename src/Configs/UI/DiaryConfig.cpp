@@ -3,6 +3,7 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
 #include "Platform/Engine/Engine.h"
+#include "Views/Diary/DiaryView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,11 +84,17 @@ std::shared_ptr<DiaryNoteConfig> DiaryConfig::GetNote(const std::string& key) co
     return note;
 }
 
-std::shared_ptr<DiaryConfig> DiaryConfig::Read(const nlohmann::json& asset, const std::filesystem::path& file)
+std::shared_ptr<DiaryConfig> DiaryConfig::Read(const nlohmann::json& asset, const std::filesystem::path& file,
+                                               const ViewTemplates* templates)
 {
     const DiaryReader reader(file);
-    reader.RefuseUnknown(asset, {"DefaultDiaryNotificationsConfig", "Notes"}, "");
+    reader.RefuseUnknown(asset, {"diaryView", "diaryViewNoteBodyView", "DefaultDiaryNotificationsConfig", "Notes"}, "");
     auto config = std::make_shared<DiaryConfig>();
+    if (const Json* view = DiaryReader::Field(asset, "diaryView"))
+        config->diaryView = reader.Template<Views::Diary::DiaryView>(*view, "diaryView", "DiaryView", templates);
+    if (const Json* body = DiaryReader::Field(asset, "diaryViewNoteBodyView"))
+        config->diaryViewNoteBodyView =
+            reader.Template<Views::Diary::DiaryNoteBody>(*body, "diaryViewNoteBodyView", "DiaryNoteBody", templates);
     config->DefaultDiaryNotificationsConfig = reader.Notifications(asset, "DefaultDiaryNotificationsConfig", "");
     const auto notes = asset.find("Notes");
     if (notes == asset.end() || notes->is_null()) return config;

@@ -13,7 +13,14 @@
 #include <memory>
 #include <string>
 
+namespace Vorek::Views::Diary {
+class DiaryView;
+class DiaryNoteBody;
+} // namespace Vorek::Views::Diary
+
 namespace Vorek::Configs {
+
+class ViewTemplates;
 
 // One note of the diary.
 struct DiaryNoteConfig {
@@ -39,12 +46,19 @@ public:
     std::shared_ptr<DiaryNoteConfig> GetNote(const std::string& key) const;
 
     // Reads the asset object of `file`:
-    //     {"DefaultDiaryNotificationsConfig": {"TitleKey": "", "BodyKey": "", "Nickname": ""},
+    //     {"diaryView": "DiaryView", "diaryViewNoteBodyView": "DiaryNoteBody",
+    //      "DefaultDiaryNotificationsConfig": {"TitleKey": "", "BodyKey": "", "Nickname": ""},
     //      "Notes": {"<key>": {"TitleKey": "", "BodyKey": "", "CustomNotificationsLogic": false,
     //                          "NotificationsConfig": {...}, "Nickname": ""}}}
     // Every field may be left out (empty texts, false); an unknown field or a value of
-    // the wrong kind is a ContentError naming the field.
-    static std::shared_ptr<DiaryConfig> Read(const nlohmann::json& asset, const std::filesystem::path& file);
+    // the wrong kind is a ContentError naming the field, as is a view name that is not
+    // a template of the view's class in `templates`.
+    static std::shared_ptr<DiaryConfig> Read(const nlohmann::json& asset, const std::filesystem::path& file,
+                                             const ViewTemplates* templates = nullptr);
+
+    // The diary's view and the view of one note's body; null when the file names none.
+    std::shared_ptr<::Vorek::Views::Diary::DiaryView> diaryView;
+    std::shared_ptr<::Vorek::Views::Diary::DiaryNoteBody> diaryViewNoteBodyView;
 
     // The notification texts of notes without their own.
     ::DiaryNotificationsConfig DefaultDiaryNotificationsConfig;

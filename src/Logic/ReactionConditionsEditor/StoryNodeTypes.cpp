@@ -2,12 +2,14 @@
 
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiLogicActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/HudActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/UIWidgetActionNodes.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
@@ -67,7 +69,9 @@ void RegisterStoryNodeTypes(Platform::Graph::NodeTypeRegistry& registry)
     RegisterCharacterActionNodeTypes(registry);
     RegisterRoomActionNodeTypes(registry);
     RegisterGraffitiLogicActionNodeTypes(registry);
+    RegisterGraffitiActionNodeTypes(registry);
     RegisterUIActionNodeTypes(registry);
+    RegisterUIWidgetActionNodeTypes(registry);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

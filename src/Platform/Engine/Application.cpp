@@ -21,6 +21,12 @@ ApplicationState& State()
 
 } // namespace
 
+#ifndef VOREK_VERSION
+#define VOREK_VERSION "0.0.0"
+#endif
+
+const char* Application::version() { return VOREK_VERSION; }
+
 void Application::OpenURL(const std::string& url)
 {
     ApplicationState& state = State();

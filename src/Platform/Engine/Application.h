@@ -22,6 +22,8 @@ public:
     static RuntimePlatform platform() { return Engine::Current().platform(); }
 
     static void OpenURL(const std::string& url);
+    // The version text of this build (the project's version).
+    static const char* version();
     static void Quit();
 
     // What was asked for since the last Reset, in order.

@@ -31,6 +31,7 @@ void Log::Write(LogLevel level, std::string_view text)
 {
     records_.push_back({level, std::string(text)});
     if (sink_) sink_(level, text);
+    messageLogged(level, text);
 }
 
 bool Log::Contains(std::string_view text, LogLevel level) const

@@ -6,6 +6,7 @@
 // through one installed `Engine`. The executable installs a real-time one; tests
 // install a headless one with a fake clock and a seeded generator and step it.
 
+#include "Platform/Ecs/Event.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/RingBuffer.h"
 
@@ -52,6 +53,9 @@ public:
     bool Contains(std::string_view text, LogLevel level) const;
     void Clear() { records_.clear(); }
     void SetSink(Sink sink) { sink_ = std::move(sink); }
+    // Raised for every line after the sink heard it: the developer tools' log mirrors and
+    // error recorders subscribe here (and remove themselves when they go).
+    Ecs::Event<LogLevel, std::string_view> messageLogged;
     // Past this many records the oldest is dropped as each new one comes, so a long
     // run stays bounded and a line costs the same however long the run.
     void SetCapacity(std::size_t capacity) { records_.SetCapacity(capacity); }

@@ -6,8 +6,11 @@
 
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Vorek::Platform::Engine {
 
@@ -46,6 +49,24 @@ void Guarded(const Behaviour& behaviour, const char* callback, Call&& call) noex
     } catch (...) {
         ReportFailure(behaviour, callback, "an exception of unknown type");
     }
+}
+
+// The part as a behaviour, or null. Where a part's Behaviour lies is fixed by the
+// part's class, so it is found by a cast once a class: the kept list is collected
+// again whenever an object is made, and a cast of every part of every object made
+// that one frame cost several times the rest of it.
+Behaviour* AsBehaviour(ScenePart& part)
+{
+    constexpr std::ptrdiff_t notABehaviour = std::numeric_limits<std::ptrdiff_t>::min();
+    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    char* const at = reinterpret_cast<char*>(&part);
+    const std::type_info& type = typeid(part);
+    auto found = offsets.find(&type);
+    if (found == offsets.end()) {
+        Behaviour* const cast = dynamic_cast<Behaviour*>(&part);
+        found = offsets.emplace(&type, cast == nullptr ? notABehaviour : reinterpret_cast<char*>(cast) - at).first;
+    }
+    return found->second == notABehaviour ? nullptr : reinterpret_cast<Behaviour*>(at + found->second);
 }
 
 } // namespace
@@ -97,8 +118,10 @@ void SceneManager::Unload()
 SceneManager::Running& SceneManager::Collect(Running& out)
 {
     out.clear();
-    auto add = [this, &out](const SceneObject& object) {
-        for (Behaviour* behaviour : object.GetParts(behaviours_)) out.push_back(SharedPart(*behaviour));
+    auto add = [&out](const SceneObject& object) {
+        const int count = object.partCount();
+        for (int i = 0; i < count; ++i)
+            if (Behaviour* behaviour = AsBehaviour(object.GetPartAt(i))) out.push_back(SharedPart(*behaviour));
     };
     if (active_)
         for (const auto& object : active_->objects()) add(*object);

@@ -32,8 +32,25 @@ struct Gyroscope {
     bool enabled = false;
     // Whether the device has one at all.
     bool present = false;
-    // Radians per second about each axis, bias removed.
+    // Radians per second about each axis, bias removed. The headless device reads
+    // zero unless a touch stream or a test sets it.
     Engine::Vector3 rotationRateUnbiased{};
+    // Users that switched the gyroscope on through Enable and have not let go.
+    int holders = 0;
+
+    // Switches the gyroscope on for one more user.
+    void Enable()
+    {
+        ++holders;
+        enabled = true;
+    }
+    // One user lets go: the gyroscope is switched off when no user holds it any
+    // more. A release without a hold does nothing.
+    void Release()
+    {
+        if (holders <= 0) return;
+        if (--holders == 0) enabled = false;
+    }
 };
 
 // The state of the input devices for the current frame.
@@ -65,6 +82,8 @@ struct Input {
     static std::span<const Touch> touches();
     static Engine::Vector3 acceleration();
     static Gyroscope& gyro();
+    // Whether the device has a gyroscope (tests and streams set gyro().present).
+    static bool supportsGyroscope() { return gyro().present; }
     static Engine::Vector2 mousePosition();
     // False for a button outside 0..2.
     static bool GetMouseButton(int button);

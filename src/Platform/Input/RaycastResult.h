@@ -42,6 +42,11 @@ struct PointerEventData {
     // The button under the pointer when it went down (the hit object's or its nearest
     // ancestor's); a release over the same button clicks it.
     std::weak_ptr<Engine::ScenePart> pointerPress;
+    // The drag handler under the pointer when it went down (on the hit object or its
+    // nearest ancestor with one), where it went down, and whether the drag began.
+    std::weak_ptr<Engine::ScenePart> pointerDrag;
+    Engine::Vector2 pressPosition{};
+    bool dragging = false;
 };
 
 } // namespace Vorek::Platform::Input

@@ -1,6 +1,7 @@
 #include "Platform/Input/StandaloneInputModule.h"
 
 #include "Platform/UI/Button.h"
+#include "Platform/UI/DragEvents.h"
 
 #include <algorithm>
 
@@ -20,6 +21,62 @@ UI::Button* ClickHandlerOf(const RaycastResult& hit)
         object = parent != nullptr ? &parent->sceneObject() : nullptr;
     }
     return nullptr;
+}
+
+// The first drag handler of the hit object, else of its nearest ancestor with one;
+// null when there is none.
+Engine::ScenePart* DragHandlerOf(const RaycastResult& hit)
+{
+    for (Engine::SceneObject* object = hit.gameObject; object != nullptr;) {
+        for (int i = 0; i < object->partCount(); ++i) {
+            Engine::ScenePart& part = object->GetPartAt(i);
+            if (dynamic_cast<UI::IBeginDragHandler*>(&part) != nullptr || dynamic_cast<UI::IDragHandler*>(&part) != nullptr)
+                return &part;
+        }
+        Engine::Transform* parent = object->transform().parent();
+        object = parent != nullptr ? &parent->sceneObject() : nullptr;
+    }
+    return nullptr;
+}
+
+void RaiseDrag(PointerEventData& record, UI::DragPhase phase)
+{
+    const std::shared_ptr<Engine::ScenePart> handler = record.pointerDrag.lock();
+    if (handler == nullptr || !handler->hasSceneObject()) return;
+    UI::PointerEventData data;
+    data.pointerId = record.pointerId;
+    data.position = record.position;
+    data.delta = record.delta;
+    data.pressPosition = record.pressPosition;
+    UI::ExecuteDrag(handler->sceneObject(), phase, data);
+}
+
+// Begins, continues or ends the record's drag after its update.
+void StepDrag(PointerEventData& record, TouchPhase phase, float threshold)
+{
+    if (phase == TouchPhase::Began) {
+        Engine::ScenePart* handler = DragHandlerOf(record.pointerCurrentRaycast);
+        record.pointerDrag = handler != nullptr ? handler->weak_from_this() : std::weak_ptr<Engine::ScenePart>();
+        record.pressPosition = record.position;
+        record.dragging = false;
+        return;
+    }
+    if (record.pointerDrag.expired()) return;
+    const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+    const Engine::Vector2 moved = record.position - record.pressPosition;
+    if (!record.dragging && (record.delta.x != 0.0f || record.delta.y != 0.0f) &&
+        moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
+        record.dragging = true;
+        RaiseDrag(record, UI::DragPhase::Begin);
+        RaiseDrag(record, UI::DragPhase::Drag);
+    } else if (record.dragging && (record.delta.x != 0.0f || record.delta.y != 0.0f)) {
+        RaiseDrag(record, UI::DragPhase::Drag);
+    }
+    if (ending) {
+        if (record.dragging) RaiseDrag(record, UI::DragPhase::End);
+        record.dragging = false;
+        record.pointerDrag.reset();
+    }
 }
 } // namespace
 
@@ -70,6 +127,7 @@ PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const Touch& t
     bool made = false;
     PointerEventData& record = Record(touch.fingerId, made);
     Update(record, touch.position, touch.phase == TouchPhase::Began, made);
+    StepDrag(record, touch.phase, kDragThreshold);
     if (touch.phase == TouchPhase::Began) {
         UI::Button* pressed = ClickHandlerOf(record.pointerCurrentRaycast);
         record.pointerPress = pressed != nullptr ? pressed->weak_from_this() : std::weak_ptr<Engine::ScenePart>();

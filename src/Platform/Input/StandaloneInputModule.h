@@ -26,7 +26,14 @@ public:
     // While a mouse button is held the mouse's record is updated the same way; it is
     // kept after the release. A finger lifted over the button (a UI button of the hit
     // object or of its nearest ancestor with one) it went down on clicks that button.
+    // A finger that went down on an object with drag handlers (or below one) drags it
+    // once it has moved kDragThreshold pixels from where it went down: the drag
+    // begins (with the move that crossed the threshold), every further move is a
+    // drag, and the lift (or a cancel) ends it; UI::ExecuteDrag raises each phase.
     void Process() override;
+
+    // Pixels a finger moves before a drag begins.
+    static constexpr float kDragThreshold = 10.0f;
 
     // The pointer's record as last made; null when the module holds none. The
     // pointer stays valid until the module's records change.

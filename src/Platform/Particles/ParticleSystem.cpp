@@ -45,6 +45,31 @@ void ParticleSystem::Stop()
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
+namespace {
+
+template <class Step>
+void WithChildren(ParticleSystem& root, bool withChildren, Step step)
+{
+    step(root);
+    if (!withChildren || !root.hasSceneObject()) return;
+    std::vector<ParticleSystem*> systems;
+    root.sceneObject().GetPartsInChildren(systems, true);
+    for (ParticleSystem* system : systems)
+        if (system != &root) step(*system);
+}
+
+} // namespace
+
+void ParticleSystem::Play(bool withChildren)
+{
+    WithChildren(*this, withChildren, [](ParticleSystem& system) { system.Play(); });
+}
+
+void ParticleSystem::Stop(bool withChildren)
+{
+    WithChildren(*this, withChildren, [](ParticleSystem& system) { system.Stop(); });
+}
+
 void ParticleSystem::Simulate(float seconds)
 {
     if (!(seconds > 0.0f)) return;

@@ -67,6 +67,12 @@ public:
     // Removes every particle; the emission goes on as it was.
     void Clear();
 
+    // Play and Stop of this emitter and, with `withChildren`, of every emitter on the
+    // objects below its own (inactive ones included), this one first, then in
+    // hierarchy order. An emitter without an object has no children.
+    void Play(bool withChildren);
+    void Stop(bool withChildren);
+
     // Advances by `seconds` (negative or not a number counts as zero): particles age
     // and die, then a playing emitter emits for the time.
     void Simulate(float seconds);

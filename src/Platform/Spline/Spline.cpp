@@ -103,4 +103,50 @@ void Spline::Refresh()
     else local_.clear();
 }
 
+namespace {
+
+// The point of the segment from `a` along `ab` (its squared length `abLength2`)
+// nearest to `p`.
+inline Vector3 NearestOnSegment(Vector3 a, Vector3 ab, float abLength2, Vector3 p)
+{
+    if (abLength2 <= 0.0f) return a;
+    const float along = std::clamp(Vector3::Dot(p - a, ab) / abLength2, 0.0f, 1.0f);
+    return a + ab * along;
+}
+
+} // namespace
+
+Spline::NearestToLine Spline::GetPointNearestToLine(Vector3 lineStart, Vector3 lineEnd, int accuracy, int passes,
+                                                    float extent) const
+{
+    const Vector3 ab = lineEnd - lineStart;
+    const float abLength2 = ab.sqrMagnitude();
+    NearestToLine best;
+    float bestDistance2 = -1.0f;
+    const auto consider = [&](float t) {
+        const Vector3 point = GetPoint(t);
+        const Vector3 onLine = NearestOnSegment(lineStart, ab, abLength2, point);
+        const float distance2 = (point - onLine).sqrMagnitude();
+        if (bestDistance2 < 0.0f || distance2 < bestDistance2) {
+            bestDistance2 = distance2;
+            best.t = t;
+            best.splinePoint = point;
+            best.linePoint = onLine;
+        }
+    };
+    const int samples = std::max(accuracy, 1);
+    for (int i = 0; i <= samples; ++i) consider(static_cast<float>(i) / static_cast<float>(samples));
+    constexpr int kRefineSteps = 10;
+    float range = std::isnan(extent) ? 0.0f : std::abs(extent);
+    for (int pass = 0; pass < passes && range > 0.0f; ++pass, range *= 0.5f) {
+        const float centre = best.t;
+        const float from = std::max(centre - range, 0.0f);
+        const float to = std::min(centre + range, 1.0f);
+        for (int i = 0; i <= kRefineSteps; ++i)
+            consider(from + (to - from) * static_cast<float>(i) / static_cast<float>(kRefineSteps));
+    }
+    best.distance = std::sqrt(std::max(bestDistance2, 0.0f));
+    return best;
+}
+
 } // namespace Vorek::Platform::Spline

@@ -28,6 +28,24 @@ public:
             return EvaluateSegments(worldSegments_, t);
         return GetPointAnew(t);
     }
+    // Where the curve and a straight segment come closest.
+    struct NearestToLine {
+        // The curve parameter of the curve's point.
+        float t = 0.0f;
+        // The curve's point and the segment's point nearest to it (world space).
+        Engine::Vector3 splinePoint{};
+        Engine::Vector3 linePoint{};
+        float distance = 0.0f;
+    };
+    // The point of the curve nearest to the segment from `lineStart` to `lineEnd`
+    // (world space), with the segment's point nearest to it. The curve is sampled at
+    // `accuracy` + 1 evenly spaced parameters (at least 2); then each of `passes`
+    // refinements samples 10 more steps within `extent` (in curve parameter, half
+    // the range each pass) on either side of the best so far, keeping the nearest.
+    // Ties keep the lower parameter. A segment of zero length is its start point.
+    NearestToLine GetPointNearestToLine(Engine::Vector3 lineStart, Engine::Vector3 lineEnd, int accuracy = 100,
+                                        int passes = 7, float extent = 0.025f) const;
+
     // Takes the control points into use (after a change, or when the spline is chosen
     // for a frame).
     void Refresh();

@@ -36,6 +36,22 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback)
     return *this;
 }
 
+Sequence& Sequence::Insert(float seconds, Tween& tween)
+{
+    Place(tween, std::max(static_cast<double>(seconds), 0.0));
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback)
+{
+    CheckOpen();
+    const double at = std::max(static_cast<double>(seconds), 0.0);
+    lastStart_ = at;
+    Insert({at, nullptr, std::move(callback)});
+    Extend(at);
+    return *this;
+}
+
 void Sequence::CheckOpen() const
 {
     if (state_ != State::Waiting || elapsed_ > 0.0)
@@ -78,8 +94,19 @@ void Sequence::Apply(double time)
             item.tween->GoTo(time - item.at);
         } else if (!item.done) {
             item.done = true;
-            Run(item.callback);
+            // A copy runs, so a restarted timeline has the callback again.
+            std::function<void()> callback = item.callback;
+            Run(callback);
         }
+    }
+}
+
+void Sequence::OnRewound()
+{
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        Item& item = items_[i];
+        item.done = false;
+        if (item.tween != nullptr && item.tween->state_ != State::Killed) item.tween->Rewind();
     }
 }
 

@@ -23,6 +23,13 @@ public:
     Sequence& AppendInterval(float seconds);
     // The callback runs when the timeline reaches its current end.
     Sequence& AppendCallback(std::function<void()> callback);
+    // The tween plays from `seconds` (negative counts as zero) after the start of the
+    // timeline, whatever was placed before; the timeline grows to hold it. A later
+    // Join plays together with it.
+    Sequence& Insert(float seconds, Tween& tween);
+    // The callback runs when the timeline reaches `seconds`; the timeline grows to
+    // hold it.
+    Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
 private:
     friend class TweenManager;
@@ -43,6 +50,9 @@ private:
 
     void Apply(double time) override;
     void OnKilled() override;
+    // The tweens inside are put back one by one, in OnRewound.
+    void PutBackAtStart() override {}
+    void OnRewound() override;
 
     std::vector<Item> items_; // by start time, in the order placed for equal starts
     double lastStart_ = 0.0;

@@ -62,6 +62,12 @@ Tween& Tween::SetEase(Ease ease)
     return *this;
 }
 
+Tween& Tween::SetEase(Engine::AnimationCurve curve)
+{
+    curve_ = std::make_shared<const Engine::AnimationCurve>(std::move(curve));
+    return *this;
+}
+
 Tween& Tween::SetDelay(float seconds)
 {
     // A sequence placed the tween by its length at the time, and a started tween has
@@ -97,10 +103,26 @@ void Tween::Complete()
     GoTo(std::max(elapsed_, totalDuration()));
 }
 
+void Tween::Restart()
+{
+    if (!IsActive() || parent_ != nullptr) return;
+    Rewind();
+}
+
+void Tween::Rewind()
+{
+    if (state_ == State::Playing || state_ == State::Completed) PutBackAtStart();
+    state_ = State::Waiting;
+    elapsed_ = 0.0;
+    OnRewound();
+}
+
 float Tween::EasedProgress(double time) const
 {
     if (duration_ <= 0.0) return 1.0f;
-    return Evaluate(ease_, static_cast<float>(time / duration_));
+    const float progress = static_cast<float>(time / duration_);
+    if (curve_ != nullptr) return curve_->Evaluate(progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress));
+    return Evaluate(ease_, progress);
 }
 
 void Tween::GoTo(double time)

@@ -15,6 +15,7 @@
 // after OnComplete when both run. Each runs at most once. A callback may create,
 // kill or complete any tween, itself included.
 
+#include "Platform/Engine/AnimationCurve.h"
 #include "Platform/Tween/Ease.h"
 
 #include <functional>
@@ -71,6 +72,11 @@ public:
     // unused; the tweens in it ease themselves.
     Tween& SetEase(Ease ease);
     Ease ease() const { return ease_; }
+    // Eases by an authored curve instead: the eased progress is the curve's value at
+    // the progress through the duration (0 to 1), unclamped, so a curve may overshoot
+    // or come back. The last step still puts the target exactly at its end.
+    Tween& SetEase(Engine::AnimationCurve curve);
+    bool hasEaseCurve() const { return curve_ != nullptr; }
     // Seconds to wait before playing (negative counts as zero). Fails with
     // std::logic_error once the tween has started or was placed in a sequence.
     Tween& SetDelay(float seconds);
@@ -93,6 +99,12 @@ public:
     void Kill(bool complete = false);
     // Jumps to the end (a sequence runs everything left in it) and completes.
     void Complete();
+    // Rewinds a running tween to its start and plays it again: its delay is waited
+    // out anew. Tweens in a sequence that had started are put back at their start
+    // (latest first) and start again when the timeline reaches them; its callbacks
+    // run again. Nothing happens to a tween that has ended (completed or killed) or
+    // to one inside a sequence (restart the sequence).
+    void Restart();
 
 protected:
     Tween(TweenManager& manager, double duration);
@@ -111,6 +123,10 @@ protected:
     virtual void Apply(double time) = 0;
     // When killed without completing, before the OnKill callback.
     virtual void OnKilled() {}
+    // Restart puts a tween that had started back at its start: its target as at time 0.
+    virtual void PutBackAtStart() { Apply(0.0); }
+    // When rewound by Restart, after the tween was put back at its start.
+    virtual void OnRewound() {}
     // True when the tween's own target is gone (besides any SetLink part).
     virtual bool TargetGone() const { return false; }
 
@@ -125,6 +141,8 @@ private:
     // never runs backwards.
     void GoTo(double time);
     void Finish();
+    // Puts a started tween back at its start and makes it wait again.
+    void Rewind();
     bool Lost() const;
     void Run(std::function<void()>& callback);
     double totalDuration() const { return delay_ + duration_; }
@@ -135,6 +153,7 @@ private:
     double elapsed_ = 0.0;
     State state_ = State::Waiting;
     Ease ease_ = Ease::OutQuad;
+    std::shared_ptr<const Engine::AnimationCurve> curve_;
     const void* id_ = nullptr;
     const void* secondId_ = nullptr;
     std::function<void()> onComplete_;

@@ -1,5 +1,6 @@
 #include "Platform/Tween/TweenManager.h"
 
+#include "Platform/Tween/PunchTween.h"
 #include "Platform/Tween/RotationShakeTween.h"
 #include "Platform/Tween/ShakeTween.h"
 #include "Platform/Tween/ValueTween.h"
@@ -99,6 +100,12 @@ Tween& TweenManager::ShakePosition(Engine::Transform& target, float duration, En
                                    float randomness, bool snapping, bool fadeOut)
 {
     return Add<Detail::ShakeTween>(target, duration, strength, vibrato, randomness, snapping, fadeOut);
+}
+
+Tween& TweenManager::PunchPosition(Engine::Transform& target, Engine::Vector3 punch, float duration, int vibrato,
+                                   float elasticity, bool snapping)
+{
+    return Add<Detail::PunchTween>(target, punch, duration, vibrato, elasticity, snapping);
 }
 
 Tween& TweenManager::ShakeRotation(Engine::Transform& target, float duration, Engine::Vector3 strength, int vibrato,

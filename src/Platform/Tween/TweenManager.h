@@ -45,6 +45,11 @@ public:
     // std::logic_error when called from inside a tween callback.
     void Update(float deltaTime);
 
+    // Whether someone other than the application steps the manager: while set, the
+    // application's frame leaves Update to them.
+    bool manualUpdate() const { return manualUpdate_; }
+    void manualUpdate(bool value) { manualUpdate_ = value; }
+
     // Tweens a value from what `getter` reads when the tween starts (after its delay)
     // to `endValue` over `duration` seconds, writing through `setter`; the last step
     // writes `endValue` exactly.
@@ -90,6 +95,18 @@ public:
                              fadeOut);
     }
 
+    // Punches the target's local position towards `punch` and back, like a struck
+    // spring, for `duration` seconds. The punch swings `vibrato` times a second (at
+    // least twice over the whole punch): the first swing goes to start + punch, each
+    // later one to the other side, its reach shrinking linearly to nothing by the
+    // end, the swings back past the start scaled by `elasticity` (clamped to [0, 1]:
+    // 0 never goes back past the start). The target moves linearly from swing to
+    // swing and is exactly back at its start at the end; with `snapping` positions
+    // are rounded to whole units. Moves made by others meanwhile are kept, as with
+    // ShakePosition; killing leaves the target where it stands.
+    Tween& PunchPosition(Engine::Transform& target, Engine::Vector3 punch, float duration, int vibrato = 10,
+                         float elasticity = 1.0f, bool snapping = false);
+
     // An empty sequence, to fill before the next Update.
     Sequence& CreateSequence();
 
@@ -133,6 +150,7 @@ private:
     Engine::Random random_;
     int callbacksRunning_ = 0;
     bool updating_ = false;
+    bool manualUpdate_ = false;
     TweenManager* previous_ = nullptr;
 };
 

@@ -14,6 +14,8 @@ class Image : public Graphic {
 public:
     // Null draws a plain rectangle of its colour.
     std::shared_ptr<Render::Sprite> sprite;
+    // The share of a filled image that is drawn, 0 to 1.
+    float fillAmount = 1.0f;
 };
 
 } // namespace Vorek::Platform::UI

@@ -77,6 +77,16 @@ void SerializableClasses::Add(Class entry, std::vector<std::pair<const void*, Dy
     for (const auto& [key, dynamicType] : bases) registry.dynamicTypes.try_emplace(key, dynamicType);
 }
 
+std::vector<const SerializableClasses::Class*> SerializableClasses::All()
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::vector<const Class*> classes;
+    classes.reserve(registry.byName.size());
+    for (const auto& [name, entry] : registry.byName) classes.push_back(entry.get());
+    return classes;
+}
+
 const SerializableClasses::Class* SerializableClasses::Find(std::string_view className)
 {
     Registry& registry = TheRegistry();

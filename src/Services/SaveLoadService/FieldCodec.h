@@ -256,6 +256,8 @@ public:
     // object itself; nulls when the class or the base is not registered.
     static std::pair<const Class*, const void*> Resolve(const void* baseKey, const void* base);
     static bool Contains(std::string_view className) { return Find(className) != nullptr; }
+    // Every registered class, by name.
+    static std::vector<const Class*> All();
 
 private:
     using DynamicType = std::type_index (*)(const void* base);

@@ -1,8 +1,10 @@
 #include "Services/UITextHud/HudViewTemplates.h"
 
+#include "ComponentListeners/TextMeshEffectListener.h"
 #include "Configs/AssetFieldReader.h"
 #include "Configs/Views/TemplatesFile.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Game/GameEntity.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
 #include "Platform/Engine/Objects.h"
@@ -137,6 +139,10 @@ void BuildText(const TextDescription& description, SceneObject& root)
     text.depth = 1;
     auto& view = root.AddPart<UIText>();
     view.TextMesh = &text;
+    // Plays the inscription text effects (assembling letters, toxic jumps) on the text.
+    auto& effects = root.AddPart<ComponentListeners::TextMeshEffectListener>();
+    effects.SampleType = ComponentListeners::TextMeshEffectListener::AnimationSampleType::Canvas;
+    effects.textMesh = &text;
 
     if (description.cloud) {
         SceneObject& cloud = Child(root, "Cloud");

@@ -71,6 +71,9 @@ void GraffitiEffectOnViewLoadTriggerSystem::Execute(std::vector<GameEntity*>& en
         const auto effect = entity->graffitiEffect();
         entity->ReplaceGraffitiEffect(effect.EffectParams, effect.InscriptionLogic);
     }
+    // A replace counts as an addition: without this the system would collect its own
+    // replaces and give the effect again in every frame while it plays.
+    collector().ClearCollectedEntities();
 }
 
 CompleteGraffitiEffectHandleSystem::CompleteGraffitiEffectHandleSystem(Contexts& contexts)

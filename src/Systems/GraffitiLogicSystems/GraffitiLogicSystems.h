@@ -26,7 +26,8 @@ void SetAlpha(GameEntity& entity, float alpha);
 void RaiseNextStep(Contexts& contexts, GameEntity& inscription);
 
 // A view loaded for an inscription with a GraffitiEffect: the effect is replaced by
-// its own values, so that the fresh view's effect host starts it.
+// its own values, so that the fresh view's effect host starts it. Its own replaces
+// are not collected again: the effect is given once per view (or per new effect).
 class GraffitiEffectOnViewLoadTriggerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
     explicit GraffitiEffectOnViewLoadTriggerSystem(Contexts& contexts);

@@ -8,7 +8,10 @@
 #include "Systems/UISystems/LoadUITextViewSystem.h"
 #include "Systems/UISystems/LoadTutorialPointerViewSystem.h"
 #include "Systems/UISystems/LoadUIZoomFrameSystem.h"
+#include "Systems/UISystems/Diary/DiaryViewSystem.h"
+#include "Systems/UISystems/Questions/QuestionControlSystem.h"
 #include "Systems/UISystems/SyllableGame/SyllableGameFeature.h"
+#include "Systems/UISystems/Gallery/InitializeGallerySystem.h"
 
 namespace Vorek::Systems::UISystems {
 
@@ -18,7 +21,8 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
 {
     // Members, in order: SomethingHereFeature, SomethingAboveFeature,
     // SessionEndMarkerFeature, LoadUITextViewSystem, LoadTutorialPointerViewSystem,
-    // LoadUIZoomFrameSystem, SyllableGameFeature.
+    // LoadUIZoomFrameSystem, DiarySwipeSystem, DiaryViewSystem, QuestionControlSystem,
+    // SyllableGameFeature, InitializeGallerySystem.
     Add<SomethingIndicators::SomethingHereFeature>(contexts, roomsConfig);
     Add<SomethingIndicators::SomethingAboveFeature>(contexts, roomsConfig);
     Add<SessionEndMarkerFeature>(contexts, tutorialPointerViews);
@@ -26,7 +30,11 @@ UISystemsFeature::UISystemsFeature(Contexts& contexts, const Configs::TutorialPo
     if (tutorialPointerViews != nullptr)
         Add<LoadTutorialPointerViewSystem>(*contexts.game, contexts, *tutorialPointerViews);
     Add<LoadUIZoomFrameSystem>(contexts);
+    Add<DiarySwipeSystem>(contexts);
+    Add<DiaryViewSystem>(*contexts.game, contexts);
+    Add<QuestionControlSystem>(contexts);
     Add<SyllableGame::SyllableGameFeature>(contexts);
+    Add<InitializeGallerySystem>(contexts);
 }
 
 } // namespace Vorek::Systems::UISystems

@@ -17,6 +17,7 @@
 // glyph time range, in 255ths. A text without visible glyphs makes no chunk.
 
 #include "Platform/Engine/ValueTypes.h"
+#include "Views/GraffitiEffects/AssembleAnimationType.h"
 #include "Services/Pool/PoolObjBase.h"
 #include "Views/GraffitiEffects/TextAssembleAnimationSounds.h"
 #include "Views/GraffitiEffects/TextMeshPartsGenerator.h"
@@ -38,8 +39,6 @@ class Texture;
 namespace Vorek::Views::GraffitiEffects {
 
 class TextMeshAssembleBaseRenderer;
-
-enum class AssembleAnimationType : int { Full = 0, OnlyTriangles = 1, OnlyChars = 2, OnlyRotation = 3 };
 
 class TextAssembleAnimation : public ::PoolObjBase {
 public:

@@ -39,7 +39,8 @@ std::unique_ptr<GraffitiEffect> AssembleTransformEffectParams::GetViewLogic() co
 void TextAssembleInitializationEffect::TakeFromHost(IGraffitiEffectHost& host)
 {
     if (auto* container = dynamic_cast<ITextMeshEffectContainer*>(&host)) text_ = container->EffectTextMesh();
-    if (auto* container = dynamic_cast<ITextAssembleAnimationContainer*>(&host))
+    // A host without a text has nothing to cut: no animation is taken from the pool.
+    if (auto* container = dynamic_cast<ITextAssembleAnimationContainer*>(&host); container != nullptr && text_ != nullptr)
         animation_ = container->AssembleAnimation();
     if (auto* container = dynamic_cast<IPoolManagerContainer*>(&host)) pool_ = container->PoolManager();
     if (auto* container = dynamic_cast<IGameEntityContainer*>(&host)) {
@@ -59,6 +60,12 @@ void TextAssembleInitializationEffect::Init(IGraffitiEffectHost& host, const ::G
 
 void TextAssembleInitializationEffect::Start()
 {
+    // Nothing to assemble on a view without a text: the inscription goes on at once
+    // rather than waiting for an end that never comes.
+    if (text_ == nullptr) {
+        FlagComplete();
+        return;
+    }
     if (animation_ == nullptr) return;
     animation_->UpdateEffectMesh(params_.TriangleDeltasRange, params_.CharDeltasRange);
     animation_->StartAnimation(params_.TriangleAssembleTime, params_.CharAssembleTime, params_.AnimationType);
@@ -94,6 +101,10 @@ void AssembleTransformEffect::Init(IGraffitiEffectHost& host, const ::GraffitiEf
 
 void AssembleTransformEffect::Start()
 {
+    if (text_ == nullptr) {
+        FlagComplete();
+        return;
+    }
     ::GameEntity* entity = entity_.Get();
     if (text_ != nullptr && entity != nullptr && entity->hasText()) {
         const std::string key = entity->hasLocalizationKey() ? entity->localizationKey().Key : std::string();

@@ -7,6 +7,7 @@
 //   phrases' "W" texts joined), tilted by up to 80 degrees at 0.8 scale, assembles it
 //   and then turns it upright (0.6 s) and to full scale (0.5 s), flagging
 //   CompleteTextEffect when the turn ends.
+// On a host without a text both flag CompleteTextEffect when they start.
 
 #include "Views/GraffitiEffects/GraffitiEffect.h"
 #include "Views/GraffitiEffects/GraffitiEffectParamsBase.h"

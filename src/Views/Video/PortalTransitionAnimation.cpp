@@ -41,7 +41,9 @@ void PortalTransitionAnimation::BindPullObjComponentsToEntity(::GameEntity* enti
     if (entity == nullptr) return;
     bound_.Set(*entity);
     started_.clear();
-    Vorek::Platform::Input::Input::gyro().enabled = true;
+    // The tunnel never lets go: the gyroscope stays on once a portal has played.
+    if (!holdsGyro_) Vorek::Platform::Input::Input::gyro().Enable();
+    holdsGyro_ = true;
     if (target != nullptr) target->localPosition({0.0f, 0.0f, 0.0f});
     color = entity->hasRoomTransitionColor() ? entity->roomTransitionColor().color
                                              : Vorek::Platform::Engine::Color::white();

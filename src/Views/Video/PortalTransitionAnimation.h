@@ -104,6 +104,8 @@ private:
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_;
     ::Vorek::ComponentListeners::TrackedEntity<::GameEntity> listened_;
     ::Vorek::ComponentListeners::TrackedEntity<::GameEntity> bound_;
+    // Whether this view switched the gyroscope on (it keeps it on).
+    bool holdsGyro_ = false;
     ::Vorek::Views::Video::GameBlockHold block_;
     std::vector<int> started_;
     // Hidden rings by their template's place, for the next starts.

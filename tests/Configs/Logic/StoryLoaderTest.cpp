@@ -120,7 +120,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
     EXPECT_EQ(story->RootGraph->name(), "MainRoot");
     std::vector<std::string> scripts;
     for (const auto& [name, script] : story->LogicScripts) scripts.push_back(name);
-    EXPECT_EQ(scripts, (std::vector<std::string>{"MainRoot", "MainStory"}));
+    EXPECT_EQ(scripts, (std::vector<std::string>{"PortalWalk", "ForestPause", "ForestSigns", "ForestQuestion", "MainRoot",
+                                                 "InscriptionPhases", "Inscriptions", "MainStory", "AssemblingText"}));
     const LogicScriptConfig& main = story->LogicScripts.at("MainStory");
     EXPECT_EQ(main.StartNode, "main-start");
     // The grouper is a script node too: it compiles to nothing.
@@ -129,7 +130,8 @@ TEST(StoryLoader, TheSampleStoryIsPreparedAtLoad)
                                         "main-join", "main-end", "vorek-comes", "answer", "main-told", "main-after",
                                         "main-rest", "main-close", "screamers", "flash-wait", "chorea", "chorea-wait",
                                         "screamers-end", "syllable", "syllable-wait", "syllable-end",
-                                        "syllable-lost-end"}));
+                                        "syllable-lost-end", "inscriptions", "inscriptions-wait",
+                                        "inscriptions-done"}));
 
     ASSERT_TRUE(story->Reactions.contains("TapOnVorek"));
     const ReactionConfig& tap = *story->Reactions.at("TapOnVorek");
@@ -516,5 +518,9 @@ TEST(ReactionsLogicConfig, InitializeKeepsTheFirstNodeOfAUidAndLogsTheSecondGrap
     EXPECT_NE(story->GetNode<IScriptNode>("main-greet"), nullptr);
     EXPECT_EQ(story->GetNode<IConditionLogicNode>("nowhere"), nullptr);
     EXPECT_EQ(story->GetScriptableObjectLogicConfig("main-greet"), nullptr);
-    EXPECT_EQ(story->GetGraph("MainStory"), story->reactionGraphs[1].get());
+    const ScriptLogicGraph* mainStory = nullptr;
+    for (const auto& graph : story->reactionGraphs)
+        if (graph->name() == "MainStory") mainStory = graph.get();
+    ASSERT_NE(mainStory, nullptr);
+    EXPECT_EQ(story->GetGraph("MainStory"), mainStory);
 }

@@ -49,8 +49,12 @@ protected:
         fs::remove(folder / "PortalViews.json");
         for (const char* asset : {"VorekSequencesConfig.json", "BodyPartsConfig.json", "GraffitiImages.json",
                                   "TutorialPointerViews.json", "PortalsConfig.json", "BlackholeThingsConfig.json",
-                                  "FaceFlashesConfig.json"})
+                                  "FaceFlashesConfig.json", "DiaryConfig.json", "QuestionsConfig.json",
+                                  "GalleryConfig.json"})
             std::ofstream(folder / asset, std::ios::trunc) << "{}";
+        // The story's window portal, without its view.
+        std::ofstream(folder / "PortalsConfig.json", std::ios::trunc)
+            << R"({"configs": {"Room1_3/Window": {"BindToRoom": "Room1_3"}}})";
         // The fresh game's room, without images.
         std::ofstream(folder / "RoomsConfig.json", std::ios::trunc)
             << R"({"RoomConfigs": {"Room1_3": {"RoomLimit": {"x": -3, "y": -5, "width": 6, "height": 10}}},)"
@@ -84,22 +88,24 @@ protected:
 
 } // namespace
 
-TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueAndCameraBackgroundViews)
+TEST_F(CommonViewsContent, TheSampleHasTheStartMessageSyllableMoodValueCameraBackgroundSettingsAndRateUsViews)
 {
     const auto config = Vorek::Testing::LoadContent(sampleFolder).configs->CommonViewsConfig;
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->views.has_value());
-    EXPECT_EQ(config->views->size(), 6u);
+    EXPECT_EQ(config->views->size(), 9u);
     for (const char* path : {"StartMessageGDPR", "StartMessageRequestIgnoreBatteryPermission", "SyllableGame/Syllable",
-                             "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView"}) {
+                             "SyllableGame/SyllableFullText", "MoodValueTextIndicator", "CameraWebView",
+                             "SettingsView", "GalleryView", "RateUsView"}) {
         const ViewData* view = config->GetView(path);
         ASSERT_NE(view, nullptr) << path;
         EXPECT_NE(view->View, nullptr) << path;
         // The syllable game's views are drawn on the UI canvas, in its container.
         const bool syllable = std::string_view(path).starts_with("SyllableGame/");
-        EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : "") << path;
+        // The gallery is drawn in its own container.
+        const bool gallery = std::string_view(path) == "GalleryView";
+        EXPECT_EQ(view->ParentId, syllable ? "SyllableGame" : gallery ? "Gallery" : "") << path;
     }
-    EXPECT_EQ(config->GetView("SettingsView"), nullptr);
 }
 
 TEST_F(CommonViewsContent, ARecordNamesItsTemplateAndContainer)

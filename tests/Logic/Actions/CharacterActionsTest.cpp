@@ -3,7 +3,9 @@
 
 #include "support/TestWorld.h"
 
+#include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/Animation/VorekSequencesConfig.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Configs/Reactions/MoodPointsConfig.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Moods/ChangeMoodParamAction.h"
@@ -12,6 +14,7 @@
 #include "Logic/Actions/Moods/SetVorekMoodAction.h"
 #include "Logic/Actions/Reactions/SetRemoveShakeDetectorAction.h"
 #include "Logic/Actions/Vorek/ChoreaControlAction.h"
+#include "Logic/Actions/Vorek/FaceflashesControlAction.h"
 #include "Logic/Actions/Vorek/RemoveVorekAction.h"
 #include "Logic/Actions/Vorek/SetPlayerGenderAction.h"
 #include "Logic/Actions/Vorek/SetTrustInRangeAction.h"
@@ -23,6 +26,7 @@
 #include "Metrics/Events/GameplayMetricEvents.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/Camera/ICameraShaker.h"
+#include "Services/UITextHud/UITextHudFakes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -418,6 +422,99 @@ TEST_F(CharacterActionsTest, AClearReportsTheValuesBeforeItAndDropsThePendingBar
     EXPECT_EQ(second->good, 0.0);
     EXPECT_FALSE(vorek.hasLove());
     EXPECT_FALSE(vorek.hasShark());
+}
+
+// The metric rounds to the nearest 50, halves to even; the mood bars then read 0.
+TEST_F(CharacterActionsTest, AClearRoundsItsMetricAndWritesEveryMoodBarWithZero)
+{
+    auto localization = std::make_shared<Vorek::Testing::TableLocalization>();
+    localization->Text("love_param", "Love", "Love").Text("shark_param2", "Shark", "Shark");
+    world.contexts.services->ReplaceLocalization(localization);
+    GameEntity& vorek = MakeVorek();
+    vorek.AddLove(225.0f);
+    vorek.AddShark(275.0f);
+    GameEntity& loveBar = game().CreateEntity();
+    loveBar.AddOutscreenGraffiti(::OutscreenGraffitiValueType::Love, 0);
+    loveBar.AddText("Love: 225");
+    GameEntity& sharkBar = game().CreateEntity();
+    sharkBar.AddOutscreenGraffiti(::OutscreenGraffitiValueType::Shark, 1);
+    sharkBar.AddText("Shark: 275");
+
+    ClearMoodParamsAction clear;
+    Run(clear);
+    const auto* event = dynamic_cast<const Vorek::Metrics::Events::PointsOnClearEvent*>(
+        world.contexts.calculations->metricEvents().Events->back().get());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->good, 200.0) << "225 lies half way: to the even 4 x 50";
+    EXPECT_EQ(event->bad, 300.0) << "275 lies half way: to the even 6 x 50";
+    EXPECT_EQ(loveBar.text().Value, "Love: 0");
+    EXPECT_EQ(sharkBar.text().Value, "Shark: 0");
+}
+
+// Stop wins over execute, execute over making a flash; an endless flash puts the
+// blackout up only when none is up, and the shared command keeps its own range.
+TEST_F(CharacterActionsTest, FaceFlashCommandsStopResetOrMakeAFlashInThatPrecedence)
+{
+    auto flashes = std::make_shared<Vorek::Configs::FaceFlashesConfig>();
+    flashes->changeTime[::LayersChangeType::Middle] = 0.2f;
+    world.configs.FaceFlashesConfig = flashes;
+    auto rooms = std::make_shared<Vorek::Configs::RoomsConfig>();
+    world.configs.RoomsConfig = rooms;
+    const auto faceFlashes = [&] {
+        std::vector<GameEntity*> found;
+        for (GameEntity* entity : game().GetGroup(GameMatcher::FaceFlash()).GetEntities()) found.push_back(entity);
+        return found;
+    };
+
+    world.random.Floats({0.4f});
+    FaceflashesControlAction make(0.25f, 0.5f, false, false, 3, false, 1.5f, ::LayersChangeType::Middle, "flash");
+    Run(make);
+    ASSERT_EQ(faceFlashes().size(), 1u);
+    GameEntity& first = *faceFlashes()[0];
+    EXPECT_EQ(first.faceFlash().ExecuteTimer, 0.4f);
+    EXPECT_EQ(first.faceFlashSequence().Timer, 1.5f);
+    EXPECT_EQ(first.faceFlashSequence().Layers, 3);
+    EXPECT_EQ(first.faceFlashSequence().LayersChangeTime, 0.2f);
+    EXPECT_EQ(first.sortingGroupMember().Order, 11);
+    EXPECT_EQ(first.tag().Value, "flash");
+    EXPECT_FALSE(game().hasBlackout()) << "only an endless flash blacks the screen out";
+    first.ReplaceFaceFlash(0.0f, true);
+
+    FaceflashesControlAction execute(0.25f, 0.5f, true, false, 3, false, 1.5f, ::LayersChangeType::Middle, "");
+    Run(execute);
+    ASSERT_EQ(faceFlashes().size(), 1u) << "execute makes no flash";
+    EXPECT_EQ(first.faceFlash().ExecuteTimer, 0.0f);
+    EXPECT_FALSE(first.faceFlash().IsExecuted) << "a fired flash fires again";
+
+    FaceflashesControlAction endless(0.25f, 0.5f, false, false, 2, true, 3.0e38f, ::LayersChangeType::Fast, "");
+    world.random.Floats({1.0f, 1.0f});
+    Run(endless);
+    ASSERT_TRUE(game().hasBlackout());
+    GameEntity* blackout = game().blackoutEntity();
+    EXPECT_EQ(blackout->blackout().BlackOutTime, 2.0f);
+    EXPECT_TRUE(blackout->blackout().TwoPhase);
+    EXPECT_EQ(blackout->fogTextureIndex().Value, 1);
+    EXPECT_EQ(blackout->color().Value, Vorek::Platform::Engine::Color::black());
+    EXPECT_EQ(blackout->sortingGroupMember().Order, 178);
+    EXPECT_TRUE(blackout->isBindToCameraPosition());
+    EXPECT_FALSE(blackout->isSavableEntity());
+    Run(endless);
+    EXPECT_EQ(game().blackoutEntity(), blackout) << "a second endless flash keeps the one blackout";
+    EXPECT_EQ(faceFlashes().size(), 3u);
+    EXPECT_TRUE(world.random.exhausted()) << "each endless flash drew its delay from [1, 1]";
+    EXPECT_EQ(endless.minTime, 0.25f) << "the shared command is left as authored";
+    EXPECT_EQ(endless.maxTime, 0.5f);
+    EXPECT_EQ(faceFlashes().back()->faceFlashSequence().LayersChangeTime, 0.0f) << "a change type the config lacks";
+
+    const auto flagged = [&] {
+        int count = 0;
+        for (GameEntity* flash : faceFlashes()) count += flash->isDestructed();
+        return count;
+    };
+    FaceflashesControlAction both(0.25f, 0.5f, true, true, 3, false, 1.5f, ::LayersChangeType::Middle, "");
+    Run(both);
+    EXPECT_EQ(flagged(), 3) << "stop wins: every flash is flagged";
+    EXPECT_EQ(faceFlashes().size(), 3u);
 }
 
 // One case of an animation-set change: what Vorek has before, the draws, and what

@@ -1,6 +1,6 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
-#include "Logic/Actions/UI/SetSyllableGameAction.h"
+#include "Logic/Actions/MiniGames/SetSyllableGameAction.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "LogicConfig/LogicConfigEntity.h"
 #include "Platform/Graph/Graph.h"
@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-using Vorek::Logic::Actions::UI::SetSyllableGameAction;
+using Vorek::Logic::Actions::MiniGames::SetSyllableGameAction;
 
 namespace {
 

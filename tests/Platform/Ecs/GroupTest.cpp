@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,63 @@ TEST_F(GroupTest, CollectedSnapshotStillWalksEntitiesDestroyedBeforeItWasTaken)
     EXPECT_EQ(ToVector(snapshot), (std::vector<TestEntity*>{&gone, &kept}));
     kept.Destroy();
     EXPECT_EQ(ToVector(snapshot), std::vector<TestEntity*>{&gone});
+}
+
+// Matchers whose parts lie in several words of held bits, and changes of indices in
+// each of those words: membership and the events follow the matcher exactly, for
+// members and outsiders alike, whatever word the changed index is in.
+TEST_F(GroupTest, MembershipFollowsChangesInEveryWordAMatcherTouches)
+{
+    constexpr int total = 200;
+    Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+    const std::vector<int> used{1, 5, 63, 64, 70, 127, 130, 190};
+    const std::vector<Matcher> matchers{
+        Matcher::AllOf({5, 70}),
+        Matcher::AllOf({5}).NoneOf({70, 130}),
+        Matcher::Any({63, 64, 190}),
+        Matcher::AllOf({1}).AnyOf({64, 70}),
+        Matcher::AllOf({130}).AnyOf({5, 190}).NoneOf({63}),
+        Matcher::Any({1, 5}).NoneOf({1, 127}),
+        Matcher::AllOf({64, 127}).AnyOf({64, 130}),
+    };
+    const auto selects = [](const Matcher& m, const TestEntity& e) {
+        const auto has = [&e](int i) { return e.HasComponent(i); };
+        const auto& all = m.allOfIndices();
+        const auto& any = m.anyOfIndices();
+        const auto& none = m.noneOfIndices();
+        return e.isEnabled() && std::all_of(all.begin(), all.end(), has) &&
+               (any.empty() || std::any_of(any.begin(), any.end(), has)) && std::none_of(none.begin(), none.end(), has);
+    };
+    std::vector<Group<TestEntity>*> groups;
+    std::vector<int> events(matchers.size(), 0);
+    for (std::size_t g = 0; g < matchers.size(); ++g) {
+        groups.push_back(&wide.GetGroup(matchers[g]));
+        groups[g]->OnEntityAdded.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+        groups[g]->OnEntityRemoved.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+    }
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) entities.push_back(&wide.CreateEntity());
+
+    std::mt19937 random(17);
+    for (int step = 0; step < 3000; ++step) {
+        TestEntity& entity = *entities[random() % entities.size()];
+        const int index = used[random() % used.size()];
+        std::vector<bool> before;
+        for (std::size_t g = 0; g < matchers.size(); ++g) before.push_back(groups[g]->ContainsEntity(entity));
+        const std::vector<int> eventsBefore = events;
+        if (entity.HasComponent(index))
+            entity.RemoveComponent(index);
+        else
+            entity.AddComponent(index, entity.CreateComponent<Level>(index));
+        for (std::size_t g = 0; g < matchers.size(); ++g) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", index " + std::to_string(index) + ", " +
+                         matchers[g].ToString());
+            for (TestEntity* other : entities) ASSERT_EQ(groups[g]->ContainsEntity(*other), selects(matchers[g], *other));
+            ASSERT_EQ(events[g] - eventsBefore[g], before[g] != groups[g]->ContainsEntity(entity) ? 1 : 0);
+        }
+    }
+    for (TestEntity* entity : entities) entity->Destroy();
+    for (auto* group : groups) EXPECT_EQ(group->count(), 0);
 }
 
 } // namespace

@@ -86,6 +86,46 @@ TEST(SceneLoop, LateUpdateFollowsEveryUpdateAndTheRoutinesOfTheFrame)
                                 "scene.LateUpdate", "store.LateUpdate", "late.LateUpdate"}));
 }
 
+// A part that is no behaviour, and a behaviour that implements an interface first.
+class Plain final : public Vorek::Platform::Engine::ScenePart {};
+struct Named {
+    virtual ~Named() = default;
+    std::string label;
+};
+class Labelled final : public Named, public Behaviour {
+public:
+    Labelled(std::string name, Journal& journal) : journal_(journal) { label = std::move(name); }
+    void Update() override { journal_.push_back(label + ".Update"); }
+
+private:
+    Journal& journal_;
+};
+
+// Every behaviour among an object's parts is stepped in part order, whatever else
+// the object holds and whatever its class derives from first; objects made later of
+// the same classes join from their first frame on.
+TEST(SceneLoop, EveryBehaviourPartIsSteppedAndNoOtherPart)
+{
+    TestEngine engine;
+    Journal journal;
+    SceneManager scenes;
+    const auto make = [&journal](const std::string& name) {
+        SceneObject& object = Objects().Create(name);
+        object.AddPart<Plain>();
+        object.AddPart<Labelled>(name + "-labelled", journal);
+        object.AddPart<Plain>();
+        object.AddPart<Stepper>(name + "-stepper", journal);
+    };
+    make("a");
+    scenes.Frame(0.1f);
+    EXPECT_EQ(journal, (Journal{"a-stepper.Start", "a-labelled.Update", "a-stepper.Update", "a-stepper.LateUpdate"}));
+    journal.clear();
+    make("b");
+    scenes.Frame(0.1f);
+    EXPECT_EQ(journal, (Journal{"b-stepper.Start", "a-labelled.Update", "a-stepper.Update", "b-labelled.Update",
+                                "b-stepper.Update", "a-stepper.LateUpdate", "b-stepper.LateUpdate"}));
+}
+
 // Notes every callback; throws from the one it is told to, each time it is called.
 class Recorder final : public Behaviour {
 public:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Vorek::Platform::Particles {
 namespace {
 
@@ -85,6 +87,39 @@ TEST(ParticleSystem, DisabledEmissionKeepsPlayingWithoutNewParticlesAndColoursAr
     rig.system.maxParticles = 2;
     rig.system.Simulate(0.1f);
     EXPECT_EQ(rig.system.particleCount(), 2) << "capped at the most alive at once";
+}
+
+TEST(ParticleSystem, PlayAndStopReachTheChildrenOnlyWhenAsked)
+{
+    EmitterRig root;
+    Engine::SceneObject childObject{"Child"};
+    Engine::SceneObject grandchildObject{"Grandchild"};
+    childObject.transform().SetParent(&root.object.transform());
+    grandchildObject.transform().SetParent(&childObject.transform());
+    grandchildObject.SetActive(false);
+    auto& child = childObject.AddPart<ParticleSystem>();
+    auto& grandchild = grandchildObject.AddPart<ParticleSystem>();
+
+    root.system.Play(false);
+    EXPECT_TRUE(root.system.isPlaying());
+    EXPECT_FALSE(child.isPlaying());
+    root.system.Play(true);
+    EXPECT_TRUE(child.isPlaying());
+    EXPECT_TRUE(grandchild.isPlaying()) << "inactive objects below are reached too";
+
+    child.Simulate(0.5f);
+    ASSERT_GT(child.particleCount(), 0);
+    root.system.Stop(false);
+    EXPECT_FALSE(root.system.isPlaying());
+    EXPECT_TRUE(child.isPlaying());
+    root.system.Stop(true);
+    EXPECT_FALSE(child.isPlaying());
+    EXPECT_EQ(child.particleCount(), 0);
+    EXPECT_FALSE(grandchild.isPlaying());
+
+    const auto loose = std::make_shared<ParticleSystem>();
+    loose->Play(true);
+    EXPECT_TRUE(loose->isPlaying()) << "an emitter without an object plays alone";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,56 @@ TEST(Spline, ChangedPointsTakeEffectAtTheNextRefresh)
     auto& fresh = object.AddPart<Spline>();
     fresh.points = kZigZag;
     ExpectNear(fresh.GetPoint(1.0f / 3.0f), kZigZag[1]);
+}
+
+// The nearest point of a curve to a segment, against a brute force over a polyline of
+// 20,000 points of the same curve.
+TEST(Spline, ThePointNearestToASegmentMatchesADensePolyline)
+{
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+    };
+    const Case cases[] = {
+        {"a segment crossing the closed outline", {0.2f, 0.1f, 0}, {3, 2.5f, 0}},
+        {"a segment wholly inside", {0.1f, 0, 0}, {0.3f, 0.2f, 0}},
+        {"a segment wholly outside", {4, 4, 0}, {6, 3, 0}},
+        {"a segment of zero length", {-2, 0.5f, 0}, {-2, 0.5f, 0}},
+    };
+    // An eye-shaped closed outline, placed and turned.
+    SplineRig rig({{-1.5f, 0, 0}, {0, 1, 0}, {1.5f, 0, 0}, {0, -1, 0}}, true);
+    rig.object.transform().position({0.3f, -0.2f, 0});
+    rig.object.transform().localEulerAngles({0, 0, 20});
+    for (const Case& c : cases) {
+        const auto nearest = rig.spline.GetPointNearestToLine(c.from, c.to, 100, 7, 0.025f);
+        float best = 1e30f;
+        const Vector3 ab = c.to - c.from;
+        for (int i = 0; i <= 20000; ++i) {
+            const Vector3 p = rig.spline.GetPoint(static_cast<float>(i) / 20000.0f);
+            const float along =
+                ab.sqrMagnitude() > 0 ? std::clamp(Vector3::Dot(p - c.from, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
+            best = std::min(best, Vector3::Distance(p, c.from + ab * along));
+        }
+        EXPECT_NEAR(nearest.distance, best, 1e-3f) << c.what;
+        EXPECT_NEAR(Vector3::Distance(nearest.splinePoint, nearest.linePoint), nearest.distance, 1e-5f) << c.what;
+        ExpectNear(nearest.splinePoint, rig.spline.GetPoint(nearest.t), c.what);
+    }
+    // Crossing: the two points meet on the outline.
+    EXPECT_LT(rig.spline.GetPointNearestToLine(cases[0].from, cases[0].to).distance, 1e-3f);
+}
+
+TEST(Spline, WithoutRefinementTheQueryKeepsToItsCoarseSamples)
+{
+    SplineRig rig({{0, 0, 0}, {1, 0, 0}}, false);
+    // The curve's point nearest to the line x = 0.537 is (0.537, 0); of 10 coarse
+    // samples t 0.5 (x 0.5) is the nearest, and refinement finds the point closely.
+    const auto coarse = rig.spline.GetPointNearestToLine({0.537f, 1, 0}, {0.537f, 2, 0}, 10, 0, 0.025f);
+    EXPECT_FLOAT_EQ(coarse.t, 0.5f);
+    const auto refined = rig.spline.GetPointNearestToLine({0.537f, 1, 0}, {0.537f, 2, 0}, 10, 7, 0.1f);
+    EXPECT_NEAR(refined.splinePoint.x, 0.537f, 1e-3f);
+    EXPECT_NEAR(coarse.splinePoint.x, 0.5f, 1e-6f);
+    EXPECT_NEAR(refined.linePoint.x, 0.537f, 1e-6f);
+    EXPECT_NEAR(refined.linePoint.y, 1.0f, 1e-6f);
 }
 
 } // namespace

@@ -316,6 +316,19 @@ TEST(GraffitiLogicFeature, AnEffectStartsWithItsViewAndItsCompletionRunsTheFollo
     world.Step();
     EXPECT_EQ(replaced->count(), 1) << "the effect is given again once its view exists";
     EXPECT_EQ(inscription.graffitiEffect().InscriptionLogic, modifier);
+    replaced->ClearCollectedEntities();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(replaced->count(), 0) << "given once, not again in every frame while it plays";
+    auto another = std::make_shared<RecordingModifier>();
+    inscription.ReplaceGraffitiEffect(nullptr, another);
+    replaced->ClearCollectedEntities();
+    world.Step();
+    EXPECT_EQ(replaced->count(), 1) << "a new effect on a shown inscription is given to its view";
+    replaced->ClearCollectedEntities();
+    world.Step();
+    EXPECT_EQ(replaced->count(), 0);
+    inscription.ReplaceGraffitiEffect(nullptr, modifier);
 
     inscription.isCompleteTextEffect(true);
     world.Step();

@@ -14,6 +14,7 @@
 #include "Services/UITextHud/UITextHudFakes.h"
 
 #include "Components/EnumNames.h"
+#include "Configs/Rooms/PortalsConfig.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "UI/UIEntity.h"
@@ -62,6 +63,10 @@ TEST(SampleStoryTest, TheStartStartsTheMainStoryAndATapOnVorekTakesItToItsEnd)
     auto localization = std::make_shared<Vorek::Testing::TableLocalization>();
     localization->Text("sample_greeting", "Ты пришёл.", "You came.");
     world.contexts.services->ReplaceLocalization(localization);
+    // The greeting places the window portal of the sample's portals.
+    auto portals = std::make_shared<Vorek::Configs::PortalsConfig>();
+    portals->SetConfig(Vorek::Configs::PortalConfig("Room1_3/Window"));
+    world.configs.PortalsConfig = portals;
     world.Start();
     Vorek::Systems::InitializeStartGameEvent(world.contexts).Initialize();
     // The start, then the answer to the greeting.

@@ -108,6 +108,22 @@ TEST_F(GraffitiEffects, AnAssemblingEffectFlagsCompletionWhenTheLettersHaveAssem
     EXPECT_TRUE(text.enabled);
 }
 
+TEST_F(GraffitiEffects, OnAViewWithoutATextBothAssemblingEffectsCompleteAtOnce)
+{
+    host.textMesh = nullptr;
+    auto tilted = std::make_shared<AssembleTransformEffectParams>();
+    tilted->TriangleAssembleTime = 1.0f;
+    for (const std::shared_ptr<::GraffitiEffectParamsBase>& params :
+         std::vector<std::shared_ptr<::GraffitiEffectParamsBase>>{Assemble(1.0f, 1.0f), tilted}) {
+        entity->isCompleteTextEffect(false);
+        SetEffect(params);
+        EXPECT_TRUE(entity->isCompleteTextEffect());
+        auto* running = dynamic_cast<TextAssembleInitializationEffect*>(host.effect());
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->animation(), nullptr) << "nothing is taken from the pool";
+    }
+}
+
 TEST_F(GraffitiEffects, UnbindingBeforeTheEndStopsTheEffectAndReturnsTheAnimation)
 {
     text.text("abc");
@@ -138,6 +154,27 @@ TEST_F(GraffitiEffects, TheSameParametersObjectChangesNothingAndANewOneReplacesT
     SetEffect(std::make_shared<ToxicInscriptionJumpsEffectParams>());
     EXPECT_NE(host.effect(), nullptr);
     EXPECT_EQ(tweens.activeCount(), 1);
+}
+
+TEST_F(GraffitiEffects, LeavingThePoolPutsTheTextBackWhereTheTemplateHadIt)
+{
+    // The text sits on the view's own object, as on HUD texts, with the pool's scale.
+    text.transform().localScale({0.5f, 0.5f, 1.0f});
+    text.transform().localPosition({0.0f, 20.0f, 0.0f});
+    host.InitializeObj();
+    random.floats = [](float min, float max) { return min == -80.0f ? 50.0f : 0.5f * (min + max); };
+    auto tilted = std::make_shared<AssembleTransformEffectParams>();
+    tilted->TriangleAssembleTime = 5.0f;
+    SetEffect(tilted);
+    ASSERT_EQ(text.transform().localScale(), (Vector3{0.8f, 0.8f, 0.8f}));
+    host.UnregisterListeners(*entity);
+    text.enabled = false;
+
+    host.InitializeObj();
+    EXPECT_TRUE(text.enabled);
+    EXPECT_EQ(text.transform().localScale(), (Vector3{0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(text.transform().localPosition(), (Vector3{0.0f, 20.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(text.transform().localEulerAngles().z, 0.0f);
 }
 
 TEST_F(GraffitiEffects, TheTiltEffectStartsTurnedAndSmallAndFlagsCompletionAfterTurningBack)

@@ -15,6 +15,11 @@
 #include "Metrics/Events/GameplayMetricEvents.h"
 #include "Extentions/CalculationsExtensions.h"
 #include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
+#include "Tools/Math/RangeExtentions.h"
+#include "Tools/WeightValueCalculator.h"
+#include "Views/GraffitiEffects/TextAssembleInitializationEffect.h"
+#include "Views/GraffitiEffects/ToxicInscriptionJumpsEffect.h"
+#include "Views/Syllable/WordPartJsonInfo.h"
 
 #include <array>
 #include <cmath>
@@ -66,6 +71,94 @@ void HudTextInitializeGraffitiLogic::ExecuteLogic(GameEntity& graffiti, Contexts
     }
     if (graffiti.isInteractable() && Params && Params->Pulsate) graffiti.isTextPulsator(true);
     PushNextStepCommand(graffiti, contexts, commandOrderHash);
+}
+
+namespace {
+
+// The inscription as error lines name it: its localization key, then its tag.
+std::string Named(GameEntity& graffiti)
+{
+    std::string name = graffiti.hasLocalizationKey() ? graffiti.localizationKey().Key : std::string();
+    if (graffiti.hasTag()) name.append(" (").append(graffiti.tag().Value).append(")");
+    return name;
+}
+
+// The assembling initializers' common run; Effect is the record their effect reads.
+template <class Effect, class Params>
+void StartAssembling(std::string_view modifier, const std::shared_ptr<Params>& params,
+                     const std::shared_ptr<EntityComponentsModifier>& followUp, GameEntity& graffiti)
+{
+    const std::string missing = params ? params->MissingContent() : std::string("Params");
+    if (!missing.empty()) {
+        Vorek::Platform::Engine::Debug::LogError(std::string(modifier).append(" has no ").append(missing).append(
+            " to draw from; the inscription is left as it is: ").append(Named(graffiti)));
+        return;
+    }
+    const Vorek::Platform::Engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    if (graffiti.hasColor())
+        graffiti.ReplaceColor(white);
+    else
+        graffiti.AddColor(white);
+    graffiti.isScreenBlock(params->BlockScreen);
+
+    using Vorek::Tools::Math::RangeExtentions;
+    auto& random = Vorek::Platform::Engine::Engine::Current().random();
+    const auto element = [&random](const auto& list) {
+        return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+    };
+    auto effect = std::make_shared<Effect>();
+    effect->CharAssembleTime = RangeExtentions::GetRandomFromRange(params->CharSetTime, random);
+    effect->CharDeltasRange = element(*params->CharDelta);
+    effect->TriangleAssembleTime = RangeExtentions::GetRandomFromRange(params->TrianglesSetTime, random);
+    effect->TriangleDeltasRange = element(*params->TrianglesDelta);
+    effect->AnimationType = WeightValueCalculator::GetWeightedValueFromDict(*params->AnimationWeights, random);
+
+    std::shared_ptr<EntityComponentsModifier> logic = followUp ? followUp->Clone() : nullptr;
+    if (graffiti.hasGraffitiEffect())
+        graffiti.ReplaceGraffitiEffect(std::move(effect), std::move(logic));
+    else
+        graffiti.AddGraffitiEffect(std::move(effect), std::move(logic));
+}
+
+} // namespace
+
+void TextAssembleInitializationLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
+{
+    StartAssembling<Vorek::Views::GraffitiEffects::TextAssembleInitializationEffectParams>(
+        "TextAssembleInitializationLogic", Params, InscriptionLogic, graffiti);
+}
+
+void ToxicTextAssembleLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
+{
+    StartAssembling<Vorek::Views::GraffitiEffects::AssembleTransformEffectParams>("ToxicTextAssembleLogic", Params,
+                                                                                 InscriptionLogic, graffiti);
+}
+
+void InitializeSyllableGraffitiLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
+{
+    if (!graffiti.hasText()) {
+        Vorek::Platform::Engine::Debug::LogError("No word-part text for the syllable game: " + Named(graffiti));
+        return;
+    }
+    const std::string source = graffiti.text().Value;
+    const std::string key = graffiti.hasLocalizationKey() ? graffiti.localizationKey().Key : std::string();
+    auto parts = std::make_shared<std::vector<std::shared_ptr<::WordPart>>>();
+    try {
+        for (const ::WordPart& part : Vorek::Views::Syllable::ReadWordParts(source, key))
+            parts->push_back(std::make_shared<::WordPart>(part));
+    } catch (const Vorek::Views::Syllable::WordPartTextError& error) {
+        Vorek::Platform::Engine::Debug::LogError(error.what());
+        return;
+    }
+    graffiti.isUIText(false);
+    graffiti.isInteractable(false);
+    graffiti.isInNeedView(false);
+    graffiti.isScreenBlock(true);
+    if (graffiti.hasSyllableGame())
+        graffiti.ReplaceSyllableGame(0, 3, source, std::make_shared<std::vector<int>>(), parts);
+    else
+        graffiti.AddSyllableGame(0, 3, source, std::make_shared<std::vector<int>>(), parts);
+    graffiti.isSavableEntity(true);
 }
 
 void InscriptionTapLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
@@ -317,4 +410,9 @@ void InscriptionPartialRubLogic::ExecuteLogic(GameEntity& graffiti, Contexts& co
     graffiti.isUpdateViewEvent(true);
     graffiti.isCloudBlocker(true);
     graffiti.isCompleteTextEffect(false);
+    auto jumps = std::make_shared<Vorek::Views::GraffitiEffects::ToxicInscriptionJumps::ToxicInscriptionJumpsEffectParams>();
+    if (graffiti.hasGraffitiEffect())
+        graffiti.ReplaceGraffitiEffect(std::move(jumps), nullptr);
+    else
+        graffiti.AddGraffitiEffect(std::move(jumps), nullptr);
 }

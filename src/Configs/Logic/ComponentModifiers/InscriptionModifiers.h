@@ -5,6 +5,9 @@
 // and write them through the class table of ModifierClasses.h.
 
 #include "Configs/Logic/ComponentModifiers/EntityComponentsModifier.h"
+#include "Platform/Core/OrderedMap.h"
+#include "Tools/Math/Range.h"
+#include "Views/GraffitiEffects/AssembleAnimationType.h"
 
 #include <memory>
 #include <string>
@@ -82,6 +85,127 @@ public:
 class HudTextInitializeGraffitiLogic final
     : public ModifierWithParams<HudTextInitializeGraffitiLogic, InscriptionInitializeLogicModifier,
                                 HudTextInitializeGraffitiParams> {
+public:
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+};
+
+// The six fields of the assembling initializers' params. The range lists and the
+// weights are read-only configuration: a clone shares them. Content must give at
+// least one range in each list and one weight (MissingContent names what it lacks).
+template <class Self>
+class TextAssembleParamsRecord : public ModifierParamsRecord<Self> {
+public:
+    using FloatRange = ::Vorek::Tools::Math::Range<float>;
+    using RangeList = std::shared_ptr<std::vector<FloatRange>>;
+    using AnimationType = ::Vorek::Views::GraffitiEffects::AssembleAnimationType;
+    using Weights = std::shared_ptr<::Vorek::Platform::Core::OrderedMap<AnimationType, float>>;
+
+    template <class V>
+    void VisitFields(V&& visit)
+    {
+        visit("TrianglesDelta", TrianglesDelta);
+        visit("CharDelta", CharDelta);
+        visit("TrianglesSetTime", TrianglesSetTime);
+        visit("CharSetTime", CharSetTime);
+        visit("AnimationWeights", AnimationWeights);
+        visit("BlockScreen", BlockScreen);
+    }
+    template <class V>
+    void VisitFields(V&& visit) const
+    {
+        const_cast<TextAssembleParamsRecord&>(*this).VisitFields(visit);
+    }
+
+    // The first field that holds nothing to draw from; empty when every one does.
+    std::string MissingContent() const
+    {
+        if (!TrianglesDelta || TrianglesDelta->empty()) return "TrianglesDelta";
+        if (!CharDelta || CharDelta->empty()) return "CharDelta";
+        if (!AnimationWeights || AnimationWeights->empty()) return "AnimationWeights";
+        return {};
+    }
+
+    RangeList TrianglesDelta = std::make_shared<std::vector<FloatRange>>();
+    RangeList CharDelta = std::make_shared<std::vector<FloatRange>>();
+    FloatRange TrianglesSetTime{};
+    FloatRange CharSetTime{};
+    Weights AnimationWeights = std::make_shared<typename Weights::element_type>();
+    bool BlockScreen = false;
+};
+
+class TextAssembleInitializationLogicParams final
+    : public TextAssembleParamsRecord<TextAssembleInitializationLogicParams> {};
+
+class ToxicTextAssembleLogicParams final : public TextAssembleParamsRecord<ToxicTextAssembleLogicParams> {};
+
+// Shows the inscription opaque white with the screen block of its params and gives it
+// a GraffitiEffect whose values are drawn from the params, in this order: the glyph
+// time, the glyph offset range (a random element), the piece time, the piece offset
+// range (a random element), the animation kind (weighted). The follow-up modifier
+// (InscriptionLogic, may be none) runs when the view reports the effect complete; no
+// command is pushed here. Without params, or with a range list or the weights empty,
+// it logs an error and changes nothing.
+template <class Self, class ParamsType>
+class TextAssembleLogicModifier
+    : public ModifierWithParams<Self, InscriptionInitializeLogicModifier, ParamsType> {
+public:
+    std::shared_ptr<EntityComponentsModifier> Clone() const override
+    {
+        auto copy = std::static_pointer_cast<Self>(
+            ModifierWithParams<Self, InscriptionInitializeLogicModifier, ParamsType>::Clone());
+        copy->InscriptionLogic = InscriptionLogic ? InscriptionLogic->Clone() : nullptr;
+        return copy;
+    }
+    template <class V>
+    void VisitFields(V&& visit)
+    {
+        visit("InscriptionLogic", InscriptionLogic);
+        visit("Params", this->Params);
+    }
+    template <class V>
+    void VisitFields(V&& visit) const
+    {
+        const_cast<TextAssembleLogicModifier&>(*this).VisitFields(visit);
+    }
+    // "Params", or the params' field that holds nothing; empty when the modifier can run.
+    std::string MissingContent() const
+    {
+        if (!this->Params) return "Params";
+        const std::string missing = this->Params->MissingContent();
+        return missing.empty() ? missing : "Params." + missing;
+    }
+
+    std::shared_ptr<EntityComponentsModifier> InscriptionLogic;
+};
+
+class TextAssembleInitializationLogic final
+    : public TextAssembleLogicModifier<TextAssembleInitializationLogic, TextAssembleInitializationLogicParams> {
+public:
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+};
+
+// The same with the tilt-and-settle effect (AssembleTransformEffectParams).
+class ToxicTextAssembleLogic final
+    : public TextAssembleLogicModifier<ToxicTextAssembleLogic, ToxicTextAssembleLogicParams> {
+public:
+    void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
+};
+
+class InitializeSyllableGraffitiParams final : public ModifierParamsRecord<InitializeSyllableGraffitiParams> {
+public:
+    template <class V>
+    void VisitFields(V&&) const
+    {
+    }
+};
+
+// Turns the inscription into the syllable game over its word-part text (Text): no
+// longer a HUD text nor interactable, no view of its own, the screen blocked, three
+// attempts. The game reports its own end. A text that is missing or not a word-part
+// list logs an error naming the key and changes nothing.
+class InitializeSyllableGraffitiLogic final
+    : public ModifierWithParams<InitializeSyllableGraffitiLogic, InscriptionInitializeLogicModifier,
+                                InitializeSyllableGraffitiParams> {
 public:
     void ExecuteLogic(GameEntity& graffiti, Contexts& contexts, int commandOrderHash) override;
 };

@@ -22,6 +22,10 @@ struct IsSharedVector : std::false_type {};
 template <class T>
 struct IsSharedVector<std::shared_ptr<std::vector<T>>> : std::true_type {};
 template <class T>
+struct IsSharedOrderedMap : std::false_type {};
+template <class K, class V, class H>
+struct IsSharedOrderedMap<std::shared_ptr<Platform::Core::OrderedMap<K, V, H>>> : std::true_type {};
+template <class T>
 struct IsRange : std::false_type {};
 template <class T>
 struct IsRange<Tools::Math::Range<T>> : std::true_type {};
@@ -63,6 +67,28 @@ void ReadValue(const Json& json, T& value, const std::string& path)
             else if (it.key() == "Max") ReadValue(*it, value.Max, Join(path, "Max"));
             else throw ModifierFormatError(Join(path, it.key()), "is not a field of a range");
         }
+    } else if constexpr (IsSharedOrderedMap<T>::value) {
+        // A list of {"Key": ..., "Value": ...}, in the map's order: a JSON object would
+        // lose the order the weighted choices walk.
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        if (!json.is_array()) throw ModifierFormatError(path, "must be a list of {\"Key\": ..., \"Value\": ...}");
+        auto map = std::make_shared<typename T::element_type>();
+        std::size_t at = 0;
+        for (const Json& item : json) {
+            const std::string itemPath = path + "[" + std::to_string(at++) + "]";
+            if (!item.is_object() || !item.contains("Key") || !item.contains("Value") || item.size() != 2)
+                throw ModifierFormatError(itemPath, "must be {\"Key\": ..., \"Value\": ...}");
+            typename T::element_type::key_type key{};
+            ReadValue(item["Key"], key, Join(itemPath, "Key"));
+            if (map->contains(key)) throw ModifierFormatError(Join(itemPath, "Key"), "is given twice");
+            typename T::element_type::mapped_type mapped{};
+            ReadValue(item["Value"], mapped, Join(itemPath, "Value"));
+            map->insert_or_assign(key, std::move(mapped));
+        }
+        value = std::move(map);
     } else if constexpr (IsSharedVector<T>::value) {
         if (json.is_null()) {
             value.reset();
@@ -115,6 +141,10 @@ void ReadFields(const Json& json, T& object, const std::string& path)
             ReadValue(*it, field, Join(path, name));
         });
         if (!found) throw ModifierFormatError(Join(path, it.key()), "is not a field of its class");
+    }
+    if constexpr (requires { object.MissingContent(); }) {
+        if (const std::string missing = object.MissingContent(); !missing.empty())
+            throw ModifierFormatError(Join(path, missing), "must be given, with at least one entry");
     }
 }
 

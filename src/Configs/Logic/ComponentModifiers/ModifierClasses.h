@@ -26,6 +26,9 @@
     X(HiddenInscriptionLogic)                                                                                          \
     X(SimpleShowInscriptionInitialize)                                                                                 \
     X(HudTextInitializeGraffitiLogic)                                                                                  \
+    X(TextAssembleInitializationLogic)                                                                                 \
+    X(ToxicTextAssembleLogic)                                                                                          \
+    X(InitializeSyllableGraffitiLogic)                                                                                 \
     X(InscriptionTapLogic)                                                                                             \
     X(InscriptionMultitapLogic)                                                                                        \
     X(TimingInscriptionMultitapLogic)                                                                                  \
@@ -42,6 +45,9 @@
     X(HiddenInscriptionInitializeLogicParams)                                                                          \
     X(SimpleShowInscriptionInitializeParams)                                                                           \
     X(HudTextInitializeGraffitiParams)                                                                                 \
+    X(TextAssembleInitializationLogicParams)                                                                           \
+    X(ToxicTextAssembleLogicParams)                                                                                    \
+    X(InitializeSyllableGraffitiParams)                                                                                \
     X(InscriptionMultitapLogicParams)                                                                                  \
     X(TimingInscriptionMultitapLogicParams)                                                                            \
     X(InscriptionTimerLogicParams)                                                                                     \

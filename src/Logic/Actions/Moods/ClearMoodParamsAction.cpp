@@ -1,9 +1,11 @@
 #include "Logic/Actions/Moods/ClearMoodParamsAction.h"
 
 #include "Contexts/Contexts.h"
+#include "Services/Localization/ILocalization.h"
 #include "Extentions/CalculationsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Metrics/Events/GameplayMetricEvents.h"
+#include "Systems/LogicSystems/MoodSystem/MoodIndicatorSystems.h"
 
 #include <memory>
 
@@ -26,6 +28,14 @@ void ClearMoodParamsAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity
 
     for (CalculationsEntity* delta : contexts.calculations->GetGroup(CalculationsMatcher::ParamsDelta()).GetEntities())
         delta->Destroy();
+
+    // Every mood bar shows its name and 0.
+    ServicesContext& services = *contexts.services;
+    const ::ILocalization* localization = services.hasLocalization() ? services.localization().Value.get() : nullptr;
+    if (localization == nullptr) return;
+    for (GameEntity* bar : contexts.game->GetGroup(GameMatcher::OutscreenGraffiti()).GetEntities())
+        bar->ReplaceText(Systems::LogicSystems::MoodSystem::MoodParamsBarSystem::BarText(
+            bar->outscreenGraffiti().ValueType, bar->outscreenGraffiti().NameIndex, *localization, 0.0f));
 }
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -6,6 +6,7 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Vorek::Logic::Actions::Portals {
 
@@ -17,12 +18,21 @@ void SetPortalAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
         if (existing != nullptr) existing->isDestructed(true);
         return;
     }
-    if (existing != nullptr) return;
+    if (existing != nullptr && !existing->isDestructed()) return;
 
-    Configs::PortalConfig config(portalId);
-    if (contexts.services->hasConfigsService() && contexts.services->configsService().Value &&
-        contexts.services->configsService().Value->PortalsConfig)
-        config = contexts.services->configsService().Value->PortalsConfig->GetConfig(portalId);
+    const Configs::PortalsConfig* portals =
+        contexts.services->hasConfigsService() && contexts.services->configsService().Value
+            ? contexts.services->configsService().Value->PortalsConfig.get()
+            : nullptr;
+    if (portals == nullptr || !portals->configs || !portals->configs->contains(portalId)) {
+        Platform::Engine::Debug::LogError("SetPortalAction: the portals config has no portal " + portalId);
+        return;
+    }
+    // A portal on its way out gives up its Portal (and with it the id in the index)
+    // and goes at the end-of-frame cleanup; the new one takes the id.
+    if (existing != nullptr) existing->RemovePortal();
+
+    const Configs::PortalConfig config = portals->GetConfig(portalId);
     const Configs::PortalTransformData placement = config.TransformData.value_or(Configs::PortalTransformData{});
     const std::string room = config.BindToRoom ? config.BindToRoom->Value() : std::string();
 

@@ -6,6 +6,12 @@
 // puts it, belongs to its configured room (BindToRoomState, StorageData, a
 // SomethingHereEvent for it) and asks for its view only when that room is current
 // (else it waits with RemovedView). It keeps no state of its own.
+//
+// An id the portals configuration lacks makes no portal: an error line names it. A
+// portal on its way out (flagged Destructed, still indexed until the end-of-frame
+// cleanup) counts as absent for an add: it gives up its Portal, which frees the id,
+// and the add makes a new portal, so a remove followed by an add in one frame leaves
+// the portal standing.
 
 #include "Logic/ILogicCommand.h"
 

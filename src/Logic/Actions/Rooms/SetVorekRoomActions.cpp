@@ -1,6 +1,12 @@
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 
+#include "Configs/Configs.h"
+#include "Configs/EditorConstants/SOValue.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
+#include "Platform/Engine/Engine.h"
+
+#include <cstddef>
 
 void SetVorekRoomAction::SetRoom(Contexts& contexts, const std::string& roomName)
 {
@@ -17,4 +23,48 @@ void SetVorekRoomCurrentAction::ExecuteCommand(Contexts& contexts, LogicConfigEn
     if (!contexts.game->hasRoomState()) return;
     const std::string room = contexts.game->roomState().Value;
     SetVorekRoomAction::SetRoom(contexts, room);
+}
+
+std::optional<std::string> SetRoomExceptCurrentAction::PickRoom(Contexts& contexts) const
+{
+    GameContext& game = *contexts.game;
+    if (!game.hasRoomState()) return std::nullopt;
+    const std::string current = game.roomState().Value;
+    const ::RoomsType type = game.roomState().RoomsType;
+
+    // Kept between runs: the draw allocates nothing once warm.
+    thread_local std::vector<const std::string*> candidates;
+    candidates.clear();
+    if (!rooms.empty()) {
+        for (const std::string& room : rooms)
+            if (room != current) candidates.push_back(&room);
+    } else {
+        ServicesContext& services = *contexts.services;
+        const Vorek::Configs::RoomsConfig* config =
+            services.hasConfigsService() && services.configsService().Value
+                ? services.configsService().Value->RoomsConfig.get()
+                : nullptr;
+        if (config != nullptr) {
+            const auto ring = config->RoomsOrder.find(type);
+            if (ring != config->RoomsOrder.end())
+                for (const auto& room : ring->second)
+                    if (room && room->Value() != current) candidates.push_back(&room->Value());
+        }
+    }
+    if (candidates.empty()) {
+        Vorek::Platform::Engine::Debug::LogError("SetRoomExceptCurrentAction: no room to pick other than the current " +
+                                                 current);
+        return std::nullopt;
+    }
+    const int index =
+        Vorek::Platform::Engine::Engine::Current().random().Range(0, static_cast<int>(candidates.size()));
+    std::string picked = *candidates[static_cast<std::size_t>(index)];
+    candidates.clear();
+    return picked;
+}
+
+void SetRoomExceptCurrentAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
+{
+    if (contexts.game->vorekStateEntity() == nullptr) return;
+    if (const std::optional<std::string> room = PickRoom(contexts)) SetVorekRoomAction::SetRoom(contexts, *room);
 }

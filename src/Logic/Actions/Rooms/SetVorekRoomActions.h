@@ -7,7 +7,9 @@
 
 #include "Logic/ILogicCommand.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class Contexts;
 
@@ -27,4 +29,21 @@ public:
 class SetVorekRoomCurrentAction final : public ILogicCommand {
 public:
     void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+};
+
+// Puts Vorek in a room other than the current one, drawn uniformly (the engine's
+// integer draw) from the candidates that are not the current room, in order:
+// duplicates weigh more. The candidates are `rooms`, or, when that is empty, the room
+// ring of the current rooms type in the rooms configuration. Without a room state,
+// the command does nothing; when no candidate is left (only the current room, or no
+// rooms at all) Vorek keeps his room and an error line names the current room.
+class SetRoomExceptCurrentAction final : public ILogicCommand {
+public:
+    explicit SetRoomExceptCurrentAction(std::vector<std::string> rooms) : rooms(std::move(rooms)) {}
+    void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
+
+    // The room the draw gives; none without a room state or when no candidate is left.
+    std::optional<std::string> PickRoom(Contexts& contexts) const;
+
+    const std::vector<std::string> rooms;
 };

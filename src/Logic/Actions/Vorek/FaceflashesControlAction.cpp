@@ -2,6 +2,8 @@
 
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Configs/Configs.h"
+#include "Configs/Rooms/RoomsConfig.h"
+#include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "EcsExtentions/ServicesExtentions.h"
@@ -11,12 +13,6 @@
 #include <vector>
 
 namespace Vorek::ReactionConditionsEditor {
-
-namespace {
-
-constexpr int FaceFlashSortingGroup = 11;
-
-} // namespace
 
 void FaceflashesControlAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
@@ -35,24 +31,38 @@ void FaceflashesControlAction::ExecuteCommand(Contexts& contexts, LogicConfigEnt
         for (GameEntity* flash : game.GetGroup(GameMatcher::FaceFlash()).GetEntities()) flash->ReplaceFaceFlash(0.0f, false);
         return;
     }
-    if (IsInfinite) {
-        minTime = 1.0f;
-        maxTime = 1.0f;
-    }
+    // An endless flash fires after one second every time; the shared command keeps its
+    // authored range.
+    const float fromTime = IsInfinite ? 1.0f : minTime;
+    const float toTime = IsInfinite ? 1.0f : maxTime;
 
     ServicesContext& services = *contexts.services;
-    const Configs::FaceFlashesConfig* config =
-        services.hasConfigsService() && services.configsService().Value
-            ? services.configsService().Value->FaceFlashesConfig.get()
-            : nullptr;
+    const Configs::Configs* configs =
+        services.hasConfigsService() && services.configsService().Value ? services.configsService().Value.get() : nullptr;
+    if (IsInfinite && !game.hasBlackout()) {
+        GameEntity& blackout = game.CreateEntity();
+        blackout.AddBlackout(2.0f, 0.0f, true);
+        blackout.AddFogTextureIndex(1);
+        blackout.AddColor(Platform::Engine::Color::black());
+        blackout.AddPosition({0.0f, 0.0f, 0.0f});
+        blackout.isBindToCameraPosition(true);
+        blackout.AddOrderInLayer(0, 0);
+        blackout.AddSortingGroupMember(Constants::SortingOrder::Blackout);
+        blackout.AddPoolObjectSample(configs != nullptr && configs->RoomsConfig ? configs->RoomsConfig->BlackoutView
+                                                                                 : nullptr,
+                                     nullptr);
+        blackout.AddSizeScaleAnchor(Platform::Engine::Vector2{1.0f, 1.0f});
+    }
+
+    const Configs::FaceFlashesConfig* config = configs != nullptr ? configs->FaceFlashesConfig.get() : nullptr;
     const float changeTime = config != nullptr ? config->GetChangeTime(layersChangeTime) : 0.0f;
 
     GameEntity& flash = game.CreateEntity();
-    flash.AddFaceFlash(Platform::Engine::Engine::Current().random().Range(minTime, maxTime), false);
+    flash.AddFaceFlash(Platform::Engine::Engine::Current().random().Range(fromTime, toTime), false);
     flash.AddFaceFlashSequence(existTime, LayersCount, changeTime, changeTime, IsInfinite);
     flash.isBindToCameraPosition(true);
     flash.AddPosition({0.0f, 0.0f, 0.0f});
-    flash.AddSortingGroupMember(FaceFlashSortingGroup);
+    flash.AddSortingGroupMember(Constants::SortingOrder::FaceFlashes);
     flash.AddOrderInLayer(0, 0);
     flash.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
     flash.isSavableEntity(true);

@@ -13,10 +13,12 @@ namespace Vorek::ReactionConditionsEditor {
 //  - Execute: every face flash, also one that has fired, fires again at the next
 //    update (ExecuteTimer 0, IsExecuted false);
 //  - otherwise creates a savable flash bound to the camera: its delay drawn from
-//    [minTime, maxTime] (both 1 for an endless flash, from then on for this command),
-//    existTime of show, LayersCount faces swapped at the configuration's interval of
-//    layersChangeTime, sorting group 11, and the tag when one is given.
-// Stop wins over Execute.
+//    [minTime, maxTime] (1 for an endless flash), existTime of show, LayersCount
+//    faces swapped at the configuration's interval of layersChangeTime, sorting group
+//    11, and the tag when one is given. An endless flash first puts up the two-phase
+//    blackout (2 s, fog 1, sorting group 178, not saved) when none is up.
+// Stop wins over Execute. The command changes nothing of itself: one object serves
+// every command of its node.
 class FaceflashesControlAction final : public ILogicCommand {
 public:
     FaceflashesControlAction(float minTime, float maxTime, bool executeAction, bool stopAction, int layersCount,
@@ -28,15 +30,15 @@ public:
     }
     void ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandContainer) override;
 
-    float minTime;
-    float maxTime;
-    bool executeAction;
-    bool stopAction;
-    int LayersCount;
-    bool IsInfinite;
-    float existTime;
-    ::LayersChangeType layersChangeTime;
-    std::string tagId;
+    const float minTime;
+    const float maxTime;
+    const bool executeAction;
+    const bool stopAction;
+    const int LayersCount;
+    const bool IsInfinite;
+    const float existTime;
+    const ::LayersChangeType layersChangeTime;
+    const std::string tagId;
 };
 
 } // namespace Vorek::ReactionConditionsEditor

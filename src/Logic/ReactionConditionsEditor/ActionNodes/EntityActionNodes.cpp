@@ -3,6 +3,7 @@
 #include "Components/EnumNames.h"
 #include "Constants.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraphEditorDebugMessages.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/NodeFieldReaders.h"
 #include "LogicConfig/LogicConfigEntity.h"
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Engine/Engine.h"
@@ -19,22 +20,6 @@
 namespace Vorek::ReactionConditionsEditor {
 
 namespace {
-
-// Reads a fixed number of floats written as an array; the fallback when absent.
-template <std::size_t N>
-std::array<float, N> ReadFloats(Platform::Graph::NodeFields& fields, std::string_view name, std::array<float, N> fallback,
-                                const char* shape)
-{
-    const nlohmann::json* value = fields.Raw(name);
-    if (value == nullptr) return fallback;
-    if (!value->is_array() || value->size() != N) fields.Fail(name, std::string("expected ") + shape);
-    std::array<float, N> numbers{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!(*value)[i].is_number()) fields.Fail(name, std::string("expected ") + shape);
-        numbers[i] = (*value)[i].get<float>();
-    }
-    return numbers;
-}
 
 std::string FormatFloat(float value)
 {

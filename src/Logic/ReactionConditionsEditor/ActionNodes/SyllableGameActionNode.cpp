@@ -1,6 +1,6 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/SyllableGameActionNode.h"
 
-#include "Logic/Actions/UI/SetSyllableGameAction.h"
+#include "Logic/Actions/MiniGames/SetSyllableGameAction.h"
 #include "Platform/Graph/NodeFields.h"
 
 namespace Vorek::ReactionConditionsEditor {
@@ -13,7 +13,7 @@ void SetSyllableGameActionNode::ReadFields(Platform::Graph::NodeFields& fields)
 
 std::shared_ptr<ILogicCommand> SetSyllableGameActionNode::GetLogic() const
 {
-    return std::make_shared<Logic::Actions::UI::SetSyllableGameAction>(Key);
+    return std::make_shared<Logic::Actions::MiniGames::SetSyllableGameAction>(Key);
 }
 
 } // namespace Vorek::ReactionConditionsEditor

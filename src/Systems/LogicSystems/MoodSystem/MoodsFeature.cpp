@@ -2,18 +2,11 @@
 
 #include "Contexts/Contexts.h"
 #include "Systems/LogicSystems/MoodSystem/ChangeMoodParamSystem.h"
+#include "Systems/LogicSystems/MoodSystem/HandleQuestionResponseSystem.h"
 #include "Systems/LogicSystems/MoodSystem/HandleVorekReactionsSystem.h"
 #include "Systems/LogicSystems/MoodSystem/MoodIndicatorSystems.h"
-#include "Systems/PendingFeature.h"
 
 namespace Vorek::Systems::LogicSystems::MoodSystem {
-
-namespace {
-
-// The member that comes with the questions.
-VOREK_PENDING_ENTRY(HandleQuestionResponseSystem);
-
-} // namespace
 
 MoodsFeature::MoodsFeature(Contexts& contexts) : Feature("MoodsFeature")
 {

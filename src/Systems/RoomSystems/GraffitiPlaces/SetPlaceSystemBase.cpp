@@ -6,6 +6,8 @@
 #include "EcsExtentions/ServicesExtentions.h"
 #include "Extentions/TagExtentions.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Services/Camera/IEmptyTransformService.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,9 +42,19 @@ GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesC
 
     Platform::Engine::Vector3 position = place.position().Value;
     if (place.isPointBindToMesh()) {
-        // A mesh-bound place lies in the frame of the inscription camera.
-        if (GameEntity* camera = game.graffitiCameraEntity(); camera != nullptr && camera->hasPosition())
-            position = camera->position().Value + position;
+        // A mesh-bound place lies in the frame of the inscription camera: the scratch
+        // transform stands at the camera, unturned and unscaled, so the place's
+        // rotation (a direction) and scale (a vector) come through it unchanged and
+        // only its position moves.
+        if (GameEntity* camera = game.graffitiCameraEntity(); camera != nullptr && camera->hasPosition()) {
+            if (services.hasTransformService() && services.transformService().Value) {
+                Platform::Engine::Transform& scratch = services.transformService().Value->EmptyTransform();
+                scratch.position(camera->position().Value);
+                position = scratch.TransformPoint(position);
+            } else {
+                position = camera->position().Value + position;
+            }
+        }
     }
     inscription.AddPosition(position);
     inscription.AddRotation(place.rotation().Value);

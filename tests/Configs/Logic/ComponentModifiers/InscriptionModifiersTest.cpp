@@ -6,6 +6,9 @@
 #include "Configs/Logic/ComponentModifiers/InscriptionModifiers.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Metrics/Events/IMetricEvent.h"
+#include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
+#include "Views/GraffitiEffects/TextAssembleInitializationEffect.h"
+#include "Views/GraffitiEffects/ToxicInscriptionJumpsEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,9 @@
 using Vorek::Testing::LogicEventProbe;
 using Vorek::Testing::SeenEvent;
 using Vorek::Testing::TestWorld;
+using Vorek::Views::GraffitiEffects::AssembleAnimationType;
+using Vorek::Views::GraffitiEffects::AssembleTransformEffectParams;
+using Vorek::Views::GraffitiEffects::TextAssembleInitializationEffectParams;
 
 namespace {
 
@@ -271,6 +277,11 @@ TEST_F(InscriptionModifiersTest, APartialRubReadsItsPhrasesOrLeavesABrokenTextAs
     EXPECT_FLOAT_EQ(inscription->toxicGraffiti().CurrentTime, 1.0f);
     EXPECT_FALSE(inscription->toxicGraffiti().GoodPoints);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"event:/Inscriptions/Toxic_Inscription"});
+    ASSERT_TRUE(inscription->hasGraffitiEffect());
+    EXPECT_NE(std::dynamic_pointer_cast<Vorek::Views::GraffitiEffects::ToxicInscriptionJumps::ToxicInscriptionJumpsEffectParams>(
+                  inscription->graffitiEffect().EffectParams),
+              nullptr);
+    EXPECT_EQ(inscription->graffitiEffect().InscriptionLogic, nullptr);
 }
 
 TEST(ToxicRespread, TheRestOfTheDrainBecomesThreeChangesTwoSecondsApart)
@@ -367,6 +378,210 @@ TEST_F(InscriptionModifiersTest, ATimedHiddenInscriptionEndsByWhetherItWasFound)
         EXPECT_EQ(seen.seen[0].type, GameLogicEvent::CompleteGraffitiLogic);
         EXPECT_TRUE(wall.isDestructed());
     }
+}
+
+// Assembling params whose draws the tests script: glyph time in [1, 2], piece time in
+// [3, 4], two glyph ranges, three piece ranges, weights summing to 1.
+template <class Params>
+std::shared_ptr<Params> AssembleParams(bool blockScreen)
+{
+    using Range = Vorek::Tools::Math::Range<float>;
+    auto params = std::make_shared<Params>();
+    params->CharSetTime = {1.0f, 2.0f};
+    params->TrianglesSetTime = {3.0f, 4.0f};
+    params->CharDelta = std::make_shared<std::vector<Range>>(std::vector<Range>{{0.1f, 0.2f}, {0.3f, 0.4f}});
+    params->TrianglesDelta =
+        std::make_shared<std::vector<Range>>(std::vector<Range>{{1.0f, 1.5f}, {2.0f, 2.5f}, {3.0f, 3.5f}});
+    params->AnimationWeights->insert_or_assign(AssembleAnimationType::Full, 0.0f);
+    params->AnimationWeights->insert_or_assign(AssembleAnimationType::OnlyChars, 1.0f);
+    params->BlockScreen = blockScreen;
+    return params;
+}
+
+TEST_F(InscriptionModifiersTest, AssemblingInitializersDrawTheirEffectInOrderAndWaitForIt)
+{
+    const std::size_t errors = world.Errors().size();
+    auto plain = std::make_shared<TextAssembleInitializationLogic>();
+    plain->Params = AssembleParams<TextAssembleInitializationLogicParams>(true);
+    plain->InscriptionLogic = std::make_shared<SimpleShowInscriptionInitialize>();
+    auto toxic = std::make_shared<ToxicTextAssembleLogic>();
+    toxic->Params = AssembleParams<ToxicTextAssembleLogicParams>(false);
+
+    struct Drawn {
+        float charTime;
+        float triangleTime;
+        float charMin;
+        float triangleMin;
+        AssembleAnimationType type;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<EntityComponentsModifier> modifier;
+        bool blocks;
+        // Scripted: glyph time, piece time, weight draw; glyph index, piece index.
+        std::vector<float> floats;
+        std::vector<int> ints;
+        Drawn drawn;
+        std::function<Drawn(const GraffitiEffectComponent&)> read;
+        bool followUp;
+    };
+    const auto readPlain = [](const GraffitiEffectComponent& effect) {
+        const auto* record = dynamic_cast<const TextAssembleInitializationEffectParams*>(effect.EffectParams.get());
+        EXPECT_EQ(dynamic_cast<const AssembleTransformEffectParams*>(record), nullptr);
+        return Drawn{record->CharAssembleTime, record->TriangleAssembleTime, record->CharDeltasRange.Min,
+                     record->TriangleDeltasRange.Min, record->AnimationType};
+    };
+    const auto readToxic = [](const GraffitiEffectComponent& effect) {
+        const auto* record = dynamic_cast<const AssembleTransformEffectParams*>(effect.EffectParams.get());
+        return Drawn{record->CharAssembleTime, record->TriangleAssembleTime, record->CharDeltasRange.Min,
+                     record->TriangleDeltasRange.Min, record->AnimationType};
+    };
+    const std::vector<Case> cases{
+        {"letters, a draw below 1 takes the second weight", plain, true, {1.5f, 3.25f, 0.5f}, {1, 2},
+         {1.5f, 3.25f, 0.3f, 3.0f, AssembleAnimationType::OnlyChars}, readPlain, true},
+        {"tilted, a draw of the whole sum falls back to the first entry", toxic, false, {2.0f, 3.0f, 1.0f}, {0, 0},
+         {2.0f, 3.0f, 0.1f, 1.0f, AssembleAnimationType::Full}, readToxic, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameEntity& wall = world.contexts.game->CreateEntity();
+        wall.AddTag("assembling");
+        wall.AddColor({1.0f, 0.0f, 0.0f, 0.0f});
+        for (const float value : test.floats) world.random.Floats({value});
+        for (const int value : test.ints) world.random.Ints({value});
+        test.modifier->ExecuteLogic(wall, world.contexts, Lane);
+        EXPECT_TRUE(world.random.exhausted());
+
+        const auto color = wall.color().Value;
+        EXPECT_EQ((std::vector<float>{color.r, color.g, color.b, color.a}), (std::vector<float>{1.0f, 1.0f, 1.0f, 1.0f}));
+        EXPECT_EQ(wall.isScreenBlock(), test.blocks);
+        ASSERT_TRUE(wall.hasGraffitiEffect());
+        const Drawn drawn = test.read(wall.graffitiEffect());
+        EXPECT_FLOAT_EQ(drawn.charTime, test.drawn.charTime);
+        EXPECT_FLOAT_EQ(drawn.triangleTime, test.drawn.triangleTime);
+        EXPECT_FLOAT_EQ(drawn.charMin, test.drawn.charMin);
+        EXPECT_FLOAT_EQ(drawn.triangleMin, test.drawn.triangleMin);
+        EXPECT_EQ(drawn.type, test.drawn.type);
+        const auto& logic = wall.graffitiEffect().InscriptionLogic;
+        if (test.followUp) {
+            ASSERT_NE(std::dynamic_pointer_cast<SimpleShowInscriptionInitialize>(logic), nullptr);
+            EXPECT_NE(logic, plain->InscriptionLogic) << "the effect runs the asset's own follow-up";
+        } else {
+            EXPECT_EQ(logic, nullptr);
+        }
+        wall.Destroy();
+    }
+    world.Frame();
+    EXPECT_TRUE(probe->seen.empty());
+    EXPECT_EQ(world.Errors().size(), errors);
+}
+
+TEST_F(InscriptionModifiersTest, TheFollowUpShowsTheAssembledTextAndOnlyThenRaisesTheNextStep)
+{
+    Vorek::Systems::GraffitiLogicSystems::CompleteGraffitiEffectHandleSystem system(world.contexts);
+    system.Activate();
+    auto& completion = static_cast<Vorek::Platform::Ecs::IExecuteSystem&>(system);
+    auto assembling = std::make_shared<TextAssembleInitializationLogic>();
+    assembling->Params = AssembleParams<TextAssembleInitializationLogicParams>(false);
+    assembling->InscriptionLogic = std::make_shared<SimpleShowInscriptionInitialize>();
+    world.random.Floats({1.0f, 3.0f, 0.0f});
+    world.random.Ints({0, 0});
+    assembling->ExecuteLogic(*inscription, world.contexts, Lane);
+    completion.Execute();
+    world.Frame();
+    EXPECT_TRUE(EventsOfWall().empty());
+
+    inscription->ReplaceColor({1.0f, 1.0f, 1.0f, 0.0f});
+    inscription->isCompleteTextEffect(true);
+    completion.Execute();
+    EXPECT_FALSE(inscription->hasGraffitiEffect());
+    EXPECT_FLOAT_EQ(inscription->color().Value.a, 1.0f);
+    world.Frame();
+    EXPECT_EQ(EventsOfWall(), std::vector<GameLogicEvent>{GameLogicEvent::GraffitiLogicNextStep});
+}
+
+TEST_F(InscriptionModifiersTest, AnAssemblingInitializerWithNothingToDrawFromLogsAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextAssembleInitializationLogic&)> spoil;
+        const char* missing;
+    };
+    const std::vector<Case> cases{
+        {"no params", [](TextAssembleInitializationLogic& m) { m.Params.reset(); }, "Params"},
+        {"no glyph ranges", [](TextAssembleInitializationLogic& m) { m.Params->CharDelta->clear(); }, "CharDelta"},
+        {"no piece ranges", [](TextAssembleInitializationLogic& m) { m.Params->TrianglesDelta.reset(); },
+         "TrianglesDelta"},
+        {"no weights", [](TextAssembleInitializationLogic& m) { m.Params->AnimationWeights->clear(); },
+         "AnimationWeights"},
+    };
+    inscription->AddLocalizationKey("assemble.key");
+    const std::size_t components = inscription->componentCount();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TextAssembleInitializationLogic modifier;
+        modifier.Params = AssembleParams<TextAssembleInitializationLogicParams>(true);
+        test.spoil(modifier);
+        modifier.ExecuteLogic(*inscription, world.contexts, Lane);
+        ASSERT_FALSE(world.Errors().empty());
+        EXPECT_EQ(world.Errors().back(), std::string("TextAssembleInitializationLogic has no ") + test.missing +
+                                             " to draw from; the inscription is left as it is: assemble.key (wall)");
+        EXPECT_EQ(inscription->componentCount(), components);
+        EXPECT_FLOAT_EQ(inscription->color().Value.a, 0.5f);
+    }
+    EXPECT_EQ(world.random.draws(), 0);
+}
+
+TEST_F(InscriptionModifiersTest, TheSyllableInitializerTurnsAWordPartTextIntoAGame)
+{
+    const std::string word = R"([{"P": "ka", "X": 1}, {"P": "ta"}, {"P": "na"}])";
+    inscription->AddText(word);
+    inscription->AddLocalizationKey("word.key");
+    inscription->isUIText(true);
+    inscription->isInteractable(true);
+    inscription->isInNeedView(true);
+    InitializeSyllableGraffitiLogic().ExecuteLogic(*inscription, world.contexts, Lane);
+
+    ASSERT_TRUE(inscription->hasSyllableGame());
+    const SyllableGameComponent& game = inscription->syllableGame();
+    EXPECT_EQ(game.CurrentAttempts, 0);
+    EXPECT_EQ(game.Attempts, 3);
+    EXPECT_EQ(game.Source, word);
+    EXPECT_TRUE(game.AssembledParts->empty());
+    std::vector<std::pair<std::string, int>> parts;
+    for (const auto& part : *game.Parts) parts.emplace_back(part->Part, part->Index);
+    EXPECT_EQ(parts, (std::vector<std::pair<std::string, int>>{{"ka", 0}, {"ta", 1}, {"na", 2}}));
+    EXPECT_FALSE(inscription->isUIText());
+    EXPECT_FALSE(inscription->isInteractable());
+    EXPECT_FALSE(inscription->isInNeedView());
+    EXPECT_TRUE(inscription->isScreenBlock());
+    EXPECT_TRUE(inscription->isSavableEntity());
+    world.Frame();
+    EXPECT_TRUE(probe->seen.empty());
+}
+
+TEST_F(InscriptionModifiersTest, ABrokenWordPartTextLogsItsKeyAndStartsNoGame)
+{
+    inscription->AddLocalizationKey("word.key");
+    inscription->isUIText(true);
+    for (const char* text : {"not json", R"({"P": "ka"})", R"([{"P": "ka"}, {"Q": "ta"}])", R"([{"P": 3}])", ""}) {
+        SCOPED_TRACE(text);
+        if (inscription->hasText())
+            inscription->ReplaceText(text);
+        else
+            inscription->AddText(text);
+        const std::size_t errors = world.Errors().size();
+        const std::size_t components = inscription->componentCount();
+        InitializeSyllableGraffitiLogic().ExecuteLogic(*inscription, world.contexts, Lane);
+        ASSERT_EQ(world.Errors().size(), errors + 1);
+        EXPECT_NE(world.Errors().back().find("word.key"), std::string::npos) << world.Errors().back();
+        EXPECT_EQ(inscription->componentCount(), components);
+        EXPECT_TRUE(inscription->isUIText());
+    }
+    inscription->RemoveText();
+    InitializeSyllableGraffitiLogic().ExecuteLogic(*inscription, world.contexts, Lane);
+    EXPECT_EQ(world.Errors().back(), "No word-part text for the syllable game: word.key (wall)");
+    EXPECT_FALSE(inscription->hasSyllableGame());
 }
 
 } // namespace

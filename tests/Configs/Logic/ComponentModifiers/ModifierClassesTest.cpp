@@ -22,6 +22,10 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsRange : std::false_type {};
+template <class T>
+struct IsRange<Vorek::Tools::Math::Range<T>> : std::true_type {};
 
 // Gives every field a value unlike its default; the number of plain values filled.
 template <class T>
@@ -35,9 +39,24 @@ int Fill(T& value)
         value = value + 2.5f;
     else if constexpr (std::is_same_v<T, std::string>)
         value += "filled";
-    else if constexpr (IsSharedPtr<T>::value) {
+    else if constexpr (std::is_enum_v<T>)
+        value = static_cast<T>(static_cast<int>(value) + 1);
+    else if constexpr (IsRange<T>::value) {
+        Fill(value.Min);
+        Fill(value.Max);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<EntityComponentsModifier>>) {
+        auto followUp = std::make_shared<HudTextInitializeGraffitiLogic>();
+        Fill(*followUp);
+        value = followUp;
+    } else if constexpr (IsSharedPtr<T>::value) {
         using Element = typename T::element_type;
-        if constexpr (requires { typename Element::value_type; }) {
+        if constexpr (requires { typename Element::mapped_type; }) {
+            value = std::make_shared<Element>();
+            typename Element::key_type key{};
+            Fill(key);
+            Fill((*value)[key]);
+            return 1;
+        } else if constexpr (requires { typename Element::value_type; }) {
             value = std::make_shared<Element>();
             value->emplace_back();
             Fill(value->back());
@@ -95,6 +114,14 @@ std::vector<Checked> FilledModifiers()
 #undef VOREK_TEST_MODIFIER
 }
 
+// The follow-up modifier of the classes that hold one.
+std::shared_ptr<EntityComponentsModifier> FollowUp(const EntityComponentsModifier& modifier)
+{
+    if (const auto* plain = dynamic_cast<const TextAssembleInitializationLogic*>(&modifier)) return plain->InscriptionLogic;
+    if (const auto* toxic = dynamic_cast<const ToxicTextAssembleLogic*>(&modifier)) return toxic->InscriptionLogic;
+    return nullptr;
+}
+
 TEST(ModifierClasses, EveryModifierComesBackFromTheSaveFileAndFromCloneWithEveryValue)
 {
     const auto modifiers = FilledModifiers();
@@ -120,6 +147,12 @@ TEST(ModifierClasses, EveryModifierComesBackFromTheSaveFileAndFromCloneWithEvery
         EXPECT_EQ(Encoded(clone, report), bytes);
         if (checked.filled->ModifierParams()) {
             EXPECT_NE(clone->ModifierParams(), checked.filled->ModifierParams()) << "the clone shares its params";
+        }
+        if (const auto original = FollowUp(*checked.filled)) {
+            const auto copied = FollowUp(*clone);
+            ASSERT_NE(copied, nullptr);
+            EXPECT_NE(copied, original) << "the clone shares its follow-up";
+            EXPECT_NE(copied->ModifierParams(), original->ModifierParams());
         }
         EXPECT_TRUE(report.empty()) << report.Texts().front();
     }
@@ -157,6 +190,23 @@ TEST(ModifierClasses, ContentNamesTheClassAndItsFieldsAndAFaultNamesTheField)
     EXPECT_EQ(rub->Params->Sign, 1);
     EXPECT_EQ(ReadModifier(nlohmann::json(nullptr)), nullptr);
 
+    // Weights keep the order content gives them in, which the weighted choice walks.
+    const auto assembling = std::dynamic_pointer_cast<TextAssembleInitializationLogic>(ReadModifier(nlohmann::json::parse(
+        R"({"class": "TextAssembleInitializationLogic", "InscriptionLogic": {"class": "SimpleShowInscriptionInitialize"},
+            "Params": {"TrianglesDelta": [{"Min": 0.5, "Max": 1}], "CharDelta": [{"Min": 1, "Max": 2}, {"Min": 3, "Max": 4}],
+                       "CharSetTime": {"Min": 0.25, "Max": 0.75}, "BlockScreen": true,
+                       "AnimationWeights": [{"Key": "OnlyRotation", "Value": 2}, {"Key": "Full", "Value": 0.5}]}})")));
+    ASSERT_NE(assembling, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<SimpleShowInscriptionInitialize>(assembling->InscriptionLogic), nullptr);
+    EXPECT_EQ(assembling->Params->CharDelta->size(), 2u);
+    EXPECT_FLOAT_EQ((*assembling->Params->CharDelta)[1].Max, 4.0f);
+    EXPECT_FLOAT_EQ(assembling->Params->CharSetTime.Min, 0.25f);
+    EXPECT_TRUE(assembling->Params->BlockScreen);
+    std::vector<std::pair<Vorek::Views::GraffitiEffects::AssembleAnimationType, float>> weights(
+        assembling->Params->AnimationWeights->begin(), assembling->Params->AnimationWeights->end());
+    using Type = Vorek::Views::GraffitiEffects::AssembleAnimationType;
+    EXPECT_EQ(weights, (std::vector<std::pair<Type, float>>{{Type::OnlyRotation, 2.0f}, {Type::Full, 0.5f}}));
+
     struct Case {
         const char* json;
         const char* field;
@@ -169,6 +219,18 @@ TEST(ModifierClasses, ContentNamesTheClassAndItsFieldsAndAFaultNamesTheField)
         {R"({"class": "InscriptionRubLogic", "Params": {"class": "InscriptionTimerLogicParams"}})", "Params.class"},
         {R"({"class": "InscriptionTapLogic", "Params": {}})", "Params"},
         {R"({"class": "InscriptionMultitapLogic", "Params": {"TapsCount": 1.5}})", "Params.TapsCount"},
+        {R"({"class": "ToxicTextAssembleLogic"})", "Params.TrianglesDelta"},
+        {R"({"class": "ToxicTextAssembleLogic", "Params": null})", "Params"},
+        {R"({"class": "TextAssembleInitializationLogic", "Params": {"TrianglesDelta": [{"Min": 1, "Max": 2}],
+             "CharDelta": [{"Min": 1, "Max": 2}], "AnimationWeights": []}})", "Params.AnimationWeights"},
+        {R"({"class": "TextAssembleInitializationLogic", "Params": {"AnimationWeights": {"Full": 1}}})",
+         "Params.AnimationWeights"},
+        {R"({"class": "TextAssembleInitializationLogic", "Params": {"AnimationWeights": [{"Key": "Full", "Value": 1},
+             {"Key": "Full", "Value": 2}]}})", "Params.AnimationWeights[1].Key"},
+        {R"({"class": "TextAssembleInitializationLogic", "Params": {"AnimationWeights": [{"Key": "Sideways", "Value": 1}]}})",
+         "Params.AnimationWeights[0].Key"},
+        {R"({"class": "TextAssembleInitializationLogic", "InscriptionLogic": {"class": "Nothing"}})",
+         "InscriptionLogic.class"},
     };
     for (const Case& fault : faults) {
         SCOPED_TRACE(fault.json);

@@ -9,6 +9,7 @@
 #include "Configs/Logic/StoryLoader.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/UI/UICommands.h"
+#include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/GraphAsset.h"
@@ -153,6 +154,23 @@ TEST_F(UIStoryCommandsTest, ZoomFrameIsANewInteractableSavedFrameWithAnIdOfItsOw
         EXPECT_EQ(frame->componentCount(), 5);
     }
     EXPECT_NE(first[0]->unsavableId().Value, second[0]->unsavableId().Value);
+}
+
+TEST_F(UIStoryCommandsTest, TheAboutUnlockSetsTheSettingsInPlaceAndWithoutThemIsAnErrorLine)
+{
+    ActivateSettingsAboutUsAction unlock;
+    Run(unlock);
+    EXPECT_EQ(world.Errors(), (std::vector<std::string>{"SettingsMenu dont exist!!!!"}));
+    GameEntity& settings = world.contexts.game->CreateEntity();
+    settings.AddSettingsMenu(SettingsState::Language, false, true);
+    const ::SettingsMenuComponent* before = &settings.settingsMenu();
+    Run(unlock);
+    EXPECT_EQ(&settings.settingsMenu(), before) << "changed in place";
+    EXPECT_EQ(settings.settingsMenu().State, SettingsState::AboutUs);
+    EXPECT_TRUE(settings.settingsMenu().HasAboutUs);
+    EXPECT_FALSE(settings.settingsMenu().UserSawAboutUs);
+    EXPECT_TRUE(settings.isUpdateViewEvent());
+    EXPECT_EQ(world.Errors().size(), 1u);
 }
 
 TEST_F(UIStoryCommandsTest, SessionEndedMarkerAddsOneMarkerPerAddAndRemoveFlagsEveryMarkerOnly)

@@ -122,6 +122,8 @@ TEST(InscriptionLife, AStoryWithABrokenPhaseModifierDoesNotLoadAndNamesTheField)
         {R"({"class": "NoSuchLogic"})", "InscriptionLogics.WallLogic.LogicComponent.class"},
         {R"({"class": "InscriptionRubLogic", "Params": {"Sign": "up"}})", "InscriptionLogics.WallLogic.LogicComponent.Params.Sign"},
         {R"({"class": "CompleteDestructableEndInscriptionLogic"})", "InscriptionLogics.WallLogic.LogicComponent.class"},
+        {R"({"class": "TextAssembleInitializationLogic", "Params": {"TrianglesDelta": [{"Min": 0, "Max": 1}], "CharDelta": []}})",
+         "InscriptionLogics.WallLogic.LogicComponent.Params.CharDelta"},
     };
     for (const Case& broken : cases) {
         SCOPED_TRACE(broken.modifier);

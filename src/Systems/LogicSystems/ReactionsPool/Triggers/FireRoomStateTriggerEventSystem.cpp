@@ -30,14 +30,17 @@ void FireRoomStateTriggerEventSystem::Execute(std::vector<GameEntity*>&)
     // Copied first: raising the event and queueing the command change the game context.
     const auto& triggers = ContextsExtensions::GetEntitiesWithRoomStateEventTrigger(game, room);
     triggers_.assign(triggers.begin(), triggers.end());
-    for (GameEntity* trigger : triggers_) {
-        const std::uint64_t id = ReactionsLogicExtentions::EnsureUnsavableId(*trigger, *contexts_.services);
-        ReactionsLogicExtentions::TriggerGameLogicEvent(*trigger, game, *contexts_.services,
-                                                        GameLogicEvent::RoomTriggerEvent);
-        ReactionsLogicExtentions::DestroyEntitiesWithIdCommand(contexts_, *trigger, lane,
-                                                               std::span<const std::uint64_t>(&id, 1));
-    }
+    for (GameEntity* trigger : triggers_) FireRoomStateTriggerEvent(*trigger, contexts_, lane);
     triggers_.clear();
+}
+
+void FireRoomStateTriggerEventSystem::FireRoomStateTriggerEvent(GameEntity& trigger, Contexts& contexts, int orderHash)
+{
+    const std::uint64_t id = ReactionsLogicExtentions::EnsureUnsavableId(trigger, *contexts.services);
+    ReactionsLogicExtentions::TriggerGameLogicEvent(trigger, *contexts.game, *contexts.services,
+                                                    GameLogicEvent::RoomTriggerEvent);
+    ReactionsLogicExtentions::DestroyEntitiesWithIdCommand(contexts, trigger, orderHash,
+                                                           std::span<const std::uint64_t>(&id, 1));
 }
 
 } // namespace Vorek::Systems::LogicSystems

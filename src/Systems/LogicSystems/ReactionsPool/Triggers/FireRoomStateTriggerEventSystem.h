@@ -14,6 +14,11 @@ class FireRoomStateTriggerEventSystem final : public Platform::Ecs::ReactiveSyst
 public:
     explicit FireRoomStateTriggerEventSystem(Contexts& contexts);
 
+    // Fires one trigger: gives it an UnsavableId when it has none, raises
+    // RoomTriggerEvent for it and pushes, on `orderHash`'s lane, the command that
+    // destroys it once the reactions to that event have run.
+    static void FireRoomStateTriggerEvent(GameEntity& trigger, Contexts& contexts, int orderHash);
+
 protected:
     bool Filter(GameEntity& entity) override;
     void Execute(std::vector<GameEntity*>& entities) override;

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Vorek::Logic::Actions::UI {
+namespace Vorek::Logic::Actions::MiniGames {
 
 class SetSyllableGameAction final : public ILogicCommand {
 public:
@@ -24,4 +24,4 @@ public:
     const std::string Key;
 };
 
-} // namespace Vorek::Logic::Actions::UI
+} // namespace Vorek::Logic::Actions::MiniGames

@@ -1,4 +1,4 @@
-#include "Logic/Actions/UI/SetSyllableGameAction.h"
+#include "Logic/Actions/MiniGames/SetSyllableGameAction.h"
 
 #include "Contexts/Contexts.h"
 #include "Game/GameEntity.h"
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace Vorek::Logic::Actions::UI {
+namespace Vorek::Logic::Actions::MiniGames {
 
 void SetSyllableGameAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
@@ -37,4 +37,4 @@ void SetSyllableGameAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity
     game.isSavableEntity(true);
 }
 
-} // namespace Vorek::Logic::Actions::UI
+} // namespace Vorek::Logic::Actions::MiniGames
