@@ -1,6 +1,7 @@
 // The sample story's forest question, its silence and its signs, played by
 // content/sample/ForestEvening.touches: a drag into Room1_2 makes the story ask its
-// question, the yes button answers it, the answer starts the interval pause (30 s of
+// question and write a diary note, the yes button answers it, the answer writes a
+// second note, switches the diary's reminders on and starts the interval pause (30 s of
 // wall-clock time with one sign half way), and when the pause is over the story puts
 // up its batch of signs. The test moves the game's fake clock through the pause, checks
 // each move of the story on its own, then compares the transcript with
@@ -91,6 +92,17 @@ TEST_F(ForestEveningGame, TheAnswerStartsTheSilenceWhoseEndPutsUpTheBatch)
     EXPECT_TRUE(pauseSeen) << "the answer started the pause";
     EXPECT_EQ(clockMoves, 2);
     EXPECT_FALSE(HasPause(world)) << "the pause ended on the clock";
+    // The story wrote a note on entering and one on the answer; the reminders it switched
+    // on with the answer went off with the end of the pause.
+    GameEntity* diary = world.diaryEntity();
+    ASSERT_NE(diary, nullptr);
+    std::vector<std::string> notes;
+    for (const auto& note : *diary->diary().Notes) notes.push_back(note->NoteId);
+    EXPECT_EQ(notes, (std::vector<std::string>{"the_owl", "the_answer"}));
+    ASSERT_TRUE(diary->hasDiaryNotificationSheduler());
+    EXPECT_EQ(diary->diaryNotificationSheduler().config->TitleKey, "diary_answer_notification_title");
+    EXPECT_EQ(diary->diaryNotificationSheduler().config->Nickname, "friend");
+    EXPECT_FALSE(diary->isActiveSheduler());
     game.Quit();
 
     const Lines& transcript = game.transcript()->lines();

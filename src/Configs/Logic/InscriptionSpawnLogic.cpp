@@ -8,7 +8,12 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Logic/Actions/Camera/SetCameraBlockerAction.h"
 #include "Logic/Actions/Graffiti/InscriptionCommands.h"
+#include "Logic/Actions/Sounds/SoundActions.h"
+#include "Logic/Actions/UI/UICommands.h"
+#include "Logic/Actions/UI/UIWidgetCommands.h"
+#include "Logic/ReactionConditionsEditor/ActionNodes/NodeFieldReaders.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Platform/Engine/Engine.h"
@@ -263,7 +268,17 @@ std::shared_ptr<ILogicCommand> ReadInscriptionCommand(const Json& record, const 
         auto list = std::make_shared<Commands::AddInscriptionInitializeActions::Commands>(
             ReadCommandList(fields, "commands", file, story));
         made = std::make_shared<Commands::AddInscriptionInitializeActions>(list, fields.String("targetTag"));
-    } else
+    } else if (type == "SetCameraBlockerAction")
+        made = std::make_shared<::SetCameraBlockerAction>(std::make_shared<const std::vector<::SwitchDirection>>(
+            ReactionConditionsEditor::ReadEnumList<::SwitchDirection>(fields, "blockDirection")));
+    else if (type == "SetSessionEndedMarkerAction")
+        made = std::make_shared<ReactionConditionsEditor::SetSessionEndedMarkerAction>(fields.Bool("isRemoveAction"));
+    else if (type == "SpawnRoomStateEventTrigger")
+        made = std::make_shared<ReactionConditionsEditor::SpawnRoomStateEventTrigger>(fields.String("room"),
+                                                                                      fields.String("eventData"));
+    else if (type == "PlaySoundEventAction")
+        made = std::make_shared<ReactionConditionsEditor::Sounds::PlaySoundEventAction>(fields.String("path"));
+    else
         throw GraphFormatError(file, {}, "type", "unknown command \"" + type + "\"");
     fields.RefuseUnread();
     return made;

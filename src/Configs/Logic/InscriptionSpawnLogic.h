@@ -144,7 +144,11 @@ public:
 std::shared_ptr<InscriptionSpawnLogic> ReadInscriptionSpawnLogic(const nlohmann::json& record, const std::string& file,
                                                                  const ReactionsLogicConfig* story);
 // Reads one follow-up command written {"type": <class>, "fields": {...}}: the six
-// inscription commands by their class names.
+// inscription commands by their class names, and the story commands that are kept in
+// assets too, with their fields by member name: SetCameraBlockerAction
+// ("blockDirection": a list of direction names), SetSessionEndedMarkerAction
+// ("isRemoveAction"), SpawnRoomStateEventTrigger ("room", "eventData") and
+// PlaySoundEventAction ("path").
 std::shared_ptr<ILogicCommand> ReadInscriptionCommand(const nlohmann::json& record, const std::string& file,
                                                       const ReactionsLogicConfig* story);
 

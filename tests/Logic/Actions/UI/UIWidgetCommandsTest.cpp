@@ -1,10 +1,12 @@
 // The story's commands for questions, widgets and HUD pieces run on a small world,
-// and their nodes as a story file writes them.
+// their nodes as a story file writes them, and those an asset keeps in its command
+// lists.
 
 #include "support/TestWorld.h"
 
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
+#include "Configs/Logic/InscriptionSpawnLogic.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Configs/UI/QuestionsConfig.h"
 #include "Contexts/ContextsExtensions.h"
@@ -412,3 +414,60 @@ TEST(UIWidgetActionNodesTest, NodesBuildTheirCommandsFromTheirFieldsWithTheirDef
 }
 
 } // namespace
+
+// The story commands an asset may keep in its command lists, read from a spawn
+// description's follow-ups and run as the spawn command would run them.
+TEST(UIWidgetRoomTriggerTest, CommandsKeptInAnAssetLoadByTheirClassAndRun)
+{
+    const auto record = Json::parse(R"({"type": "HudInscriptionLogic", "fields": {"Key": "k", "additionalActions": [
+        {"type": "SetCameraBlockerAction", "fields": {"blockDirection": ["Left", "Left", "Up"]}},
+        {"type": "SetSessionEndedMarkerAction", "fields": {"isRemoveAction": false}},
+        {"type": "SpawnRoomStateEventTrigger", "fields": {"room": "A", "eventData": "here"}},
+        {"type": "SpawnRoomStateEventTrigger", "fields": {"room": "B", "eventData": "there"}},
+        {"type": "PlaySoundEventAction", "fields": {"path": "event:/Asset/Knock"}}]}})");
+    const auto read = Vorek::Configs::ReadInscriptionSpawnLogic(record, "Story/Asset.json", nullptr);
+    ASSERT_EQ(read->additionalActions.size(), 5u);
+
+    TestWorld world(LifeStory);
+    world.Start();
+    world.contexts.game->logicRootGraphContainerEntity()->ReplaceLogicScriptMode("Root", "root-wait", 0);
+    world.contexts.game->ReplaceRoomState("A", ::RoomsType::Black);
+    LogicConfigEntity& command = world.PushCommand(3, "triggers", 9);
+    const auto sounds = world.contexts.game->GetGroup(GameMatcher::AudioSound()).count();
+    for (const auto& each : read->additionalActions) ReactionsLogicExtentions::AddVerticalLogicCommand(command, each);
+    world.Frame();
+
+    GameContext& game = *world.contexts.game;
+    ASSERT_TRUE(game.hasCameraBlock());
+    const auto& blocked = *game.cameraBlock().BlockDirections;
+    EXPECT_EQ(std::vector<::SwitchDirection>(blocked.begin(), blocked.end()),
+              (std::vector<::SwitchDirection>{::SwitchDirection::Left, ::SwitchDirection::Up}));
+    EXPECT_TRUE(game.cameraBlockEntity()->isSavableEntity());
+    EXPECT_EQ(game.GetGroup(GameMatcher::SessionEndedMarker()).count(), 1);
+    const auto here = ::ContextsExtensions::GetEntitiesWithRoomStateEventTrigger(game, "A").ToVector();
+    ASSERT_EQ(here.size(), 1u);
+    EXPECT_TRUE(here[0]->hasUnsavableId()) << "the trigger of the current room fired";
+    const auto there = ::ContextsExtensions::GetEntitiesWithRoomStateEventTrigger(game, "B").ToVector();
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(there[0]->eventStringData().Data, "there");
+    EXPECT_FALSE(there[0]->hasUnsavableId()) << "the other waits for its room";
+    EXPECT_GE(world.contexts.game->GetGroup(GameMatcher::AudioSound()).count(), sounds + 1);
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+
+    const auto fault = [](const char* command) {
+        const std::string text =
+            std::string(R"({"type": "HudInscriptionLogic", "fields": {"additionalActions": [)").append(command).append("]}}");
+        try {
+            Vorek::Configs::ReadInscriptionSpawnLogic(Json::parse(text), "Story/Asset.json", nullptr);
+        } catch (const Vorek::Platform::Graph::GraphFormatError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no fault");
+    };
+    EXPECT_EQ(fault(R"({"type": "SetCameraBlockerAction", "fields": {"blockDirection": ["Sideways"]}})"),
+              "Story/Asset.json: field additionalActions: command 0: blockDirection: unknown value \"Sideways\"");
+    EXPECT_EQ(fault(R"({"type": "SetSessionEndedMarkerAction", "fields": {"isRemoveAction": "yes"}})"),
+              "Story/Asset.json: field additionalActions: command 0: isRemoveAction: must be true or false");
+    EXPECT_EQ(fault(R"({"type": "SpawnRoomStateEventTrigger", "fields": {"room": "A", "event": "x"}})"),
+              "Story/Asset.json: field additionalActions: command 0: event: unknown field");
+}
