@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds every target (the library, the
-# game, the tests and the benchmarks) in the Release configuration too (build-release/),
-# so that no configuration can break or warn unseen.
+# Sets up, builds and runs every test; then builds the library, the game and the
+# benchmarks in the Release configuration too (build-release/), so that no
+# configuration can break or warn unseen. Each source is built at least once:
+# the tests in build/ (where they run), the benchmarks in build-release/ (where
+# their figures mean something), the library and the game in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=ON
+scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
 (cd build && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 4)")
-BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=ON
+BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=ON

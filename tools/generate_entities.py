@@ -538,7 +538,10 @@ def write_lookup(model, writer, ctx, table):
     uniques = ",\n".join("    true" if m.get("unique") else "    false" for m in members)
     primaries = ",\n".join("    true" if any(i.get("primary") for i in m.get("indices", [])) else "    false"
                             for m in members)
-    cpp = [HEADER, f'#include "{ctx}/{ctx}ComponentsLookup.h"\n', f'#include "{ctx}/{ctx}Components.h"\n',
+    # The descriptions are listed by address only: the classes stay incomplete here, and
+    # each description is made with its class's accessors (see write_entity).
+    declared = "\n".join(f"struct {cls};" for cls in sorted({m["class"] for m in members}))
+    cpp = [HEADER, f'#include "{ctx}/{ctx}ComponentsLookup.h"\n', declared + "\n",
            f"const std::array<std::string, {total}> {ctx}ComponentsLookup::componentNames{{{{\n{names}\n}}}};\n",
            f"const std::array<const {ECS}::ComponentType*, {total}> {ctx}ComponentsLookup::componentTypes{{{{\n"
            f"{types}\n}}}};\n",
@@ -653,10 +656,10 @@ def write_interfaces(model, writer):
     writer.add("Components/Interfaces/SharedMemberInterfaces.h", "\n".join(listing) + "\n")
 
 
-# Members per generated source of an entity class's accessors: each source instantiates the
-# construction of its members' classes, so the work is cut into pieces a build spreads over
-# its jobs, none of them heavy.
-ENTITY_SOURCE_MEMBERS = 40
+# Members per generated source of an entity class's accessors and class descriptions: each
+# source instantiates the construction of its members' classes, so the work is cut into
+# pieces a build spreads over its jobs, none of them heavy.
+ENTITY_SOURCE_MEMBERS = 48
 
 
 def write_entity(model, writer, ctx, table):
@@ -686,18 +689,23 @@ def write_entity(model, writer, ctx, table):
         decl, body = entity_accessors(model, ctx, member, lookup)
         out.append("")
         out += decl
-        if body:
-            bodies.append(body)
+        bodies.append((member, body))
     out.append("};")
     writer.add(f"{ctx}/{entity}.h", "\n".join(out) + "\n")
 
+    # Members in index order, cut into pieces. With its accessors each piece makes the
+    # shared objects of its flags and the descriptions its context's lookup lists by
+    # address (a shared class's in the first context that holds it).
     pieces = [bodies[at:at + ENTITY_SOURCE_MEMBERS] for at in range(0, len(bodies), ENTITY_SOURCE_MEMBERS)] or [[]]
     for number, piece in enumerate(pieces, start=1):
-        cpp = [HEADER, f'#include "{ctx}/{entity}.h"\n']
-        if number == 1:
-            cpp += [f"::{m['class']} {entity}::{lower_first(m['name'])}Component{{}};" for m in flags]
-            cpp.append("")
-        for body in piece:
+        cpp = [HEADER, f'#include "{ctx}/{entity}.h"', '#include "Platform/Ecs/ComponentTypeOf.h"\n']
+        cpp += [f"::{m['class']} {entity}::{lower_first(m['name'])}Component{{}};" for m, _ in piece
+                if m["form"] == "flag"]
+        cpp.append("")
+        cpp += [f"template const {ECS}::ComponentType {ECS[2:]}::ComponentTypeOf<::{m['class']}>::description;"
+                for m, _ in piece if model.classes[m["class"]][0][0] == ctx]
+        cpp.append("")
+        for _, body in piece:
             cpp += body
         suffix = "" if len(pieces) == 1 else str(number)
         writer.add(f"{ctx}/{entity}{suffix}.cpp", "\n".join(cpp).rstrip("\n") + "\n")
@@ -830,20 +838,39 @@ def write_contexts(model, writer):
             "{", f"    return {{{', '.join(f'{p}.get()' for _, p in props)}}};", "}", "",
             "void Contexts::Reset()", "{", "    for (auto* context : allContexts()) context->Reset();", "}", "",
             "void Contexts::InitializeEntityIndices()", "{"]
+    # The registrations are made in slices of the registration order, a source each: every
+    # index instantiates its own index class and key reader.
     prop = dict(props)
-    for index in model.indices:
-        ctx, member = index["context"], index["member"]
-        entity, key = f"{ctx}Entity", index_key_type(model, index)
-        kind = "PrimaryEntityIndex" if index["primary"] else "EntityIndex"
-        cpp += [f"    {prop[ctx]}->AddEntityIndex(std::make_unique<{ECS}::{kind}<{entity}, {key}>>(",
-                f"        {index['name']}, {prop[ctx]}->GetGroup({ctx}Matcher::{member['name']}()),",
-                f"        []({entity}& entity, {ECS}::IComponent* component) {{",
-                f"            const auto& held = component != nullptr ? static_cast<const ::{member['class']}&>(*component)"
-                f" : entity.{lower_first(member['name'])}();",
-                f"            return held.{index['field']};", "        }));"]
+    pieces = [model.indices[at:at + INDEX_SOURCE_INDICES] for at in range(0, len(model.indices), INDEX_SOURCE_INDICES)]
+    cpp += [f"    RegisterEntityIndices{number}(*this);" for number in range(1, len(pieces) + 1)]
     cpp.append("}")
+    cpp.insert(2, '#include "Contexts/ContextsIndices.h"\n')
     writer.add("Contexts/Contexts.cpp", "\n".join(cpp) + "\n")
+    declared = [HEADER, "#pragma once\n", "class Contexts;\n",
+                "// The entity index registrations, in slices of their order (Contexts::InitializeEntityIndices)."]
+    declared += [f"void RegisterEntityIndices{number}(Contexts& contexts);" for number in range(1, len(pieces) + 1)]
+    writer.add("Contexts/ContextsIndices.h", "\n".join(declared) + "\n")
+    for number, piece in enumerate(pieces, start=1):
+        part = [HEADER, '#include "Contexts/ContextsIndices.h"\n', '#include "Contexts/Contexts.h"',
+                '#include "Platform/Ecs/EntityIndex.h"\n', "#include <memory>\n",
+                f"void RegisterEntityIndices{number}(Contexts& contexts)", "{"]
+        for index in piece:
+            ctx, member = index["context"], index["member"]
+            entity, key = f"{ctx}Entity", index_key_type(model, index)
+            kind = "PrimaryEntityIndex" if index["primary"] else "EntityIndex"
+            part += [f"    contexts.{prop[ctx]}->AddEntityIndex(std::make_unique<{ECS}::{kind}<{entity}, {key}>>(",
+                     f"        Contexts::{index['name']}, contexts.{prop[ctx]}->GetGroup({ctx}Matcher::{member['name']}()),",
+                     f"        []({entity}& entity, {ECS}::IComponent* component) {{",
+                     f"            const auto& held = component != nullptr ? static_cast<const ::{member['class']}&>(*component)"
+                     f" : entity.{lower_first(member['name'])}();",
+                     f"            return held.{index['field']};", "        }));"]
+        part.append("}")
+        writer.add(f"Contexts/ContextsIndices{number}.cpp", "\n".join(part) + "\n")
     write_contexts_extensions(model, writer)
+
+
+# Entity indices per generated source of their registrations.
+INDEX_SOURCE_INDICES = 10
 
 
 def index_key_type(model, index):
@@ -961,6 +988,39 @@ def write_savable_types(model, writer):
     out += [f"    ::{cls}{',' if at < len(savable) - 1 else '>;'}" for at, cls in enumerate(savable)]
     out += ["", "} // namespace Vorek::Services::SaveLoadService"]
     writer.add("Components/SavableComponentTypes.h", "\n".join(out) + "\n")
+    write_savable_codecs(model, writer, savable)
+
+
+# Savable classes per generated source of the save file's codecs: a codec instantiates the
+# writing and reading of every field of its class.
+CODEC_SOURCE_CLASSES = 32
+
+
+def write_savable_codecs(model, writer, savable):
+    """The codecs of the savable classes, in the order of the list, a slice per source."""
+    pieces = [savable[at:at + CODEC_SOURCE_CLASSES] for at in range(0, len(savable), CODEC_SOURCE_CLASSES)]
+    namespace = "Vorek::Services::SaveLoadService"
+    out = [HEADER, "#pragma once\n", "#include <cstddef>", "#include <vector>\n", f"namespace {namespace} {{", "",
+           "struct ComponentCodec;", "",
+           f"inline constexpr std::size_t savableClassCount = {len(savable)};", ""]
+    out += [f"void AppendSavableCodecs{number}(std::vector<ComponentCodec>& codecs);"
+            for number in range(1, len(pieces) + 1)]
+    out += ["", "// Appends the codec of every savable class, in the order of SavableComponentTypes.",
+            "inline void AppendSavableCodecs(std::vector<ComponentCodec>& codecs)", "{"]
+    out += [f"    AppendSavableCodecs{number}(codecs);" for number in range(1, len(pieces) + 1)]
+    out += ["}", "", f"}} // namespace {namespace}"]
+    writer.add("Components/SavableCodecs.h", "\n".join(out) + "\n")
+    for number, piece in enumerate(pieces, start=1):
+        headers = sorted({"Components/SharedComponents.h" if len(model.classes[cls]) > 1
+                          else f"{model.classes[cls][0][0]}/{model.classes[cls][0][0]}Components.h" for cls in piece})
+        cpp = [HEADER, '#include "Components/SavableCodecs.h"', '#include "Services/SaveLoadService/ComponentCodecOf.h"']
+        cpp += [f'#include "{h}"' for h in headers]
+        cpp += ["", f"namespace {namespace} {{", "",
+                f"void AppendSavableCodecs{number}(std::vector<ComponentCodec>& codecs)", "{",
+                "    codecs.insert(codecs.end(), {"]
+        cpp += [f"        CodecOfClass::CodecOf<::{cls}>()," for cls in piece]
+        cpp += ["    });", "}", "", f"}} // namespace {namespace}"]
+        writer.add(f"Components/SavableCodecs{number}.cpp", "\n".join(cpp) + "\n")
 
 
 def write_feature(writer):

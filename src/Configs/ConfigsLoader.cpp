@@ -221,7 +221,7 @@ auto ReadingFile(const fs::path& file, Read&& read) -> decltype(read())
 template <class Asset>
 std::shared_ptr<Asset> ReadAsset(const fs::path& folder, std::string_view name)
 {
-    const fs::path file = folder / (std::string(name) + ".json");
+    const fs::path file = folder / std::string(name).append(".json");
     return ReadingFile(file, [&] {
         [[maybe_unused]] const Json json = ReadAssetObject(file);
         return std::make_shared<Asset>();

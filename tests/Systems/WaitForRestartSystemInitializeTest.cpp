@@ -89,7 +89,7 @@ TEST_F(WaitForRestartTest, ARemoteRecordThatArrivesLaterSetsTheWaitInLocalTime)
 
     EXPECT_TRUE(Wait().RestartAvailable);
     EXPECT_EQ(Wait().RestartAvailableAt, DateTime::FromParts(2024, 5, 1, 13, 0, 0));
-    EXPECT_TRUE(world.log().Contains(std::string("ASDF: ") + AvailableRecord, LogLevel::Info));
+    EXPECT_TRUE(world.log().Contains(std::string("ASDF: ").append(AvailableRecord), LogLevel::Info));
 }
 
 TEST_F(WaitForRestartTest, AServiceThatHasFinishedAlreadyAppliesTheRecordDuringInitialize)

@@ -107,8 +107,10 @@ void SequenceViewControl<Kind>::Control(GameEntity& state)
     if (view != nullptr && Kind::ViewSequence(*view) == sequence) return;
     const auto sample = Kind::Sample(config_, sequence);
     if (!sample) {
-        Platform::Engine::Debug::LogError(std::string("Vorek sequences: no view for ") + Kind::name + " sequence " +
-                                          std::string(Platform::Core::EnumName(sequence)));
+        Platform::Engine::Debug::LogError(std::string("Vorek sequences: no view for ")
+                                              .append(Kind::name)
+                                              .append(" sequence ")
+                                              .append(Platform::Core::EnumName(sequence)));
         return;
     }
     if (view != nullptr) {

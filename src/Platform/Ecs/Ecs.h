@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Ecs/Collector.h"
+#include "Platform/Ecs/ComponentTypeOf.h"
 #include "Platform/Ecs/Context.h"
 #include "Platform/Ecs/EcsException.h"
 #include "Platform/Ecs/Entity.h"

@@ -28,15 +28,17 @@ struct ComponentType {
     std::unique_ptr<IComponent> (*create)();
 };
 
-template <class T>
-std::unique_ptr<IComponent> MakeComponent()
-{
-    return std::make_unique<T>();
-}
-
 // One description per component class, shared by every context that holds it.
+// Declared here so that a catalogue can list the descriptions by address without
+// building every class; the definition is in ComponentTypeOf.h, and the generated
+// entity sources instantiate it once per class.
 template <class T>
-inline const ComponentType componentTypeOf{T::className, typeid(T), T::fieldNames, T::savable, &MakeComponent<T>};
+struct ComponentTypeOf {
+    static const ComponentType description;
+};
+
+template <class T>
+inline constexpr const ComponentType& componentTypeOf = ComponentTypeOf<T>::description;
 
 // The description a context is built from: its name and, in index order, the
 // names and classes of its components.

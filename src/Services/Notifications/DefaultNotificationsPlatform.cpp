@@ -12,7 +12,8 @@ std::shared_ptr<DefaultGameNotification> DefaultNotificationsPlatform::CreatePla
 void DefaultNotificationsPlatform::ScheduleNotification(const std::shared_ptr<DefaultGameNotification>& notification)
 {
     // A null notification has the empty text form.
-    Platform::Engine::Debug::Log("Notification sheduled: " + (notification ? notification->ToString() : std::string()));
+    Platform::Engine::Debug::Log(
+        std::string("Notification sheduled: ").append(notification ? notification->ToString() : std::string()));
 }
 
 } // namespace Vorek::Notifications

@@ -1,9 +1,7 @@
 #include "Services/SaveLoadService/ComponentCodecs.h"
 
 #include "EcsExtentions/ComponentIndicesMap.h"
-#include "Services/SaveLoadService/ComponentSerializationData.h"
-#include "Services/SaveLoadService/ISerializationDataContainer.h"
-#include "Components/SavableComponentTypes.h"
+#include "Components/SavableCodecs.h"
 
 #include <map>
 #include <memory>
@@ -14,83 +12,16 @@ namespace Vorek::Services::SaveLoadService {
 
 namespace {
 
-using Platform::Ecs::IComponent;
-
-template <class T>
-void EncodeComponent(Cbor::Writer& writer, const IComponent& component, EncodeContext& context)
+std::vector<ComponentCodec> AllCodecs()
 {
-    const T& value = static_cast<const T&>(component);
-    writer.ArrayHeader(2);
-    writer.Name(T::className);
-    FieldPath::Scope scope(context.path, T::className);
-    if constexpr (Codec::CustomSerialized<T>) {
-        // Only the container's state, under its own entry; nothing when there is none.
-        std::shared_ptr<ComponentSerializationData> data =
-            value.DataContainerValue ? value.DataContainerValue->GetData() : nullptr;
-        if (!data) {
-            writer.MapHeader(0);
-            return;
-        }
-        writer.MapHeader(1);
-        writer.Name(T::serializationDataEntry);
-        FieldPath::Scope entry(context.path, T::serializationDataEntry);
-        Codec::Encode(writer, data, context);
-    } else {
-        Codec::EncodeFields(writer, value, context);
-    }
-}
-
-template <class T>
-void DecodeComponentFields(Cbor::Reader& reader, IComponent& component, DecodeContext& context)
-{
-    T& value = static_cast<T&>(component);
-    FieldPath::Scope scope(context.path, T::className);
-    if constexpr (Codec::CustomSerialized<T>) {
-        // The entry becomes the data container; the service itself stays empty.
-        const std::uint64_t pairs = reader.ReadMapHeader();
-        Cbor::Reader::Nest nest(reader);
-        bool seen = false;
-        for (std::uint64_t i = 0; i < pairs; ++i) {
-            const std::string_view name = reader.ReadText();
-            if (name != T::serializationDataEntry || seen) {
-                context.report.Error(context.path.Describe() + (seen ? ": a second entry '" : ": no entry '") +
-                                     std::string(name) + "'; it is skipped.");
-                reader.Skip();
-                continue;
-            }
-            seen = true;
-            FieldPath::Scope entry(context.path, name);
-            Codec::DecodeKeeping(reader, value.DataContainerValue, context);
-        }
-    } else {
-        Codec::DecodeFields(reader, value, context);
-    }
-}
-
-template <class T>
-void AttachComponent(Platform::Ecs::Entity& entity, int index, IComponent& read)
-{
-    T* component = entity.CreateComponent<T>(index);
-    *component = std::move(static_cast<T&>(read));
-    entity.AddComponent(index, component);
-}
-
-template <class T>
-ComponentCodec CodecOf()
-{
-    static_assert(T::savable, "only savable classes reach the save file");
-    return {T::className, std::type_index(typeid(T)), &EncodeComponent<T>, &DecodeComponentFields<T>,
-            &AttachComponent<T>};
-}
-
-template <class... T>
-std::vector<ComponentCodec> MakeCodecs(ComponentTypeList<T...>)
-{
-    return {CodecOf<T>()...};
+    std::vector<ComponentCodec> codecs;
+    codecs.reserve(savableClassCount);
+    AppendSavableCodecs(codecs);
+    return codecs;
 }
 
 struct Tables {
-    std::vector<ComponentCodec> codecs = MakeCodecs(SavableComponentTypes{});
+    std::vector<ComponentCodec> codecs = AllCodecs();
     std::unordered_map<std::type_index, const ComponentCodec*> byType;
     std::mutex mutex;
     std::map<std::string, ContextCodecs, std::less<>> byContext;

@@ -1,11 +1,11 @@
 // Every savable class of every context goes through the file and comes back equal,
 // field by field. The classes are taken from the catalogue, not listed here.
 
+#include "Services/SaveLoadService/SaveRoundTripHelpers.h"
 #include "Services/SaveLoadService/SaveTestSupport.h"
 
 #include "EcsExtentions/ComponentIndicesMap.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
-#include "Components/SavableComponentTypes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <typeindex>
+#include <utility>
 
 namespace Vorek::Testing {
 namespace {
@@ -24,67 +25,17 @@ using Platform::Ecs::ContextBase;
 using Platform::Ecs::IComponent;
 using Services::SaveLoadService::ComponentCodecs;
 
-// What the test does with one class: fill a component with values unlike its
-// starting ones, check every field changed, compare two components.
-struct ClassHelpers {
-    std::vector<std::string> (*fill)(IComponent& component, int seed);
-    std::string (*unchangedField)(const IComponent& fresh, const IComponent& filled,
-                                  const std::vector<std::string>& unfilled);
-    std::string (*difference)(const IComponent& expected, const IComponent& actual);
-};
-
-template <class T>
-ClassHelpers HelpersOf()
+template <int... Slice>
+ClassHelperMap HelpersOfSlices(std::integer_sequence<int, Slice...>)
 {
-    return {
-        [](IComponent& component, int seed) {
-            ValueMaker maker{seed, {}, {}};
-            maker.path.Push(T::className);
-            maker.Fill(static_cast<T&>(component));
-            return maker.unfilled;
-        },
-        [](const IComponent& fresh, const IComponent& filled, const std::vector<std::string>& unfilled) {
-            std::string unchanged;
-            std::size_t at = 0;
-            std::vector<const void*> filledFields;
-            static_cast<const T&>(filled).VisitFields([&](std::string_view, const auto& field) { filledFields.push_back(&field); });
-            static_cast<const T&>(fresh).VisitFields([&](std::string_view name, const auto& field) {
-                using F = std::remove_cvref_t<decltype(field)>;
-                SameValues same;
-                const std::string path = std::string(T::className) + "." + std::string(name);
-                const bool expectedEmpty = std::find(unfilled.begin(), unfilled.end(), path) != unfilled.end();
-                if (same(field, *static_cast<const F*>(filledFields[at++])) && !expectedEmpty && unchanged.empty())
-                    unchanged = path;
-            });
-            return unchanged;
-        },
-        [](const IComponent& expected, const IComponent& actual) {
-            SameValues same;
-            same.path.Push(T::className);
-            if constexpr (Services::SaveLoadService::Codec::CustomSerialized<T>) {
-                // Only the data container travels; the service itself comes back empty.
-                const auto& loaded = static_cast<const T&>(actual);
-                if (loaded.Value) return std::string(T::className) + ".Value";
-                same.path.Push("DataContainerValue");
-                same(static_cast<const T&>(expected).DataContainerValue, loaded.DataContainerValue);
-                return same.where;
-            } else {
-                same(static_cast<const T&>(expected), static_cast<const T&>(actual));
-                return same.where;
-            }
-        },
-    };
+    ClassHelperMap helpers;
+    (AddClassHelpers<Slice + 1, static_cast<int>(sizeof...(Slice))>(helpers), ...);
+    return helpers;
 }
 
-template <class... T>
-std::map<std::type_index, ClassHelpers> HelpersFor(Services::SaveLoadService::ComponentTypeList<T...>)
+const ClassHelperMap& Helpers()
 {
-    return {{std::type_index(typeid(T)), HelpersOf<T>()}...};
-}
-
-const std::map<std::type_index, ClassHelpers>& Helpers()
-{
-    static const auto helpers = HelpersFor(Services::SaveLoadService::SavableComponentTypes{});
+    static const ClassHelperMap helpers = HelpersOfSlices(std::make_integer_sequence<int, VOREK_ROUND_TRIP_SLICES>{});
     return helpers;
 }
 

@@ -212,7 +212,7 @@ void AfterNotificationGameStartConditionNode::ReadFields(NodeFields& fields) { I
 
 std::string AfterNotificationGameStartConditionNode::DisplayName() const
 {
-    return std::string("Is AfterNotificationGameStart event with: ") + (InRange ? "inRange" : "Overdue");
+    return std::string("Is AfterNotificationGameStart event with: ").append(InRange ? "inRange" : "Overdue");
 }
 
 std::unique_ptr<InitializeConditionNodeLogicBase> AfterNotificationGameStartConditionNode::InitializeLogic() const
