@@ -1,6 +1,7 @@
 // Analytics events made in reused blocks: an event lives as long as its holders and a
 // released one leaves its block to the next event of its size.
 
+#include "Components/FieldTypes.h"
 #include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
 
