@@ -860,7 +860,7 @@ def write_contexts(model, writer):
             kind = "PrimaryEntityIndex" if index["primary"] else "EntityIndex"
             part += [f"    contexts.{prop[ctx]}->AddEntityIndex(std::make_unique<{ECS}::{kind}<{entity}, {key}>>(",
                      f"        Contexts::{index['name']}, contexts.{prop[ctx]}->GetGroup({ctx}Matcher::{member['name']}()),",
-                     f"        []({entity}& entity, {ECS}::IComponent* component) {{",
+                     f"        +[]({entity}& entity, {ECS}::IComponent* component) -> const {key}& {{",
                      f"            const auto& held = component != nullptr ? static_cast<const ::{member['class']}&>(*component)"
                      f" : entity.{lower_first(member['name'])}();",
                      f"            return held.{index['field']};", "        }));"]

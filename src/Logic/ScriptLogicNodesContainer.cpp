@@ -5,6 +5,8 @@
 #include "Logic/ScriptNodes/ScriptFlowNodeLogics.h"
 #include "Logic/ScriptNodes/SelectorNodeLogics.h"
 
+#include <cstddef>
+
 namespace Vorek::Logic {
 
 ScriptLogicNodesContainer::ScriptLogicNodesContainer(
@@ -34,15 +36,16 @@ void ScriptLogicNodesContainer::Initialize()
         std::make_unique<IsRestartAvailableBranchSelectorNodeLogic>(systemHash, config),
     };
     for (auto& logic : logics) {
-        const ScriptLogicNodeType type = logic->NodeType();
-        conditionNodes[type] = std::move(logic);
+        const auto at = static_cast<std::size_t>(logic->NodeType());
+        if (at >= logicsByType_.size()) logicsByType_.resize(at + 1);
+        logicsByType_[at] = std::move(logic);
     }
 }
 
 ScriptLogicNode* ScriptLogicNodesContainer::GetNodeLogic(ScriptLogicNodeType type) const
 {
-    const auto found = conditionNodes.find(type);
-    return found == conditionNodes.end() ? nullptr : found->second.get();
+    const auto at = static_cast<std::size_t>(type);
+    return at < logicsByType_.size() ? logicsByType_[at].get() : nullptr;
 }
 
 } // namespace Vorek::Logic

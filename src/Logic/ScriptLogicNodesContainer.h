@@ -4,8 +4,8 @@
 
 #include "Logic/ScriptLogicNode.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
@@ -33,7 +33,9 @@ public:
 
 private:
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
-    std::map<ScriptLogicNodeType, std::unique_ptr<ScriptLogicNode>> conditionNodes;
+    // By the kind's value (the kinds are a few small numbers): a walk asks at every
+    // node it runs.
+    std::vector<std::unique_ptr<ScriptLogicNode>> logicsByType_;
 };
 
 } // namespace Vorek::Logic

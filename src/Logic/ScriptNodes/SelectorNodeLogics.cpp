@@ -8,6 +8,7 @@
 #include "Logic/NodeLogicData.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
 #include "Platform/Engine/Engine.h"
 
@@ -17,6 +18,7 @@
 namespace Vorek::Logic {
 
 using Extentions::CalculationsExtensions;
+using Metrics::Events::MakeMetricEvent;
 using Platform::Engine::Debug;
 
 namespace {
@@ -67,7 +69,9 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         EndWalkHere(node);
         return;
     }
-    node.ReplaceNextScriptNode(*target);
+    // A node that already leads there keeps its record: nothing listens to the link,
+    // and most visits choose the branch the last one chose.
+    if (!node.hasNextScriptNode() || node.nextScriptNode().Id != *target) node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
 }
 
@@ -139,8 +143,8 @@ std::optional<std::string> QuestionBranchSelectorNodeLogic::ChoosePort(Visit& vi
     visit.readEntity = counter;
     const QuestionCounterComponent& answers = counter->questionCounter();
     std::string port = answers.Bad < answers.Good ? "GoodBranch" : "BadBranch";
-    CalculationsExtensions::SendMetricEvent(*visit.contexts.calculations,
-                                            std::make_shared<Metrics::Events::QuestionBranchEvent>(MainScriptId(visit), port));
+    CalculationsExtensions::SendMetricEvent(
+        *visit.contexts.calculations, MakeMetricEvent<Metrics::Events::QuestionBranchEvent>(MainScriptId(visit), port));
     return port;
 }
 
@@ -161,7 +165,7 @@ std::optional<std::string> VorekMoodSelectorNodeLogic::ChoosePort(Visit& visit) 
     const float shark = vorek && vorek->hasShark() ? vorek->shark().Value : 0.0f;
     CalculationsExtensions::SendMetricEvent(
         *visit.contexts.calculations,
-        std::make_shared<Metrics::Events::VorekMoodSelectorEvent>(MainScriptId(visit), love >= shark, love, shark));
+        MakeMetricEvent<Metrics::Events::VorekMoodSelectorEvent>(MainScriptId(visit), love >= shark, love, shark));
     return std::string(love < shark ? "SharkBranch" : "LoveBranch");
 }
 
@@ -204,7 +208,7 @@ std::optional<std::string> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit&
             }
     CalculationsExtensions::SendMetricEvent(
         *visit.contexts.calculations,
-        std::make_shared<Metrics::Events::CounterBranchSelectorEvent>(MainScriptId(visit), counterTag, chosen));
+        MakeMetricEvent<Metrics::Events::CounterBranchSelectorEvent>(MainScriptId(visit), counterTag, chosen));
     return chosen;
 }
 

@@ -95,6 +95,35 @@ private:
 template <class E, class K>
 using KeyGetter = std::function<K(E& entity, IComponent* component)>;
 
+// Reads the key of an entity in place, from the same component as a KeyGetter: what
+// the generated indices give, so that a text key is not copied at every change.
+template <class E, class K>
+using KeyReader = const K& (*)(E& entity, IComponent* component);
+
+// Where an index takes its keys from: a reader, or else a getter.
+template <class E, class K>
+class KeySource {
+public:
+    explicit KeySource(KeyGetter<E, K> getKey) : getKey_(std::move(getKey)) {}
+    explicit KeySource(KeyReader<E, K> readKey) : readKey_(readKey) {}
+
+    // Calls use(key) with the entity's key.
+    template <class Use>
+    void With(E& entity, IComponent* component, Use&& use) const
+    {
+        if (readKey_ != nullptr) {
+            use(readKey_(entity, component));
+            return;
+        }
+        const K key = getKey_(entity, component);
+        use(key);
+    }
+
+private:
+    KeyGetter<E, K> getKey_;
+    KeyReader<E, K> readKey_ = nullptr;
+};
+
 // Many entities per key. GetEntities hands out the index's own live set of a key,
 // in the order the entities joined the key; a replace that keeps the key keeps the
 // entity's place. Joining and leaving cost O(1) amortised. A key's set is made
@@ -109,7 +138,12 @@ template <class E, class K>
 class EntityIndex final : public AbstractEntityIndex {
 public:
     EntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), getKey_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+    {
+        Activate();
+    }
+    EntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
+        : AbstractEntityIndex(std::move(name), group), key_(readKey)
     {
         Activate();
     }
@@ -129,21 +163,7 @@ protected:
     {
         auto& typed = static_cast<E&>(entity);
         if (IsReplacing(entity) && !group().ContainsEntity(entity)) return; // it left meanwhile
-        const K key = getKey_(typed, component);
-        auto found = index_.find(key);
-        if (found == index_.end()) {
-            SweepEmptySets();
-            found = NewSet(key);
-            ++emptySets_;
-        }
-        EntitySet<E>& set = found->second;
-        Place& place = PlaceOf(entity);
-        if (place.set == &set) return; // a replace that kept the key
-        if (place.set != nullptr) Leave(entity);
-        if (set.count_ == 0) --emptySets_;
-        place = {&set, set.slots_.size()};
-        set.slots_.push_back(&typed);
-        ++set.count_;
+        key_.With(typed, component, [this, &typed](const K& key) { Join(typed, key); });
     }
     void OnRemoved(Entity& entity, IComponent*) override
     {
@@ -168,6 +188,24 @@ private:
         EntitySet<E>* set = nullptr;
         std::size_t at = 0;
     };
+
+    void Join(E& typed, const K& key)
+    {
+        auto found = index_.find(key);
+        if (found == index_.end()) {
+            SweepEmptySets();
+            found = NewSet(key);
+            ++emptySets_;
+        }
+        EntitySet<E>& set = found->second;
+        Place& place = PlaceOf(typed);
+        if (place.set == &set) return; // a replace that kept the key
+        if (place.set != nullptr) Leave(typed);
+        if (set.count_ == 0) --emptySets_;
+        place = {&set, set.slots_.size()};
+        set.slots_.push_back(&typed);
+        ++set.count_;
+    }
 
     bool IsReplacing(const Entity& entity) const { return group().replacingEntity() == &entity; }
 
@@ -238,7 +276,7 @@ private:
         set.first_ = 0;
     }
 
-    KeyGetter<E, K> getKey_;
+    KeySource<E, K> key_;
     // Node-based, so a key's set stays where it is while keys are added.
     std::unordered_map<K, EntitySet<E>> index_;
     // The empty sets taken from their keys, for later keys.
@@ -257,7 +295,12 @@ template <class E, class K>
 class PrimaryEntityIndex final : public AbstractEntityIndex {
 public:
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), getKey_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+    {
+        Activate();
+    }
+    PrimaryEntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
+        : AbstractEntityIndex(std::move(name), group), key_(readKey)
     {
         Activate();
     }
@@ -277,35 +320,12 @@ protected:
     void OnAdded(Entity& entity, IComponent* component) override
     {
         auto& typed = static_cast<E&>(entity);
-        K key = getKey_(typed, component);
-        if constexpr (flat) {
-            if (const auto put = index_.TryInsert(key, &typed); put.inserted || *put.value == &typed) return;
-        } else {
-            const auto found = index_.find(key);
-            if (found == index_.end()) {
-                Insert(std::move(key), typed);
-                return;
-            }
-            if (found->second == &typed) return;
-        }
-        throw EcsException("Entity for key '" + KeyToString(key) + "' already exists!",
-                           "Only one entity for a primary key is allowed.");
+        key_.With(typed, component, [this, &typed](const K& key) { Claim(typed, key); });
     }
     void OnRemoved(Entity& entity, IComponent* component) override
     {
-        // Only the entity the key belongs to gives it up. Keys go with their entity,
-        // so ever-growing identifiers do not grow the index.
-        const K key = getKey_(static_cast<E&>(entity), component);
-        if constexpr (flat) {
-            if (index_.Find(key) == &entity) index_.Erase(key);
-        } else {
-            auto found = index_.find(key);
-            if (found == index_.end() || found->second != &entity) return;
-            if (spare_.size() < maxSpare)
-                spare_.push_back(index_.extract(found));
-            else
-                index_.erase(found);
-        }
+        auto& typed = static_cast<E&>(entity);
+        key_.With(typed, component, [this, &typed](const K& key) { GiveUp(typed, key); });
     }
     void Clear() override
     {
@@ -321,20 +341,51 @@ private:
     // Keys that come and go (a finger's touch, say) reuse the map's nodes.
     static constexpr std::size_t maxSpare = 32;
 
-    void Insert(K key, E& entity)
+    void Claim(E& typed, const K& key)
+    {
+        if constexpr (flat) {
+            if (const auto put = index_.TryInsert(key, &typed); put.inserted || *put.value == &typed) return;
+        } else {
+            const auto found = index_.find(key);
+            if (found == index_.end()) {
+                Insert(key, typed);
+                return;
+            }
+            if (found->second == &typed) return;
+        }
+        throw EcsException("Entity for key '" + KeyToString(key) + "' already exists!",
+                           "Only one entity for a primary key is allowed.");
+    }
+    void GiveUp(E& entity, const K& key)
+    {
+        // Only the entity the key belongs to gives it up. Keys go with their entity,
+        // so ever-growing identifiers do not grow the index.
+        if constexpr (flat) {
+            if (index_.Find(key) == &entity) index_.Erase(key);
+        } else {
+            auto found = index_.find(key);
+            if (found == index_.end() || found->second != &entity) return;
+            if (spare_.size() < maxSpare)
+                spare_.push_back(index_.extract(found));
+            else
+                index_.erase(found);
+        }
+    }
+
+    void Insert(const K& key, E& entity)
     {
         if (spare_.empty()) {
-            index_.emplace(std::move(key), &entity);
+            index_.emplace(key, &entity);
             return;
         }
         typename Map::node_type node = std::move(spare_.back());
         spare_.pop_back();
-        node.key() = std::move(key);
+        node.key() = key;
         node.mapped() = &entity;
         index_.insert(std::move(node));
     }
 
-    KeyGetter<E, K> getKey_;
+    KeySource<E, K> key_;
     std::conditional_t<flat, Core::FlatKeyMap<K, E*>, Map> index_;
     std::vector<typename Map::node_type> spare_;
 };

@@ -21,6 +21,15 @@ KeyGetter<TestEntity, decltype(C::value)> ValueOf()
     };
 }
 
+// The same key read in place, as the generated indices read theirs.
+template <class C>
+KeyReader<TestEntity, decltype(C::value)> ReadOf()
+{
+    return +[](TestEntity& entity, IComponent* component) -> const decltype(C::value)& {
+        return (component != nullptr ? static_cast<C*>(component) : &entity.Get<C>())->value;
+    };
+}
+
 struct NameKey {
     static constexpr const char* label = "String";
     using Component = Name;
@@ -161,6 +170,40 @@ TYPED_TEST(EntityIndexKeyTest, EntityIndexHandsOutTheLiveSetOfAKey)
     EXPECT_TRUE(firstSet.empty());
     EXPECT_EQ(index.GetEntities(second), (std::vector<TestEntity*>{&a}));
     EXPECT_EQ(&index.GetEntities(first), &firstSet);
+}
+
+TYPED_TEST(EntityIndexKeyTest, IndicesThatReadTheirKeysInPlaceFollowTheSameChanges)
+{
+    using C = typename TestFixture::C;
+    using K = typename TestFixture::K;
+    const K first = TypeParam::First();
+    const K second = TypeParam::Second();
+    auto& before = this->Make(first); // indexed from its present state
+    PrimaryEntityIndex<TestEntity, K> primary("primary", this->group(), ReadOf<C>());
+    EntityIndex<TestEntity, K> multi("multi", this->group(), ReadOf<C>());
+    EXPECT_EQ(primary.GetEntity(first), &before);
+    EXPECT_EQ(multi.GetEntities(first), (std::vector<TestEntity*>{&before}));
+
+    // A replace gives up the key of the component it takes away.
+    before.template Replace<C>(second);
+    auto& after = this->Make(first);
+    EXPECT_EQ(primary.GetEntity(first), &after);
+    EXPECT_EQ(primary.GetEntity(second), &before);
+    EXPECT_EQ(multi.GetEntities(first), (std::vector<TestEntity*>{&after}));
+    EXPECT_EQ(multi.GetEntities(second), (std::vector<TestEntity*>{&before}));
+
+    auto& rejected = this->context.CreateEntity();
+    EXPECT_THROW(rejected.template Add<C>(first), EcsException);
+    EXPECT_EQ(primary.GetEntity(first), &after);
+    rejected.Destroy();
+    EXPECT_EQ(primary.GetEntity(first), &after);
+
+    before.template Remove<C>();
+    after.Destroy();
+    EXPECT_EQ(primary.GetEntity(first), nullptr);
+    EXPECT_EQ(primary.GetEntity(second), nullptr);
+    EXPECT_TRUE(multi.GetEntities(first).empty());
+    EXPECT_TRUE(multi.GetEntities(second).empty());
 }
 
 class EntityIndexTest : public ::testing::Test {

@@ -251,6 +251,54 @@ TEST_F(ScriptExecutionTest, AWalkThatComesBackToANodeStopsThereAndNamesTheScript
     EXPECT_EQ(second.logicScriptMode().ScriptNodeId, "ring-a");
 }
 
+TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWalksFound)
+{
+    // Compiled by hand, so that links and nodes can change between walks.
+    LogicConfigContext& logicConfig = *world.contexts.logicConfig;
+    const auto node = [&](const std::string& id, ScriptLogicNodeType type) -> LogicConfigEntity& {
+        LogicConfigEntity& entity = logicConfig.CreateEntity();
+        entity.AddBindToLogicScript("Hops");
+        entity.AddLogicScriptNode(id);
+        entity.AddScriptNodeType(type);
+        return entity;
+    };
+    LogicConfigEntity& start = node("hop-start", ScriptLogicNodeType::StartScript);
+    start.AddNextScriptNode("hop-wait");
+    LogicConfigEntity* wait = &node("hop-wait", ScriptLogicNodeType::TriggersGroup);
+    GameEntity& container = Container(701, "Hops", "hop-start");
+    const auto walkFromStart = [&] {
+        Walk(701, "Hops", "hop-start");
+        world.Frame();
+        return container.logicScriptMode().ScriptNodeId;
+    };
+    ASSERT_EQ(walkFromStart(), "hop-wait");
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::string endsAt;
+    };
+    const std::vector<Change> changes = {
+        {"the link names another node", [&] { start.ReplaceNextScriptNode("hop-other"); }, "hop-start"},
+        {"a node is made under the id", [&] { node("hop-other", ScriptLogicNodeType::TriggersGroup); }, "hop-other"},
+        {"the link names the first node again", [&] { start.ReplaceNextScriptNode("hop-wait"); }, "hop-wait"},
+        {"the node is made again, now going on",
+         [&] {
+             wait->Destroy();
+             wait = &node("hop-wait", ScriptLogicNodeType::StartScript);
+             wait->AddNextScriptNode("hop-other");
+         },
+         "hop-other"},
+        {"the node loses its id", [&] { wait->RemoveLogicScriptNode(); }, "hop-start"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(walkFromStart(), c.endsAt);
+        EXPECT_EQ(world.Errors(), Names{});
+    }
+}
+
 TEST_F(ScriptExecutionTest, ASelectorWhoseChosenBranchIsNotConnectedEndsTheWalkInsteadOfFollowingAnEarlierBranch)
 {
     // The first container finds no Vorek and takes the connected "TheyBranch"; the

@@ -535,6 +535,38 @@ TEST_F(TriggerGraphNodesTest, ANodeWithNoWayOnThrowsTheRunTimeWiringTexts)
               "TriggerNode without connection: group; in graph: reaction");
 }
 
+TEST_F(TriggerGraphNodesTest, AStepFollowsTheConnectionsANodeHasWhenItIsMade)
+{
+    using namespace ReactionConditionsEditor;
+    auto& trigger = world.Add<ScriptTrigger>("trigger");
+    auto& group = world.Add<TriggersGroup>("group");
+    auto& feeder = world.Add<StartScript>("feeder");
+    auto& target = world.Add<EndScript>("target");
+    const NextGraphStepInfo arriving{"trigger", std::nullopt, false, true, std::nullopt};
+
+    // A trigger with nothing connected, then under a group, then with a branch too.
+    EXPECT_EQ(ThrownBy([&] { trigger.ExecuteNode(world.contexts, 0); }),
+              "TriggerNode without connection: trigger; in graph: reaction");
+    world.Connect(group, "Trigger 1", trigger, "TriggerConnection");
+    NextGraphStepInfo step = trigger.ExecuteNode(world.contexts, 0);
+    EXPECT_EQ(step.TargetId, std::optional<std::string>("group"));
+    EXPECT_TRUE(step.CanMoveTriggersGraph);
+    world.Connect(trigger, "IsBranch", target, "Connection");
+    step = trigger.ExecuteNode(world.contexts, 0);
+    EXPECT_EQ(step.TargetId, std::optional<std::string>("target"));
+    EXPECT_TRUE(step.CanMoveScriptGraph);
+
+    // A group fed by a script node is no member of a trigger graph: it has no way on
+    // until its "Next" leads to a script node.
+    world.Connect(feeder, "Next", group, "Connection");
+    EXPECT_EQ(ThrownBy([&] { group.ExecuteNode(arriving, world.contexts, 0); }),
+              "TriggerNode without connection: group; in graph: reaction");
+    world.Connect(group, "Next", target, "Connection");
+    step = group.ExecuteNode(arriving, world.contexts, 0);
+    EXPECT_EQ(step.TargetId, std::optional<std::string>("target"));
+    EXPECT_TRUE(step.CanMoveScriptGraph);
+}
+
 TEST_F(TriggerGraphNodesTest, TheTriggerStampsItsCommandsAndSharesTheKeyOfItsOutermostGroup)
 {
     using namespace ReactionConditionsEditor;

@@ -6,6 +6,7 @@
 #include "Extentions/CalculationsExtensions.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionParams.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
 #include "Platform/Engine/Engine.h"
 
@@ -59,8 +60,8 @@ void Report(Contexts& contexts, GestureType gesture, ReactionSpeedType speed)
 {
     Extentions::CalculationsExtensions::SendMetricEvent(
         *contexts.calculations,
-        std::make_shared<Metrics::Events::VorekReactionEvent>(ReactionsLogicExtentions::GetCurrentMainScriptId(*contexts.game),
-                                                              gesture, speed));
+        Metrics::Events::MakeMetricEvent<Metrics::Events::VorekReactionEvent>(
+            ReactionsLogicExtentions::GetCurrentMainScriptId(*contexts.game), gesture, speed));
 }
 
 // The completing inscription is the last of its kind on screen: fewer than two

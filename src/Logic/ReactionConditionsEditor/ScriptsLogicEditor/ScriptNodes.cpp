@@ -193,13 +193,14 @@ void TriggersGroupBase::WriteTriggersGroupHash(std::uint64_t graphUserId, std::s
 
 void TriggersGroupBase::MoveOn(NextGraphStepInfo& step) const
 {
-    if (const IScriptNode* next = FirstScriptNodeBehind("Next")) {
+    const Platform::Graph::NodePort* output = GetOutputPort("Next");
+    if (const IScriptNode* next = next_.Of(output ? output->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
         return;
     }
     const Platform::Graph::NodePort* input = GetInputPort("Connection");
-    if (const auto* parent = dynamic_cast<const ITriggersGraphNode*>(input ? input->firstConnectedNode() : nullptr)) {
+    if (const ITriggersGraphNode* parent = parent_.Of(input ? input->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, parent->UID());
         step.CanMoveTriggersGraph = true;
         return;

@@ -8,6 +8,7 @@
 #include "Configs/Logic/ScriptableObjectLogicConfig.h"
 #include "Logic/ReactionConditionsEditor/ConditionNodeInitializers.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ConnectedNodeCast.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/HappenedScriptTriggersPools.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -141,6 +142,11 @@ protected:
     // ScriptGraphWiringError "TriggerNode without connection: <uid>; in graph: <graph>"
     // when there is neither.
     void MoveOn(NextGraphStepInfo& step) const;
+
+private:
+    // What "Next" and "Connection" lead to, cast once per connected node.
+    ConnectedNodeCast<IScriptNode> next_;
+    ConnectedNodeCast<ITriggersGraphNode> parent_;
 };
 
 // Lets the trigger graph through as soon as any member fires.

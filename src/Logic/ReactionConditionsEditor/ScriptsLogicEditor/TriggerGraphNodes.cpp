@@ -33,7 +33,7 @@ void ScriptTrigger::InitializeAction(LogicConfigEntity& entity) const { entity.R
 const ITriggersGraphNode* ScriptTrigger::ParentGroup() const
 {
     const Platform::Graph::NodePort* input = GetInputPort(TriggerConnectionPortName);
-    return dynamic_cast<const ITriggersGraphNode*>(input ? input->firstConnectedNode() : nullptr);
+    return parentGroup_.Of(input ? input->firstConnectedNode() : nullptr);
 }
 
 NextGraphStepInfo ScriptTrigger::ExecuteNode(Contexts& contexts, std::uint64_t actionProcessingData) const
@@ -49,7 +49,7 @@ void ScriptTrigger::ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProc
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;
     const Platform::Graph::NodePort* branch = GetOutputPort(IsBranchPortName);
-    if (const auto* next = dynamic_cast<const IScriptNode*>(branch ? branch->firstConnectedNode() : nullptr)) {
+    if (const IScriptNode* next = branchTarget_.Of(branch ? branch->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
         if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData)) {

@@ -6,6 +6,7 @@
 
 #include "Logic/ReactionConditionsEditor/ConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ConnectedNodeCast.h"
 
 #include <cstdint>
 #include <string>
@@ -71,6 +72,10 @@ protected:
 
 private:
     const ITriggersGraphNode* ParentGroup() const;
+
+    // What "IsBranch" and "TriggerConnection" lead to, cast once per connected node.
+    ConnectedNodeCast<IScriptNode> branchTarget_;
+    ConnectedNodeCast<ITriggersGraphNode> parentGroup_;
 };
 
 // Registers the trigger-graph node types under their class names.
