@@ -14,6 +14,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameComponentsLookup.h"
 #include "Input/InputEntity.h"
+#include "InputSystem/IInputEventObject.h"
 #include "InputSystem/PartialViewEventaData.h"
 #include "Services/Graffiti/GraffitiPartParseInfo.h"
 #include "Systems/RoomGraffitiSystems/PartialGraffitiSystems.h"

@@ -2,11 +2,12 @@
 # Sets up, builds and runs every test; then builds the library, the game and the
 # benchmarks in the Release configuration too (build-release/), so that no
 # configuration can break or warn unseen. Each source is built at least once:
-# the tests in build/ (where they run), the benchmarks in build-release/ (where
-# their figures mean something), the library and the game in both.
+# the tests in build/ (Debug, where they run: unoptimized code compiles cheapest
+# and the suite still runs in about a minute), the benchmarks in build-release/
+# (where their figures mean something), the library and the game in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
+BUILD_TYPE=Debug scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
 (cd build && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 4)")
 BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=ON

@@ -433,8 +433,16 @@ def write_field_types(model, writer):
         out.append(f"class {ctx}Entity;")
         out.append(f"class {ctx}Context;")
     out.append("")
-    headers = sorted({t["header"] for t in model.types.values() if t.get("header")} | set(model.headers))
+    # Classes and interfaces are held by pointer, so a declaration does: including their
+    # headers here would put them, and all they include, in nearly every unit. Only the
+    # owners of nested enumerations and the listed headers are included.
+    headers = sorted({t["header"] for t in model.types.values()
+                      if t.get("header") and t["kind"] not in ("class", "interface")} | set(model.headers))
     out += [f'#include "{h}"' for h in headers]
+    declared = [t for t in model.types.values() if t.get("header") and t["kind"] in ("class", "interface")]
+    for entry in sorted(declared, key=lambda t: model.cpp_name(t["name"])):
+        namespace, _, name = model.cpp_name(entry["name"]).lstrip(":").rpartition("::")
+        out.append(f"namespace {namespace} {{ class {name}; }}" if namespace else f"class {name};")
     opaque = [t for t in model.types.values() if not t.get("header") and (
         t["kind"] in ("class", "interface") or (t["kind"] == "record" and not t.get("fields")))
         and t["name"] not in model.listener_interfaces]

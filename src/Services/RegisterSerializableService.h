@@ -3,6 +3,7 @@
 #include "Components/Interfaces/ISavableEntityEntity.h"
 #include "EcsExtentions/ComponentIndicesMap.h"
 #include "Platform/Ecs/Systems.h"
+#include "Services/SaveLoadService/ISerializationDataContainer.h"
 
 #include <concepts>
 #include <functional>

@@ -2,8 +2,10 @@
 
 #include "Configs/Localization/Localization.h"
 #include "Contexts/Contexts.h"
+#include "Services/Idenifier/IIdentifierService.h"
 #include "Services/RegisterSerializableService.h"
 #include "Services/RegisterServiceSystem.h"
+#include "Services/SaveLoadService/ISerializationDataContainer.h"
 
 #include <memory>
 #include <type_traits>

@@ -1,3 +1,4 @@
+#include "Configs/EditorConstants/SOValue.h"
 #include "Contexts/ContextsExtensions.h"
 
 #include <gtest/gtest.h>

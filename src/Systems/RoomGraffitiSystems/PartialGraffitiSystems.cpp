@@ -9,6 +9,7 @@
 #include "Game/GameMatcher.h"
 #include "Input/InputContext.h"
 #include "Input/InputEntity.h"
+#include "InputSystem/IInputEventObject.h"
 #include "InputSystem/PartialViewEventaData.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Services/Graffiti/GraffitiPartParseInfo.h"

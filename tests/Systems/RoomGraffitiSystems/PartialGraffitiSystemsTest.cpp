@@ -4,6 +4,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Input/InputEntity.h"
+#include "InputSystem/IInputEventObject.h"
 #include "InputSystem/PartialViewEventaData.h"
 #include "Platform/Engine/Screen.h"
 #include "Services/Graffiti/GraffitiPartParseInfo.h"

@@ -1,5 +1,6 @@
 #include "Systems/ShakeSystems/ShakeCounterSystem.h"
 
+#include "Platform/Input/Input.h"
 #include "support/FrameTestWorld.h"
 
 #include <gtest/gtest.h>

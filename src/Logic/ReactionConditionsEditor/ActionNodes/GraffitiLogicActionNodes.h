@@ -5,6 +5,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
 
 #include "Logic/ScriptGraphPriority.h"
+#include "Platform/Graph/GraphAsset.h"
 
 #include <memory>
 #include <string>

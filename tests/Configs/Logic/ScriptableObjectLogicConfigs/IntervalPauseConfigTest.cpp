@@ -3,6 +3,7 @@
 #include "Configs/ContentError.h"
 #include "Configs/Logic/ScriptableObjectLogicConfigs/IntervalPauseConfig.h"
 #include "Configs/Logic/StoryLoader.h"
+#include "Platform/Input/Input.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
