@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=OFF
-exec build/vorek "$@"
+BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=OFF
+exec build-release/vorek "$@"
