@@ -5,7 +5,9 @@
 // interval pauses (an action time of each falls due every frame), inscription batches (an
 // inscription of the batch completes every frame, and the next one is spawned),
 // fast/slow reactions (Vorek is triple-tapped fast every frame) and sleep pauses
-// (the game is opened early from a notification every frame). Every container is
+// (the game is opened early from a notification every frame); the events are raised
+// as the game raises them, for the pass that carries them, and the batches'
+// inscriptions attach their kind's script. Every container is
 // offered its event through its node's condition and the accepted ones' commands
 // run through the executor, as the reaction choice hands them over; one more command
 // per frame runs 300 vertical commands of the kinds these nodes build (HUD texts with
@@ -16,6 +18,7 @@
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Configs/Logic/ScriptableObjectLogicConfig.h"
 #include "Configs/Logic/StoryLoader.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Graffiti/SceneGraffitiCommands.h"
@@ -77,8 +80,18 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
             << "\", \"input\": \"Connection\"}, {\"from\": \"" << k << "\", \"output\": \"Next\", \"to\": \"" << k
             << "-end\", \"input\": \"Connection\"}]}";
     }
+    // The batches' inscriptions run the script of their kind, which waits as an
+    // inscription waits for its gesture.
+    std::ofstream(story / "inscription.json") << R"({"nodes": [{"uid": "text-start", "type": "StartScript"},
+  {"uid": "text-wait", "type": "TriggersGroup"}, {"uid": "text-end", "type": "EndScript"}],
+ "links": [{"from": "text-start", "output": "Next", "to": "text-wait", "input": "Connection"},
+  {"from": "text-wait", "output": "Next", "to": "text-end", "input": "Connection"}]})";
     std::ofstream(story / "ReactionsLogicConfig.json") << R"({"RootGraph": "Root",
- "Graphs": ["Root.json", "pause.json", "batch.json", "fs.json", "sleep.json"],
+ "Graphs": ["Root.json", "pause.json", "batch.json", "fs.json", "sleep.json", "inscription.json"],
+ "InscriptionLogics": {"BatchText": {"Type": "None", "Script": "inscription",
+  "InitializeComponent": {"class": "SimpleShowInscriptionInitialize"},
+  "LogicComponent": {"class": "InscriptionTapLogic"},
+  "EndLogicModifier": {"class": "CompleteDestructableEndInscriptionLogic"}}},
  "Constants": {"T": {"type": "IntervalPauseExistTime", "value": 3600},
   "N": {"type": "IntervalPauseInscriptionsCount", "value": 4},
   "K": {"type": "IntervalPauseInscriptionsPool", "value": ["k1", "k2", "k3"]}},
@@ -101,6 +114,11 @@ void BM_SelfControlledFrame(benchmark::State& state)
     Vorek::Bench::BenchEngine bench("vorek-selfcontrolled-bench");
     Vorek::Configs::Configs configs;
     configs.ReactionsLogicConfig = Vorek::Configs::LoadReactionsLogicConfig(WriteStory(bench.folder));
+    // The rooms name the inscription logic of the batches' kind.
+    auto rooms = std::make_shared<Vorek::Configs::RoomsConfig>();
+    rooms->inscriptionLogicTypes[::InscriptionScriptType::None] =
+        configs.ReactionsLogicConfig->InscriptionLogics.find("BatchText")->second;
+    configs.RoomsConfig = rooms;
 
     Contexts contexts;
     auto identifiers = std::make_shared<Vorek::Bench::CountingIdentifiers>();
@@ -194,10 +212,10 @@ void BM_SelfControlledFrame(benchmark::State& state)
     GameEntity& filler = game.CreateEntity();
     filler.AddUnsavableId(nextId());
 
+    // Raised as the game raises them: an event entity, mirrored on its target until
+    // the pass that carries it ends.
     const auto events = [&](GameEntity& entity, GameLogicEvent event) {
-        auto map = std::make_shared<Vorek::Platform::Core::OrderedMap<GameLogicEvent, std::uint64_t>>();
-        map->insert_or_assign(event, entity.unsavableId().Value);
-        entity.ReplaceGameLogicEvents(map);
+        ReactionsLogicExtentions::TriggerGameLogicEvent(entity, game, *contexts.services, event);
     };
     int accepted = 0;
     const auto frame = [&] {
@@ -245,11 +263,8 @@ void BM_SelfControlledFrame(benchmark::State& state)
         mirror.Cleanup();
     };
     for (int i = 0; i < 5; ++i) frame();
-    // The world has no inscription logic assets: the batches' texts are shown without
-    // one, which the attaching says. Anything else is a fault of the frame.
     for (const auto& record : bench.engine->log().records())
-        if (record.level == Vorek::Platform::Engine::LogLevel::Error &&
-            record.text.rfind("No script logic to attach to", 0) != 0)
+        if (record.level == Vorek::Platform::Engine::LogLevel::Error)
             throw std::runtime_error("the frame logs errors: " + record.text);
     if (accepted != Containers) throw std::runtime_error("not every waiting node accepted its event");
 
