@@ -5,7 +5,9 @@
 // interval pauses (an action time of each falls due every frame), inscription batches (an
 // inscription of the batch completes every frame, and the next one is spawned),
 // fast/slow reactions (Vorek is triple-tapped fast every frame) and sleep pauses
-// (the game is opened early from a notification every frame). Every container is
+// (the game is opened early from a notification every frame); the events are raised
+// as the game raises them, for the pass that carries them, and the batches'
+// inscriptions attach their kind's script. Every container is
 // offered its event through its node's condition and the accepted ones' commands
 // run through the executor, as the reaction choice hands them over; one more command
 // per frame runs 300 vertical commands of the kinds these nodes build (HUD texts with
@@ -16,6 +18,7 @@
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Configs/Logic/ScriptableObjectLogicConfig.h"
 #include "Configs/Logic/StoryLoader.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Graffiti/SceneGraffitiCommands.h"
@@ -58,7 +61,13 @@ public:
     const std::string& Get(const std::string& key, Vorek::Language) const override { return key; }
 };
 
-// One script per kind, each a start, the self-controlled node and end nodes.
+// The batch containers' nodes: one script each, as every batch shows texts of its own.
+constexpr int Batches = (Containers + 2) / 4;
+
+std::string BatchNode(int batch) { return "batch" + std::to_string(batch); }
+
+// One script per kind (per batch for the batches), each a start, the self-controlled
+// node and end nodes.
 std::filesystem::path WriteStory(const std::filesystem::path& folder)
 {
     const std::filesystem::path story = folder / "story";
@@ -67,8 +76,20 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
   {"uid": "wait", "type": "TriggersGroup"}, {"uid": "end", "type": "EndScript"}],
  "links": [{"from": "start", "output": "Next", "to": "wait", "input": "Connection"},
   {"from": "wait", "output": "Next", "to": "end", "input": "Connection"}]})";
-    for (const char* kind : {"pause", "batch", "fs", "sleep"}) {
-        const std::string k = kind;
+    std::vector<std::string> nodes = {"pause", "fs", "sleep"};
+    for (int batch = 0; batch < Batches; ++batch) nodes.push_back(BatchNode(batch));
+    std::string graphs;
+    std::string batchConfigs;
+    for (const std::string& k : nodes) {
+        graphs += ", \"" + k + ".json\"";
+        if (k.rfind("batch", 0) == 0) {
+            batchConfigs += ",\n  \"" + k + "Config\": {\"type\": \"InscriptionsBatch\", \"fields\": {\"InscriptionsList\": [";
+            for (int text = 1; text <= 3; ++text)
+                batchConfigs += std::string(text > 1 ? ", " : "") +
+                                "{\"type\": \"HudInscriptionLogic\", \"fields\": {\"Key\": \"" + k + "-" +
+                                std::to_string(text) + "\"}}";
+            batchConfigs += "]}}";
+        }
         std::ofstream(story / (k + ".json"))
             << "{\"nodes\": [{\"uid\": \"" << k << "-start\", \"type\": \"StartScript\"},"
             << "{\"uid\": \"" << k << "\", \"type\": \"ScriptableObjectLogicNode\", \"fields\": {\"config\": \"@" << k
@@ -77,18 +98,24 @@ std::filesystem::path WriteStory(const std::filesystem::path& folder)
             << "\", \"input\": \"Connection\"}, {\"from\": \"" << k << "\", \"output\": \"Next\", \"to\": \"" << k
             << "-end\", \"input\": \"Connection\"}]}";
     }
+    // The batches' inscriptions run the script of their kind, which waits as an
+    // inscription waits for its gesture.
+    std::ofstream(story / "inscription.json") << R"({"nodes": [{"uid": "text-start", "type": "StartScript"},
+  {"uid": "text-wait", "type": "TriggersGroup"}, {"uid": "text-end", "type": "EndScript"}],
+ "links": [{"from": "text-start", "output": "Next", "to": "text-wait", "input": "Connection"},
+  {"from": "text-wait", "output": "Next", "to": "text-end", "input": "Connection"}]})";
     std::ofstream(story / "ReactionsLogicConfig.json") << R"({"RootGraph": "Root",
- "Graphs": ["Root.json", "pause.json", "batch.json", "fs.json", "sleep.json"],
+ "Graphs": ["Root.json", "inscription.json")" << graphs << R"(],
+ "InscriptionLogics": {"BatchText": {"Type": "None", "Script": "inscription",
+  "InitializeComponent": {"class": "SimpleShowInscriptionInitialize"},
+  "LogicComponent": {"class": "InscriptionTapLogic"},
+  "EndLogicModifier": {"class": "CompleteDestructableEndInscriptionLogic"}}},
  "Constants": {"T": {"type": "IntervalPauseExistTime", "value": 3600},
   "N": {"type": "IntervalPauseInscriptionsCount", "value": 4},
   "K": {"type": "IntervalPauseInscriptionsPool", "value": ["k1", "k2", "k3"]}},
  "LogicConfigs": {
   "pauseConfig": {"type": "IntervalPauseConfig", "fields": {"time": "@T", "inscriptionsCount": "@N", "tagsPool": "@K",
-    "graffitiPlaces": ["p1", "p2"]}},
-  "batchConfig": {"type": "InscriptionsBatch", "fields": {"InscriptionsList": [
-    {"type": "HudInscriptionLogic", "fields": {"Key": "b1"}},
-    {"type": "HudInscriptionLogic", "fields": {"Key": "b2"}},
-    {"type": "HudInscriptionLogic", "fields": {"Key": "b3"}}]}},
+    "graffitiPlaces": ["p1", "p2"]}})" << batchConfigs << R"(,
   "fsConfig": {"type": "VorekFastSlowReactionsConfig", "fields": {
     "FastActions": [{"type": "VorekSlowFastReaction", "fields": {"key": "f1"}},
                     {"type": "VorekSlowFastReaction", "fields": {"key": "f2"}}]}},
@@ -101,6 +128,12 @@ void BM_SelfControlledFrame(benchmark::State& state)
     Vorek::Bench::BenchEngine bench("vorek-selfcontrolled-bench");
     Vorek::Configs::Configs configs;
     configs.ReactionsLogicConfig = Vorek::Configs::LoadReactionsLogicConfig(WriteStory(bench.folder));
+    // The rooms name an inscription logic for the kinds the frame's texts spawn.
+    auto rooms = std::make_shared<Vorek::Configs::RoomsConfig>();
+    for (const ::InscriptionScriptType kind : {::InscriptionScriptType::None, ::InscriptionScriptType::SimpleTap,
+                                               ::InscriptionScriptType::Dreams, ::InscriptionScriptType::Vorek})
+        rooms->inscriptionLogicTypes[kind] = configs.ReactionsLogicConfig->InscriptionLogics.find("BatchText")->second;
+    configs.RoomsConfig = rooms;
 
     Contexts contexts;
     auto identifiers = std::make_shared<Vorek::Bench::CountingIdentifiers>();
@@ -138,6 +171,7 @@ void BM_SelfControlledFrame(benchmark::State& state)
 
     struct Waiting {
         std::string node;
+        std::string kind;
         GameEntity* container;
         GameEntity* trigger;
         std::uint64_t processData;
@@ -152,7 +186,8 @@ void BM_SelfControlledFrame(benchmark::State& state)
     early.AddNotificationEventResponseType(NotificationResponseType::Early);
     const char* kinds[] = {"pause", "batch", "fs", "sleep"};
     for (int i = 0; i < Containers; ++i) {
-        const std::string node = kinds[i % 4];
+        const std::string kind = kinds[i % 4];
+        const std::string node = kind == "batch" ? BatchNode(i / 4) : kind;
         GameEntity& container = game.CreateEntity();
         container.AddUnsavableId(nextId());
         container.AddLogicScriptMode(node, node, 0);
@@ -160,7 +195,7 @@ void BM_SelfControlledFrame(benchmark::State& state)
         processData.AddUnsavableId(nextId());
         processData.AddActionsGraphUserId(container.unsavableId().Value);
         processData.AddGraphEntityId(container.unsavableId().Value);
-        GameEntity* trigger = node == "pause" ? &pauseTrigger : node == "fs" ? &vorek : node == "sleep" ? &early : nullptr;
+        GameEntity* trigger = kind == "pause" ? &pauseTrigger : kind == "fs" ? &vorek : kind == "sleep" ? &early : nullptr;
         if (trigger == nullptr) {
             trigger = &game.CreateEntity();
             trigger->AddUnsavableId(nextId());
@@ -168,13 +203,13 @@ void BM_SelfControlledFrame(benchmark::State& state)
                 container.unsavableId().Value, node));
         }
         processData.AddTriggeredObjectId(trigger->unsavableId().Value);
-        waiting.push_back({node, &container, trigger, processData.unsavableId().Value,
+        waiting.push_back({node, kind, &container, trigger, processData.unsavableId().Value,
                            configs.ReactionsLogicConfig->GetScriptableObjectLogicConfig(node),
                            ContextsExtensions::GetEntityWithLogicScriptNode(logic, node)});
         Waiting& w = waiting.back();
         w.config->ExecuteAction(container, contexts, *w.nodeEntity, trigger->unsavableId().Value, w.processData, 7);
         // A pause's events are raised for its own data entity.
-        if (node == "pause")
+        if (kind == "pause")
             w.trigger = ContextsExtensions::GetEntityWithTag(
                 game, Vorek::Configs::ScriptableObjectLogicConfig::GetScriptNodeRuntimeDataId(
                           container.unsavableId().Value, node));
@@ -194,10 +229,10 @@ void BM_SelfControlledFrame(benchmark::State& state)
     GameEntity& filler = game.CreateEntity();
     filler.AddUnsavableId(nextId());
 
+    // Raised as the game raises them: an event entity, mirrored on its target until
+    // the pass that carries it ends.
     const auto events = [&](GameEntity& entity, GameLogicEvent event) {
-        auto map = std::make_shared<Vorek::Platform::Core::OrderedMap<GameLogicEvent, std::uint64_t>>();
-        map->insert_or_assign(event, entity.unsavableId().Value);
-        entity.ReplaceGameLogicEvents(map);
+        ReactionsLogicExtentions::TriggerGameLogicEvent(entity, game, *contexts.services, event);
     };
     int accepted = 0;
     const auto frame = [&] {
@@ -214,8 +249,8 @@ void BM_SelfControlledFrame(benchmark::State& state)
             if (data != nullptr && data->hasIntervalPauseStateData())
                 data->intervalPauseStateData().State = IntervalPauseState::SpawnInscription;
             if (data != nullptr && data->hasGraffitiIterator()) data->ReplaceGraffitiIterator(1);
-            if (w.node == "batch") events(*w.trigger, GameLogicEvent::CompleteGraffitiLogic);
-            if (w.node == "pause") events(*w.trigger, GameLogicEvent::IntervalPauseEvent);
+            if (w.kind == "batch") events(*w.trigger, GameLogicEvent::CompleteGraffitiLogic);
+            if (w.kind == "pause") events(*w.trigger, GameLogicEvent::IntervalPauseEvent);
 
             LogicConfigEntity& eventData = logic.CreateEntity();
             eventData.AddTriggeredObjectId(w.trigger->unsavableId().Value);
@@ -245,12 +280,11 @@ void BM_SelfControlledFrame(benchmark::State& state)
         mirror.Cleanup();
     };
     for (int i = 0; i < 5; ++i) frame();
-    // The world has no inscription logic assets: the batches' texts are shown without
-    // one, which the attaching says. Anything else is a fault of the frame.
+    std::string errors;
     for (const auto& record : bench.engine->log().records())
-        if (record.level == Vorek::Platform::Engine::LogLevel::Error &&
-            record.text.rfind("No script logic to attach to", 0) != 0)
-            throw std::runtime_error("the frame logs errors: " + record.text);
+        if (record.level == Vorek::Platform::Engine::LogLevel::Error && errors.find(record.text) == std::string::npos)
+            errors += "\n  " + record.text;
+    if (!errors.empty()) throw std::runtime_error("the frame logs errors:" + errors);
     if (accepted != Containers) throw std::runtime_error("not every waiting node accepted its event");
 
     long frameAllocations = 0;
