@@ -239,11 +239,38 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
         const bool joining = in(matcher.allOfIndices()) || in(matcher.anyOfIndices());
         const bool leaving = in(matcher.noneOfIndices());
         const Reach reach = joining && leaving ? Reach::Both : joining ? Reach::JoinOnAdd : Reach::JoinOnRemove;
-        groupsForIndex_[static_cast<std::size_t>(index)].push_back({&group, reach});
+        groupsForIndex_[static_cast<std::size_t>(index)].push_back(SettlingEntry(group, index, reach));
     }
     if (singleIndex) singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())] = &group;
     OnGroupCreated(*this, group);
     return group;
+}
+
+ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, Reach reach)
+{
+    // The word of the first other all-of index, else of the first other none-of
+    // index; a matcher with neither settles by its group alone.
+    const Matcher& matcher = group.matcher();
+    const auto other = [index](const std::vector<int>& part) {
+        return std::find_if(part.begin(), part.end(), [index](int i) { return i != index; });
+    };
+    IndexGroup entry{&group, reach, 0, 0, 0};
+    const auto all = other(matcher.allOfIndices());
+    const auto none = other(matcher.noneOfIndices());
+    if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) return entry;
+    const int first = all != matcher.allOfIndices().end() ? *all : *none;
+    const auto word = static_cast<std::size_t>(first) / 64;
+    entry.word = static_cast<std::uint32_t>(word);
+    const auto bits = [index, word](const std::vector<int>& part) {
+        std::uint64_t mask = 0;
+        for (int i : part)
+            if (i != index && static_cast<std::size_t>(i) / 64 == word)
+                mask |= std::uint64_t{1} << (static_cast<std::size_t>(i) % 64);
+        return mask;
+    };
+    entry.required = bits(matcher.allOfIndices());
+    entry.forbidden = bits(matcher.noneOfIndices());
+    return entry;
 }
 
 std::unique_ptr<GroupBase> ContextBase::NewGroup(const Matcher& matcher)
@@ -291,6 +318,7 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     // matcher first: it reads the entity's bits, already at hand, and settles most
     // groups (those the entity does not match) without reading their member lists.
     const auto handle = [&entity, added](const IndexGroup& entry) {
+        if (entry.Unmoved(entity)) return GroupBase::Change::None;
         GroupBase& group = *entry.group;
         if (entry.reach == Reach::Both) return group.HandleEntity(entity);
         const bool matches = group.matcher_.Matches(entity);

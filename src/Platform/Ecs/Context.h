@@ -158,10 +158,25 @@ private:
         JoinOnAdd,    // all-of or any-of only: adding can only bring in, removing only take out
         JoinOnRemove, // none-of only: removing can only bring in, adding only take out
     };
+    // Beside the group, one word of its matcher's held bits: those of its all-of
+    // part (`required`) and of its none-of part (`forbidden`) in word `word`, the
+    // entry's own index left out. An entity that lacks a required bit or holds a
+    // forbidden one matches neither before the change of the index nor after it, so
+    // its membership stays as it is (out): the entry settles it without reading the
+    // group.
     struct IndexGroup {
         GroupBase* group;
         Reach reach;
+        std::uint32_t word;
+        std::uint64_t required;
+        std::uint64_t forbidden;
+        bool Unmoved(const Entity& entity) const
+        {
+            const std::uint64_t held = entity.HeldBits(word);
+            return (held & required) != required || (held & forbidden) != 0;
+        }
     };
+    static IndexGroup SettlingEntry(GroupBase& group, int index, Reach reach);
     std::vector<std::vector<IndexGroup>> groupsForIndex_;
     std::deque<std::vector<GroupBase::Change>> changeBuffers_; // stable under nesting
     std::size_t changeDepth_ = 0;

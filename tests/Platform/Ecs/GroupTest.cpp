@@ -468,5 +468,70 @@ TEST_F(GroupTest, MembershipFollowsChangesInEveryWordAMatcherTouches)
     for (auto* group : groups) EXPECT_EQ(group->count(), 0);
 }
 
+// Every held set over four indices in two words of held bits, and every one of those
+// indices added or removed, for matchers whose other parts the entity may lack or
+// hold (its other all-of indices in the same word or another, none-of indices, an
+// index in two parts): each group holds the entity exactly when its matcher selects
+// it, and raises one event exactly when that changed.
+TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
+{
+    Context<TestEntity> wide(128, 0, ContextInfo{"Wide", {}, {}});
+    const std::vector<int> used{3, 63, 64, 100};
+    const std::vector<Matcher> matchers{
+        Matcher::AllOf({3, 64}),
+        Matcher::AllOf({3, 63}).NoneOf({100}),
+        Matcher::AllOf({64}).NoneOf({3, 63}),
+        Matcher::AllOf({3, 63, 64, 100}),
+        Matcher::Any({3, 100}).NoneOf({64}),
+        Matcher::AllOf({63}).AnyOf({63, 100}).NoneOf({3}),
+        Matcher::Any({3, 64}).NoneOf({3, 100}),
+        Matcher::AllOf({100}),
+    };
+    const auto selects = [](const Matcher& m, const TestEntity& e) {
+        const auto has = [&e](int i) { return e.HasComponent(i); };
+        const auto& all = m.allOfIndices();
+        const auto& any = m.anyOfIndices();
+        const auto& none = m.noneOfIndices();
+        return e.isEnabled() && std::all_of(all.begin(), all.end(), has) &&
+               (any.empty() || std::any_of(any.begin(), any.end(), has)) && std::none_of(none.begin(), none.end(), has);
+    };
+    std::vector<Group<TestEntity>*> groups;
+    std::vector<int> events(matchers.size(), 0);
+    for (std::size_t g = 0; g < matchers.size(); ++g) {
+        groups.push_back(&wide.GetGroup(matchers[g]));
+        groups[g]->OnEntityAdded.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+        groups[g]->OnEntityRemoved.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+    }
+    const auto toggle = [](TestEntity& entity, int index) {
+        if (entity.HasComponent(index))
+            entity.RemoveComponent(index);
+        else
+            entity.AddComponent(index, entity.CreateComponent<Level>(index));
+    };
+    for (int bits = 0; bits < 16; ++bits) {
+        TestEntity& entity = wide.CreateEntity();
+        for (std::size_t u = 0; u < used.size(); ++u)
+            if ((bits >> u & 1) != 0) toggle(entity, used[u]);
+        for (std::size_t g = 0; g < matchers.size(); ++g)
+            ASSERT_EQ(groups[g]->ContainsEntity(entity), selects(matchers[g], entity)) << matchers[g].ToString();
+        // Each index changed, then changed back.
+        for (const int index : used)
+            for (int pass = 0; pass < 2; ++pass) {
+                std::vector<bool> before;
+                for (auto* group : groups) before.push_back(group->ContainsEntity(entity));
+                const std::vector<int> eventsBefore = events;
+                toggle(entity, index);
+                for (std::size_t g = 0; g < matchers.size(); ++g) {
+                    SCOPED_TRACE("bits " + std::to_string(bits) + ", index " + std::to_string(index) + ", pass " +
+                                 std::to_string(pass) + ", " + matchers[g].ToString());
+                    ASSERT_EQ(groups[g]->ContainsEntity(entity), selects(matchers[g], entity));
+                    ASSERT_EQ(events[g] - eventsBefore[g], before[g] != groups[g]->ContainsEntity(entity) ? 1 : 0);
+                }
+            }
+        entity.Destroy();
+    }
+    for (auto* group : groups) EXPECT_EQ(group->count(), 0);
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
