@@ -3,7 +3,8 @@
 // The phrases of a partially rubbed inscription, read from its text: a JSON array of
 // objects, one per phrase in display order, with "P" (start visibility, clamped to
 // 0..1), "S" (1: rubbing reveals, else it fades), "O" (the phrase's condition id, 0
-// for none) and "W" (the phrase). Pure functions: no entity, no log.
+// for none) and "W" (the phrase). No entity, no log; pure functions but for the
+// kept readings of ReadKept.
 
 #include <cstddef>
 #include <memory>
