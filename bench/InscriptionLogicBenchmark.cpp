@@ -1,7 +1,7 @@
 // What inscription logic costs outside the frame.
 //
 // Parse: one partial-rub text of 12 phrases read into its parts and rich text.
-// Target: well under 20 us.
+// Target: well under 20 us. The kept reading: the same text met again, copied.
 //
 // Save and load: the phase modifiers of 200 inscriptions (a mix of initialize, step
 // and end modifiers, partial rubs among them) written to the save file's codec and
@@ -45,6 +45,20 @@ void BM_PartialRubParse12(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PartialRubParse12);
+
+// What a partial rub pays for a text it has met before: the kept reading copied.
+void BM_PartialRubKeptReading12(benchmark::State& state)
+{
+    const std::string text = TwelvePhrases();
+    for (auto _ : state) {
+        const auto reading = InscriptionPartialCharactersParser::ReadKept(text);
+        auto parts = InscriptionPartialCharactersParser::Copy(*reading, 1.5f);
+        std::string rich = reading->richText;
+        benchmark::DoNotOptimize(parts);
+        benchmark::DoNotOptimize(rich);
+    }
+}
+BENCHMARK(BM_PartialRubKeptReading12);
 
 using Modifiers = std::vector<std::shared_ptr<EntityComponentsModifier>>;
 

@@ -1,10 +1,10 @@
 #include "Services/SaveLoadService/SaveLoadService.h"
 
-#include "Components/Interfaces/ILoadedEntityEntity.h"
 #include "Contexts/Contexts.h"
 #include "EcsExtentions/ComponentIndicesMap.h"
 #include "EcsExtentions/ContextsMatchers.h"
 #include "Game/GameMatcher.h"
+#include "Platform/Ecs/Accessors.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/SaveLoadService/Cbor.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
@@ -187,11 +187,28 @@ std::vector<ReadRecord> ReadState(std::span<const std::uint8_t> bytes, Contexts&
     return records;
 }
 
+// The index of the LoadedEntity flag in the context, -1 when the context has none.
+// Looked up by name once per context: a cast of every restored entity to the flag's
+// interface walks the entity class's hundreds of bases.
+int LoadedEntityIndex(const ContextBase& context)
+{
+    const auto names = context.contextInfo().componentNames;
+    const auto found = std::find(names.begin(), names.end(), std::string_view("LoadedEntity"));
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
 void Apply(std::vector<ReadRecord>& records)
 {
+    const ContextBase* context = nullptr;
+    int loadedIndex = -1;
     for (ReadRecord& record : records) {
+        if (record.context != context) {
+            context = record.context;
+            loadedIndex = LoadedEntityIndex(*context);
+        }
         Entity& entity = record.context->CreateEntity();
-        if (auto* loaded = dynamic_cast<ILoadedEntityEntity*>(&entity)) loaded->isLoadedEntity(true);
+        // What ILoadedEntityEntity::isLoadedEntity(true) does.
+        if (loadedIndex >= 0) Platform::Ecs::SetFlag(entity, loadedIndex, entity.SharedFlag(loadedIndex), true);
         for (ReadComponent& component : record.components)
             component.codec->attach(entity, component.index, *component.value);
     }

@@ -372,19 +372,19 @@ void InscriptionPartialRubLogic::ExecuteLogic(GameEntity& graffiti, Contexts& co
         return;
     }
     const float rubDistance = Params ? Params->RubDistance : 0.0f;
-    auto parts = InscriptionPartialCharactersParser::Parse(graffiti.text().Value, rubDistance);
-    if (!parts) {
+    // Texts come from the localization table, so most are met before: their reading is kept.
+    const auto reading = InscriptionPartialCharactersParser::ReadKept(graffiti.text().Value);
+    if (!reading) {
         Vorek::Platform::Engine::Debug::LogError(
             "The text is not a list of phrases: " +
             (graffiti.hasLocalizationKey() ? graffiti.localizationKey().Key : std::string()) + " (" + tag + ")");
         return;
     }
-    const std::string rich = InscriptionPartialCharactersParser::RichText(*parts);
+    const std::string& rich = reading->richText;
     graffiti.ReplaceText(rich);
-    auto ids = std::make_shared<std::vector<int>>();
-    for (const auto& part : *parts)
-        if (part->Id != 0) ids->push_back(part->Id);
-    auto kept = std::make_shared<InscriptionPartialCharactersParser::Parts>(std::move(*parts));
+    auto ids = std::make_shared<std::vector<int>>(reading->conditionIds);
+    auto kept = std::make_shared<InscriptionPartialCharactersParser::Parts>(
+        InscriptionPartialCharactersParser::Copy(*reading, rubDistance));
     if (graffiti.hasPartialGraffitiLogic())
         graffiti.ReplacePartialGraffitiLogic(kept, ids, rich);
     else

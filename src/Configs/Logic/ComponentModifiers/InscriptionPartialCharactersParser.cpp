@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -26,6 +28,20 @@ bool Read(const Json& record, const char* key, T& value)
     }
     value = found->get<T>();
     return true;
+}
+
+// The kept readings by text; a broken text is kept as null, so it is not parsed again either.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using KeptReadings = std::unordered_map<std::string, std::shared_ptr<const InscriptionPartialCharactersParser::Reading>,
+                                        TextHash, std::equal_to<>>;
+
+KeptReadings& Kept()
+{
+    thread_local KeptReadings kept;
+    return kept;
 }
 
 } // namespace
@@ -58,6 +74,42 @@ std::optional<InscriptionPartialCharactersParser::Parts> InscriptionPartialChara
     SetVisionData(parts);
     return parts;
 }
+
+std::shared_ptr<const InscriptionPartialCharactersParser::Reading>
+InscriptionPartialCharactersParser::ReadKept(std::string_view text)
+{
+    KeptReadings& kept = Kept();
+    if (const auto found = kept.find(text); found != kept.end()) return found->second;
+    std::shared_ptr<Reading> reading;
+    if (auto parts = Parse(text, 1.0f)) {
+        reading = std::make_shared<Reading>();
+        reading->richText = RichText(*parts);
+        for (const auto& part : *parts)
+            if (part->Id != 0) reading->conditionIds.push_back(part->Id);
+        reading->parts = std::move(*parts);
+    }
+    if (kept.size() >= KeptLimit) kept.clear();
+    kept.emplace(std::string(text), reading);
+    return reading;
+}
+
+InscriptionPartialCharactersParser::Parts InscriptionPartialCharactersParser::Copy(const Reading& reading,
+                                                                                   float rubDistance)
+{
+    Parts parts;
+    parts.reserve(reading.parts.size());
+    for (const auto& kept : reading.parts) {
+        auto part = std::make_shared<GraffitiPartVisionData>(*kept);
+        // Read at a distance of 1, Current is the clamped visibility itself.
+        part->Current = kept->Current * rubDistance;
+        part->Max = rubDistance;
+        part->PhaseRange = std::make_shared<PhraseCharRange>(*kept->PhaseRange);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+std::size_t InscriptionPartialCharactersParser::KeptCount() { return Kept().size(); }
 
 void InscriptionPartialCharactersParser::SetVisionData(Parts& parts)
 {

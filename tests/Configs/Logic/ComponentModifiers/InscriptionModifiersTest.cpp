@@ -284,6 +284,41 @@ TEST_F(InscriptionModifiersTest, APartialRubReadsItsPhrasesOrLeavesABrokenTextAs
     EXPECT_EQ(inscription->graffitiEffect().InscriptionLogic, nullptr);
 }
 
+TEST_F(InscriptionModifiersTest, PartialRubsOfOneTextGetPartsOfTheirOwn)
+{
+    const std::string text = R"([{"P": 0.5, "S": 1, "O": 3, "W": "Go"}, {"P": 1, "W": "on"}])";
+    auto near = std::make_shared<InscriptionPartialRubLogic>();
+    near->Params->RubDistance = 2.0f;
+    auto far = std::make_shared<InscriptionPartialRubLogic>();
+    far->Params->RubDistance = 4.0f;
+    GameEntity& other = world.contexts.game->CreateEntity();
+    other.AddTag("door");
+    other.isGraffiti(true);
+    inscription->AddText(text);
+    other.AddText(text);
+    near->ExecuteLogic(*inscription, world.contexts, Lane);
+    far->ExecuteLogic(other, world.contexts, Lane);
+
+    const auto& mine = inscription->partialGraffitiLogic();
+    const auto& theirs = other.partialGraffitiLogic();
+    ASSERT_EQ(mine.Parts->size(), 2u);
+    ASSERT_EQ(theirs.Parts->size(), 2u);
+    EXPECT_EQ(other.text().Value, inscription->text().Value);
+    EXPECT_EQ(*theirs.CompleteConditionIDS, *mine.CompleteConditionIDS);
+    EXPECT_NE(theirs.CompleteConditionIDS, mine.CompleteConditionIDS);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE((*mine.Parts)[i], (*theirs.Parts)[i]);
+        EXPECT_NE((*mine.Parts)[i]->PhaseRange, (*theirs.Parts)[i]->PhaseRange);
+    }
+    EXPECT_FLOAT_EQ((*mine.Parts)[0]->Current, 1.0f);
+    EXPECT_FLOAT_EQ((*mine.Parts)[0]->Max, 2.0f);
+    EXPECT_FLOAT_EQ((*theirs.Parts)[0]->Current, 2.0f);
+    EXPECT_FLOAT_EQ((*theirs.Parts)[1]->Current, 4.0f);
+    EXPECT_FLOAT_EQ((*theirs.Parts)[1]->Max, 4.0f);
+    (*mine.Parts)[1]->Current = 0.0f;
+    EXPECT_FLOAT_EQ((*theirs.Parts)[1]->Current, 4.0f);
+}
+
 TEST(ToxicRespread, TheRestOfTheDrainBecomesThreeChangesTwoSecondsApart)
 {
     struct Case {

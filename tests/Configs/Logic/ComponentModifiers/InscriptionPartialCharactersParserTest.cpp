@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,67 @@ TEST(InscriptionPartialCharactersParser, TextThatIsNotAListOfPhraseObjectsGivesN
                              "[{\"O\": 1.5}]", "[{\"W\": \"a\"}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(InscriptionPartialCharactersParser::Parse(text, 1.0f).has_value());
+    }
+}
+
+TEST(InscriptionPartialCharactersParser, AKeptReadingCopiesAsTheTextParsedAgain)
+{
+    const std::vector<std::string> texts{
+        R"([{"P": 0.5, "S": 1, "O": 3, "W": "Run"}, {"P": 0, "S": 1, "O": 0, "W": " "}, {"P": 1, "S": 0, "O": 4, "W": "away"}])",
+        R"([{"P": 1.5, "S": 2, "W": "up"}, {"P": -1, "S": 1, "W": "down"}, {"P": 0.3, "W": "é😀"}])",
+        "[]",
+    };
+    for (const std::string& text : texts) {
+        const auto reading = InscriptionPartialCharactersParser::ReadKept(text);
+        ASSERT_NE(reading, nullptr) << text;
+        EXPECT_EQ(InscriptionPartialCharactersParser::ReadKept(text), reading) << "read again: " << text;
+        for (const float distance : {0.0f, 1.0f, 2.0f, 0.7f}) {
+            SCOPED_TRACE(text + " at " + std::to_string(distance));
+            const auto parsed = InscriptionPartialCharactersParser::Parse(text, distance);
+            ASSERT_TRUE(parsed.has_value());
+            const auto copied = InscriptionPartialCharactersParser::Copy(*reading, distance);
+            EXPECT_EQ(Read(copied), Read(*parsed));
+            ASSERT_EQ(copied.size(), parsed->size());
+            std::vector<int> ids;
+            for (std::size_t i = 0; i < copied.size(); ++i) {
+                EXPECT_EQ(copied[i]->Max, (*parsed)[i]->Max);
+                EXPECT_EQ(copied[i]->TimeBeforeRestoration, (*parsed)[i]->TimeBeforeRestoration);
+                if ((*parsed)[i]->Id != 0) ids.push_back((*parsed)[i]->Id);
+            }
+            EXPECT_EQ(reading->richText, InscriptionPartialCharactersParser::RichText(*parsed));
+            EXPECT_EQ(reading->conditionIds, ids);
+        }
+    }
+}
+
+TEST(InscriptionPartialCharactersParser, CopiesOfAKeptReadingChangeApart)
+{
+    const std::string text = R"([{"P": 0.5, "S": 1, "O": 3, "W": "Run"}, {"P": 1, "W": "away"}])";
+    const auto reading = InscriptionPartialCharactersParser::ReadKept(text);
+    ASSERT_NE(reading, nullptr);
+    auto rubbed = InscriptionPartialCharactersParser::Copy(*reading, 2.0f);
+    rubbed[0]->Current = 0.0f;
+    rubbed[1]->Phrase = "gone";
+    rubbed[1]->PhaseRange->CharsCount = 9;
+    const auto fresh = InscriptionPartialCharactersParser::Copy(*reading, 2.0f);
+    EXPECT_EQ(Read(fresh), Read(*InscriptionPartialCharactersParser::Parse(text, 2.0f)));
+    EXPECT_NE(fresh[0], rubbed[0]);
+    EXPECT_NE(fresh[1]->PhaseRange, rubbed[1]->PhaseRange);
+}
+
+TEST(InscriptionPartialCharactersParser, KeptReadingsOfBrokenTextsAreNoneAndTheTableStaysBounded)
+{
+    for (const char* text : {"plain words", "[{\"W\": 5}]", "[{\"W\": \"a\"}"}) {
+        EXPECT_EQ(InscriptionPartialCharactersParser::ReadKept(text), nullptr) << text;
+        EXPECT_EQ(InscriptionPartialCharactersParser::ReadKept(text), nullptr) << "read again: " << text;
+    }
+    for (std::size_t i = 0; i < 2 * InscriptionPartialCharactersParser::KeptLimit + 3; ++i) {
+        const std::string text = R"([{"W": "phrase )" + std::to_string(i) + R"("}])";
+        const auto reading = InscriptionPartialCharactersParser::ReadKept(text);
+        ASSERT_NE(reading, nullptr);
+        ASSERT_EQ(reading->parts.size(), 1u);
+        EXPECT_EQ(reading->parts[0]->Phrase, "phrase " + std::to_string(i));
+        EXPECT_LE(InscriptionPartialCharactersParser::KeptCount(), InscriptionPartialCharactersParser::KeptLimit);
     }
 }
 
