@@ -262,19 +262,20 @@ public:
     // replace event and keeps the object out of the pool. Null removes.
     void ReplaceComponent(int index, IComponent* component);
     // Fails when the entity holds nothing at `index`.
-    IComponent* GetComponent(int index) const
+    [[gnu::always_inline]] IComponent* GetComponent(int index) const
     {
         // The place is read first: it is null only where nothing is held (or null
-        // itself was added), so the held bits, further into the object, are read
-        // only when nothing is found.
+        // itself was added), so the held bits, in the object, are read only when
+        // nothing is found, out of the way of the reads of the loops.
         const EntityBlock& block = EntityBlock::Of(this);
         IComponent* component = block.columns[index].Find(SlotIn(block));
-        if (component == nullptr && !HasComponent(index)) ThrowMissing(index);
+        if (component == nullptr) [[unlikely]]
+            return HeldNullOrThrow(index);
         return component;
     }
     // The same answer as HasComponent, asked of the index's column first: when the
     // entity holds the component, the entity object itself is not read.
-    bool HasComponentByColumn(int index) const
+    [[gnu::always_inline]] bool HasComponentByColumn(int index) const
     {
         const EntityBlock& block = EntityBlock::Of(this);
         return block.columns[index].Find(SlotIn(block)) != nullptr || HasComponent(index);
@@ -385,6 +386,8 @@ private:
     }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
     [[noreturn]] void ThrowMissing(int index) const;
+    // Null when the entity holds null at `index`, else fails as missing.
+    [[gnu::cold, gnu::noinline]] IComponent* HeldNullOrThrow(int index) const;
 
     std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
