@@ -328,12 +328,6 @@ void Entity::ThrowMissing(int index) const
                        "You should check if an entity has the component before getting it.");
 }
 
-IComponent* Entity::HeldNullOrThrow(int index) const
-{
-    if (!HasComponent(index)) ThrowMissing(index);
-    return nullptr;
-}
-
 void Entity::AddComponent(int index, IComponent* component)
 {
     if (!isEnabled()) ThrowDestroyed("add a component to");

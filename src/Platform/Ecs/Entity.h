@@ -266,11 +266,12 @@ public:
     {
         // The place is read first: it is null only where nothing is held (or null
         // itself was added), so the held bits, in the object, are read only when
-        // nothing is found, out of the way of the reads of the loops.
+        // nothing is found. The failure does not return: a loop of reads keeps its
+        // values in registers across it.
         const EntityBlock& block = EntityBlock::Of(this);
         IComponent* component = block.columns[index].Find(SlotIn(block));
-        if (component == nullptr) [[unlikely]]
-            return HeldNullOrThrow(index);
+        if (component == nullptr && !HasComponent(index)) [[unlikely]]
+            ThrowMissing(index);
         return component;
     }
     // The same answer as HasComponent, asked of the index's column first: when the
@@ -385,9 +386,7 @@ private:
         if (words_[slot] == 0) wordSlot_[word] = noSlot;
     }
     [[noreturn]] void ThrowDestroyed(const char* verb) const;
-    [[noreturn]] void ThrowMissing(int index) const;
-    // Null when the entity holds null at `index`, else fails as missing.
-    [[gnu::cold, gnu::noinline]] IComponent* HeldNullOrThrow(int index) const;
+    [[noreturn, gnu::cold]] void ThrowMissing(int index) const;
 
     std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;

@@ -500,6 +500,24 @@ TEST_F(EntityStorageTest, IndicesBeyondTheObjectsOwnBitsBehaveAsTheOthers)
     EXPECT_EQ(reused.ToString(), "Entity_2()");
 }
 
+// Null itself may be held: a read gives null rather than failing, the presence tests
+// say held, and once removed the read fails as for any absent component, on the
+// entity and on its neighbour that never held it.
+TEST_F(EntityStorageTest, HeldNullReadsAsNullUntilRemoved)
+{
+    auto& entity = context.CreateEntity();
+    auto& neighbour = context.CreateEntity();
+    entity.AddComponent(Level::index, nullptr);
+    EXPECT_TRUE(entity.HasComponent(Level::index));
+    EXPECT_TRUE(entity.HasComponentByColumn(Level::index));
+    EXPECT_EQ(entity.GetComponent(Level::index), nullptr);
+    EXPECT_FALSE(neighbour.HasComponentByColumn(Level::index));
+    EXPECT_THROW(neighbour.GetComponent(Level::index), EcsException);
+    entity.RemoveComponent(Level::index);
+    EXPECT_FALSE(entity.HasComponentByColumn(Level::index));
+    EXPECT_THROW(entity.GetComponent(Level::index), EcsException);
+}
+
 // An entity object keeps the words of held bits it uses in a few places of its own
 // and moves them all to the heap when it needs more: whichever words a sequence of
 // adds and removes touches, in whatever order, the entity answers as a plain set
