@@ -439,11 +439,20 @@ void Entity::RemoveAllComponents()
     const int at = SlotIn(block);
     std::size_t from = 0;
     while (from < total) {
-        const std::size_t word = from / 64;
-        const std::uint64_t bits = HeldBits(word) & (~std::uint64_t{0} << (from % 64));
+        std::size_t word = from / 64;
+        std::uint64_t bits = 0;
+        if (spilled_) {
+            bits = SpilledWords()[word];
+        } else {
+            // Words that hold no bit are passed over by their map entry alone (an
+            // entity of the object's own words has no more than seven).
+            while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
+            if (word >= mappedWords) break;
+            if (word != from / 64) from = word * 64;
+            bits = words_[wordSlot_[word]];
+        }
+        bits &= ~std::uint64_t{0} << (from % 64);
         if (bits == 0) {
-            // Nothing left at all: the object's own words tell at once.
-            if (!spilled_ && (words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
             from = (word + 1) * 64;
             continue;
         }
