@@ -105,15 +105,15 @@ Entity& ContextBase::MakeEntity()
         block->context = this;
         block->epoch = epoch_;
         block->firstSlot = entitiesMade_ - static_cast<int>(entityBlockHeadPlaces);
+        block->totalComponents = totalComponents_;
         entityBlocks_.push_back(memory);
         nextPlace_ = entityBlockHeadPlaces;
     }
     Entity* made = entityMaker_.construct(entityBlocks_.back() + nextPlace_ * EntityBlock::placeBytes);
     ++nextPlace_;
     ++entitiesMade_;
-    made->totalComponents_ = totalComponents_;
-    const std::size_t heldWords = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
-    if (heldWords > Entity::inlineWords) made->held_ = new std::uint64_t[heldWords]{};
+    // A context with more words of held bits than an entity maps keeps them on the heap.
+    if (made->HeldWords() > Entity::mappedWords) made->Spill();
     return *made;
 }
 

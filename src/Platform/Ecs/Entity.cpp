@@ -272,7 +272,44 @@ std::size_t ComponentColumn::pageCount() const
 
 Entity::~Entity()
 {
-    if (held_ != heldInline_.data()) delete[] held_;
+    if (spilled_) delete[] SpilledWords();
+}
+
+int Entity::componentCount() const
+{
+    if (!spilled_) {
+        int count = 0;
+        for (const std::uint64_t word : words_) count += std::popcount(word);
+        return count;
+    }
+    int count = 0;
+    const std::uint64_t* words = SpilledWords();
+    for (std::size_t word = 0, end = HeldWords(); word < end; ++word) count += std::popcount(words[word]);
+    return count;
+}
+
+std::uint64_t& Entity::NewWord(std::size_t word)
+{
+    // A word of its own that no word maps to is zero.
+    for (std::uint8_t slot = 0; slot < ownWords; ++slot) {
+        if (words_[slot] == 0) {
+            wordSlot_[word] = slot;
+            return words_[slot];
+        }
+    }
+    Spill();
+    return SpilledWords()[word];
+}
+
+void Entity::Spill()
+{
+    const std::size_t count = HeldWords();
+    auto* words = new std::uint64_t[count]{};
+    for (std::size_t word = 0; word < std::min(count, mappedWords); ++word) words[word] = HeldBits(word);
+    wordSlot_.fill(noSlot);
+    words_.fill(0);
+    words_[0] = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(words));
+    spilled_ = true;
 }
 
 const ContextInfo& Entity::contextInfo() const { return context().contextInfo(); }
@@ -300,7 +337,6 @@ void Entity::AddComponent(int index, IComponent* component)
                            "entity.ReplaceComponent().");
     Columns()[index].Place(slot()) = component;
     MarkHeld(static_cast<std::size_t>(index));
-    ++componentCount_;
     context().ComponentAddedOrRemoved(*this, index, component);
 }
 
@@ -315,7 +351,6 @@ void Entity::RemoveComponent(int index)
     IComponent* previous = place;
     place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
-    --componentCount_;
     try {
         context().ComponentAddedOrRemoved(*this, index, previous);
     } catch (...) {
@@ -385,9 +420,9 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const
 void Entity::GetComponentIndices(std::vector<int>& out) const
 {
     out.clear();
-    const std::size_t words = (static_cast<std::size_t>(totalComponents_) + 63) / 64;
+    const std::size_t words = HeldWords();
     for (std::size_t word = 0; word < words; ++word)
-        for (std::uint64_t bits = held_[word]; bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = HeldBits(word); bits != 0; bits &= bits - 1)
             out.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
@@ -399,13 +434,24 @@ void Entity::RemoveAllComponents()
     // components only. A throwing handler does not stop it: every held component
     // goes, and the first exception is rethrown at the end.
     std::exception_ptr failure;
-    const auto total = static_cast<std::size_t>(totalComponents_);
     const EntityBlock& block = EntityBlock::Of(this);
+    const auto total = static_cast<std::size_t>(block.totalComponents);
     const int at = SlotIn(block);
     std::size_t from = 0;
-    while (from < total && componentCount_ > 0) {
-        const std::size_t word = from / 64;
-        const std::uint64_t bits = held_[word] & (~std::uint64_t{0} << (from % 64));
+    while (from < total) {
+        std::size_t word = from / 64;
+        std::uint64_t bits = 0;
+        if (spilled_) {
+            bits = SpilledWords()[word];
+        } else {
+            // Words that hold no bit are passed over by their map entry alone (an
+            // entity of the object's own words has no more than seven).
+            while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
+            if (word >= mappedWords) break;
+            if (word != from / 64) from = word * 64;
+            bits = words_[wordSlot_[word]];
+        }
+        bits &= ~std::uint64_t{0} << (from % 64);
         if (bits == 0) {
             from = (word + 1) * 64;
             continue;
@@ -417,7 +463,6 @@ void Entity::RemoveAllComponents()
         IComponent* previous = place;
         place = nullptr;
         MarkFree(i);
-        --componentCount_;
         try {
             context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
         } catch (...) {

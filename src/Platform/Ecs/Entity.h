@@ -174,10 +174,11 @@ private:
 // The head of a block of entity objects: what every entity of the block shares, so
 // that an entity finds its context, its component columns, its slot and its retain
 // count by masking its own address, without a load of the entity object. The
-// entities stand at the block's 128-byte places after the head's own.
+// entities stand at the block's 64-byte places (one cache line each) after the
+// head's own.
 struct EntityBlock {
-    static constexpr std::size_t placeBytes = 128;
-    static constexpr int placeShift = 7;
+    static constexpr std::size_t placeBytes = 64;
+    static constexpr int placeShift = 6;
     static constexpr std::size_t places = blockBytes / placeBytes;
     static_assert(std::size_t{1} << placeShift == placeBytes);
 
@@ -188,6 +189,8 @@ struct EntityBlock {
     std::uint64_t epoch;
     // The slot of the block's place 0 (a place of the head itself).
     std::int32_t firstSlot;
+    // The component indices of the context.
+    std::int32_t totalComponents;
     // One bit a place, set while its entity takes changes (created, not destroyed).
     std::uint64_t enabled[places / 64];
     // The retain count of the entity at each place.
@@ -223,7 +226,12 @@ public:
 };
 
 // An entity: the components it holds live in its context's columns, one per
-// component index; the entity keeps one bit per index saying which it holds.
+// component index; the entity keeps one bit per index saying which it holds. The
+// bits are kept a 64-index word at a time, and only the words that hold a bit take
+// room: the object has four words of its own and a map from each of the first
+// seven words to one of them (or to none). An entity that needs a fifth word, or
+// whose context has more than seven, keeps all its words on the heap from then on
+// (made once for the object, kept while it is reused).
 // Entity objects belong to their context, which reuses them once destroyed and
 // released, so an entity's address stays valid for the life of the context; but
 // the object at an address may be another entity after a destroy. Code that keeps
@@ -242,7 +250,7 @@ public:
     // so an entity with a stamp above a reading of the clock has changed since.
     std::uint64_t lifeStamp() const { return lifeStamp_; }
     const LifeClock& contextLifeClock() const;
-    int totalComponents() const { return totalComponents_; }
+    int totalComponents() const { return EntityBlock::Of(this).totalComponents; }
     const ContextInfo& contextInfo() const;
     ContextBase& context() const { return *EntityBlock::Of(this).context; }
 
@@ -254,19 +262,21 @@ public:
     // replace event and keeps the object out of the pool. Null removes.
     void ReplaceComponent(int index, IComponent* component);
     // Fails when the entity holds nothing at `index`.
-    IComponent* GetComponent(int index) const
+    [[gnu::always_inline]] IComponent* GetComponent(int index) const
     {
         // The place is read first: it is null only where nothing is held (or null
-        // itself was added), so the held bits, further into the object, are read
-        // only when nothing is found.
+        // itself was added), so the held bits, in the object, are read only when
+        // nothing is found. The failure does not return: a loop of reads keeps its
+        // values in registers across it.
         const EntityBlock& block = EntityBlock::Of(this);
         IComponent* component = block.columns[index].Find(SlotIn(block));
-        if (component == nullptr && !HasComponent(index)) ThrowMissing(index);
+        if (component == nullptr && !HasComponent(index)) [[unlikely]]
+            ThrowMissing(index);
         return component;
     }
     // The same answer as HasComponent, asked of the index's column first: when the
     // entity holds the component, the entity object itself is not read.
-    bool HasComponentByColumn(int index) const
+    [[gnu::always_inline]] bool HasComponentByColumn(int index) const
     {
         const EntityBlock& block = EntityBlock::Of(this);
         return block.columns[index].Find(SlotIn(block)) != nullptr || HasComponent(index);
@@ -275,13 +285,19 @@ public:
     bool HasComponent(int index) const
     {
         const auto at = static_cast<std::size_t>(index);
-        return ((held_[at / 64] >> (at % 64)) & 1u) != 0;
+        return ((HeldBits(at / 64) >> (at % 64)) & 1u) != 0;
     }
     // The held bits of indices 64 * word to 64 * word + 63.
-    std::uint64_t HeldBits(std::size_t word) const { return held_[word]; }
+    std::uint64_t HeldBits(std::size_t word) const
+    {
+        if (spilled_) return SpilledWords()[word];
+        // A word held nowhere maps past the object's words: read as zero, without a branch.
+        const unsigned slot = wordSlot_[word];
+        return words_[slot % ownWords] & (std::uint64_t{0} - std::uint64_t{slot < ownWords});
+    }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
-    int componentCount() const { return componentCount_; }
+    int componentCount() const;
     void GetComponentIndices(std::vector<int>& out) const;
     void RemoveAllComponents();
 
@@ -334,25 +350,55 @@ private:
 
     void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp);
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
-    static constexpr std::size_t inlineWords = 7;
-    void MarkHeld(std::size_t index) { held_[index / 64] |= std::uint64_t{1} << (index % 64); }
-    void MarkFree(std::size_t index) { held_[index / 64] &= ~(std::uint64_t{1} << (index % 64)); }
-    [[noreturn]] void ThrowDestroyed(const char* verb) const;
-    [[noreturn]] void ThrowMissing(int index) const;
 
-    // The held bits: the object's own, or all of them on the heap when the context
-    // has more indices than those hold.
-    std::uint64_t* held_ = heldInline_.data();
+    // The words of held bits the object keeps itself, and the words it maps onto them.
+    static constexpr std::size_t ownWords = 4;
+    static constexpr std::size_t mappedWords = 7;
+    static constexpr std::uint8_t noSlot = ownWords;
+    static_assert((ownWords & (ownWords - 1)) == 0, "a slot is read modulo the words, a power of two");
+    std::size_t HeldWords() const { return (static_cast<std::size_t>(totalComponents()) + 63) / 64; }
+    std::uint64_t* SpilledWords() const
+    {
+        return reinterpret_cast<std::uint64_t*>(static_cast<std::uintptr_t>(words_[0]));
+    }
+    // The word that holds the bits of `word`, given room when it holds none yet.
+    std::uint64_t& WordToSet(std::size_t word)
+    {
+        if (spilled_) return SpilledWords()[word];
+        if (const std::uint8_t slot = wordSlot_[word]; slot != noSlot) return words_[slot];
+        return NewWord(word);
+    }
+    std::uint64_t& NewWord(std::size_t word);
+    // Moves every word to the heap (once for the object's life).
+    void Spill();
+    void MarkHeld(std::size_t index) { WordToSet(index / 64) |= std::uint64_t{1} << (index % 64); }
+    void MarkFree(std::size_t index)
+    {
+        const std::size_t word = index / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+        if (spilled_) {
+            SpilledWords()[word] &= ~bit;
+            return;
+        }
+        // Held, so mapped: a word left empty gives its room back.
+        const std::uint8_t slot = wordSlot_[word];
+        words_[slot] &= ~bit;
+        if (words_[slot] == 0) wordSlot_[word] = noSlot;
+    }
+    [[noreturn]] void ThrowDestroyed(const char* verb) const;
+    [[noreturn, gnu::cold]] void ThrowMissing(int index) const;
+
     std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
-    int componentCount_ = 0;
-    int totalComponents_ = 0;
-    bool retainedAfterDestroy_ = false;
-    bool heldByContext_ = false;
-    bool destroying_ = false;
-    // One bit per component index, set while the entity holds a component there (up
-    // to 448 indices), on a cache line of its own.
-    alignas(64) std::array<std::uint64_t, inlineWords> heldInline_{};
+    // The held bits: a word the map names is never zero, and one no word maps to is
+    // zero. Once spilled, words_[0] is the address of the heap words.
+    std::array<std::uint64_t, ownWords> words_{};
+    std::array<std::uint8_t, mappedWords> wordSlot_{noSlot, noSlot, noSlot, noSlot, noSlot, noSlot, noSlot};
+    static_assert(mappedWords == 7, "the map's starting value names every word");
+    bool retainedAfterDestroy_ : 1 = false;
+    bool heldByContext_ : 1 = false;
+    bool destroying_ : 1 = false;
+    bool spilled_ : 1 = false;
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the

@@ -500,5 +500,121 @@ TEST_F(EntityStorageTest, IndicesBeyondTheObjectsOwnBitsBehaveAsTheOthers)
     EXPECT_EQ(reused.ToString(), "Entity_2()");
 }
 
+// Null itself may be held: a read gives null rather than failing, the presence tests
+// say held, and once removed the read fails as for any absent component, on the
+// entity and on its neighbour that never held it.
+TEST_F(EntityStorageTest, HeldNullReadsAsNullUntilRemoved)
+{
+    auto& entity = context.CreateEntity();
+    auto& neighbour = context.CreateEntity();
+    entity.AddComponent(Level::index, nullptr);
+    EXPECT_TRUE(entity.HasComponent(Level::index));
+    EXPECT_TRUE(entity.HasComponentByColumn(Level::index));
+    EXPECT_EQ(entity.GetComponent(Level::index), nullptr);
+    EXPECT_FALSE(neighbour.HasComponentByColumn(Level::index));
+    EXPECT_THROW(neighbour.GetComponent(Level::index), EcsException);
+    entity.RemoveComponent(Level::index);
+    EXPECT_FALSE(entity.HasComponentByColumn(Level::index));
+    EXPECT_THROW(entity.GetComponent(Level::index), EcsException);
+}
+
+// An entity object keeps the words of held bits it uses in a few places of its own
+// and moves them all to the heap when it needs more: whichever words a sequence of
+// adds and removes touches, in whatever order, the entity answers as a plain set
+// of indices would, its matchers and groups agree, and a reused object starts empty.
+TEST_F(EntityStorageTest, HeldBitsOverAnyWordsAnswerAsASetOfIndices)
+{
+    constexpr int total = 448; // seven words: the most an entity object maps itself
+    struct Step {
+        int index;
+        bool add;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"one word", {{3, true}, {60, true}, {3, false}, {0, true}}},
+        {"four words, words emptied and others taken in their room",
+         {{1, true}, {70, true}, {200, true}, {300, true}, {70, false}, {400, true}, {300, false}, {71, true},
+          {400, false}, {130, true}}},
+        {"a fifth word moves them all, then every word empties",
+         {{1, true}, {65, true}, {130, true}, {200, true}, {447, true}, {1, false}, {65, false}, {130, false},
+          {447, false}, {200, false}, {64, true}}},
+        {"every word, high words first",
+         {{447, true}, {385, true}, {320, true}, {256, true}, {191, true}, {128, true}, {63, true}, {385, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+        auto& acrossWords = wide.GetGroup(Matcher::AllOf({1, 130}).NoneOf({447}));
+        auto& anyHigh = wide.GetGroup(Matcher::Any({256, 385, 447}));
+        auto& entity = wide.CreateEntity();
+        std::set<int> held;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.index);
+            if (step.add) {
+                entity.AddComponent(step.index, entity.CreateComponent<Level>(step.index));
+                held.insert(step.index);
+            } else {
+                entity.RemoveComponent(step.index);
+                held.erase(step.index);
+            }
+            for (int index = 0; index < total; ++index)
+                ASSERT_EQ(entity.HasComponent(index), held.count(index) == 1) << index;
+            EXPECT_EQ(entity.componentCount(), static_cast<int>(held.size()));
+            std::vector<int> indices;
+            entity.GetComponentIndices(indices);
+            EXPECT_EQ(indices, std::vector<int>(held.begin(), held.end()));
+            EXPECT_EQ(acrossWords.ContainsEntity(entity), held.count(1) + held.count(130) == 2 && held.count(447) == 0);
+            EXPECT_EQ(anyHigh.ContainsEntity(entity), held.count(256) + held.count(385) + held.count(447) > 0);
+        }
+        entity.Destroy();
+        auto& reused = wide.CreateEntity();
+        ASSERT_EQ(&reused, &entity);
+        EXPECT_EQ(reused.componentCount(), 0);
+        for (int index = 0; index < total; ++index) ASSERT_FALSE(reused.HasComponent(index)) << index;
+        reused.AddComponent(130, reused.CreateComponent<Level>(130));
+        reused.AddComponent(1, reused.CreateComponent<Level>(1));
+        EXPECT_TRUE(acrossWords.ContainsEntity(reused));
+        EXPECT_EQ(reused.ToString(), "Entity_1(1, 130)");
+    }
+}
+
+// Many entities, each with its own random sequence of adds and removes over every
+// word: each answers as its reference set, whatever its neighbours did.
+TEST_F(EntityStorageTest, HeldBitsOfNeighboursStayTheirOwnUnderRandomChanges)
+{
+    constexpr int total = 448;
+    constexpr int entities = 40;
+    Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+    std::vector<TestEntity*> made;
+    std::vector<std::set<int>> held(entities);
+    for (int i = 0; i < entities; ++i) made.push_back(&wide.CreateEntity());
+    std::mt19937 random(7);
+    // Most entities stay within few words; some roam over all of them.
+    for (int round = 0; round < 4000; ++round) {
+        const auto e = static_cast<std::size_t>(random() % entities);
+        const int words = e % 4 == 0 ? 7 : 2;
+        const int index = static_cast<int>(random() % static_cast<unsigned>(words * 64));
+        if (held[e].count(index) == 0) {
+            made[e]->AddComponent(index, made[e]->CreateComponent<Level>(index));
+            held[e].insert(index);
+        } else {
+            made[e]->RemoveComponent(index);
+            held[e].erase(index);
+        }
+    }
+    for (std::size_t e = 0; e < made.size(); ++e) {
+        SCOPED_TRACE(e);
+        std::vector<int> indices;
+        made[e]->GetComponentIndices(indices);
+        EXPECT_EQ(indices, std::vector<int>(held[e].begin(), held[e].end()));
+        EXPECT_EQ(made[e]->componentCount(), static_cast<int>(held[e].size()));
+        for (int index = 0; index < total; ++index)
+            ASSERT_EQ(made[e]->HasComponent(index), held[e].count(index) == 1) << index;
+    }
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
