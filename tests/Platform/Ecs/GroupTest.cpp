@@ -411,6 +411,30 @@ TEST_F(GroupTest, CollectedSnapshotStillWalksEntitiesDestroyedBeforeItWasTaken)
     EXPECT_EQ(ToVector(snapshot), std::vector<TestEntity*>{&gone});
 }
 
+// What a matcher selects, worked out from its parts one index at a time.
+bool Selects(const Matcher& m, const TestEntity& e)
+{
+    const auto has = [&e](int i) { return e.HasComponent(i); };
+    const auto& all = m.allOfIndices();
+    const auto& any = m.anyOfIndices();
+    const auto& none = m.noneOfIndices();
+    return e.isEnabled() && std::all_of(all.begin(), all.end(), has) &&
+           (any.empty() || std::any_of(any.begin(), any.end(), has)) && std::none_of(none.begin(), none.end(), has);
+}
+
+// The groups of the matchers, each counting its added and removed events in events.
+std::vector<Group<TestEntity>*> CountedGroups(Context<TestEntity>& context, const std::vector<Matcher>& matchers,
+                                              std::vector<int>& events)
+{
+    std::vector<Group<TestEntity>*> groups;
+    for (std::size_t g = 0; g < matchers.size(); ++g) {
+        groups.push_back(&context.GetGroup(matchers[g]));
+        groups[g]->OnEntityAdded.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+        groups[g]->OnEntityRemoved.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
+    }
+    return groups;
+}
+
 // Matchers whose parts lie in several words of held bits, and changes of indices in
 // each of those words: membership and the events follow the matcher exactly, for
 // members and outsiders alike, whatever word the changed index is in.
@@ -428,21 +452,8 @@ TEST_F(GroupTest, MembershipFollowsChangesInEveryWordAMatcherTouches)
         Matcher::Any({1, 5}).NoneOf({1, 127}),
         Matcher::AllOf({64, 127}).AnyOf({64, 130}),
     };
-    const auto selects = [](const Matcher& m, const TestEntity& e) {
-        const auto has = [&e](int i) { return e.HasComponent(i); };
-        const auto& all = m.allOfIndices();
-        const auto& any = m.anyOfIndices();
-        const auto& none = m.noneOfIndices();
-        return e.isEnabled() && std::all_of(all.begin(), all.end(), has) &&
-               (any.empty() || std::any_of(any.begin(), any.end(), has)) && std::none_of(none.begin(), none.end(), has);
-    };
-    std::vector<Group<TestEntity>*> groups;
     std::vector<int> events(matchers.size(), 0);
-    for (std::size_t g = 0; g < matchers.size(); ++g) {
-        groups.push_back(&wide.GetGroup(matchers[g]));
-        groups[g]->OnEntityAdded.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
-        groups[g]->OnEntityRemoved.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
-    }
+    const std::vector<Group<TestEntity>*> groups = CountedGroups(wide, matchers, events);
     std::vector<TestEntity*> entities;
     for (int i = 0; i < 6; ++i) entities.push_back(&wide.CreateEntity());
 
@@ -460,7 +471,7 @@ TEST_F(GroupTest, MembershipFollowsChangesInEveryWordAMatcherTouches)
         for (std::size_t g = 0; g < matchers.size(); ++g) {
             SCOPED_TRACE("step " + std::to_string(step) + ", index " + std::to_string(index) + ", " +
                          matchers[g].ToString());
-            for (TestEntity* other : entities) ASSERT_EQ(groups[g]->ContainsEntity(*other), selects(matchers[g], *other));
+            for (TestEntity* other : entities) ASSERT_EQ(groups[g]->ContainsEntity(*other), Selects(matchers[g], *other));
             ASSERT_EQ(events[g] - eventsBefore[g], before[g] != groups[g]->ContainsEntity(entity) ? 1 : 0);
         }
     }
@@ -487,21 +498,8 @@ TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
         Matcher::Any({3, 64}).NoneOf({3, 100}),
         Matcher::AllOf({100}),
     };
-    const auto selects = [](const Matcher& m, const TestEntity& e) {
-        const auto has = [&e](int i) { return e.HasComponent(i); };
-        const auto& all = m.allOfIndices();
-        const auto& any = m.anyOfIndices();
-        const auto& none = m.noneOfIndices();
-        return e.isEnabled() && std::all_of(all.begin(), all.end(), has) &&
-               (any.empty() || std::any_of(any.begin(), any.end(), has)) && std::none_of(none.begin(), none.end(), has);
-    };
-    std::vector<Group<TestEntity>*> groups;
     std::vector<int> events(matchers.size(), 0);
-    for (std::size_t g = 0; g < matchers.size(); ++g) {
-        groups.push_back(&wide.GetGroup(matchers[g]));
-        groups[g]->OnEntityAdded.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
-        groups[g]->OnEntityRemoved.Add([&events, g](GroupBase&, Entity&, int, IComponent*) { ++events[g]; });
-    }
+    const std::vector<Group<TestEntity>*> groups = CountedGroups(wide, matchers, events);
     const auto toggle = [](TestEntity& entity, int index) {
         if (entity.HasComponent(index))
             entity.RemoveComponent(index);
@@ -513,7 +511,7 @@ TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
         for (std::size_t u = 0; u < used.size(); ++u)
             if ((bits >> u & 1) != 0) toggle(entity, used[u]);
         for (std::size_t g = 0; g < matchers.size(); ++g)
-            ASSERT_EQ(groups[g]->ContainsEntity(entity), selects(matchers[g], entity)) << matchers[g].ToString();
+            ASSERT_EQ(groups[g]->ContainsEntity(entity), Selects(matchers[g], entity)) << matchers[g].ToString();
         // Each index changed, then changed back.
         for (const int index : used)
             for (int pass = 0; pass < 2; ++pass) {
@@ -524,7 +522,7 @@ TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
                 for (std::size_t g = 0; g < matchers.size(); ++g) {
                     SCOPED_TRACE("bits " + std::to_string(bits) + ", index " + std::to_string(index) + ", pass " +
                                  std::to_string(pass) + ", " + matchers[g].ToString());
-                    ASSERT_EQ(groups[g]->ContainsEntity(entity), selects(matchers[g], entity));
+                    ASSERT_EQ(groups[g]->ContainsEntity(entity), Selects(matchers[g], entity));
                     ASSERT_EQ(events[g] - eventsBefore[g], before[g] != groups[g]->ContainsEntity(entity) ? 1 : 0);
                 }
             }
