@@ -118,17 +118,29 @@ void BM_BuildGeneratedStoryEntities(benchmark::State& state)
 }
 BENCHMARK(BM_BuildGeneratedStoryEntities)->Unit(benchmark::kMillisecond);
 
+// Contexts with the game's executor as their services' own, and counted identifiers.
+struct ExecutorWorld {
+    Vorek::Bench::BenchEngine bench{"vorek-story-bench"};
+    Contexts contexts;
+    Vorek::Configs::Configs configs;
+    std::shared_ptr<GameLogicCommandsExecutor> executor;
+
+    ExecutorWorld()
+    {
+        contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
+        executor = std::make_shared<GameLogicCommandsExecutor>(contexts, configs);
+        contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+    }
+};
+
 void BM_ExecutorChain(benchmark::State& state)
 {
     constexpr int Objects = 1000;
     constexpr int Lanes = 5;
     constexpr int CommandsPerLane = 2;
-    Vorek::Bench::BenchEngine bench("vorek-story-bench");
-    Contexts contexts;
-    Vorek::Configs::Configs configs;
-    contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
-    auto executor = std::make_shared<GameLogicCommandsExecutor>(contexts, configs);
-    contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+    ExecutorWorld world;
+    Contexts& contexts = world.contexts;
+    const std::shared_ptr<GameLogicCommandsExecutor>& executor = world.executor;
     LogicConfigContext& logicConfig = *contexts.logicConfig;
 
     const auto queue = [&] {
@@ -171,12 +183,9 @@ void BM_ExecutorLongChain(benchmark::State& state)
     constexpr int Commands = 600;
     constexpr int IdleObjects = 200;
     constexpr int GameEntities = 2000;
-    Vorek::Bench::BenchEngine bench("vorek-story-bench");
-    Contexts contexts;
-    Vorek::Configs::Configs configs;
-    contexts.services->ReplaceIdentifier(std::make_shared<CountingIdentifiers>(), nullptr);
-    auto executor = std::make_shared<GameLogicCommandsExecutor>(contexts, configs);
-    contexts.services->ReplaceGameLogicCommandsExecutor(executor);
+    ExecutorWorld world;
+    Contexts& contexts = world.contexts;
+    const std::shared_ptr<GameLogicCommandsExecutor>& executor = world.executor;
     executor->Initialize();
     LogicConfigContext& logicConfig = *contexts.logicConfig;
     for (int i = 0; i < GameEntities; ++i) {
