@@ -80,9 +80,21 @@ private:
 // renumbers the cells in one walk. Lookups compare the key with the entry's own, so
 // the keys are stored once; growing the table and erasing use the hash halves kept
 // in the cells and never look at a key.
+//
+// Erasing the oldest entry (a map used as a queue) needs no probe: the key is
+// compared with the first entry's own and its cell is left behind, dead. A cell is
+// dead when its position is below `base` or its slot is ahead of `first`, which
+// only empty slots are; compaction turns such cells into tombstones when it
+// renumbers. Dead cells keep their runs whole for the lookups passing them, an
+// insert takes the first dead cell on its way, and the table is rebuilt without
+// them when they fill it: one sequential walk for many erases instead of a random
+// probe each.
 template <class Value, class Key, class KeyOf, class Hash>
 class Table {
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    // A dead cell that compaction renumbered; never a live position, as slots plus
+    // `base` stay at or below it.
+    static constexpr std::uint32_t kDead = kEmpty - 1;
     // Positions stay below this; `base` is reset before it would pass it.
     static constexpr std::size_t kMaxBase = std::size_t{1} << 31;
 
@@ -99,7 +111,7 @@ public:
     Table& operator=(const Table&) = default;
     Table(Table&& other) noexcept
         : slots_(std::move(other.slots_)), cells_(std::move(other.cells_)), filled_(other.filled_),
-          first_(other.first_), base_(other.base_), bits_(other.bits_)
+          first_(other.first_), base_(other.base_), dead_(other.dead_), bits_(other.bits_)
     {
         other.Reset();
     }
@@ -111,6 +123,7 @@ public:
             filled_ = other.filled_;
             first_ = other.first_;
             base_ = other.base_;
+            dead_ = other.dead_;
             bits_ = other.bits_;
             other.Reset();
         }
@@ -129,6 +142,7 @@ public:
         filled_ = 0;
         first_ = 0;
         base_ = 0;
+        dead_ = 0;
     }
 
     // The slot of the entry with this key, or npos.
@@ -144,7 +158,7 @@ public:
             if (cell.position == kEmpty) return npos;
             if (cell.tag == tag) {
                 const std::size_t slot = cell.position - base_;
-                if (KeyOf{}(*slots_[slot]) == key) return slot;
+                if (Live(slot) && KeyOf{}(*slots_[slot]) == key) return slot;
             }
         }
     }
@@ -156,7 +170,7 @@ public:
     {
         const std::uint64_t hash = Mix(key);
         if (slots_.size() + base_ >= kEmpty - 1) Rebase();
-        if ((filled_ + 1) * 2 > cells_.size()) Grow();
+        if ((filled_ + dead_ + 1) * 2 > cells_.size()) Grow();
         build(slots_);
         const std::size_t slot = slots_.size() - 1;
         Place(static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(slot + base_));
@@ -168,6 +182,11 @@ public:
     bool Erase(const Key& key)
     {
         if (filled_ == 0) return false;
+        if (slots_[first_].has_value() && KeyOf{}(*slots_[first_]) == key) {
+            ++dead_;
+            EmptySlot(first_);
+            return true;
+        }
         const std::uint64_t hash = Mix(key);
         const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32);
         const std::size_t mask = cells_.size() - 1;
@@ -176,7 +195,7 @@ public:
             if (cell.position == kEmpty) return false;
             if (cell.tag != tag) continue;
             const std::size_t slot = cell.position - base_;
-            if (!(KeyOf{}(*slots_[slot]) == key)) continue;
+            if (!Live(slot) || !(KeyOf{}(*slots_[slot]) == key)) continue;
             RemoveCell(at);
             EmptySlot(slot);
             return true;
@@ -191,8 +210,13 @@ private:
         filled_ = 0;
         first_ = 0;
         base_ = 0;
+        dead_ = 0;
         bits_ = 0;
     }
+
+    // Whether a cell's slot (its position less `base`, wrapped when below) holds
+    // the cell's entry; false for a dead cell.
+    bool Live(std::size_t slot) const noexcept { return slot - first_ < slots_.size() - first_; }
 
     // Spreads the hash over all its bits: std::hash of an integer or a pointer is
     // the value itself, and the cells are chosen by the upper bits.
@@ -204,11 +228,13 @@ private:
 
     std::size_t Home(std::uint32_t tag) const noexcept { return bits_ == 0 ? 0 : tag >> (32 - bits_); }
 
+    // Puts a cell in the first empty or dead one of its run.
     void Place(std::uint32_t tag, std::uint32_t position) noexcept
     {
         const std::size_t mask = cells_.size() - 1;
         std::size_t at = Home(tag);
-        while (cells_[at].position != kEmpty) at = (at + 1) & mask;
+        while (cells_[at].position != kEmpty && Live(cells_[at].position - base_)) at = (at + 1) & mask;
+        if (cells_[at].position != kEmpty) --dead_;
         cells_[at] = Cell{tag, position};
     }
 
@@ -227,22 +253,30 @@ private:
         cells_[hole] = Cell{};
     }
 
+    // Rebuilds the table without its dead cells: twice the size, or the same size
+    // when the live ones would still fill at most a quarter of it.
     void Grow()
     {
-        const unsigned bits = bits_ == 0 ? 3 : bits_ + 1;
+        const bool same = bits_ != 0 && (filled_ + 1) * 4 <= cells_.size();
+        const unsigned bits = bits_ == 0 ? 3 : same ? bits_ : bits_ + 1;
         if (bits > 31) throw std::length_error("OrderedMap: too many entries");
         std::vector<Cell> grown(std::size_t{1} << bits);
         std::swap(cells_, grown);
         bits_ = bits;
+        dead_ = 0;
         for (const Cell& cell : grown)
-            if (cell.position != kEmpty) Place(cell.tag, cell.position);
+            if (cell.position != kEmpty && Live(cell.position - base_)) Place(cell.tag, cell.position);
     }
 
     // Renumbers the cells from slot 0 so positions stay within their 32 bits.
     void Rebase() noexcept
     {
-        for (Cell& cell : cells_)
-            if (cell.position != kEmpty) cell.position -= static_cast<std::uint32_t>(base_);
+        for (Cell& cell : cells_) {
+            if (cell.position == kEmpty) continue;
+            cell.position = cell.position == kDead || cell.position < base_
+                                ? kDead
+                                : cell.position - static_cast<std::uint32_t>(base_);
+        }
         base_ = 0;
     }
 
@@ -252,10 +286,27 @@ private:
         --filled_;
         if (slot == first_)
             while (first_ < slots_.size() && !slots_[first_].has_value()) ++first_;
+        if (filled_ == 0 && dead_ != 0) ForgetDeadSlots();
         while (!slots_.empty() && !slots_.back().has_value()) slots_.pop_back();
         if (first_ > slots_.size()) first_ = slots_.size();
         const std::size_t empty = slots_.size() - filled_;
         if (empty > filled_ && empty >= 8) Compact();
+    }
+
+    // With no entry left, every cell is dead: the slots about to be dropped are
+    // passed by `base`, so the cells still pointing there stay dead once new entries
+    // take those slots.
+    void ForgetDeadSlots() noexcept
+    {
+        if (base_ + slots_.size() < kMaxBase) {
+            base_ += slots_.size();
+        } else {
+            for (Cell& cell : cells_) cell = Cell{};
+            dead_ = 0;
+            base_ = 0;
+        }
+        slots_.clear();
+        first_ = 0;
     }
 
     // Moves the entries down over the empty slots, order kept. Moving an entry may
@@ -275,7 +326,7 @@ private:
                     slots_[moved].reset();
                 }
             } catch (...) {
-                Renumber([start, moved](std::size_t slot) { return slot < moved ? slot - start : slot; });
+                Renumber(start, end, [start, moved](std::size_t slot) { return slot < moved ? slot - start : slot; });
                 Settle();
                 return;
             }
@@ -284,7 +335,7 @@ private:
             if (base_ + start < kMaxBase) {
                 base_ += start;
             } else {
-                Renumber([start](std::size_t slot) { return slot - start; });
+                Renumber(start, end, [start](std::size_t slot) { return slot - start; });
             }
             return;
         }
@@ -308,20 +359,26 @@ private:
                 ++to;
             }
         } catch (...) {
-            Renumber([&places, start, from](std::size_t slot) { return slot < from ? places[slot - start] : slot; });
+            Renumber(start, end,
+                     [&places, start, from](std::size_t slot) { return slot < from ? places[slot - start] : slot; });
             Settle();
             return;
         }
-        Renumber([&places, start](std::size_t slot) { return places[slot - start]; });
+        Renumber(start, end, [&places, start](std::size_t slot) { return places[slot - start]; });
         while (slots_.size() > to) slots_.pop_back();
     }
 
-    // Gives every cell the new slot of its entry; `base` starts over at 0.
+    // Gives every cell the new slot of its entry; `base` starts over at 0. The
+    // entries were in [start, end) before the compaction: the cells pointing
+    // elsewhere are dead and become tombstones.
     template <class NewSlot>
-    void Renumber(NewSlot&& newSlot) noexcept
+    void Renumber(std::size_t start, std::size_t end, NewSlot&& newSlot) noexcept
     {
-        for (Cell& cell : cells_)
-            if (cell.position != kEmpty) cell.position = static_cast<std::uint32_t>(newSlot(cell.position - base_));
+        for (Cell& cell : cells_) {
+            if (cell.position == kEmpty) continue;
+            const std::size_t slot = cell.position - base_;
+            cell.position = slot - start < end - start ? static_cast<std::uint32_t>(newSlot(slot)) : kDead;
+        }
         base_ = 0;
     }
 
@@ -339,6 +396,7 @@ private:
     std::size_t filled_ = 0;
     std::size_t first_ = 0;
     std::size_t base_ = 0;
+    std::size_t dead_ = 0; // dead cells and tombstones
     unsigned bits_ = 0;
 };
 

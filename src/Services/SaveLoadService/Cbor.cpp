@@ -210,38 +210,56 @@ std::uint64_t Reader::ReadMapHeader()
     return pairs;
 }
 
-void Reader::Skip() { SkipItem(depth_); }
-
-void Reader::SkipItem(std::size_t depth)
+// Passes the items in the order they come, keeping for each open container the
+// count of its items still to pass: a file's components are skipped once by every
+// load, and a call per item cost more than the checks.
+void Reader::Skip()
 {
-    if (depth >= limits_.maxDepth)
-        throw Error("items nest deeper than " + std::to_string(limits_.maxDepth) + At(position_));
-    const std::size_t at = position_;
-    const Head head = PeekHead();
-    switch (head.major) {
-    case Major::Unsigned:
-    case Major::Negative:
-    case Major::Simple:
-        position_ += head.size;
-        return;
-    case Major::Bytes:
-    case Major::Text:
-        if (head.argument > limits_.maxTextBytes || head.argument > remaining() - head.size)
-            throw Error("a string runs past the end or the limit" + At(at));
-        position_ += head.size + static_cast<std::size_t>(head.argument);
-        return;
-    case Major::Array:
-    case Major::Map: {
-        position_ += head.size;
-        const std::uint64_t items = head.major == Major::Map ? head.argument * 2 : head.argument;
-        if (head.argument > remaining() || items > remaining()) throw Error("a container runs past the end" + At(at));
-        for (std::uint64_t i = 0; i < items; ++i) SkipItem(depth + 1);
-        return;
-    }
-    case Major::Tag:
-        position_ += head.size;
-        SkipItem(depth + 1);
-        return;
+    skipLeft_.clear();
+    std::size_t depth = depth_;
+    std::uint64_t left = 1; // items still to pass in the innermost open container
+    for (;;) {
+        while (left == 0) {
+            if (skipLeft_.empty()) return;
+            left = skipLeft_.back();
+            skipLeft_.pop_back();
+            --depth;
+        }
+        --left;
+        if (depth >= limits_.maxDepth)
+            throw Error("items nest deeper than " + std::to_string(limits_.maxDepth) + At(position_));
+        const std::size_t at = position_;
+        const Head head = PeekHead();
+        switch (head.major) {
+        case Major::Unsigned:
+        case Major::Negative:
+        case Major::Simple:
+            position_ += head.size;
+            break;
+        case Major::Bytes:
+        case Major::Text:
+            if (head.argument > limits_.maxTextBytes || head.argument > remaining() - head.size)
+                throw Error("a string runs past the end or the limit" + At(at));
+            position_ += head.size + static_cast<std::size_t>(head.argument);
+            break;
+        case Major::Array:
+        case Major::Map: {
+            position_ += head.size;
+            const std::uint64_t items = head.major == Major::Map ? head.argument * 2 : head.argument;
+            if (head.argument > remaining() || items > remaining()) throw Error("a container runs past the end" + At(at));
+            if (items == 0) break;
+            skipLeft_.push_back(left);
+            left = items;
+            ++depth;
+            break;
+        }
+        case Major::Tag:
+            position_ += head.size;
+            skipLeft_.push_back(left);
+            left = 1;
+            ++depth;
+            break;
+        }
     }
 }
 

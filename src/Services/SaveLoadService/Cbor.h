@@ -196,12 +196,13 @@ private:
     Head PeekHead() const;
     Head Take(Major expected, const char* what);
     [[noreturn]] void Unexpected(const Head& head, const char* expected) const;
-    void SkipItem(std::size_t depth);
 
     std::span<const std::uint8_t> data_;
     Limits limits_;
     std::size_t position_ = 0;
     std::size_t depth_ = 0;
+    // Skip's open containers, kept between calls so skipping allocates once.
+    std::vector<std::uint64_t> skipLeft_;
 };
 
 } // namespace Vorek::Services::SaveLoadService::Cbor

@@ -64,8 +64,17 @@ struct ReadComponent {
     std::unique_ptr<IComponent> value;
 };
 
+// One entity of the file: its context and its components, `count` of them from
+// `first` in the state's one list of components (a list per record would be an
+// allocation per entity, scattered over the heap).
 struct ReadRecord {
     ContextBase* context;
+    std::size_t first;
+    std::size_t count;
+};
+
+struct ReadRecords {
+    std::vector<ReadRecord> records;
     std::vector<ReadComponent> components;
 };
 
@@ -84,12 +93,27 @@ ContextBase* ContextNamed(Contexts& contexts, std::string_view name)
     return nullptr;
 }
 
-void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& record, CodecReport& report)
+// Appends the record's components to `components`. `taken` is all false on entry
+// and on return, whatever its size.
+void ReadComponents(Cbor::Reader& reader, ContextBase& context, std::vector<ReadComponent>& components,
+                    std::vector<bool>& taken, CodecReport& report)
 {
     const std::string& contextName = context.contextInfo().name;
     const EcsExtentions::ComponentsLookupInfo* lookup = EcsExtentions::ComponentIndicesMap::GetLookupForContext(contextName);
     const std::vector<const ComponentCodec*>& codecs = ComponentCodecs::ForContext(context.contextInfo()).byIndex;
-    std::vector<bool> taken(codecs.size(), false);
+    if (taken.size() < codecs.size()) taken.resize(codecs.size(), false);
+    const std::size_t first = components.size();
+    // Clears the marks of this record's components, also when reading it throws.
+    struct Untake {
+        std::vector<bool>& taken;
+        const std::vector<ReadComponent>& components;
+        std::size_t first;
+        ~Untake()
+        {
+            for (std::size_t i = first; i < components.size(); ++i)
+                taken[static_cast<std::size_t>(components[i].index)] = false;
+        }
+    } untake{taken, components, first};
 
     const std::uint64_t count = reader.ReadArrayHeader();
     Cbor::Reader::Nest nest(reader);
@@ -133,20 +157,22 @@ void ReadComponents(Cbor::Reader& reader, ContextBase& context, ReadRecord& reco
             continue;
         }
         taken[at] = true;
-        record.components.push_back({index, codec, std::move(value)});
+        components.push_back({index, codec, std::move(value)});
     }
 }
 
 // Reads the whole file into detached records; changes nothing in the contexts.
 // Throws Cbor::Error or Cbor::Mismatch when the file is not a readable save.
-std::vector<ReadRecord> ReadState(std::span<const std::uint8_t> bytes, Contexts& contexts, CodecReport& report)
+ReadRecords ReadState(std::span<const std::uint8_t> bytes, Contexts& contexts, CodecReport& report)
 {
     Cbor::Reader reader(bytes);
     reader.TryTag(Cbor::kSelfDescribeTag);
     const std::uint64_t count = reader.ReadArrayHeader();
     Cbor::Reader::Nest nest(reader);
-    std::vector<ReadRecord> records;
-    records.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, 4096)));
+    ReadRecords read;
+    std::vector<ReadRecord>& records = read.records;
+    records.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, 65536)));
+    std::vector<bool> taken;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t pairs = reader.ReadMapHeader();
         Cbor::Reader::Nest inner(reader);
@@ -174,17 +200,17 @@ std::vector<ReadRecord> ReadState(std::span<const std::uint8_t> bytes, Contexts&
             report.Error("a record of the unknown context '" + *contextName + "' is skipped.");
             continue;
         }
-        ReadRecord record{context, {}};
+        const std::size_t first = read.components.size();
         if (componentsAt) {
             const std::size_t end = reader.position();
             reader.Seek(*componentsAt);
-            ReadComponents(reader, *context, record, report);
+            ReadComponents(reader, *context, read.components, taken, report);
             reader.Seek(end);
         }
-        records.push_back(std::move(record));
+        records.push_back({context, first, read.components.size() - first});
     }
     if (!reader.AtEnd()) throw Cbor::Error("bytes follow the list of records at byte " + std::to_string(reader.position()));
-    return records;
+    return read;
 }
 
 // The index of the LoadedEntity flag in the context, -1 when the context has none.
@@ -197,11 +223,13 @@ int LoadedEntityIndex(const ContextBase& context)
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-void Apply(std::vector<ReadRecord>& records)
+// Each read component is let go once its value has moved into the entity's own, so
+// the heap gets them back while the entities are made rather than all at the end.
+void Apply(ReadRecords& read)
 {
     const ContextBase* context = nullptr;
     int loadedIndex = -1;
-    for (ReadRecord& record : records) {
+    for (const ReadRecord& record : read.records) {
         if (record.context != context) {
             context = record.context;
             loadedIndex = LoadedEntityIndex(*context);
@@ -209,8 +237,11 @@ void Apply(std::vector<ReadRecord>& records)
         Entity& entity = record.context->CreateEntity();
         // What ILoadedEntityEntity::isLoadedEntity(true) does.
         if (loadedIndex >= 0) Platform::Ecs::SetFlag(entity, loadedIndex, entity.SharedFlag(loadedIndex), true);
-        for (ReadComponent& component : record.components)
+        for (std::size_t i = record.first; i < record.first + record.count; ++i) {
+            ReadComponent& component = read.components[i];
             component.codec->attach(entity, component.index, *component.value);
+            component.value.reset();
+        }
     }
 }
 
@@ -465,7 +496,7 @@ SaveLoadService::ReadOutcome SaveLoadService::TryLoad(Contexts& contexts, const 
     case SaveFiles::ReadResult::Read: {
         CodecReport report;
         try {
-            std::vector<ReadRecord> records = ReadState(bytes, contexts, report);
+            ReadRecords records = ReadState(bytes, contexts, report);
             Apply(records);
             LogAll("Loading '" + stateName + "': ", report);
             return ReadOutcome::Loaded;

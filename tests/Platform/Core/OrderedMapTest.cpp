@@ -265,6 +265,64 @@ TEST(OrderedMapTest, LongQueuesAndScatteredErasesAgreeWithAModel)
     EXPECT_FALSE(set.contains(1));
 }
 
+// Few hash values, so the cells of erased keys share their hash with live ones.
+struct CrowdedHash {
+    std::size_t operator()(int key) const { return static_cast<std::size_t>(key % 7); }
+};
+
+// Erasing oldest first, erasing anywhere, bringing erased keys back, draining the
+// map empty and filling it again, in rounds, with keys whose hashes collide: every
+// walk, lookup, copy and erase must agree with a plain model of the order.
+TEST(OrderedMapTest, QueueErasesMixedWithEverythingElseAgreeWithAModel)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    OrderedMap<int, int, CrowdedHash> map;
+    Pairs model;
+    unsigned state = 99;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    const auto eraseAt = [&](std::size_t at) {
+        ASSERT_EQ(map.erase(model[at].first), 1u);
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    int nextKey = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int grown = 50 + round * 60;
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned pick = next() % 10;
+            if (pick < 4 || model.empty()) {
+                // A new key, or now and then one erased before.
+                const int key = pick == 0 && nextKey > 0 ? static_cast<int>(next() % static_cast<unsigned>(nextKey))
+                                                         : nextKey++;
+                const bool absent = std::none_of(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+                ASSERT_EQ(map.try_emplace(key, step).second, absent) << key;
+                if (absent) model.emplace_back(key, step);
+            } else if (pick < 8 || static_cast<int>(model.size()) > grown) {
+                eraseAt(0);
+            } else if (pick == 8) {
+                eraseAt(next() % model.size());
+            } else {
+                const int gone = static_cast<int>(next() % static_cast<unsigned>(nextKey + 1));
+                const bool present = std::any_of(model.begin(), model.end(), [gone](const auto& e) { return e.first == gone; });
+                ASSERT_EQ(map.contains(gone), present) << gone;
+            }
+        }
+        ASSERT_EQ(Pairs(map.begin(), map.end()), model) << "round " << round;
+        for (const auto& [key, value] : model) ASSERT_EQ(map.at(key), value);
+        const OrderedMap<int, int, CrowdedHash> copy = map;
+        EXPECT_TRUE(copy == map);
+        // Drained oldest first, then filled again with keys it held before.
+        while (!model.empty()) eraseAt(0);
+        EXPECT_TRUE(map.empty());
+        for (int key = 0; key < nextKey; key += 3) EXPECT_FALSE(map.contains(key)) << key;
+        for (int key = nextKey - 1; key >= 0 && model.size() < 40; key -= 2) {
+            ASSERT_TRUE(map.try_emplace(key, -key).second);
+            model.emplace_back(key, -key);
+        }
+        ASSERT_EQ(Pairs(map.begin(), map.end()), model);
+        for (const auto& [key, value] : model) ASSERT_EQ(map.at(key), value);
+    }
+}
+
 // A key whose copy fails on demand, as a copy that runs out of memory would.
 struct FragileKey {
     static inline int copiesLeft = -1; // negative: copies never fail

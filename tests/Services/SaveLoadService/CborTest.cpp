@@ -143,6 +143,50 @@ TEST(Cbor, TheReaderRefusesWhatIsMalformedOrOutOfBounds)
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// Skipping passes exactly one whole item, whatever it holds (empty containers,
+// tags, strings, maps inside arrays), and counts the depth from where the reader is.
+TEST(Cbor, SkipPassesOneWholeItemAndCountsTheDepthFromTheReader)
+{
+    const auto bytes = Written([](Cbor::Writer& w) {
+        w.ArrayHeader(5);
+        w.ArrayHeader(0);
+        w.MapHeader(2);
+        w.Text("tagged");
+        w.Tag(Cbor::kSelfDescribeTag);
+        w.ArrayHeader(2);
+        w.Float32(1.5f);
+        w.MapHeader(0);
+        w.Text("text");
+        w.Text("\xc3\xa9t\xc3\xa9");
+        w.Signed(-300);
+        w.Text("");
+        w.ArrayHeader(1);
+        w.ArrayHeader(1);
+        w.Bool(false);
+        w.Unsigned(7); // the item after
+    });
+    Cbor::Reader reader(bytes);
+    reader.Skip();
+    EXPECT_EQ(reader.ReadUnsigned(), 7u);
+    EXPECT_TRUE(reader.AtEnd());
+
+    // 63 arrays around a number: within the limit from the top, past it one level in.
+    std::vector<std::uint8_t> deep{0x81};
+    deep.insert(deep.end(), 63, 0x81);
+    deep.push_back(0x00);
+    Cbor::Reader top(std::span<const std::uint8_t>(deep).subspan(1));
+    EXPECT_NO_THROW(top.Skip());
+    EXPECT_TRUE(top.AtEnd());
+    Cbor::Reader inner(deep);
+    EXPECT_EQ(inner.ReadArrayHeader(), 1u);
+    Cbor::Reader::Nest nest(inner);
+    EXPECT_THROW(inner.Skip(), Cbor::Error);
+    // A skip that failed leaves nothing behind for the next one.
+    inner.Seek(deep.size() - 1);
+    EXPECT_NO_THROW(inner.Skip());
+    EXPECT_TRUE(inner.AtEnd());
+}
+
 TEST(Cbor, AWellFormedItemOfAnotherKindIsAMismatchThatCanBeSkipped)
 {
     const auto bytes = Written([](Cbor::Writer& w) {
