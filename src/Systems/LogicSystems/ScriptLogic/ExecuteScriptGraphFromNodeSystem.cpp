@@ -79,8 +79,10 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
 {
     const std::uint64_t walk = ++walk_;
     LogicConfigEntity* node = &firstNode;
+    // The node's marks are found once a step, and read by place, as the table may
+    // grow while the node's logic runs.
+    MarksOf(firstNode).walk = walk;
     while (node != nullptr) {
-        MarksOf(*node).walk = walk;
         const ScriptLogicNodeType type = node->hasScriptNodeType() ? node->scriptNodeType().Id : ScriptLogicNodeType::None;
         Logic::ScriptLogicNode* logic = nodes_.GetNodeLogic(type);
         if (logic == nullptr) {
@@ -93,14 +95,16 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
         const std::string& nextId = node->nextScriptNode().Id;
         // A loop selector without its loop branch names itself.
         if (nextId == node->logicScriptNode().ID) return;
-        // The node's logic may have made entities: its marks are found again.
-        LogicConfigEntity* next = NextOf(MarksOf(*node), nextId);
-        if (next != nullptr && MarksOf(*next).walk == walk) {
+        LogicConfigEntity* next = NextOf(marks_[static_cast<std::size_t>(node->slot())], nextId);
+        if (next == nullptr) return;
+        NodeMarks& nextMarks = MarksOf(*next);
+        if (nextMarks.walk == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
             Debug::LogError("Script: " + script + " loops at node: " + nextId +
                             " without a node that waits or ends; the walk stops at: " + node->logicScriptNode().ID);
             return;
         }
+        nextMarks.walk = walk;
         node = next;
     }
 }
