@@ -51,7 +51,15 @@ void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& 
     // The factory has logged it when there is no such process data.
     LogicConfigEntity* command = node.requestFactory().Value->CreateCommand(contexts, actionsExecutionProcessDataId);
     if (command == nullptr) return;
-    const auto& executor = contexts.services->gameLogicCommandsExecutor().Value;
+    ServicesContext& services = *contexts.services;
+    if (services_ != &services) {
+        services_ = &services;
+        executorHolders_ = &services.GetGroup(ServicesMatcher::GameLogicCommandsExecutor());
+    }
+    ServicesEntity* holder = executorHolders_->GetSingleEntity();
+    // Without a holder the accessor fails as it always has.
+    const auto& executor =
+        holder != nullptr ? holder->gameLogicCommandsExecutor().Value : services.gameLogicCommandsExecutor().Value;
     if (!executor) {
         Debug::LogError("Actions group command without a logic command executor: " + node.ToString());
         command->Destroy();

@@ -50,7 +50,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         return;
     }
 
-    KnownSelector& selector = Known(visit.nodeId);
+    KnownSelector& selector = Known(node, visit.nodeId);
     if (selector.connections == nullptr) {
         Debug::LogError("Cant find selector node with connections: " + visit.nodeId + "; " + visit.scriptId);
         EndWalkHere(node);
@@ -75,14 +75,26 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     OnBranchChosen(visit, *target);
 }
 
-SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const std::string& nodeId) const
+SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
 {
-    const auto found = known_.find(nodeId);
-    if (found != known_.end()) return found->second;
-    KnownSelector selector;
-    if (reactionsLogicConfig_)
-        selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
-    return known_.emplace(nodeId, std::move(selector)).first->second;
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot < knownBySlot_.size()) {
+        const KnownBySlot& bySlot = knownBySlot_[slot];
+        if (bySlot.creation == node.creationIndex() && bySlot.selector->nodeId == nodeId) return *bySlot.selector;
+    } else {
+        knownBySlot_.resize(slot + 1);
+    }
+    auto found = known_.find(nodeId);
+    if (found == known_.end()) {
+        KnownSelector selector;
+        selector.nodeId = nodeId;
+        if (reactionsLogicConfig_)
+            selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
+        found = known_.emplace(nodeId, std::move(selector)).first;
+    }
+    // The map's entries stay where they are as it grows.
+    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
+    return found->second;
 }
 
 const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, const std::string& port) const

@@ -6,6 +6,7 @@
 #include "Logic/ScriptLogicNode.h"
 #include "Platform/Ecs/Group.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,14 +93,23 @@ private:
     // The story's graphs do not change while the game runs: what a selector node's
     // ports lead to is looked up once per node and port, not at every visit.
     struct KnownSelector {
+        std::string nodeId;
         const ReactionConditionsEditor::INodeConnectionContainer* connections = nullptr;
         std::vector<std::pair<std::string, std::optional<std::string>>> ports;
     };
-    KnownSelector& Known(const std::string& nodeId) const;
+    // The selector of the node id, found by the compiled node's slot while that slot
+    // holds the same entity and the id is the one found there last time.
+    KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
     const std::optional<std::string>& ConnectionOf(KnownSelector& selector, const std::string& port) const;
+
+    struct KnownBySlot {
+        std::int64_t creation = -1;
+        KnownSelector* selector = nullptr;
+    };
 
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     mutable std::unordered_map<std::string, KnownSelector> known_;
+    mutable std::vector<KnownBySlot> knownBySlot_;
 };
 
 // "GoodBranch" when the question counter's Bad < Good, else "BadBranch"; sends

@@ -339,6 +339,20 @@ TEST_F(SelectorTest, EachVisitDecidesAfreshForItsOwnContainer)
     EXPECT_EQ(Node("hud").nextScriptNode().Id, "hud-HudTextExist");
 }
 
+TEST_F(SelectorTest, ASelectorNodeThatTakesAnotherSelectorsIdFollowsThatSelectorsPorts)
+{
+    EXPECT_EQ(Choose("gender"), "gender-TheyBranch");
+    EXPECT_EQ(Choose("hud"), "hud-HudTextNotExist");
+    // The compiled gender node becomes the HUD text selector; the former one goes.
+    LogicConfigEntity& hud = Node("hud");
+    LogicConfigEntity& gender = Node("gender");
+    hud.Destroy();
+    gender.ReplaceLogicScriptNode("hud");
+    gender.ReplaceScriptNodeType(ScriptLogicNodeType::HasHudTextOnScreenBranchSelector);
+    EXPECT_EQ(Choose("hud"), "hud-HudTextNotExist");
+    EXPECT_EQ(world.Errors(), Names{});
+}
+
 TEST_F(SelectorTest, AVisitThatFindsNoConnectionEndsAtTheSelectorInsteadOfFollowingAnEarlierVisitsBranch)
 {
     GameEntity& counters = Counters({{"apples", 5}});

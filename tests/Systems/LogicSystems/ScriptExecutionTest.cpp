@@ -18,8 +18,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Vorek::Testing::TestWorld;
@@ -450,6 +452,41 @@ TEST_F(ScriptMapTest, ASubScriptContainerWhoseMarkArrivesLastCountsForItsMainGra
     sub.RemoveLogicSubScriptMode();
     EXPECT_EQ(system.FindContainer(11, "Lamp"), 11u);
     EXPECT_EQ(system.FindContainer(10, "Lamp"), std::nullopt);
+}
+
+TEST_F(ScriptMapTest, EveryReplaceThatChangesTheScriptMovesTheContainerWhateverReplacedBefore)
+{
+    GameEntity& main = Container(10, "Story");
+    GameEntity& sub = SubScript(11, 10, "Lamp");
+    struct Step {
+        const char* what;
+        std::function<void()> replace;
+        std::vector<std::pair<std::string, std::optional<std::uint64_t>>> found;
+    };
+    const std::vector<Step> steps = {
+        {"node to node of one script", [&] { main.ReplaceLogicScriptMode("Story", "story-wait", 0); },
+         {{"Story", 10u}, {"Lamp", 11u}}},
+        {"a sub-script container into another script",
+         [&] { sub.ReplaceLogicScriptMode("Candle", "candle-start", 0); },
+         {{"Lamp", std::nullopt}, {"Candle", 11u}, {"Story", 10u}}},
+        {"the held mode itself, changed in place",
+         [&] {
+             LogicScriptMode& mode = main.logicScriptMode();
+             mode.ScriptId = "Epilogue";
+             main.ReplaceComponent(GameComponentsLookup::LogicScriptMode, &mode);
+         },
+         {{"Story", std::nullopt}, {"Epilogue", 10u}}},
+        {"a container's id", [&] { main.ReplaceUnsavableId(12); },
+         {{"Epilogue", std::nullopt}}},
+        {"then its script", [&] { main.ReplaceLogicScriptMode("Coda", "coda-start", 0); },
+         {{"Epilogue", std::nullopt}, {"Coda", std::nullopt}, {"Candle", 11u}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.replace();
+        for (const auto& [script, container] : step.found) EXPECT_EQ(system.FindContainer(10, script), container) << script;
+    }
+    EXPECT_EQ(system.FindContainer(12, "Coda"), 12u);
 }
 
 TEST_F(ScriptMapTest, OfTwoContainersOfOneSubScriptTheOneLeftIsFoundWhenTheOtherEnds)

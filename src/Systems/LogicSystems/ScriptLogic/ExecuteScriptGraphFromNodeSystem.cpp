@@ -45,15 +45,44 @@ void ExecuteScriptGraphFromNodeSystem::Execute()
     }
 }
 
+ExecuteScriptGraphFromNodeSystem::NodeMarks& ExecuteScriptGraphFromNodeSystem::MarksOf(const LogicConfigEntity& node)
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot >= marks_.size()) marks_.resize(slot + 1);
+    NodeMarks& marks = marks_[slot];
+    if (marks.creation != node.creationIndex()) {
+        // Another entity in the slot since: nothing of the former one holds.
+        marks = NodeMarks{};
+        marks.creation = node.creationIndex();
+    }
+    return marks;
+}
+
+LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::NextOf(NodeMarks& marks, const std::string& nextId)
+{
+    // The index keeps one entity per id: the entity found last time is still the
+    // one while it lives and holds the id.
+    if (LogicConfigEntity* known = marks.next) {
+        if (known->isEnabled() && known->creationIndex() == marks.nextCreation && known->hasLogicScriptNode() &&
+            known->logicScriptNode().ID == nextId)
+            return known;
+    }
+    LogicConfigEntity* next = ContextsExtensions::GetEntityWithLogicScriptNode(*contexts_.logicConfig, nextId);
+    marks.next = next;
+    marks.nextCreation = next != nullptr ? next->creationIndex() : 0;
+    return next;
+}
+
 void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContainer, LogicConfigEntity& firstNode,
                                                    std::uint64_t triggeredObjectId,
                                                    std::uint64_t actionsExecutionProcessDataId)
 {
-    LogicConfigContext& logicConfig = *contexts_.logicConfig;
     const std::uint64_t walk = ++walk_;
     LogicConfigEntity* node = &firstNode;
+    // The node's marks are found once a step, and read by place, as the table may
+    // grow while the node's logic runs.
+    MarksOf(firstNode).walk = walk;
     while (node != nullptr) {
-        visitedInWalk_[node] = walk;
         const ScriptLogicNodeType type = node->hasScriptNodeType() ? node->scriptNodeType().Id : ScriptLogicNodeType::None;
         Logic::ScriptLogicNode* logic = nodes_.GetNodeLogic(type);
         if (logic == nullptr) {
@@ -66,14 +95,16 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
         const std::string& nextId = node->nextScriptNode().Id;
         // A loop selector without its loop branch names itself.
         if (nextId == node->logicScriptNode().ID) return;
-        LogicConfigEntity* next = ContextsExtensions::GetEntityWithLogicScriptNode(logicConfig, nextId);
-        const auto mark = next != nullptr ? visitedInWalk_.find(next) : visitedInWalk_.end();
-        if (mark != visitedInWalk_.end() && mark->second == walk) {
+        LogicConfigEntity* next = NextOf(marks_[static_cast<std::size_t>(node->slot())], nextId);
+        if (next == nullptr) return;
+        NodeMarks& nextMarks = MarksOf(*next);
+        if (nextMarks.walk == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
             Debug::LogError("Script: " + script + " loops at node: " + nextId +
                             " without a node that waits or ends; the walk stops at: " + node->logicScriptNode().ID);
             return;
         }
+        nextMarks.walk = walk;
         node = next;
     }
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <string>
+#include <vector>
 
 class Contexts;
 
@@ -43,11 +44,20 @@ private:
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     Logic::ScriptLogicNodesContainer nodes_;
-    // Every node a walk has run, marked with the number of the last walk that ran
-    // it: a node belongs to the current walk when its mark is `walk_`, so a walk of
-    // any length tests each step in constant time and nothing is cleared between
-    // walks.
-    std::unordered_map<const LogicConfigEntity*, std::uint64_t> visitedInWalk_;
+    // What the walk keeps of a node, by the node's slot in its context: the number of
+    // the last walk that ran it (a node belongs to the current walk when its mark is
+    // `walk_`, so a walk of any length tests each step in constant time and nothing
+    // is cleared between walks), and the node its NextScriptNode led to last time.
+    struct NodeMarks {
+        std::int64_t creation = -1;
+        std::uint64_t walk = 0;
+        LogicConfigEntity* next = nullptr;
+        std::int64_t nextCreation = 0;
+    };
+    NodeMarks& MarksOf(const LogicConfigEntity& node);
+    LogicConfigEntity* NextOf(NodeMarks& marks, const std::string& nextId);
+
+    std::vector<NodeMarks> marks_;
     std::uint64_t walk_ = 0;
 };
 

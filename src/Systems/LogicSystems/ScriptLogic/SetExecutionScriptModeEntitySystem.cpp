@@ -38,11 +38,30 @@ SetExecutionScriptModeEntitySystem::SetExecutionScriptModeEntitySystem(Contexts&
     // the added event that follows enters it anew, so the removal is let pass. The
     // sub-script group tells of a LogicSubScriptMode that comes or goes on a container
     // (a save may restore it after the others).
-    const auto added = [this](GroupBase&, Entity& entity, int, IComponent*) {
+    //
+    // Most replaces move a container from node to node of one script: the removal
+    // keeps the mode it takes away, and the added event that follows on the same
+    // entity leaves the entry as it is when the new mode names the same script.
+    const auto added = [this](GroupBase& group, Entity& entity, int index, IComponent* component) {
+        const IComponent* previous = replacedMode_;
+        const Entity* replaced = replacedEntity_;
+        replacedMode_ = nullptr;
+        replacedEntity_ = nullptr;
+        if (replaced == &entity && previous != nullptr && previous != component &&
+            index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
+            static_cast<const LogicScriptMode*>(previous)->ScriptId ==
+                static_cast<const LogicScriptMode*>(component)->ScriptId)
+            return;
         OnChanged(static_cast<GameEntity&>(entity));
     };
-    const auto removed = [this](GroupBase& group, Entity& entity, int, IComponent*) {
-        if (group.matcher().Matches(entity)) return;
+    const auto removed = [this](GroupBase& group, Entity& entity, int index, IComponent* component) {
+        if (group.matcher().Matches(entity)) {
+            if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
+                replacedMode_ = component;
+                replacedEntity_ = &entity;
+            }
+            return;
+        }
         OnChanged(static_cast<GameEntity&>(entity));
     };
     for (GroupBase* group : {static_cast<GroupBase*>(&containers_), static_cast<GroupBase*>(&subScriptContainers_)})

@@ -82,6 +82,10 @@ private:
     // reused.
     std::unordered_map<const GameEntity*, Entry> entered_;
     std::vector<std::unique_ptr<ScriptContainers>> pool_;
+    // The mode a replace on a member is taking away, between the removed event and
+    // the added event of that replace.
+    const Platform::Ecs::IComponent* replacedMode_ = nullptr;
+    const Platform::Ecs::Entity* replacedEntity_ = nullptr;
 };
 
 } // namespace Vorek::Systems::LogicSystems
