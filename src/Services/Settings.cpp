@@ -8,8 +8,10 @@ namespace Vorek {
 
 ::Vorek::Language Settings::Language()
 {
-    const int stored = Platform::Engine::Engine::Current().preferences().GetInt(
-        std::string(LanguageKey), static_cast<int>(::Vorek::Language::Russian));
+    // Read for every text shown: the key is made once.
+    static const std::string key(LanguageKey);
+    const int stored =
+        Platform::Engine::Engine::Current().preferences().GetInt(key, static_cast<int>(::Vorek::Language::Russian));
     return static_cast<::Vorek::Language>(stored);
 }
 

@@ -266,8 +266,7 @@ void NotificationShakePauseConfig::DefineNextNode(Contexts& contexts, LogicConfi
         switch (trigger.notificationEventResponseType().Type) {
         case ::NotificationResponseType::Early:
             Append(commandEntity, std::make_shared<ClearHudAnimationActionExecute>());
-            Append(commandEntity,
-                   DreamText(PickOne(std::vector<std::string>(DefaultDreamPullKeys.begin(), DefaultDreamPullKeys.end()))));
+            Append(commandEntity, DreamText(PickOne(DefaultDreamPullKeys)));
             send(DreamEnd::Early);
             break;
         case ::NotificationResponseType::InRange:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,7 @@ void Append(LogicConfigEntity& command, std::shared_ptr<ILogicCommand> step);
 
 // An element drawn uniformly (integers exclude the upper bound); empty for an empty list.
 std::string PickOne(const std::vector<std::string>& values);
+// The same draw over a table of literals, without building a list of strings.
+std::string PickOne(std::span<const char* const> values);
 
 } // namespace Vorek::Configs::SelfControlled

@@ -263,10 +263,11 @@ void CheckAnyGraffitiAction::ExecuteCommand(Contexts& contexts, LogicConfigEntit
 
 void ClearSceneGraffitiesAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
-    GameContext& game = *contexts.game;
-    for (GameEntity* inscription :
-         Members(game, GameMatcher::AnyOf({&GameMatcher::GraffitiText(), &GameMatcher::GyroHiddenGraffiti()})
-                           .NoneOf({&GameMatcher::OutscreenGraffiti()}))) {
+    // Built once: a scene clear runs many times a frame.
+    static const Platform::Ecs::Matcher onScreen =
+        GameMatcher::AnyOf({&GameMatcher::GraffitiText(), &GameMatcher::GyroHiddenGraffiti()})
+            .NoneOf({&GameMatcher::OutscreenGraffiti()});
+    for (GameEntity* inscription : contexts.game->GetGroup(onScreen).GetEntities()) {
         inscription->isDestructed(true);
         if (inscription->hasTag()) inscription->RemoveTag();
         if (inscription->hasActionProcessingTag()) inscription->RemoveActionProcessingTag();
