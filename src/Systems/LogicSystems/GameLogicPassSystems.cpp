@@ -10,9 +10,11 @@ namespace Vorek::Systems::LogicSystems {
 
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services)
 {
-    if (!services.hasGameLogicCommandsExecutor() || !services.gameLogicCommandsExecutor().Value)
+    // One look at the holder's group: every pass asks several times.
+    ServicesEntity* holder = services.gameLogicCommandsExecutorEntity();
+    if (holder == nullptr || !holder->gameLogicCommandsExecutor().Value)
         throw std::logic_error("No GameLogicCommandsExecutor is registered in the services context.");
-    return *services.gameLogicCommandsExecutor().Value;
+    return *holder->gameLogicCommandsExecutor().Value;
 }
 
 ExecuteCommandsFromExecutorStackSystem::ExecuteCommandsFromExecutorStackSystem(Contexts& contexts)
