@@ -10,9 +10,11 @@ namespace Vorek::Systems::LogicSystems {
 
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services)
 {
-    if (!services.hasGameLogicCommandsExecutor() || !services.gameLogicCommandsExecutor().Value)
+    // One look at the holder's group: every pass asks several times.
+    ServicesEntity* holder = services.gameLogicCommandsExecutorEntity();
+    if (holder == nullptr || !holder->gameLogicCommandsExecutor().Value)
         throw std::logic_error("No GameLogicCommandsExecutor is registered in the services context.");
-    return *services.gameLogicCommandsExecutor().Value;
+    return *holder->gameLogicCommandsExecutor().Value;
 }
 
 ExecuteCommandsFromExecutorStackSystem::ExecuteCommandsFromExecutorStackSystem(Contexts& contexts)
@@ -31,6 +33,7 @@ TriggerGameEventActionSystem::TriggerGameEventActionSystem(Contexts& contexts)
 
 void TriggerGameEventActionSystem::Execute()
 {
+    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const TriggerGameEventActionComponent& action = command->triggerGameEventAction();
         GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(game_, action.TriggeredEntityId);
@@ -57,6 +60,7 @@ CleanupGameLogicEvents::CleanupGameLogicEvents(GameContext& game)
 
 void CleanupGameLogicEvents::Cleanup()
 {
+    if (events_.count() == 0) return;
     for (GameEntity* event : events_.GetEntities()) event->Destroy();
 }
 
@@ -67,6 +71,7 @@ CleanupExecutedCommandsSystem::CleanupExecutedCommandsSystem(Contexts& contexts)
 
 void CleanupExecutedCommandsSystem::Cleanup()
 {
+    if (executed_.count() == 0) return;
     for (LogicConfigEntity* command : executed_.GetEntities()) command->Destroy();
 }
 

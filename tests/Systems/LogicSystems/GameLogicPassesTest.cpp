@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "Configs/Configs.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Systems/LogicSystems/GameLogicCommandExecutorSystem.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -237,6 +240,37 @@ TEST(GameLogicPassesTest, GameLogicSystemsHoldsItsTenMembersInOrder)
 } // namespace
 
 namespace {
+
+TEST(GameLogicPassesTest, ThePassSystemsReachTheExecutorRegisteredAtTheCallAndFailLoudlyWithoutOne)
+{
+    // Built before any executor is registered, as the executor builds its own list.
+    Contexts contexts;
+    Vorek::Configs::Configs configs;
+    Vorek::Systems::LogicSystems::ExecuteCommandsFromExecutorStackSystem take(contexts);
+    Vorek::Systems::LogicSystems::GameLogicIterationSystem merge(contexts);
+    EXPECT_THROW(take.Execute(), std::logic_error) << "no executor registered";
+    contexts.services->ReplaceGameLogicCommandsExecutor(nullptr);
+    EXPECT_THROW(merge.Execute(), std::logic_error) << "a holder without an executor";
+
+    using Vorek::Logic::LogicCommandIterator::GameLogicCommandsExecutor;
+    const auto empty = [](Contexts&, const Vorek::Configs::Configs&) -> std::unique_ptr<Vorek::Platform::Ecs::ISystem> {
+        return std::make_unique<Vorek::Platform::Ecs::Systems>();
+    };
+    auto first = std::make_shared<GameLogicCommandsExecutor>(contexts, configs, empty);
+    auto second = std::make_shared<GameLogicCommandsExecutor>(contexts, configs, empty);
+    LogicConfigEntity& command = contexts.logicConfig->CreateEntity();
+    second->RegisterTriggeredObject(A);
+    second->PushCommand(command, A, 1);
+    contexts.services->ReplaceGameLogicCommandsExecutor(first);
+    contexts.services->ReplaceGameLogicCommandsExecutor(second);
+    merge.Execute();
+    EXPECT_EQ(second->WaitingCommands(A)->size(), 1u) << "the merge went to the executor registered last";
+    take.Execute();
+    EXPECT_TRUE(command.ExecuteReactionActions());
+    EXPECT_TRUE(second->WaitingCommands(A)->empty());
+    EXPECT_EQ(first->RegisteredObjects(), 0u);
+    merge.Cleanup();
+}
 
 TEST(GameLogicPassesTest, TheWorldsChanceIsScriptedAndAWrongScriptFailsLoudly)
 {

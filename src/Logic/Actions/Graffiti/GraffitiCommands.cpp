@@ -30,18 +30,19 @@ namespace {
 
 const Configs::RoomsConfig* RoomsOf(Contexts& contexts)
 {
-    ServicesContext& services = *contexts.services;
-    if (!services.hasConfigsService() || !services.configsService().Value) return nullptr;
-    return services.configsService().Value->RoomsConfig.get();
+    // One look at the holder: a spawn asks for every inscription.
+    const ServicesEntity* holder = contexts.services->configsServiceEntity();
+    if (holder == nullptr || !holder->configsService().Value) return nullptr;
+    return holder->configsService().Value->RoomsConfig.get();
 }
 
 // The key's text in the settings language; the key itself, with an error line, when
 // no localization is registered.
 std::string Localized(Contexts& contexts, const std::string& key)
 {
-    ServicesContext& services = *contexts.services;
-    if (services.hasLocalization() && services.localization().Value)
-        return services.localization().Value->Get(key, Settings::Language());
+    const ServicesEntity* holder = contexts.services->localizationEntity();
+    if (holder != nullptr && holder->localization().Value)
+        return holder->localization().Value->Get(key, Settings::Language());
     Debug::LogError("No localization service: the text " + key + " shows its key");
     return key;
 }

@@ -13,6 +13,7 @@ ClearHudAnimationActionSystem::ClearHudAnimationActionSystem(Contexts& contexts)
 
 void ClearHudAnimationActionSystem::Execute()
 {
+    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         (void)command;
         ExecuteAction(contexts_);

@@ -156,6 +156,7 @@ void SetExecutionScriptModeEntitySystem::RemoveFromGraphs(const Entry& entry, co
 
 void SetExecutionScriptModeEntitySystem::Execute()
 {
+    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) Bind(*command);
 }
 
