@@ -555,7 +555,7 @@ TEST_F(GroupTest, ManyGroupsOfOneFlagFollowEveryChangeInTheOrderTheyWereMade)
                 break;
             case 1: matchers.push_back(Matcher::AllOf({flag, key, other})); break;
             case 2: matchers.push_back(Matcher::AllOf({flag, key}).NoneOf({other})); break;
-            case 3: matchers.push_back(Matcher::AllOf({key}).NoneOf({flag})); break;
+            case 3: matchers.push_back(Matcher::AllOf({key}).NoneOf({flag, other})); break;
             default: matchers.push_back(Matcher::AllOf({key}).AnyOf({flag, other})); break;
             }
         }
