@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,7 +36,8 @@ ContextBase::ContextBase(int totalComponents, std::int64_t startCreationIndex, C
       entityMaker_(entityMaker),
       columns_(std::make_unique<ComponentColumn[]>(static_cast<std::size_t>(totalComponents))),
       singleIndexGroups_(static_cast<std::size_t>(totalComponents), nullptr),
-      groupsForIndex_(static_cast<std::size_t>(totalComponents))
+      groupsForIndex_(static_cast<std::size_t>(totalComponents)),
+      sieves_(static_cast<std::size_t>(totalComponents))
 {
     if (!contextInfo_.componentNames.empty() &&
         contextInfo_.componentNames.size() != static_cast<std::size_t>(totalComponents))
@@ -240,6 +242,7 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
         const bool leaving = in(matcher.noneOfIndices());
         const Reach reach = joining && leaving ? Reach::Both : joining ? Reach::JoinOnAdd : Reach::JoinOnRemove;
         groupsForIndex_[static_cast<std::size_t>(index)].push_back(SettlingEntry(group, index, reach));
+        BuildSieve(static_cast<std::size_t>(index));
     }
     if (singleIndex) singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())] = &group;
     OnGroupCreated(*this, group);
@@ -271,6 +274,54 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
     entry.required = bits(matcher.allOfIndices());
     entry.forbidden = bits(matcher.noneOfIndices());
     return entry;
+}
+
+void ContextBase::BuildSieve(std::size_t index)
+{
+    // Below this many entries the walk of the list costs less than finding the keys.
+    constexpr std::size_t sieveFrom = 9;
+    const auto& groups = groupsForIndex_[index];
+    Sieve& sieve = sieves_[index];
+    const std::size_t words = (groups.size() + 63) / 64;
+    if (groups.size() < sieveFrom || words > Sieve::maxPositionWords) {
+        sieve = Sieve{};
+        return;
+    }
+    // The key of every entry: its first all-of index other than `index`, or none.
+    std::vector<int> keys(groups.size(), -1);
+    for (std::size_t at = 0; at < groups.size(); ++at) {
+        for (int i : groups[at].group->matcher().allOfIndices()) {
+            if (static_cast<std::size_t>(i) != index) {
+                keys[at] = i;
+                break;
+            }
+        }
+    }
+    Sieve made;
+    made.positionWords = words;
+    made.open.assign(words, 0);
+    const auto mark = [](std::uint64_t* set, std::size_t at) { set[at / 64] |= std::uint64_t{1} << (at % 64); };
+    for (std::size_t at = 0; at < groups.size(); ++at)
+        if (keys[at] < 0) mark(made.open.data(), at);
+    // Keys by word, in ascending order of bits; then the positions of each key.
+    std::vector<int> sorted;
+    for (int key : keys)
+        if (key >= 0) sorted.push_back(key);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const auto word = static_cast<std::uint32_t>(sorted[k] / 64);
+        if (made.keyWords.empty() || made.keyWords.back().word != word)
+            made.keyWords.push_back({word, static_cast<std::uint32_t>(k), 0});
+        made.keyWords.back().keys |= std::uint64_t{1} << (sorted[k] % 64);
+    }
+    made.positions.assign(sorted.size() * words, 0);
+    for (std::size_t at = 0; at < groups.size(); ++at) {
+        if (keys[at] < 0) continue;
+        const auto k = std::lower_bound(sorted.begin(), sorted.end(), keys[at]) - sorted.begin();
+        mark(made.positions.data() + static_cast<std::size_t>(k) * words, at);
+    }
+    sieve = std::move(made);
 }
 
 std::unique_ptr<GroupBase> ContextBase::NewGroup(const Matcher& matcher)
@@ -307,11 +358,10 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     return *found->second;
 }
 
-void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component)
+void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
-    if (count == 0) return;
     // The entity's bits already tell the change; no handler has run since.
     const bool added = entity.HasComponent(index);
     // A change that can only bring the entity in, or only take it out, asks the
@@ -334,11 +384,11 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
         return;
     }
     // Every group settles its membership before any handler runs; handlers may
-    // change components again, so each call keeps its own record of the changes: on
-    // the stack for a few groups, else in a buffer of its nesting level.
+    // change components again, so each call keeps its own record of the groups that
+    // changed: on the stack for a few groups, else in a buffer of its nesting level.
     constexpr std::size_t stackChanges = 32;
-    GroupBase::Change onStack[stackChanges];
-    GroupBase::Change* changes = onStack;
+    Moved onStack[stackChanges];
+    Moved* changes = onStack;
     if (count > stackChanges) {
         if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
         auto& buffer = changeBuffers_[changeDepth_];
@@ -356,19 +406,40 @@ void ContextBase::ComponentAddedOrRemoved(Entity& entity, int index, IComponent*
     };
     const Level level{changeDepth_, count > stackChanges};
     if (level.entered) ++changeDepth_;
+    std::size_t moved = 0;
     bool heard = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        changes[i] = handle(groups[i]);
-        heard = heard || (changes[i] != GroupBase::Change::None && groups[i].group->heard());
+    const auto settle = [&](std::size_t at) {
+        const GroupBase::Change change = handle(groups[at]);
+        if (change == GroupBase::Change::None) return;
+        changes[moved++] = {static_cast<std::uint32_t>(at), change};
+        heard = heard || groups[at].group->heard();
+    };
+    const Sieve& sieve = sieves_[static_cast<std::size_t>(index)];
+    if (const std::size_t words = sieve.positionWords; words == 0) {
+        for (std::size_t at = 0; at < count; ++at) settle(at);
+    } else {
+        // The entries without a key, and those of the keys the entity holds.
+        std::uint64_t visit[Sieve::maxPositionWords];
+        std::copy_n(sieve.open.data(), words, visit);
+        const std::uint64_t* positions = sieve.positions.data();
+        for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
+            for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0; held &= held - 1) {
+                const std::uint64_t below = (held & (std::uint64_t{0} - held)) - 1;
+                const std::size_t key = keyWord.first + static_cast<std::size_t>(std::popcount(keyWord.keys & below));
+                for (std::size_t w = 0; w < words; ++w) visit[w] |= positions[key * words + w];
+            }
+        }
+        for (std::size_t w = 0; w < words; ++w)
+            for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1)
+                settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
     if (!heard) return;
     // Every group that changed raises its event, even after a handler threw (a
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (changes[i] == GroupBase::Change::None) continue;
+    for (std::size_t i = 0; i < moved; ++i) {
         try {
-            groups[i].group->Raise(changes[i], entity, index, component);
+            groups[changes[i].at].group->Raise(changes[i].change, entity, index, component);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }

@@ -114,7 +114,13 @@ private:
     friend class Entity;
     friend class GroupBase;
 
-    void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component);
+    // A component added or removed: where no group names the index (most indices
+    // of a large context) that is all, without a call.
+    void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component)
+    {
+        if (!groupsForIndex_[static_cast<std::size_t>(index)].empty()) SettleGroups(entity, index, component);
+    }
+    void SettleGroups(Entity& entity, int index, IComponent* component);
     // A handler of a replace threw at the group before `from`: raises the replace on
     // the groups from there, gives the replaced object to the pool and rethrows the
     // first exception. Called from the handler of that exception.
@@ -178,7 +184,37 @@ private:
     };
     static IndexGroup SettlingEntry(GroupBase& group, int index, Reach reach);
     std::vector<std::vector<IndexGroup>> groupsForIndex_;
-    std::deque<std::vector<GroupBase::Change>> changeBuffers_; // stable under nesting
+    // For an index that many groups name, the entries an entity can move at all:
+    // each entry with another all-of index is keyed by the first of them, and an
+    // entity that lacks a key is out of every group of that key before and after
+    // the change (see IndexGroup). The entries are sets of positions in the
+    // index's list, so the entries visited keep the list's order: those without a
+    // key (`open`) and those of every key the entity holds. A command flagged for
+    // execution so visits the groups of its own actions, not those of every action.
+    struct Sieve {
+        static constexpr std::size_t maxPositionWords = 4;
+        // Words of a set of positions; 0 while the list is short enough to walk.
+        std::size_t positionWords = 0;
+        std::vector<std::uint64_t> open;
+        // The keys held in one word of bits; their sets of positions follow one
+        // another from `first` on, in the order of their bits.
+        struct KeyWord {
+            std::uint32_t word;
+            std::uint32_t first;
+            std::uint64_t keys;
+        };
+        std::vector<KeyWord> keyWords;
+        std::vector<std::uint64_t> positions;
+    };
+    void BuildSieve(std::size_t index);
+    std::vector<Sieve> sieves_;
+    // A group whose membership changed at a change of an index: its position in
+    // the index's list and the change, in the list's order.
+    struct Moved {
+        std::uint32_t at;
+        GroupBase::Change change;
+    };
+    std::deque<std::vector<Moved>> changeBuffers_; // stable under nesting
     std::size_t changeDepth_ = 0;
 
     struct NameHash {

@@ -531,5 +531,81 @@ TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
     for (auto* group : groups) EXPECT_EQ(group->count(), 0);
 }
 
+// One flag named by many groups (more than a word of them), most of them all of the
+// flag and another index (their key) in one word of held bits or another, some with
+// a second all-of or a none-of index, some with no other all-of index at all; groups
+// are made while the changes go on. At every change of the flag or of a key, each
+// group holds an entity exactly when its matcher selects it, raises one event
+// exactly when that changed, and the groups raise in the order they were made.
+TEST_F(GroupTest, ManyGroupsOfOneFlagFollowEveryChangeInTheOrderTheyWereMade)
+{
+    constexpr int total = 320;
+    constexpr int flag = 70;
+    Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+    const std::vector<int> keys{2, 9, 63, 64, 71, 130, 200, 255, 256, 319};
+    std::vector<Matcher> matchers;
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int key = keys[k];
+            const int other = keys[(k + 1 + static_cast<std::size_t>(round % 4)) % keys.size()];
+            switch ((round + static_cast<int>(k)) % 5) {
+            case 0:
+                matchers.push_back(round < 5 ? Matcher::AllOf({flag, key})
+                                             : Matcher::AllOf({flag, key}).AnyOf({other}));
+                break;
+            case 1: matchers.push_back(Matcher::AllOf({flag, key, other})); break;
+            case 2: matchers.push_back(Matcher::AllOf({flag, key}).NoneOf({other})); break;
+            case 3: matchers.push_back(Matcher::AllOf({key}).NoneOf({flag, other})); break;
+            default: matchers.push_back(Matcher::AllOf({key}).AnyOf({flag, other})); break;
+            }
+        }
+        // Now and then one without another all-of index: always a candidate.
+        if (round % 3 == 0) matchers.push_back(Matcher::AllOf({flag}).AnyOf({keys[static_cast<std::size_t>(round)]}));
+        if (round % 3 == 1) matchers.push_back(Matcher::Any({flag, keys[static_cast<std::size_t>(round)]}));
+        if (round % 3 == 2) matchers.push_back(Matcher::AllOf({flag}).NoneOf({keys[static_cast<std::size_t>(round)]}));
+    }
+    // Equal matchers would share a group: each one here is its own.
+    for (std::size_t a = 0; a < matchers.size(); ++a)
+        for (std::size_t b = a + 1; b < matchers.size(); ++b) ASSERT_FALSE(matchers[a] == matchers[b]) << a << " " << b;
+    ASSERT_GT(matchers.size(), std::size_t{64});
+
+    std::vector<Group<TestEntity>*> groups;
+    std::vector<std::size_t> raised;
+    const auto makeGroup = [&](std::size_t g) {
+        groups.push_back(&wide.GetGroup(matchers[g]));
+        groups[g]->OnEntityAdded.Add([&raised, g](GroupBase&, Entity&, int, IComponent*) { raised.push_back(g); });
+        groups[g]->OnEntityRemoved.Add([&raised, g](GroupBase&, Entity&, int, IComponent*) { raised.push_back(g); });
+    };
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 5; ++i) entities.push_back(&wide.CreateEntity());
+
+    std::mt19937 random(29);
+    for (int step = 0; step < 4000; ++step) {
+        if (step % 40 == 0 && groups.size() < matchers.size()) makeGroup(groups.size());
+        TestEntity& entity = *entities[random() % entities.size()];
+        // The flag half of the time, else one of the keys.
+        const int index = random() % 2 == 0 ? flag : keys[random() % keys.size()];
+        std::vector<bool> before;
+        for (auto* group : groups) before.push_back(group->ContainsEntity(entity));
+        raised.clear();
+        if (entity.HasComponent(index))
+            entity.RemoveComponent(index);
+        else
+            entity.AddComponent(index, entity.CreateComponent<Level>(index));
+        std::vector<std::size_t> expected;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", index " + std::to_string(index) + ", " +
+                         matchers[g].ToString());
+            for (TestEntity* other : entities)
+                ASSERT_EQ(groups[g]->ContainsEntity(*other), Selects(matchers[g], *other));
+            if (before[g] != groups[g]->ContainsEntity(entity)) expected.push_back(g);
+        }
+        ASSERT_EQ(raised, expected) << "step " << step << ", index " << index;
+    }
+    ASSERT_EQ(groups.size(), matchers.size());
+    for (TestEntity* entity : entities) entity->Destroy();
+    for (auto* group : groups) EXPECT_EQ(group->count(), 0);
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
