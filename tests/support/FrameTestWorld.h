@@ -24,22 +24,8 @@ class FrameTestWorld {
 public:
     static Platform::Core::DateTime StartTime() { return Platform::Core::DateTime::FromParts(2024, 3, 10, 12, 0, 0); }
 
-    explicit FrameTestWorld(Platform::Engine::RuntimePlatform platform = Platform::Engine::RuntimePlatform::Desktop)
-        : folder_(FreshTempFolder("vorek-frame-test"))
-    {
-        auto clock = std::make_unique<Platform::Engine::FakeClock>(StartTime());
-        clock_ = clock.get();
-        engine_ = std::make_unique<Platform::Engine::Engine>(Platform::Engine::EngineSettings{
-            .persistentDataPath = folder_, .platform = platform, .clock = std::move(clock)});
-        contexts.services->ReplaceIdentifier(identifiers, nullptr);
-        contexts.services->ReplaceGameLogicCommandsExecutor(executor);
-    }
-    ~FrameTestWorld()
-    {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    explicit FrameTestWorld(Platform::Engine::RuntimePlatform platform = Platform::Engine::RuntimePlatform::Desktop);
+    ~FrameTestWorld();
     FrameTestWorld(const FrameTestWorld&) = delete;
     FrameTestWorld& operator=(const FrameTestWorld&) = delete;
 
