@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Ecs/Collector.h"
+#include "Platform/Ecs/ContextMembers.h"
 #include "Platform/Ecs/EntitySet.h"
 #include "Platform/Ecs/Entity.h"
 #include "Platform/Ecs/Event.h"
@@ -151,7 +152,7 @@ private:
     std::vector<std::byte*> entityBlocks_;
     std::size_t nextPlace_ = 0;
     int entitiesMade_ = 0;
-    EntityList entities_;
+    ContextMembers entities_{entityBlocks_};
     std::vector<Entity*> reusableEntities_;
     int retainedEntitiesCount_ = 0;
 

@@ -616,5 +616,53 @@ TEST_F(EntityStorageTest, HeldBitsOfNeighboursStayTheirOwnUnderRandomChanges)
     }
 }
 
+TEST_F(EntityStorageTest, ContextMembersKeepTheOrderOfADenseListOverBlocksAndPages)
+{
+    // Enough entities for several blocks of entity objects and pages of the list;
+    // destroys take random members, creations reuse the freed objects. After every
+    // step the context must list its members as a dense list would (a new member
+    // last, the last member moved into a leaver's place), answer membership for
+    // every object made, and a group made late must take its members in that order.
+    constexpr int made = 1500;
+    std::mt19937 random(90125);
+    std::vector<TestEntity*> model;
+    std::vector<TestEntity*> everyObject;
+    for (int i = 0; i < made; ++i) {
+        model.push_back(&context.CreateEntity());
+        everyObject.push_back(model.back());
+    }
+    const auto expectListed = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(context.count(), static_cast<int>(model.size()));
+        const auto listed = context.GetEntities();
+        ASSERT_EQ(listed.size(), model.size());
+        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(listed[i], model[i]) << i;
+        const std::set<TestEntity*> alive(model.begin(), model.end());
+        for (TestEntity* entity : everyObject) ASSERT_EQ(context.HasEntity(*entity), alive.count(entity) == 1);
+    };
+    expectListed("made");
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            const auto at = static_cast<std::size_t>(random() % model.size());
+            TestEntity* leaving = model[at];
+            model[at] = model.back();
+            model.pop_back();
+            leaving->Destroy();
+        }
+        expectListed("destroyed");
+        for (int i = 0; i < 200 + 50 * round; ++i) {
+            TestEntity& entity = context.CreateEntity();
+            if (std::find(everyObject.begin(), everyObject.end(), &entity) == everyObject.end())
+                everyObject.push_back(&entity);
+            model.push_back(&entity);
+        }
+        expectListed("created again");
+    }
+    for (TestEntity* entity : model) entity->Add<Level>(1);
+    const auto members = context.GetGroup(AllOf<Level>()).GetEntities();
+    ASSERT_EQ(members.size(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(members[i], model[i]) << i;
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
