@@ -265,7 +265,9 @@ public:
     using GroupBase::GroupBase;
 
     E* GetSingleEntity() const { return static_cast<E*>(SingleEntity()); }
-    EntitySnapshot<E> GetEntities() { return EntitySnapshot<E>(Snapshot()); }
+    // An empty group answers without its shared buffer: most groups a pass walks
+    // have nothing in them, and the walk then costs the count alone.
+    EntitySnapshot<E> GetEntities() { return count() == 0 ? EntitySnapshot<E>() : EntitySnapshot<E>(Snapshot()); }
     std::vector<E*>& GetEntities(std::vector<E*>& buffer) const
     {
         buffer.clear();

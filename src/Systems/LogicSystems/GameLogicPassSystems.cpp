@@ -33,7 +33,6 @@ TriggerGameEventActionSystem::TriggerGameEventActionSystem(Contexts& contexts)
 
 void TriggerGameEventActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const TriggerGameEventActionComponent& action = command->triggerGameEventAction();
         GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(game_, action.TriggeredEntityId);
@@ -60,7 +59,6 @@ CleanupGameLogicEvents::CleanupGameLogicEvents(GameContext& game)
 
 void CleanupGameLogicEvents::Cleanup()
 {
-    if (events_.count() == 0) return;
     for (GameEntity* event : events_.GetEntities()) event->Destroy();
 }
 
@@ -71,7 +69,6 @@ CleanupExecutedCommandsSystem::CleanupExecutedCommandsSystem(Contexts& contexts)
 
 void CleanupExecutedCommandsSystem::Cleanup()
 {
-    if (executed_.count() == 0) return;
     for (LogicConfigEntity* command : executed_.GetEntities()) command->Destroy();
 }
 

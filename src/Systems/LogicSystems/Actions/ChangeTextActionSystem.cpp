@@ -14,7 +14,6 @@ ChangeTextActionSystem::ChangeTextActionSystem(Contexts& contexts)
 
 void ChangeTextActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const ChangeTextAction& action = command->changeTextAction();
         const std::uint64_t processDataId =

@@ -13,7 +13,6 @@ ClearHudAnimationActionSystem::ClearHudAnimationActionSystem(Contexts& contexts)
 
 void ClearHudAnimationActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         (void)command;
         ExecuteAction(contexts_);

@@ -15,7 +15,6 @@ DestroyEntitiesWithIdActionSystem::DestroyEntitiesWithIdActionSystem(Contexts& c
 
 void DestroyEntitiesWithIdActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         auto& ids = command->destroyEntitiesWithIdAction().Ids;
         if (ids)

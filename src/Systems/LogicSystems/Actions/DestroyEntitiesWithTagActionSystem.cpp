@@ -14,7 +14,6 @@ DestroyEntitiesWithTagActionSystem::DestroyEntitiesWithTagActionSystem(Contexts&
 
 void DestroyEntitiesWithTagActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const auto& tags = command->destroyEntitiesWithTagAction().Tags;
         if (!tags) continue;

@@ -43,7 +43,6 @@ int ExecuteCommandsActionSystem::hash() const { return Logic::LogicCommandIterat
 
 void ExecuteCommandsActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities())
         Run(*command);
 }

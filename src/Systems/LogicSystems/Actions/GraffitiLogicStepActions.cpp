@@ -26,7 +26,6 @@ ExecuteGraffitiLogicStepActionSystem::ExecuteGraffitiLogicStepActionSystem(Conte
 
 void ExecuteGraffitiLogicStepActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const ExecuteGraffitiLogicStepActionComponent& action = command->executeGraffitiLogicStepAction();
         GameEntity* target = ResolveActionTarget(contexts_, *command, action.TargetInfo);

@@ -27,7 +27,6 @@ int ScriptSubLogicActionSystem::hash() const { return Logic::LogicCommandIterato
 
 void ScriptSubLogicActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities())
         Execute(*command);
 }

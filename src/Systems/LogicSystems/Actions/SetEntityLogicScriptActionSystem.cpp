@@ -24,7 +24,6 @@ int SetEntityLogicScriptActionSystem::hash() const { return Logic::LogicCommandI
 
 void SetEntityLogicScriptActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const SetEntityLogicScriptActionComponent& action = command->setEntityLogicScriptAction();
         const std::uint64_t processDataId =

@@ -15,7 +15,6 @@ SetGameBlockedActionSystem::SetGameBlockedActionSystem(Contexts& contexts)
 
 void SetGameBlockedActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const bool isBlocked = command->setGameBlockedAction().IsBlocked;
         UIEntity* root = contexts_.uI->uIRootEntity();

@@ -14,7 +14,6 @@ SetGameLogicEventTimerActionSystem::SetGameLogicEventTimerActionSystem(Contexts&
 
 void SetGameLogicEventTimerActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const SetGameLogicEventTimerActionComponent& action = command->setGameLogicEventTimerAction();
         GameEntity& timer = game_.CreateEntity();

@@ -15,7 +15,6 @@ SetGraffitiColorActionSystem::SetGraffitiColorActionSystem(Contexts& contexts)
 
 void SetGraffitiColorActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const auto& action = command->setGraffitiColorAction();
         GameEntity* target = ResolveActionTarget(contexts_, *command, action.Target);

@@ -16,7 +16,6 @@ SetObserverActionSystem::SetObserverActionSystem(Contexts& contexts)
 
 void SetObserverActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         GameEntity* roomState = contexts_.game->roomStateEntity();
         if (roomState == nullptr) {

@@ -16,7 +16,6 @@ ShowHudTextActionSystem::ShowHudTextActionSystem(Contexts& contexts)
 
 void ShowHudTextActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const ShowHudTextAction action = command->showHudTextAction();
         const std::string batchId = command->hasGraffitiBatchInfo() ? command->graffitiBatchInfo().GraffitiBatchId : "";

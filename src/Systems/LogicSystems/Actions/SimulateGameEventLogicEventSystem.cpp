@@ -17,7 +17,6 @@ int SimulateGameEventLogicEventSystem::hash() const { return Logic::LogicCommand
 
 void SimulateGameEventLogicEventSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const SimulateGameEventLogicEventComponent& action = command->simulateGameEventLogicEvent();
         Logic::ReactionsLogicExtentions::FireEventOnTag(contexts_, action.Tag, action.GameLogicEvent, hash());

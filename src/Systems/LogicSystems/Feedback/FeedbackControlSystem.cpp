@@ -79,17 +79,11 @@ FeedbackControlSystem::FeedbackControlSystem(Contexts& contexts, const Configs::
 
 void FeedbackControlSystem::Execute()
 {
-    // Most passes carry no pointer event: an empty group costs its count only.
-    if (downs_.count() != 0)
-        for (InputEntity* event : downs_.GetEntities()) Down(*event);
-    if (moves_.count() != 0)
-        for (InputEntity* event : moves_.GetEntities()) Move(*event);
-    if (holds_.count() != 0)
-        for (InputEntity* event : holds_.GetEntities()) Hold(*event);
-    if (ups_.count() != 0)
-        for (InputEntity* event : ups_.GetEntities()) End(*event);
-    if (cancels_.count() != 0)
-        for (InputEntity* event : cancels_.GetEntities()) End(*event);
+    for (InputEntity* event : downs_.GetEntities()) Down(*event);
+    for (InputEntity* event : moves_.GetEntities()) Move(*event);
+    for (InputEntity* event : holds_.GetEntities()) Hold(*event);
+    for (InputEntity* event : ups_.GetEntities()) End(*event);
+    for (InputEntity* event : cancels_.GetEntities()) End(*event);
 }
 
 bool FeedbackControlSystem::Usable(InputEntity& event)

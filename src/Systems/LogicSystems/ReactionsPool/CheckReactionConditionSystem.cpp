@@ -151,7 +151,6 @@ void CheckReactionConditionSystem::ResetResults()
 
 void CheckReactionConditionSystem::Cleanup()
 {
-    if (requests_.count() == 0) return;
     for (LogicConfigEntity* request : requests_.GetEntities()) request->Destroy();
 }
 

@@ -121,7 +121,6 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
 
 void EventHandlerSystem::Cleanup()
 {
-    if (containers_.count() == 0) return;
     for (LogicConfigEntity* container : containers_.GetEntities()) {
         if (container->hasUnsavableId()) {
             // Copied first: destroying a request takes it out of the index's set.

@@ -27,7 +27,6 @@ int ExecuteScriptGraphFromNodeSystem::hash() const { return Logic::LogicCommandI
 
 void ExecuteScriptGraphFromNodeSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     LogicConfigContext& logicConfig = *contexts_.logicConfig;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         LogicConfigEntity* node =

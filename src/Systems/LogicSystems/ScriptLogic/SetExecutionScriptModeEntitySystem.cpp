@@ -156,7 +156,6 @@ void SetExecutionScriptModeEntitySystem::RemoveFromGraphs(const Entry& entry, co
 
 void SetExecutionScriptModeEntitySystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities()) Bind(*command);
 }
 

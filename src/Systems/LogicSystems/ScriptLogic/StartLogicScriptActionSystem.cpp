@@ -33,7 +33,6 @@ int StartLogicScriptActionSystem::hash() const { return Logic::LogicCommandItera
 
 void StartLogicScriptActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
     for (LogicConfigEntity* command : commands_.GetEntities())
         Start(*command);
 }

@@ -16,7 +16,6 @@ void EventTriggerBaseSystem::Execute()
     // The watched index is the subclass's: the group is taken on the first run.
     if (group_ == nullptr)
         group_ = &game_.GetGroup(GameMatcher::AllOf({watched}).NoneOf({GameComponentsLookup::Destructed}));
-    if (group_->count() == 0) return;
     for (GameEntity* entity : group_->GetEntities()) {
         const std::uint64_t id = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*entity, services_);
         GameEntity& trigger = game_.CreateEntity();
