@@ -43,8 +43,18 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
                              actionsExecutionProcessDataId);
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
-    const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
-    Visit visit{scriptModeContainerEntity, contexts, node, mode.ScriptId, mode.ScriptNodeId};
+    // The base step has recorded the node's script and id in the mode unless the node
+    // lacks them; only then is the mode's former script and node copied for the visit.
+    std::string formerScriptId, formerNodeId;
+    const bool recorded = node.hasBindToLogicScript() && node.hasLogicScriptNode();
+    if (!recorded) {
+        const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
+        formerScriptId = mode.ScriptId;
+        formerNodeId = mode.ScriptNodeId;
+    }
+    Visit visit{scriptModeContainerEntity, contexts, node,
+                recorded ? node.bindToLogicScript().ScriptName : formerScriptId,
+                recorded ? node.logicScriptNode().ID : formerNodeId};
     if (!CheckData(visit)) {
         EndWalkHere(node);
         return;
@@ -57,7 +67,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         return;
     }
 
-    const std::optional<std::string> port = ChoosePort(visit);
+    const std::optional<std::string_view> port = ChoosePort(visit);
     if (!port) {
         EndWalkHere(node);
         return;
@@ -97,11 +107,13 @@ SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEnti
     return found->second;
 }
 
-const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, const std::string& port) const
+const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
 {
     for (const auto& [name, target] : selector.ports)
         if (name == port) return target;
-    selector.ports.emplace_back(port, selector.connections->GetConnectionByName(port));
+    std::string name(port);
+    std::optional<std::string> target = selector.connections->GetConnectionByName(name);
+    selector.ports.emplace_back(std::move(name), std::move(target));
     return selector.ports.back().second;
 }
 
@@ -111,10 +123,10 @@ bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const
     return true;
 }
 
-void SelectorNodeLogic::LogMissingConnection(const Visit& visit, const std::string& portName) const
+void SelectorNodeLogic::LogMissingConnection(const Visit& visit, std::string_view portName) const
 {
     (void)visit;
-    Debug::LogError("Cant find connection with param: " + portName);
+    Debug::LogError("Cant find connection with param: " + std::string(portName));
 }
 
 void SelectorNodeLogic::LogDataError(const Visit& visit, const char* prefix)
@@ -125,6 +137,15 @@ void SelectorNodeLogic::LogDataError(const Visit& visit, const char* prefix)
 std::string SelectorNodeLogic::MainScriptId(const Visit& visit)
 {
     return ReactionsLogicExtentions::GetCurrentMainScriptId(*visit.contexts.game);
+}
+
+GameEntity* SelectorNodeLogic::VorekState(const Visit& visit) const
+{
+    if (vorekStateContext_ != visit.contexts.game.get()) {
+        vorekStateContext_ = visit.contexts.game.get();
+        vorekStates_ = &vorekStateContext_->GetGroup(GameMatcher::VorekState());
+    }
+    return vorekStates_->GetSingleEntity();
 }
 
 // ---- Question -------------------------------------------------------------------
@@ -145,7 +166,7 @@ bool QuestionBranchSelectorNodeLogic::CheckData(Visit& visit) const
     return false;
 }
 
-std::optional<std::string> QuestionBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> QuestionBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     GameEntity* counter = EntityWithTag(*visit.contexts.game, visit.node.questionLogicNodeData().DataName);
     if (counter == nullptr || !counter->hasQuestionCounter()) {
@@ -154,9 +175,10 @@ std::optional<std::string> QuestionBranchSelectorNodeLogic::ChoosePort(Visit& vi
     }
     visit.readEntity = counter;
     const QuestionCounterComponent& answers = counter->questionCounter();
-    std::string port = answers.Bad < answers.Good ? "GoodBranch" : "BadBranch";
+    const std::string_view port = answers.Bad < answers.Good ? "GoodBranch" : "BadBranch";
     CalculationsExtensions::SendMetricEvent(
-        *visit.contexts.calculations, MakeMetricEvent<Metrics::Events::QuestionBranchEvent>(MainScriptId(visit), port));
+        *visit.contexts.calculations,
+        MakeMetricEvent<Metrics::Events::QuestionBranchEvent>(MainScriptId(visit), std::string(port)));
     return port;
 }
 
@@ -170,15 +192,15 @@ void QuestionBranchSelectorNodeLogic::OnBranchChosen(Visit& visit, const std::st
 
 ScriptLogicNodeType VorekMoodSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::VorekMoodBranchSelector; }
 
-std::optional<std::string> VorekMoodSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> VorekMoodSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
-    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
+    GameEntity* vorek = VorekState(visit);
     const float love = vorek && vorek->hasLove() ? vorek->love().Value : 0.0f;
     const float shark = vorek && vorek->hasShark() ? vorek->shark().Value : 0.0f;
     CalculationsExtensions::SendMetricEvent(
         *visit.contexts.calculations,
         MakeMetricEvent<Metrics::Events::VorekMoodSelectorEvent>(MainScriptId(visit), love >= shark, love, shark));
-    return std::string(love < shark ? "SharkBranch" : "LoveBranch");
+    return std::string_view(love < shark ? "SharkBranch" : "LoveBranch");
 }
 
 // ---- Counter --------------------------------------------------------------------
@@ -199,7 +221,7 @@ bool CounterDataBranchSelectorNodeLogic::CheckData(Visit& visit) const
     return false;
 }
 
-std::optional<std::string> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     const std::string& counterTag = visit.node.counterSelectorNodeData().CounterTag;
     GameEntity* counters = EntityWithTag(*visit.contexts.game, counterTag);
@@ -210,8 +232,10 @@ std::optional<std::string> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit&
     visit.readEntity = counters;
     // In the order the counters were first set: an equal value goes to the later
     // counter, and a counter below 0 is never chosen.
+    // The chosen name is read in place: the counters stay on their entity, which is
+    // only marked Destructed after the choice.
     int best = 0;
-    std::string chosen;
+    std::string_view chosen;
     if (const auto& values = counters->counterSelectorData().Counters)
         for (const auto& [name, value] : *values)
             if (value >= best) {
@@ -220,7 +244,7 @@ std::optional<std::string> CounterDataBranchSelectorNodeLogic::ChoosePort(Visit&
             }
     CalculationsExtensions::SendMetricEvent(
         *visit.contexts.calculations,
-        MakeMetricEvent<Metrics::Events::CounterBranchSelectorEvent>(MainScriptId(visit), counterTag, chosen));
+        MakeMetricEvent<Metrics::Events::CounterBranchSelectorEvent>(MainScriptId(visit), counterTag, std::string(chosen)));
     return chosen;
 }
 
@@ -237,27 +261,27 @@ ScriptLogicNodeType HasHudTextOnScreenBranchSelectorLogic::NodeType() const
     return ScriptLogicNodeType::HasHudTextOnScreenBranchSelector;
 }
 
-std::optional<std::string> HasHudTextOnScreenBranchSelectorLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> HasHudTextOnScreenBranchSelectorLogic::ChoosePort(Visit& visit) const
 {
     // The group is found once per game context, not at every visit.
     if (hudTextsContext_ != visit.contexts.game.get()) {
         hudTextsContext_ = visit.contexts.game.get();
         hudTexts_ = &hudTextsContext_->GetGroup(GameMatcher::UIText().NoneOf({&GameMatcher::OutscreenGraffiti()}));
     }
-    return std::string(hudTexts_->count() > 0 ? "HudTextExist" : "HudTextNotExist");
+    return std::string_view(hudTexts_->count() > 0 ? "HudTextExist" : "HudTextNotExist");
 }
 
 // ---- Loop -----------------------------------------------------------------------
 
 ScriptLogicNodeType LoopSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::LoopSelector; }
 
-std::optional<std::string> LoopSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> LoopSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     (void)visit;
-    return std::string("LoopBranch");
+    return std::string_view("LoopBranch");
 }
 
-void LoopSelectorNodeLogic::LogMissingConnection(const Visit& visit, const std::string& portName) const
+void LoopSelectorNodeLogic::LogMissingConnection(const Visit& visit, std::string_view portName) const
 {
     (void)portName;
     Debug::LogError("Node without connection: " + visit.nodeId);
@@ -283,26 +307,26 @@ bool PlotLogicConditionSelectorBranchNodeLogic::CheckData(Visit& visit) const
     return false;
 }
 
-std::optional<std::string> PlotLogicConditionSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> PlotLogicConditionSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
 {
     GameEntity* conditions = visit.contexts.game->plotLogicConditionsEntity();
     const bool set =
         conditions != nullptr && conditions->plotLogicConditions().GetResult(visit.node.plotLogicConditionParam().paramName);
-    return std::string(set ? "ConditionTrue" : "ConditionFalse");
+    return std::string_view(set ? "ConditionTrue" : "ConditionFalse");
 }
 
 // ---- Gender ---------------------------------------------------------------------
 
 ScriptLogicNodeType GenderSelectorBranchNodeLogic::NodeType() const { return ScriptLogicNodeType::GenderBranchSelector; }
 
-std::optional<std::string> GenderSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> GenderSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
 {
-    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
-    if (vorek == nullptr || !vorek->hasPlayerGender()) return std::string("TheyBranch");
+    GameEntity* vorek = VorekState(visit);
+    if (vorek == nullptr || !vorek->hasPlayerGender()) return std::string_view("TheyBranch");
     switch (vorek->playerGender().GenderType) {
-    case GenderType::He: return std::string("MaleBranch");
-    case GenderType::She: return std::string("FemaleBranch");
-    default: return std::string("TheyBranch");
+    case GenderType::He: return std::string_view("MaleBranch");
+    case GenderType::She: return std::string_view("FemaleBranch");
+    default: return std::string_view("TheyBranch");
     }
 }
 
@@ -323,13 +347,13 @@ const std::vector<GameCompleteStateBranch>* CompletedBranches(GameContext& game,
 
 ScriptLogicNodeType PlotBranchSelectorNodeLogic::NodeType() const { return ScriptLogicNodeType::PlotBranchSelector; }
 
-std::optional<std::string> PlotBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> PlotBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     bool hasComponent = false;
     const auto* branches = CompletedBranches(*visit.contexts.game, hasComponent);
-    if (branches == nullptr || branches->empty()) return std::string("ToSelector");
+    if (branches == nullptr || branches->empty()) return std::string_view("ToSelector");
     const bool sharkDone = std::find(branches->begin(), branches->end(), GameCompleteStateBranch::Shark) != branches->end();
-    return std::string(sharkDone ? "ToLoveBranch" : "ToSharkBranch");
+    return std::string_view(sharkDone ? "ToLoveBranch" : "ToSharkBranch");
 }
 
 namespace {
@@ -351,7 +375,7 @@ bool CompleteGameCountSelectorNodeLogic::CheckData(Visit& visit) const
     return false;
 }
 
-std::optional<std::string> CompleteGameCountSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> CompleteGameCountSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     const CompleteGameCountSelectorData* data = nullptr;
     visit.node.logicNodeData().Data->GetCastedData(data);
@@ -364,7 +388,7 @@ std::optional<std::string> CompleteGameCountSelectorNodeLogic::ChoosePort(Visit&
         has = count >= data->CompleteGameCount;
     }
     Debug::Log(has ? "has" : "not");
-    return std::string(has ? "HasCount" : "HasNotCount");
+    return std::string_view(has ? "HasCount" : "HasNotCount");
 }
 
 // ---- Restart --------------------------------------------------------------------
@@ -374,11 +398,11 @@ ScriptLogicNodeType IsRestartAvailableBranchSelectorNodeLogic::NodeType() const
     return ScriptLogicNodeType::IsRestartAvailable;
 }
 
-std::optional<std::string> IsRestartAvailableBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
+std::optional<std::string_view> IsRestartAvailableBranchSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
     CalculationsEntity* restart = visit.contexts.calculations->waitForRestartEntity();
     const bool available = restart != nullptr && restart->waitForRestart().RestartAvailable;
-    return std::string(available ? "Yes" : "No");
+    return std::string_view(available ? "Yes" : "No");
 }
 
 } // namespace Vorek::Logic

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,9 +60,11 @@ protected:
         GameEntity& container;
         Contexts& contexts;
         LogicConfigEntity& node;
-        // The container's current script and node after the base step.
-        std::string scriptId;
-        std::string nodeId;
+        // The container's current script and node after the base step, read where
+        // they are kept: the compiled node's own texts once the base step recorded
+        // them (the node's script and id do not change while it runs).
+        const std::string& scriptId;
+        const std::string& nodeId;
         // The game entity the kind read its choice from, when one (question and
         // counter selectors mark it Destructed after a choice).
         GameEntity* readEntity = nullptr;
@@ -74,9 +77,11 @@ protected:
         return true;
     }
     // Step 4: the port name; none, with an error logged, when the state cannot tell.
-    virtual std::optional<std::string> ChoosePort(Visit& visit) const = 0;
+    // The name is a literal or text the visit's game state keeps (the chosen
+    // counter's key), so it outlives the visit.
+    virtual std::optional<std::string_view> ChoosePort(Visit& visit) const = 0;
     // Step 5 failed: logs it.
-    virtual void LogMissingConnection(const Visit& visit, const std::string& portName) const;
+    virtual void LogMissingConnection(const Visit& visit, std::string_view portName) const;
     // After step 6.
     virtual void OnBranchChosen(Visit& visit, const std::string& target) const
     {
@@ -88,6 +93,8 @@ protected:
     static void LogDataError(const Visit& visit, const char* prefix);
     // The current main script's id, which the selectors' metric events carry.
     static std::string MainScriptId(const Visit& visit);
+    // Vorek's state entity, or null; its group is found once per game context.
+    GameEntity* VorekState(const Visit& visit) const;
 
 private:
     // The story's graphs do not change while the game runs: what a selector node's
@@ -100,7 +107,7 @@ private:
     // The selector of the node id, found by the compiled node's slot while that slot
     // holds the same entity and the id is the one found there last time.
     KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
-    const std::optional<std::string>& ConnectionOf(KnownSelector& selector, const std::string& port) const;
+    const std::optional<std::string>& ConnectionOf(KnownSelector& selector, std::string_view port) const;
 
     struct KnownBySlot {
         std::int64_t creation = -1;
@@ -110,6 +117,8 @@ private:
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     mutable std::unordered_map<std::string, KnownSelector> known_;
     mutable std::vector<KnownBySlot> knownBySlot_;
+    mutable GameContext* vorekStateContext_ = nullptr;
+    mutable Platform::Ecs::Group<GameEntity>* vorekStates_ = nullptr;
 };
 
 // "GoodBranch" when the question counter's Bad < Good, else "BadBranch"; sends
@@ -121,7 +130,7 @@ public:
 
 protected:
     bool CheckData(Visit& visit) const override;
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
     void OnBranchChosen(Visit& visit, const std::string& target) const override;
 };
 
@@ -133,7 +142,7 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 // The name of the largest counter of the tagged CounterSelectorData (a later counter
@@ -146,7 +155,7 @@ public:
 
 protected:
     bool CheckData(Visit& visit) const override;
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
     void OnBranchChosen(Visit& visit, const std::string& target) const override;
 };
 
@@ -158,7 +167,7 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 
 private:
     mutable GameContext* hudTextsContext_ = nullptr;
@@ -172,8 +181,8 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
-    void LogMissingConnection(const Visit& visit, const std::string& portName) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
+    void LogMissingConnection(const Visit& visit, std::string_view portName) const override;
     void OnBranchChosen(Visit& visit, const std::string& target) const override;
 };
 
@@ -186,7 +195,7 @@ public:
 
 protected:
     bool CheckData(Visit& visit) const override;
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 // "MaleBranch", "FemaleBranch" or, for anything else, "TheyBranch".
@@ -196,7 +205,7 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 // "ToSelector" while no story branch is complete, else "ToLoveBranch" when Shark is
@@ -207,7 +216,7 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 // "HasCount" when at least the node's CompleteGameCount of branches are complete,
@@ -219,7 +228,7 @@ public:
 
 protected:
     bool CheckData(Visit& visit) const override;
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 // "Yes" while a restart is available, else "No".
@@ -229,7 +238,7 @@ public:
     ScriptLogicNodeType NodeType() const override;
 
 protected:
-    std::optional<std::string> ChoosePort(Visit& visit) const override;
+    std::optional<std::string_view> ChoosePort(Visit& visit) const override;
 };
 
 } // namespace Vorek::Logic
