@@ -42,31 +42,42 @@ SetExecutionScriptModeEntitySystem::SetExecutionScriptModeEntitySystem(Contexts&
     // Most replaces move a container from node to node of one script: the removal
     // keeps the mode it takes away, and the added event that follows on the same
     // entity leaves the entry as it is when the new mode names the same script.
-    const auto added = [this](GroupBase& group, Entity& entity, int index, IComponent* component) {
-        const IComponent* previous = replacedMode_;
-        const Entity* replaced = replacedEntity_;
-        replacedMode_ = nullptr;
-        replacedEntity_ = nullptr;
-        if (replaced == &entity && previous != nullptr && previous != component &&
-            index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
-            static_cast<const LogicScriptMode*>(previous)->ScriptId ==
-                static_cast<const LogicScriptMode*>(component)->ScriptId)
-            return;
-        OnChanged(static_cast<GameEntity&>(entity));
-    };
-    const auto removed = [this](GroupBase& group, Entity& entity, int index, IComponent* component) {
-        if (group.matcher().Matches(entity)) {
-            if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
-                replacedMode_ = component;
-                replacedEntity_ = &entity;
-            }
-            return;
-        }
-        OnChanged(static_cast<GameEntity&>(entity));
-    };
+    // The handlers are plain calls on this system, which the events make without
+    // going through a std::function at each of the walk's replaces.
     for (GroupBase* group : {static_cast<GroupBase*>(&containers_), static_cast<GroupBase*>(&subScriptContainers_)})
-        subscriptions_.push_back({group, group->OnEntityAdded.Add(added), group->OnEntityRemoved.Add(removed)});
+        subscriptions_.push_back(
+            {group, group->OnEntityAdded.Add(&SetExecutionScriptModeEntitySystem::Added, this),
+             group->OnEntityRemoved.Add(&SetExecutionScriptModeEntitySystem::Removed, this)});
     for (GameEntity* container : containers_.GetEntities()) Enter(*container);
+}
+
+void SetExecutionScriptModeEntitySystem::Added(void* target, GroupBase& group, Entity& entity, int index,
+                                               IComponent* component)
+{
+    auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
+    const IComponent* previous = self.replacedMode_;
+    const Entity* replaced = self.replacedEntity_;
+    self.replacedMode_ = nullptr;
+    self.replacedEntity_ = nullptr;
+    if (replaced == &entity && previous != nullptr && previous != component &&
+        index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
+        static_cast<const LogicScriptMode*>(previous)->ScriptId == static_cast<const LogicScriptMode*>(component)->ScriptId)
+        return;
+    self.OnChanged(static_cast<GameEntity&>(entity));
+}
+
+void SetExecutionScriptModeEntitySystem::Removed(void* target, GroupBase& group, Entity& entity, int index,
+                                                 IComponent* component)
+{
+    auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
+    if (group.matcher().Matches(entity)) {
+        if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
+            self.replacedMode_ = component;
+            self.replacedEntity_ = &entity;
+        }
+        return;
+    }
+    self.OnChanged(static_cast<GameEntity&>(entity));
 }
 
 SetExecutionScriptModeEntitySystem::~SetExecutionScriptModeEntitySystem()

@@ -56,6 +56,11 @@ private:
         std::uint64_t containerId = 0;
     };
 
+    // The group handlers, on the system given as `target`.
+    static void Added(void* target, Platform::Ecs::GroupBase& group, Platform::Ecs::Entity& entity, int index,
+                      Platform::Ecs::IComponent* component);
+    static void Removed(void* target, Platform::Ecs::GroupBase& group, Platform::Ecs::Entity& entity, int index,
+                        Platform::Ecs::IComponent* component);
     void OnChanged(GameEntity& entity);
     void Enter(const GameEntity& entity);
     void Leave(const GameEntity& entity);
