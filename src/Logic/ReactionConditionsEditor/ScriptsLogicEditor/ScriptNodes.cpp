@@ -171,11 +171,16 @@ std::string TriggersGroupBase::ScriptId() const { return GraphName(*this); }
 
 void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std::string& hash)
 {
+    // Written into the text's own room in one piece: every trigger step writes a key,
+    // and the text keeps its capacity from one key to the next.
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), graphUserId);
-    hash.assign(digits, written.ptr);
-    hash += '_';
-    hash += root;
+    const auto count = static_cast<std::size_t>(written.ptr - digits);
+    hash.resize(count + 1 + root.size());
+    char* out = hash.data();
+    std::copy(digits, written.ptr, out);
+    out[count] = '_';
+    std::copy(root.begin(), root.end(), out + count + 1);
 }
 
 std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
