@@ -93,10 +93,10 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
         logic->Execute(scriptModeContainer, contexts_, *node, triggeredObjectId, actionsExecutionProcessDataId);
         if (!logic->MoveToNextNodeAfterExecute(contexts_) || !node->hasNextScriptNode()) return;
         const std::string& nextId = node->nextScriptNode().Id;
-        // A loop selector without its loop branch names itself.
-        if (nextId == node->logicScriptNode().ID) return;
         LogicConfigEntity* next = NextOf(marks_[static_cast<std::size_t>(node->slot())], nextId);
-        if (next == nullptr) return;
+        // A loop selector without its loop branch names itself: the index keeps one
+        // node per id, so the link leads back to the node exactly when it names it.
+        if (next == nullptr || next == node) return;
         NodeMarks& nextMarks = MarksOf(*next);
         if (nextMarks.walk == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
