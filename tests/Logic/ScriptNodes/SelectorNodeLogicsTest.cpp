@@ -409,4 +409,26 @@ TEST_F(SelectorTest, MissingOrWrongSelectorDataIsLoggedWithTheNodeAndScriptAndEn
     }
 }
 
+TEST_F(SelectorTest, ASelectorNodeWithoutItsScriptNamesTheNodeTheContainerStillStandsOn)
+{
+    // The base step cannot record such a node, so the visit looks for the selector of
+    // the container's former node (a start node, which has no selector's ports) and
+    // names it with the former script.
+    for (const char* selector : {"question", "counter", "gender"}) {
+        SCOPED_TRACE(selector);
+        LogicConfigEntity& node = Node(selector);
+        node.RemoveBindToLogicScript();
+        node.ReplaceNextScriptNode("sel-end");
+        GameEntity& container = Container("Selectors", "sel-start");
+        EXPECT_EQ(Walk(container, selector), (Names{selector}));
+        EXPECT_EQ(StandsAt(container), "sel-start");
+        EXPECT_FALSE(node.hasNextScriptNode());
+        const Names errors = world.Errors();
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors[0].rfind("Script node without its script and id: ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[1], "Cant find selector node with connections: sel-start; Selectors");
+        Reset();
+    }
+}
+
 } // namespace
