@@ -32,6 +32,11 @@ public:
 
     // Whether the walk goes on after this kind's step.
     virtual bool MoveToNextNodeAfterExecute(Contexts& contexts) const = 0;
+
+protected:
+    // The base step: records the node in the container's LogicScriptMode, or logs why
+    // it cannot. True when it recorded the node.
+    static bool RecordNode(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
 };
 
 } // namespace Vorek::Logic

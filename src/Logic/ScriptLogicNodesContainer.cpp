@@ -42,10 +42,4 @@ void ScriptLogicNodesContainer::Initialize()
     }
 }
 
-ScriptLogicNode* ScriptLogicNodesContainer::GetNodeLogic(ScriptLogicNodeType type) const
-{
-    const auto at = static_cast<std::size_t>(type);
-    return at < logicsByType_.size() ? logicsByType_[at].get() : nullptr;
-}
-
 } // namespace Vorek::Logic

@@ -4,6 +4,7 @@
 
 #include "Logic/ScriptLogicNode.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
     void Initialize();
 
     // The logic registered for the kind; null when there is none.
-    ScriptLogicNode* GetNodeLogic(ScriptLogicNodeType type) const;
+    ScriptLogicNode* GetNodeLogic(ScriptLogicNodeType type) const
+    {
+        const auto at = static_cast<std::size_t>(type);
+        return at < logicsByType_.size() ? logicsByType_[at].get() : nullptr;
+    }
 
     const int systemHash;
 

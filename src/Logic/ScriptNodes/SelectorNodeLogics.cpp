@@ -39,14 +39,14 @@ GameEntity* EntityWithTag(GameContext& game, const std::string& tag) { return Co
 void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
                                 std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId)
 {
-    ScriptLogicNode::Execute(scriptModeContainerEntity, contexts, node, triggeredObjectId,
-                             actionsExecutionProcessDataId);
+    (void)triggeredObjectId;
+    (void)actionsExecutionProcessDataId;
+    const bool recorded = RecordNode(scriptModeContainerEntity, node);
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
     // The base step has recorded the node's script and id in the mode unless the node
     // lacks them; only then is the mode's former script and node copied for the visit.
     std::string formerScriptId, formerNodeId;
-    const bool recorded = node.hasBindToLogicScript() && node.hasLogicScriptNode();
     if (!recorded) {
         const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
         formerScriptId = mode.ScriptId;
