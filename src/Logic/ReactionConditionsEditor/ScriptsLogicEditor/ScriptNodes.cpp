@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -278,7 +279,12 @@ void TriggersGroupAllOf::ReadFields(Platform::Graph::NodeFields& fields)
 
 const std::vector<const ITriggersGraphNode*>& TriggersGroupAllOf::Members() const
 {
-    if (!members_) members_ = GatherMembers<ITriggersGraphNode>();
+    if (!members_) {
+        members_ = GatherMembers<ITriggersGraphNode>();
+        std::unordered_set<std::string_view> uids;
+        for (const ITriggersGraphNode* member : *members_) uids.insert(member->UID());
+        memberUids_ = uids.size();
+    }
     return *members_;
 }
 
@@ -331,7 +337,9 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
     if (!fired) fired = pools.PopSet();
     fired->insert(graphTransitionInfo.SourceId);
 
-    for (const ITriggersGraphNode* member : Members())
+    const auto& members = Members();
+    if (fired->size() < memberUids_) return;
+    for (const ITriggersGraphNode* member : members)
         if (!fired->contains(member->UID())) return;
     MoveOn(step);
 }

@@ -13,6 +13,7 @@
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -184,6 +185,9 @@ public:
 
 private:
     mutable std::optional<std::vector<const ITriggersGraphNode*>> members_;
+    // How many distinct UIDs the members have: a record with fewer names cannot hold
+    // them all.
+    mutable std::size_t memberUids_ = 0;
 };
 
 // A pass-through that merges links: links into it resolve to the node after it.
