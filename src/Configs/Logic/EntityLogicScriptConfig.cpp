@@ -9,22 +9,33 @@ namespace Vorek::Configs {
 
 std::shared_ptr<EntityScriptLogicRuntime> EntityLogicScriptConfig::GetEntityScriptLogicRuntime()
 {
+    auto modifiers = std::make_shared<std::vector<std::shared_ptr<::EntityComponentsModifier>>>();
+    std::string scriptName;
+    if (!CloneScriptLogic(scriptName, *modifiers)) return nullptr;
+    auto runtime = std::make_shared<EntityScriptLogicRuntime>();
+    runtime->ScriptName = std::move(scriptName);
+    runtime->Modifiers = std::move(modifiers);
+    return runtime;
+}
+
+bool EntityLogicScriptConfig::CloneScriptLogic(std::string& scriptName,
+                                               std::vector<std::shared_ptr<::EntityComponentsModifier>>& modifiers)
+{
+    const std::size_t kept = modifiers.size();
     try {
         CollectComponentModifiers();
-        auto modifiers = std::make_shared<std::vector<std::shared_ptr<::EntityComponentsModifier>>>();
-        modifiers->reserve(ComponentBasedLogic.size());
+        modifiers.reserve(kept + ComponentBasedLogic.size());
         for (const auto& modifier : ComponentBasedLogic) {
             if (!modifier) throw std::runtime_error("a modifier of ComponentBasedLogic is missing");
-            modifiers->push_back(modifier->Clone());
+            modifiers.push_back(modifier->Clone());
         }
         if (!Script) throw std::runtime_error("the asset has no Script");
-        auto runtime = std::make_shared<EntityScriptLogicRuntime>();
-        runtime->ScriptName = Script->name();
-        runtime->Modifiers = std::move(modifiers);
-        return runtime;
+        scriptName = Script->name();
+        return true;
     } catch (const std::exception& error) {
+        modifiers.resize(kept);
         Platform::Engine::Debug::Log(std::string(error.what()) + ": " + name);
-        return nullptr;
+        return false;
     }
 }
 

@@ -25,6 +25,10 @@ public:
     // information line in the log) when the asset cannot give one, for example
     // without a Script.
     virtual std::shared_ptr<EntityScriptLogicRuntime> GetEntityScriptLogicRuntime();
+    // The same without the runtime: the script's name into scriptName and the clones
+    // appended to `modifiers`, for a caller that hands them on at once. False (the
+    // information line logged, `modifiers` as it was) when the asset cannot give them.
+    bool CloneScriptLogic(std::string& scriptName, std::vector<std::shared_ptr<EntityComponentsModifier>>& modifiers);
 
     // The asset's own name, for messages.
     std::string name;

@@ -16,6 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstddef>
+
 namespace Vorek::Configs {
 
 using namespace SelfControlled;
@@ -46,6 +49,25 @@ std::shared_ptr<ILogicCommand> DreamText(const std::string& key)
 {
     return std::make_shared<ShowHudTextWithLogicAction>(::InscriptionScriptType::Dreams, key, true, std::string(),
                                                         std::string(), std::string(), std::string(), std::string());
+}
+
+// The HUD clear keeps nothing of its own: one object serves every command it goes into.
+const std::shared_ptr<ILogicCommand>& ClearHud()
+{
+    static const std::shared_ptr<ILogicCommand> clear = std::make_shared<ClearHudAnimationActionExecute>();
+    return clear;
+}
+
+// The early wake-up's dream text of a pull key, one object per key (made once).
+const std::shared_ptr<ILogicCommand>& PullDreamText(std::size_t index)
+{
+    static const auto texts = [] {
+        std::array<std::shared_ptr<ILogicCommand>, NotificationShakePauseConfig::DefaultDreamPullKeys.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = DreamText(NotificationShakePauseConfig::DefaultDreamPullKeys[i]);
+        return made;
+    }();
+    return texts[index];
 }
 
 ::ActionTargetInfo VorekTarget(Contexts& contexts)
@@ -239,7 +261,7 @@ void NotificationShakePauseConfig::DefineNextNode(Contexts& contexts, LogicConfi
             *contexts.calculations, std::make_shared<Metrics::Events::VorekDreamEndTypeEvent>(name, type));
     };
     const auto clearPause = [&] {
-        Append(commandEntity, std::make_shared<ClearHudAnimationActionExecute>());
+        Append(commandEntity, ClearHud());
         Append(commandEntity, std::make_shared<ReactionConditionsEditor::SetSessionEndedMarkerAction>(true));
         Append(commandEntity, std::make_shared<Logic::Actions::Reactions::SetRemoveShakeDetectorAction>(
                                   VorekTarget(contexts), true, true));
@@ -265,8 +287,8 @@ void NotificationShakePauseConfig::DefineNextNode(Contexts& contexts, LogicConfi
     if (trigger.hasNotificationEventResponseType()) {
         switch (trigger.notificationEventResponseType().Type) {
         case ::NotificationResponseType::Early:
-            Append(commandEntity, std::make_shared<ClearHudAnimationActionExecute>());
-            Append(commandEntity, DreamText(PickOne(DefaultDreamPullKeys)));
+            Append(commandEntity, ClearHud());
+            Append(commandEntity, PullDreamText(PickIndex(DefaultDreamPullKeys.size())));
             send(DreamEnd::Early);
             break;
         case ::NotificationResponseType::InRange:

@@ -22,6 +22,13 @@ using Platform::Engine::Debug;
 
 namespace {
 
+// The scene clear keeps nothing of its own: one object serves every command it goes into.
+const std::shared_ptr<ILogicCommand>& ClearScene()
+{
+    static const std::shared_ptr<ILogicCommand> clear = std::make_shared<ClearSceneGraffitiesAction>();
+    return clear;
+}
+
 void ReplaceWithItself(GameEntity& entity)
 {
     entity.ReplaceComponent(GameComponentsLookup::IntervalPauseStateData, &entity.intervalPauseStateData());
@@ -117,7 +124,7 @@ void IntervalPauseConfig::DefineNextNode(Contexts& contexts, LogicConfigEntity& 
             Systems::AudioSystems::SoundFactory::RemoveSound(*contexts.game, data.unsavableId().Value);
         LogicConfigEntity& command = PushMove(contexts, trigger, hash, move.processDataId, next, move.script);
         Append(command, std::make_shared<ActiveDiaryNotificationsAction>(false));
-        Append(command, std::make_shared<ClearSceneGraffitiesAction>());
+        Append(command, ClearScene());
     }
 
     if (GetConditionResult(&data, IsGyroEvent)) {
@@ -126,7 +133,7 @@ void IntervalPauseConfig::DefineNextNode(Contexts& contexts, LogicConfigEntity& 
         const std::string key = PickOne(Keys());
         const std::string place = PickOne(graffitiPlaces);
         LogicConfigEntity& command = PushCommand(contexts, trigger, hash, move.processDataId);
-        Append(command, std::make_shared<ClearSceneGraffitiesAction>());
+        Append(command, ClearScene());
         if (deviceEvents && Platform::Input::Input::supportsGyroscope()) {
             if (key.empty() || place.empty()) {
                 Debug::LogError("Interval pause " + name + " has no inscription key or place to hide");
@@ -159,7 +166,7 @@ void IntervalPauseConfig::SpawnGraffiti(Contexts& contexts, GameEntity& trigger,
         return;
     }
     LogicConfigEntity& command = PushCommand(contexts, trigger, hash, processDataId);
-    Append(command, std::make_shared<ClearSceneGraffitiesAction>());
+    Append(command, ClearScene());
     Append(command, std::make_shared<SpawnGraffitiTextWithLogicAction>(std::string(), place, key, std::string(),
                                                                        ::InscriptionScriptType::SimpleTap,
                                                                        std::string()));

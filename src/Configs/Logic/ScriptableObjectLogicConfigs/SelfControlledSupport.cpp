@@ -99,25 +99,21 @@ void Append(LogicConfigEntity& command, std::shared_ptr<ILogicCommand> step)
     ReactionsLogicExtentions::AddVerticalLogicCommand(command, std::move(step));
 }
 
-namespace {
-
-std::size_t DrawIndex(std::size_t count)
+std::size_t PickIndex(std::size_t count)
 {
     return static_cast<std::size_t>(Platform::Engine::Engine::Current().random().Range(0, static_cast<int>(count)));
 }
 
-} // namespace
-
 std::string PickOne(const std::vector<std::string>& values)
 {
     if (values.empty()) return {};
-    return values[DrawIndex(values.size())];
+    return values[PickIndex(values.size())];
 }
 
 std::string PickOne(std::span<const char* const> values)
 {
     if (values.empty()) return {};
-    return values[DrawIndex(values.size())];
+    return values[PickIndex(values.size())];
 }
 
 } // namespace Vorek::Configs::SelfControlled

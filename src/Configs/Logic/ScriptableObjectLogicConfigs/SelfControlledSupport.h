@@ -6,6 +6,7 @@
 
 #include "Components/FieldTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ LogicConfigEntity& PushMove(Contexts& contexts, GameEntity& trigger, int hash, s
                             const std::string& nodeId, const std::string& script);
 void Append(LogicConfigEntity& command, std::shared_ptr<ILogicCommand> step);
 
+// An index drawn uniformly below count (integers exclude the upper bound); count > 0.
+std::size_t PickIndex(std::size_t count);
 // An element drawn uniformly (integers exclude the upper bound); empty for an empty list.
 std::string PickOne(const std::vector<std::string>& values);
 // The same draw over a table of literals, without building a list of strings.

@@ -91,7 +91,7 @@ bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command
     target.TargetType = ::ActionTargetType::TagId;
     target.Tag = inscription.tag().Value;
     return Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
-        contexts, target, logic->GetEntityScriptLogicRuntime(), ProcessData(command),
+        contexts, target, *logic, ProcessData(command),
         Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
         Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::Default), TriggeredObject(command),
         LogicControlExtentions::OrderKey(command));

@@ -100,7 +100,7 @@ void ShowHudTextWithLogicAction::ExecuteCommand(Contexts& contexts, LogicConfigE
     target.TargetType = ::ActionTargetType::TagId;
     target.Tag = tagId;
     Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
-        contexts, target, logic->GetEntityScriptLogicRuntime(),
+        contexts, target, *logic,
         commandContainer.hasActionsExecutionProcessDataId() ? commandContainer.actionsExecutionProcessDataId().Value : 0,
         Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
         Constants::LogicReactionsPriority::GetScriptGraphPriority(::ScriptGraphPriority::Default),

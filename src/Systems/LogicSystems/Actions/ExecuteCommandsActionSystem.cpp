@@ -63,7 +63,10 @@ void ExecuteCommandsActionSystem::Run(LogicConfigEntity& command)
                             TriggeredObjectText(command));
             continue;
         }
-        command.ReplaceExecuteActionsSystemHashCode(lane);
+        // Stamped again only when a step took the lane away or changed it: nothing
+        // watches the component, and a replace per step costs a pooled object each.
+        if (!command.hasExecuteActionsSystemHashCode() || command.executeActionsSystemHashCode().HashCode != lane)
+            command.ReplaceExecuteActionsSystemHashCode(lane);
         try {
             step->ExecuteCommand(contexts_, command);
         } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "Systems/LogicSystems/Actions/SetEntityLogicScriptActionSystem.h"
 
 #include "Configs/Logic/ComponentModifiers/EntityComponentsModifier.h"
+#include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "EcsExtentions/ServicesExtentions.h"
@@ -8,6 +9,9 @@
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
+
+#include <utility>
+#include <vector>
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -40,6 +44,40 @@ bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const A
                                                      int graphUserPriority, int graphPriority,
                                                      std::uint64_t triggeredObjectId, int systemHash)
 {
+    std::span<const std::shared_ptr<EntityComponentsModifier>> modifiers;
+    if (scriptLogic && scriptLogic->Modifiers) modifiers = *scriptLogic->Modifiers;
+    return Attach(contexts, targetInfo, scriptLogic ? &scriptLogic->ScriptName : nullptr, modifiers,
+                  actionsExecutionProcessDataId, graphUserPriority, graphPriority, triggeredObjectId, systemHash);
+}
+
+bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const ActionTargetInfo& targetInfo,
+                                                     Configs::EntityLogicScriptConfig& scriptLogic,
+                                                     std::uint64_t actionsExecutionProcessDataId,
+                                                     int graphUserPriority, int graphPriority,
+                                                     std::uint64_t triggeredObjectId, int systemHash)
+{
+    // The list is kept between calls, and taken out while in use, so that a call
+    // made from within a modifier gets a list of its own.
+    thread_local std::vector<std::shared_ptr<EntityComponentsModifier>> spare;
+    std::vector<std::shared_ptr<EntityComponentsModifier>> modifiers = std::move(spare);
+    modifiers.clear();
+    std::string scriptName;
+    const bool cloned = scriptLogic.CloneScriptLogic(scriptName, modifiers);
+    const bool attached = Attach(contexts, targetInfo, cloned ? &scriptName : nullptr, modifiers,
+                                 actionsExecutionProcessDataId, graphUserPriority, graphPriority, triggeredObjectId,
+                                 systemHash);
+    // The entity holds what it kept of the clones; the list keeps none of them.
+    modifiers.clear();
+    spare = std::move(modifiers);
+    return attached;
+}
+
+bool SetEntityLogicScriptActionSystem::Attach(Contexts& contexts, const ActionTargetInfo& targetInfo,
+                                              const std::string* scriptName,
+                                              std::span<const std::shared_ptr<EntityComponentsModifier>> modifiers,
+                                              std::uint64_t actionsExecutionProcessDataId, int graphUserPriority,
+                                              int graphPriority, std::uint64_t triggeredObjectId, int systemHash)
+{
     LogicConfigContext& logicConfig = *contexts.logicConfig;
     ServicesContext& services = *contexts.services;
     GameEntity* target = targetInfo.GetEntity(logicConfig, *contexts.game, actionsExecutionProcessDataId);
@@ -47,14 +85,14 @@ bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const A
         Debug::LogError("Target is null: " + targetInfo.GetTargetName());
         return false;
     }
-    if (!scriptLogic) {
+    if (scriptName == nullptr) {
         Debug::LogError("No script logic to attach to: " + targetInfo.GetTargetName());
         return false;
     }
-    LogicConfigEntity* script = ContextsExtensions::GetEntityWithLogicScript(logicConfig, scriptLogic->ScriptName);
+    LogicConfigEntity* script = ContextsExtensions::GetEntityWithLogicScript(logicConfig, *scriptName);
     if (script == nullptr || !script->hasStartLogicScriptNodeId()) {
         Debug::LogError((script == nullptr ? "No compiled script named: " : "No start node in script: ") +
-                        scriptLogic->ScriptName);
+                        *scriptName);
         return false;
     }
     if (target->hasLogicScriptMode() || target->hasGraphUserPriority()) {
@@ -62,19 +100,18 @@ bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const A
                         (target->hasLogicScriptMode() ? target->logicScriptMode().ScriptId : std::string()) + ")");
         return false;
     }
-    const std::string scriptName = scriptLogic->ScriptName;
+    const std::string name = *scriptName;
     const std::string startNodeId = script->startLogicScriptNodeId().Value;
     const std::uint64_t targetId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*target, services);
 
-    if (scriptLogic->Modifiers)
-        for (const auto& modifier : *scriptLogic->Modifiers)
-            if (modifier) modifier->ModifyEntity(*target, contexts);
+    for (const auto& modifier : modifiers)
+        if (modifier) modifier->ModifyEntity(*target, contexts);
 
     target->AddGraphUserPriority(graphUserPriority);
-    target->AddLogicScriptMode(scriptName, startNodeId, graphPriority);
+    target->AddLogicScriptMode(name, startNodeId, graphPriority);
 
     LogicConfigEntity& start = logicConfig.CreateEntity();
-    start.AddExecuteScriptGraphFromNode(startNodeId, scriptName);
+    start.AddExecuteScriptGraphFromNode(startNodeId, name);
     start.isLogicCommand(true);
 
     LogicConfigEntity& processData = logicConfig.CreateEntity();

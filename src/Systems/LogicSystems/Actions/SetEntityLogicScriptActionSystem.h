@@ -5,10 +5,18 @@
 #include "Platform/Ecs/Systems.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
 
 class Contexts;
+class EntityComponentsModifier;
 struct ActionTargetInfo;
 struct EntityScriptLogicRuntime;
+
+namespace Vorek::Configs {
+class EntityLogicScriptConfig;
+}
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -34,10 +42,23 @@ public:
                               const std::shared_ptr<EntityScriptLogicRuntime>& scriptLogic,
                               std::uint64_t actionsExecutionProcessDataId, int graphUserPriority, int graphPriority,
                               std::uint64_t triggeredObjectId, int systemHash);
+    // The same for the asset's script logic (EntityLogicScriptConfig::CloneScriptLogic),
+    // the clones handed to the entity without a runtime around them; an asset that
+    // cannot give its logic counts as a missing runtime.
+    static bool ExecuteAction(Contexts& contexts, const ActionTargetInfo& targetInfo,
+                              Configs::EntityLogicScriptConfig& scriptLogic, std::uint64_t actionsExecutionProcessDataId,
+                              int graphUserPriority, int graphPriority, std::uint64_t triggeredObjectId,
+                              int systemHash);
 
     int hash() const;
 
 private:
+    // Both forms after the runtime is made: scriptName null for a missing one.
+    static bool Attach(Contexts& contexts, const ActionTargetInfo& targetInfo, const std::string* scriptName,
+                       std::span<const std::shared_ptr<EntityComponentsModifier>> modifiers,
+                       std::uint64_t actionsExecutionProcessDataId, int graphUserPriority, int graphPriority,
+                       std::uint64_t triggeredObjectId, int systemHash);
+
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };

@@ -119,6 +119,34 @@ TEST(ExecuteCommandsActionSystemTest, EachCommandRunsItsOwnListInOrderWithTheLan
     EXPECT_TRUE(waiting.executeCommandsAction().Commands);
 }
 
+TEST(ExecuteCommandsActionSystemTest, AStepThatMovesOrDropsTheLaneLeavesTheNextStepOnTheSystemsLane)
+{
+    // What a step may do to the command's lane before the next step runs.
+    const std::vector<std::pair<std::string, std::function<void(LogicConfigEntity&)>>> meddlers = {
+        {"replaced", [](LogicConfigEntity& command) { command.ReplaceExecuteActionsSystemHashCode(12345); }},
+        {"removed", [](LogicConfigEntity& command) { command.RemoveExecuteActionsSystemHashCode(); }},
+        {"left alone", [](LogicConfigEntity&) {}},
+    };
+    for (const auto& [name, meddle] : meddlers) {
+        FrameTestWorld world;
+        Contexts& contexts = world.contexts;
+        ExecuteCommandsActionSystem system(contexts);
+        std::vector<VerticalRun> runs;
+        LogicConfigEntity& command = TakenCommand(contexts, 7);
+        // Entered with a lane of another system.
+        command.AddExecuteActionsSystemHashCode(system.hash() + 1);
+        ReactionsLogicExtentions::AddVerticalLogicCommand(command, Recording(runs, "before"));
+        ReactionsLogicExtentions::AddVerticalLogicCommand(
+            command, std::make_shared<ProbeCommand>([&meddle](Contexts&, LogicConfigEntity& c) { meddle(c); }));
+        ReactionsLogicExtentions::AddVerticalLogicCommand(command, Recording(runs, "after"));
+
+        system.Execute();
+
+        ASSERT_EQ(runs.size(), 2u) << name;
+        for (const VerticalRun& run : runs) EXPECT_EQ(run.lane, system.hash()) << name << ", " << run.name;
+    }
+}
+
 TEST(ExecuteCommandsActionSystemTest, AListHandedBackIsReachableOnlyFromThePoolAndComesOutEmpty)
 {
     FrameTestWorld world;
