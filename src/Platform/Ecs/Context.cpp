@@ -366,7 +366,9 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     return *found->second;
 }
 
-GroupBase::Change ContextBase::Settle(const IndexGroup& entry, Entity& entity, bool added)
+// Inline in the two settling calls: it runs once for every entry they visit.
+[[gnu::always_inline]] inline GroupBase::Change ContextBase::Settle(const IndexGroup& entry, Entity& entity,
+                                                                    bool added)
 {
     // A change that can only bring the entity in, or only take it out, asks the
     // matcher only where it must: it reads the entity's bits, already at hand, and
@@ -420,7 +422,8 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
     if (level.entered) ++changeDepth_;
     std::size_t moved = 0;
     bool heard = false;
-    const auto settle = [&](std::size_t at) {
+    // Inline in each walk below: it runs once for every entry visited.
+    const auto settle = [&](std::size_t at) __attribute__((always_inline)) {
         const GroupBase::Change change = Settle(groups[at], entity, added);
         if (change == GroupBase::Change::None) return;
         changes[moved++] = {static_cast<std::uint32_t>(at), change};
