@@ -385,12 +385,25 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     return group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
 }
 
+namespace {
+
+// Whether the event of a change may call anything: a group whose handlers follow
+// only the other event (a collector of entities that join) is not called at all.
+[[gnu::always_inline]] inline bool Hears(const GroupBase& group, GroupBase::Change change)
+{
+    if (!group.heard()) return false;
+    return !(change == GroupBase::Change::Added ? group.OnEntityAdded : group.OnEntityRemoved).idle();
+}
+
+} // namespace
+
 void ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
 {
     // Settling the one group settles them all.
     const IndexGroup& entry = groupsForIndex_[static_cast<std::size_t>(index)].front();
     const GroupBase::Change change = Settle(entry, entity, added);
-    if (change != GroupBase::Change::None && entry.group->heard()) entry.group->Raise(change, entity, index, component);
+    if (change != GroupBase::Change::None && Hears(*entry.group, change))
+        entry.group->Raise(change, entity, index, component);
 }
 
 void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
@@ -427,7 +440,7 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
         const GroupBase::Change change = Settle(groups[at], entity, added);
         if (change == GroupBase::Change::None) return;
         changes[moved++] = {static_cast<std::uint32_t>(at), change};
-        heard = heard || groups[at].group->heard();
+        heard = heard || Hears(*groups[at].group, change);
     };
     const Sieve& sieve = sieves_[static_cast<std::size_t>(index)];
     // The entries without a key, and those of the keys the entity holds: the set of
@@ -463,8 +476,10 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
     for (std::size_t i = 0; i < moved; ++i) {
+        GroupBase& group = *groups[changes[i].at].group;
+        if (!Hears(group, changes[i].change)) continue;
         try {
-            groups[changes[i].at].group->Raise(changes[i].change, entity, index, component);
+            group.Raise(changes[i].change, entity, index, component);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
