@@ -257,7 +257,11 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
     const auto other = [index](const std::vector<int>& part) {
         return std::find_if(part.begin(), part.end(), [index](int i) { return i != index; });
     };
-    IndexGroup entry{&group, reach, 0, 0, 0};
+    const auto in = [index](const std::vector<int>& part) {
+        return std::binary_search(part.begin(), part.end(), index);
+    };
+    const bool leavesSurely = reach == Reach::JoinOnRemove || (reach == Reach::JoinOnAdd && in(matcher.allOfIndices()));
+    IndexGroup entry{&group, reach, leavesSurely, 0, 0, 0};
     const auto all = other(matcher.allOfIndices());
     const auto none = other(matcher.noneOfIndices());
     if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) return entry;
@@ -311,9 +315,13 @@ void ContextBase::BuildSieve(std::size_t index)
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const auto word = static_cast<std::uint32_t>(sorted[k] / 64);
-        if (made.keyWords.empty() || made.keyWords.back().word != word)
-            made.keyWords.push_back({word, static_cast<std::uint32_t>(k), 0});
+        if (made.keyWords.empty() || made.keyWords.back().word != word) {
+            made.keyWords.push_back({word, 0});
+            made.keySets.resize(made.keySets.size() + 64, 0);
+        }
         made.keyWords.back().keys |= std::uint64_t{1} << (sorted[k] % 64);
+        made.keySets[(made.keyWords.size() - 1) * 64 + static_cast<std::size_t>(sorted[k] % 64)] =
+            static_cast<std::uint16_t>(k);
     }
     made.positions.assign(sorted.size() * words, 0);
     for (std::size_t at = 0; at < groups.size(); ++at) {
@@ -358,31 +366,50 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     return *found->second;
 }
 
-void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component)
+// Inline in the two settling calls: it runs once for every entry they visit.
+[[gnu::always_inline]] inline GroupBase::Change ContextBase::Settle(const IndexGroup& entry, Entity& entity,
+                                                                    bool added)
+{
+    // A change that can only bring the entity in, or only take it out, asks the
+    // matcher only where it must: it reads the entity's bits, already at hand, and
+    // settles most groups (those the entity does not match) without reading their
+    // member lists.
+    if (entry.Unmoved(entity)) return GroupBase::Change::None;
+    GroupBase& group = *entry.group;
+    if (entry.reach == Reach::Both) return group.HandleEntity(entity);
+    if ((entry.reach == Reach::JoinOnAdd) == added)
+        return group.matcher_.Matches(entity) && group.entities_.Add(entity) ? GroupBase::Change::Added
+                                                                             : GroupBase::Change::None;
+    if (!entry.leavesSurely && (!group.entities_.Contains(entity) || group.matcher_.Matches(entity)))
+        return GroupBase::Change::None;
+    return group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
+}
+
+namespace {
+
+// Whether the event of a change may call anything: a group whose handlers follow
+// only the other event (a collector of entities that join) is not called at all.
+[[gnu::always_inline]] inline bool Hears(const GroupBase& group, GroupBase::Change change)
+{
+    if (!group.heard()) return false;
+    return !(change == GroupBase::Change::Added ? group.OnEntityAdded : group.OnEntityRemoved).idle();
+}
+
+} // namespace
+
+void ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
+{
+    // Settling the one group settles them all.
+    const IndexGroup& entry = groupsForIndex_[static_cast<std::size_t>(index)].front();
+    const GroupBase::Change change = Settle(entry, entity, added);
+    if (change != GroupBase::Change::None && Hears(*entry.group, change))
+        entry.group->Raise(change, entity, index, component);
+}
+
+void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
-    // The entity's bits already tell the change; no handler has run since.
-    const bool added = entity.HasComponent(index);
-    // A change that can only bring the entity in, or only take it out, asks the
-    // matcher first: it reads the entity's bits, already at hand, and settles most
-    // groups (those the entity does not match) without reading their member lists.
-    const auto handle = [&entity, added](const IndexGroup& entry) {
-        if (entry.Unmoved(entity)) return GroupBase::Change::None;
-        GroupBase& group = *entry.group;
-        if (entry.reach == Reach::Both) return group.HandleEntity(entity);
-        const bool matches = group.matcher_.Matches(entity);
-        if ((entry.reach == Reach::JoinOnAdd) == added)
-            return matches && group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
-        return !matches && group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
-    };
-    if (count == 1) {
-        // The usual case: settling the one group settles them all.
-        GroupBase& group = *groups.front().group;
-        const GroupBase::Change change = handle(groups.front());
-        if (change != GroupBase::Change::None && group.heard()) group.Raise(change, entity, index, component);
-        return;
-    }
     // Every group settles its membership before any handler runs; handlers may
     // change components again, so each call keeps its own record of the groups that
     // changed: on the stack for a few groups, else in a buffer of its nesting level.
@@ -408,27 +435,38 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component)
     if (level.entered) ++changeDepth_;
     std::size_t moved = 0;
     bool heard = false;
-    const auto settle = [&](std::size_t at) {
-        const GroupBase::Change change = handle(groups[at]);
+    // Inline in each walk below: it runs once for every entry visited.
+    const auto settle = [&](std::size_t at) __attribute__((always_inline)) {
+        const GroupBase::Change change = Settle(groups[at], entity, added);
         if (change == GroupBase::Change::None) return;
         changes[moved++] = {static_cast<std::uint32_t>(at), change};
-        heard = heard || groups[at].group->heard();
+        heard = heard || Hears(*groups[at].group, change);
     };
     const Sieve& sieve = sieves_[static_cast<std::size_t>(index)];
+    // The entries without a key, and those of the keys the entity holds: the set of
+    // each held key by the place of its bit.
+    const std::uint64_t* positions = sieve.positions.data();
+    const auto heldKeys = [&](auto&& add) {
+        const std::uint16_t* keySets = sieve.keySets.data();
+        for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
+            for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0; held &= held - 1)
+                add(keySets[std::countr_zero(held)]);
+            keySets += 64;
+        }
+    };
     if (const std::size_t words = sieve.positionWords; words == 0) {
         for (std::size_t at = 0; at < count; ++at) settle(at);
+    } else if (words == 1) {
+        // Up to 64 entries: the set is one word, kept in a register.
+        std::uint64_t visit = sieve.open.front();
+        heldKeys([&visit, positions](std::size_t key) { visit |= positions[key]; });
+        for (; visit != 0; visit &= visit - 1) settle(static_cast<std::size_t>(std::countr_zero(visit)));
     } else {
-        // The entries without a key, and those of the keys the entity holds.
-        std::uint64_t visit[Sieve::maxPositionWords];
-        std::copy_n(sieve.open.data(), words, visit);
-        const std::uint64_t* positions = sieve.positions.data();
-        for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
-            for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0; held &= held - 1) {
-                const std::uint64_t below = (held & (std::uint64_t{0} - held)) - 1;
-                const std::size_t key = keyWord.first + static_cast<std::size_t>(std::popcount(keyWord.keys & below));
-                for (std::size_t w = 0; w < words; ++w) visit[w] |= positions[key * words + w];
-            }
-        }
+        std::uint64_t visit[Sieve::maxPositionWords] = {};
+        for (std::size_t w = 0; w < words; ++w) visit[w] = sieve.open[w];
+        heldKeys([&visit, positions, words](std::size_t key) {
+            for (std::size_t w = 0; w < words; ++w) visit[w] |= positions[key * words + w];
+        });
         for (std::size_t w = 0; w < words; ++w)
             for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1)
                 settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
@@ -438,8 +476,10 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component)
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
     for (std::size_t i = 0; i < moved; ++i) {
+        GroupBase& group = *groups[changes[i].at].group;
+        if (!Hears(group, changes[i].change)) continue;
         try {
-            groups[changes[i].at].group->Raise(changes[i].change, entity, index, component);
+            group.Raise(changes[i].change, entity, index, component);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }

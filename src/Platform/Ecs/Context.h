@@ -115,13 +115,20 @@ private:
     friend class Entity;
     friend class GroupBase;
 
-    // A component added or removed: where no group names the index (most indices
-    // of a large context) that is all, without a call.
-    void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component)
+    // A component added (`added`) or removed: where no group names the index (most
+    // indices of a large context) that is all, without a call; an index that one
+    // group names settles it in a call of its own, without the record of the many.
+    void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component, bool added)
     {
-        if (!groupsForIndex_[static_cast<std::size_t>(index)].empty()) SettleGroups(entity, index, component);
+        const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+        if (groups.empty()) return;
+        if (groups.size() == 1)
+            SettleGroup(entity, index, component, added);
+        else
+            SettleGroups(entity, index, component, added);
     }
-    void SettleGroups(Entity& entity, int index, IComponent* component);
+    void SettleGroup(Entity& entity, int index, IComponent* component, bool added);
+    void SettleGroups(Entity& entity, int index, IComponent* component, bool added);
     // A handler of a replace threw at the group before `from`: raises the replace on
     // the groups from there, gives the replaced object to the pool and rethrows the
     // first exception. Called from the handler of that exception.
@@ -174,6 +181,10 @@ private:
     struct IndexGroup {
         GroupBase* group;
         Reach reach;
+        // The index stands in the all-of part, or in the none-of part alone: the
+        // change that can only take the entity out (a remove, an add) takes every
+        // member out, and the entry settles it without asking the matcher.
+        bool leavesSurely;
         std::uint32_t word;
         std::uint64_t required;
         std::uint64_t forbidden;
@@ -184,6 +195,8 @@ private:
         }
     };
     static IndexGroup SettlingEntry(GroupBase& group, int index, Reach reach);
+    // The membership of the entry's group after a change of its index.
+    static GroupBase::Change Settle(const IndexGroup& entry, Entity& entity, bool added);
     std::vector<std::vector<IndexGroup>> groupsForIndex_;
     // For an index that many groups name, the entries an entity can move at all:
     // each entry with another all-of index is keyed by the first of them, and an
@@ -197,15 +210,16 @@ private:
         // Words of a set of positions; 0 while the list is short enough to walk.
         std::size_t positionWords = 0;
         std::vector<std::uint64_t> open;
-        // The keys held in one word of bits; their sets of positions follow one
-        // another from `first` on, in the order of their bits.
+        // The keys held in one word of bits.
         struct KeyWord {
             std::uint32_t word;
-            std::uint32_t first;
             std::uint64_t keys;
         };
         std::vector<KeyWord> keyWords;
+        // The sets of positions, one a key in ascending order of keys, and the set of
+        // each key by the place of its bit: 64 places for each entry of `keyWords`.
         std::vector<std::uint64_t> positions;
+        std::vector<std::uint16_t> keySets;
     };
     void BuildSieve(std::size_t index);
     std::vector<Sieve> sieves_;

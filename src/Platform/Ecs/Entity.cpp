@@ -337,7 +337,7 @@ void Entity::AddComponent(int index, IComponent* component)
                            "entity.ReplaceComponent().");
     Columns()[index].Place(slot()) = component;
     MarkHeld(static_cast<std::size_t>(index));
-    context().ComponentAddedOrRemoved(*this, index, component);
+    context().ComponentAddedOrRemoved(*this, index, component, true);
 }
 
 void Entity::RemoveComponent(int index)
@@ -352,7 +352,7 @@ void Entity::RemoveComponent(int index)
     place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
     try {
-        context().ComponentAddedOrRemoved(*this, index, previous);
+        context().ComponentAddedOrRemoved(*this, index, previous, false);
     } catch (...) {
         // The component is gone from the entity whatever a handler did.
         column.pool().push_back(previous);
@@ -464,7 +464,7 @@ void Entity::RemoveAllComponents()
         place = nullptr;
         MarkFree(i);
         try {
-            context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous);
+            context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous, false);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }

@@ -221,6 +221,52 @@ TEST_F(EntityTest, DestroyRemovesEveryComponentWithEventsBeforeTheEntityGoes)
     EXPECT_EQ(PoolSize(Position::index) + PoolSize(Name::index) + PoolSize(Flag::index), 3u);
 }
 
+// A destroy takes the components in ascending index order, each with the events of
+// the groups it moves, in the order the groups were made: a group whose none-of
+// part loses a component joins on the way (and leaves later), one whose any-of part
+// keeps another held index stays until the last goes, and every event carries the
+// component that went.
+TEST_F(EntityTest, DestroyMovesEveryGroupAtTheComponentThatChangesItsMatch)
+{
+    auto& entity = context.CreateEntity();
+    const std::vector<IComponent*> held{&entity.Add<Position>(2.0f), &entity.Add<Name>("n"), nullptr, nullptr,
+                                        &entity.Add<Level>(1)};
+    entity.SetFlag(true);
+    const std::vector<Matcher> matchers{
+        AllOf<Name>().NoneOf({Position::index}),
+        AllOf<Level>().NoneOf({Position::index, Name::index}),
+        AnyOf<Flag, Level>().NoneOf({Name::index}),
+        AnyOf<Position, Level>(),
+        AllOf<Position, Level>(),
+    };
+    std::vector<std::string> log;
+    std::vector<GroupBase*> groups;
+    for (std::size_t g = 0; g < matchers.size(); ++g) {
+        GroupBase& group = context.GetGroup(matchers[g]);
+        groups.push_back(&group);
+        const auto record = [&, g](const char* what) {
+            return [&, g, what](GroupBase&, Entity& e, int index, IComponent* component) {
+                EXPECT_EQ(&e, &entity);
+                const auto at = static_cast<std::size_t>(index);
+                if (at < held.size() && held[at] != nullptr) {
+                    EXPECT_EQ(component, held[at]) << index;
+                }
+                log.push_back("g" + std::to_string(g + 1) + " " + what + " " + testComponentNames[at]);
+            };
+        };
+        group.OnEntityAdded.Add(record("added"));
+        group.OnEntityRemoved.Add(record("removed"));
+    }
+    ASSERT_EQ(groups[3]->count() + groups[4]->count(), 2);
+
+    entity.Destroy();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"g1 added Position", "g5 removed Position", "g1 removed Name",
+                                             "g2 added Name", "g3 added Name", "g2 removed Level",
+                                             "g3 removed Level", "g4 removed Level"}));
+    for (GroupBase* group : groups) EXPECT_EQ(group->count(), 0);
+}
+
 TEST_F(EntityTest, EntityObjectIsReusedOnlyAfterEveryOwnerReleasedIt)
 {
     auto& held = context.CreateEntity();

@@ -219,6 +219,58 @@ TEST_F(GroupTest, EveryGroupIsSettledBeforeAnyHandlerRuns)
     EXPECT_EQ(seen, (std::vector<std::string>{"added:pe-", "removed:-ew"}));
 }
 
+// A handler of the first group that changed gives a second changed group, with no
+// handler of that event until then, a handler of it: the new handler hears the
+// same change, once, whether the second group had no handler at all or only one
+// of the other event; the other event's handler hears nothing.
+TEST_F(GroupTest, HandlerAddedByAnEarlierGroupsHandlerHearsTheSameChange)
+{
+    struct Case {
+        const char* label;
+        bool add;                 // the change: Position added, else removed
+        bool otherEventHandler;   // the second group already follows the other event
+    };
+    const Case cases[] = {
+        {"added, no handler before", true, false},
+        {"added, a removed handler before", true, true},
+        {"removed, no handler before", false, false},
+        {"removed, an added handler before", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestContext world;
+        auto& first = world.GetGroup(AllOf<Position>());
+        auto& second = world.GetGroup(AllOf<Position>().NoneOf({Level::index}));
+        auto& entity = world.CreateEntity();
+        if (!c.add) entity.Add<Position>(1.0f);
+        std::vector<std::string> heard;
+        const auto hear = [&heard](const char* what) {
+            return [&heard, what](GroupBase&, Entity&, int index, IComponent*) {
+                heard.push_back(std::string(what) + ":" + std::to_string(index));
+            };
+        };
+        auto& firstEvent = c.add ? first.OnEntityAdded : first.OnEntityRemoved;
+        auto& secondEvent = c.add ? second.OnEntityAdded : second.OnEntityRemoved;
+        auto& secondOther = c.add ? second.OnEntityRemoved : second.OnEntityAdded;
+        if (c.otherEventHandler) secondOther.Add(hear("other"));
+        bool given = false;
+        firstEvent.Add([&](GroupBase&, Entity&, int, IComponent*) {
+            heard.emplace_back("first");
+            if (!given) secondEvent.Add(hear("second"));
+            given = true;
+        });
+
+        if (c.add)
+            entity.Add<Position>(2.0f);
+        else
+            entity.Remove<Position>();
+
+        const std::string index = std::to_string(Position::index);
+        EXPECT_EQ(heard, (std::vector<std::string>{"first", "second:" + index}));
+        EXPECT_EQ(second.ContainsEntity(entity), c.add);
+    }
+}
+
 TEST_F(GroupTest, EqualMatchersShareOneGroupAndOthersGetTheirOwn)
 {
     int created = 0;
