@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace Extentions {
 
@@ -41,8 +44,52 @@ void ReactionExtentions::CleanMultiswipeProcess(GameEntity& target)
     target.isMultiswipeComplete(false);
 }
 
+namespace {
+
+// The held-bit words of the gesture events the cleanup removes, each with its mask:
+// most targets hold none of them, and a look at a few words settles those.
+struct EventWord {
+    std::size_t word = 0;
+    std::uint64_t mask = 0;
+};
+
+constexpr std::array<int, 16> gestureEvents{
+    GameComponentsLookup::MultitapEvent,    GameComponentsLookup::MultitapCount,
+    GameComponentsLookup::MultitapTimer,    GameComponentsLookup::MultitapSpeed,
+    GameComponentsLookup::MultitapComplete, GameComponentsLookup::MultiswipeEvent,
+    GameComponentsLookup::MultiswipeCount,  GameComponentsLookup::MultiswipeTimer,
+    GameComponentsLookup::MultiswipeSpeed,  GameComponentsLookup::MultiswipeRubPathData,
+    GameComponentsLookup::MultiswipeComplete, GameComponentsLookup::SwipeEvent,
+    GameComponentsLookup::RubEvent,         GameComponentsLookup::Tapped,
+    GameComponentsLookup::GameLogicEvent,   GameComponentsLookup::ShakedEvent,
+};
+
+constexpr auto gestureEventWords = [] {
+    std::array<EventWord, gestureEvents.size()> words{};
+    std::size_t count = 0;
+    for (const int index : gestureEvents) {
+        const auto word = static_cast<std::size_t>(index) / 64;
+        std::size_t at = 0;
+        while (at < count && words[at].word != word) ++at;
+        if (at == count) words[count++].word = word;
+        words[at].mask |= std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
+    }
+    return std::pair{words, count};
+}();
+
+bool HoldsGestureEvent(const GameEntity& target)
+{
+    const auto& [words, count] = gestureEventWords;
+    for (std::size_t at = 0; at < count; ++at)
+        if ((target.HeldBits(words[at].word) & words[at].mask) != 0) return true;
+    return false;
+}
+
+} // namespace
+
 void ReactionExtentions::CleanReactionEvents(GameEntity& target)
 {
+    if (!HoldsGestureEvent(target)) return;
     CleanMultitapProcess(target);
     CleanMultiswipeProcess(target);
     if (target.hasSwipeEvent()) target.RemoveSwipeEvent();

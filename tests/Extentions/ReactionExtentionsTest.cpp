@@ -177,6 +177,23 @@ TEST(ReactionExtentions, CleanReactionEventsRemovesEveryGestureEvent)
     ExpectPresence(entity, BystanderParts(), true);
 }
 
+TEST(ReactionExtentions, CleanReactionEventsRemovesEachGestureEventHeldAlone)
+{
+    // A target holding a single one of the events, beside state the cleanup leaves.
+    for (const auto* parts : {&MultitapParts(), &MultiswipeParts(), &EventParts()})
+        for (const Part& part : *parts) {
+            Contexts contexts;
+            GameEntity& entity = contexts.game->CreateEntity();
+            part.add(entity);
+            AddAll(entity, BystanderParts());
+
+            ReactionExtentions::CleanReactionEvents(entity);
+
+            EXPECT_FALSE(part.has(entity)) << part.name;
+            ExpectPresence(entity, BystanderParts(), true);
+        }
+}
+
 TEST(ReactionExtentions, TheCleanupsLeaveAnEntityWithoutGesturesAsItIs)
 {
     Contexts contexts;

@@ -8,21 +8,35 @@
 
 namespace Vorek::Systems::LogicSystems {
 
+namespace {
+
+Platform::Ecs::Group<ServicesEntity>& Holders(ServicesContext& services)
+{
+    return services.GetGroup(ServicesMatcher::GameLogicCommandsExecutor());
+}
+
+} // namespace
+
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services)
 {
-    // One look at the holder's group: every pass asks several times.
-    ServicesEntity* holder = services.gameLogicCommandsExecutorEntity();
+    return Executor(Holders(services));
+}
+
+Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(Platform::Ecs::Group<ServicesEntity>& holders)
+{
+    // One look at the holder: every pass asks several times.
+    ServicesEntity* holder = holders.GetSingleEntity();
     if (holder == nullptr || !holder->gameLogicCommandsExecutor().Value)
         throw std::logic_error("No GameLogicCommandsExecutor is registered in the services context.");
     return *holder->gameLogicCommandsExecutor().Value;
 }
 
 ExecuteCommandsFromExecutorStackSystem::ExecuteCommandsFromExecutorStackSystem(Contexts& contexts)
-    : services_(*contexts.services)
+    : holders_(Holders(*contexts.services))
 {
 }
 
-void ExecuteCommandsFromExecutorStackSystem::Execute() { Executor(services_).ExecuteCommands(); }
+void ExecuteCommandsFromExecutorStackSystem::Execute() { Executor(holders_).ExecuteCommands(); }
 
 TriggerGameEventActionSystem::TriggerGameEventActionSystem(Contexts& contexts)
     : game_(*contexts.game),
@@ -41,16 +55,16 @@ void TriggerGameEventActionSystem::Execute()
     }
 }
 
-GameLogicIterationSystem::GameLogicIterationSystem(Contexts& contexts) : services_(*contexts.services) {}
+GameLogicIterationSystem::GameLogicIterationSystem(Contexts& contexts) : holders_(Holders(*contexts.services)) {}
 
 void GameLogicIterationSystem::Execute()
 {
-    auto& executor = Executor(services_);
+    auto& executor = Executor(holders_);
     executor.FillMultieventSpaces();
     executor.AddNewCommandsToAllCommandsStack();
 }
 
-void GameLogicIterationSystem::Cleanup() { Executor(services_).ClearIteration(); }
+void GameLogicIterationSystem::Cleanup() { Executor(holders_).ClearIteration(); }
 
 CleanupGameLogicEvents::CleanupGameLogicEvents(GameContext& game)
     : events_(game.GetGroup(GameMatcher::GameLogicEvent()))

@@ -11,6 +11,7 @@ class GameContext;
 class GameEntity;
 class LogicConfigEntity;
 class ServicesContext;
+class ServicesEntity;
 
 namespace Vorek::Logic::LogicCommandIterator {
 class GameLogicCommandsExecutor;
@@ -20,6 +21,9 @@ namespace Vorek::Systems::LogicSystems {
 
 // The services context's executor; throws std::logic_error when none is registered.
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services);
+// The same from the holder's group of the services context, which a system that asks
+// at every pass keeps (a group lives as long as its context).
+Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(Platform::Ecs::Group<ServicesEntity>& holders);
 
 // First of every pass: takes one command from the top of every registered object's
 // stack and flags it ExecuteReactionActions.
@@ -29,7 +33,7 @@ public:
     void Execute() override;
 
 private:
-    ServicesContext& services_;
+    Platform::Ecs::Group<ServicesEntity>& holders_;
 };
 
 // For every taken command with TriggerGameEventAction, raises the game logic event
@@ -53,7 +57,7 @@ public:
     void Cleanup() override;
 
 private:
-    ServicesContext& services_;
+    Platform::Ecs::Group<ServicesEntity>& holders_;
 };
 
 // Destroys every game entity with GameLogicEvent: the pass's one-pass events.

@@ -313,6 +313,32 @@ TEST(ReactionTriggersTest, ATriggerOnVoreksStateTakesThePermanentLookupForVorekS
     EXPECT_TRUE(t.world.log().Contains(note, Vorek::Platform::Engine::LogLevel::Info)) << note;
 }
 
+TEST(ReactionTriggersTest, AParameterAPermanentLookupOffersGetsNoTableLookupBesideIt)
+{
+    TriggerWorld t;
+    constexpr std::uint64_t vorekId = 93'002;
+    GameEntity& vorek = t.Object(vorekId);
+    vorek.isVorekState(true);
+    vorek.AddTrust(4);
+    vorek.AddTapped(0.1f);
+    GameEntity& permanent = t.game().CreateEntity();
+    permanent.AddEventReactionLoockup(vorekId, vorekId, L::VorekState);
+    // The lookups of the object while its container is read, by component index.
+    std::vector<std::map<int, int>> seen;
+    t.probe->onContainer = [&](LogicConfigEntity& container) {
+        if (container.triggeredObjectId().Value != vorekId) return;
+        std::map<int, int> lookups;
+        for (GameEntity* lookup : ContextsExtensions::GetEntitiesWithEventReactionLoockupReactionObjId(t.game(), vorekId))
+            if (!lookup->hasReactionTrigger()) ++lookups[lookup->eventReactionLoockup().ComponentIndex];
+        seen.push_back(std::move(lookups));
+    };
+    t.world.Frame();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), (std::map<int, int>{{L::VorekState, 1}, {L::Trust, 1}, {L::Tapped, 1}}))
+        << "the permanent lookup alone for its index, one from the table for each other";
+}
+
 TEST(ReactionTriggersTest, AnObjectThatOffersNothingStillGetsAnEmptyContainerAndIsRegistered)
 {
     TriggerWorld t;

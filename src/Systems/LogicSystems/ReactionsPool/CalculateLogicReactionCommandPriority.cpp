@@ -47,7 +47,9 @@ void CalculateLogicReactionCommandPriority::Execute(std::vector<LogicConfigEntit
 {
     sortingList_.clear();
     for (LogicConfigEntity* request : entities) sortingList_.push_back(SortingData(*request));
-    std::stable_sort(sortingList_.begin(), sortingList_.end(), ReactionSortingData::RanksBefore);
+    // Most passes rank a single request: the sort would still take and free its buffer.
+    if (sortingList_.size() > 1)
+        std::stable_sort(sortingList_.begin(), sortingList_.end(), ReactionSortingData::RanksBefore);
     for (std::size_t position = 0; position < sortingList_.size(); ++position)
         sortingList_[position].ReactionRequest->ReplaceReactionPriority(static_cast<int>(position));
     sortingList_.clear();

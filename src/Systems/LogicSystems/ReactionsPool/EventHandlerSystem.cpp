@@ -7,6 +7,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,11 @@ EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
       logicConfig_(*contexts.logicConfig), services_(*contexts.services),
       containers_(contexts.logicConfig->GetGroup(LogicConfigMatcher::EventDataContainer()))
 {
+    std::vector<int> indices;
+    for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams)
+        indices.push_back(param.ComponentIndex);
+    std::sort(indices.begin(), indices.end());
+    distinctParamIndices_ = std::adjacent_find(indices.begin(), indices.end()) == indices.end();
 }
 
 bool EventHandlerSystem::Filter(GameEntity& entity) { return entity.hasReactionTrigger(); }
@@ -103,8 +109,11 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
     // Most parameters track the object itself, the rest Vorek's state or the room
     // state: each is looked up once a call.
     tracked_.Clear();
+    // Without permanent lookups only a parameter's own index could be in the map
+    // already, and the indices of the parameters differ: nothing needs a look.
+    const bool look = !map.empty() || !distinctParamIndices_;
     for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
-        if (map.contains(param.ComponentIndex)) continue;
+        if (look && map.contains(param.ComponentIndex)) continue;
         const std::uint64_t trackedId = param.TrackableObjectType->GetTrackableObjId(objectId, game_);
         GameEntity* tracked = tracked_.Get(game_, trackedId);
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;

@@ -65,6 +65,8 @@ private:
     Logic::EventDataContainerDictionaryPool pool_;
     Platform::Core::FlatKeyMap<std::uint64_t, bool> handledObjects_;
     Logic::GameLogicEventTrackableParams trackableParams_;
+    // Whether no two trackable parameters share a component index.
+    bool distinctParamIndices_ = false;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;
     std::vector<LogicConfigEntity*> requests_;
     TrackedEntities tracked_;
