@@ -6,7 +6,7 @@
 # and the suite still runs in about a minute), the benchmarks in build-release/
 # (where their figures mean something), the library and the game in both. Both
 # configurations compile the library's and the tests' sources in batches
-# (VOREK_UNITY_BUILD), a third of the compiler's time of the files one by one.
+# (VOREK_UNITY_BUILD): about half the compiler's time of the files one by one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
