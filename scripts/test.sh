@@ -4,10 +4,12 @@
 # configuration can break or warn unseen. Each source is built at least once:
 # the tests in build/ (Debug, where they run: unoptimized code compiles cheapest
 # and the suite still runs in about a minute), the benchmarks in build-release/
-# (where their figures mean something), the library and the game in both.
+# (where their figures mean something), the library and the game in both. Both
+# configurations compile the library's and the tests' sources in batches
+# (VOREK_UNITY_BUILD): about half the compiler's time of the files one by one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BUILD_TYPE=Debug scripts/build.sh -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
+BUILD_TYPE=Debug scripts/build.sh -DVOREK_UNITY_BUILD=ON -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
 (cd build && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 4)")
-BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=ON
+BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_UNITY_BUILD=ON -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=ON
