@@ -52,11 +52,7 @@ void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& 
     LogicConfigEntity* command = node.requestFactory().Value->CreateCommand(contexts, actionsExecutionProcessDataId);
     if (command == nullptr) return;
     ServicesContext& services = *contexts.services;
-    if (servicesContext_ != &services) {
-        servicesContext_ = &services;
-        executorHolders_ = &services.GetGroup(ServicesMatcher::GameLogicCommandsExecutor());
-    }
-    ServicesEntity* holder = executorHolders_->GetSingleEntity();
+    ServicesEntity* holder = services.gameLogicCommandsExecutorEntity();
     // Without a holder the accessor fails as it always has.
     const auto& executor =
         holder != nullptr ? holder->gameLogicCommandsExecutor().Value : services.gameLogicCommandsExecutor().Value;
