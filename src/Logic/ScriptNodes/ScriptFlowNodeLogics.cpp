@@ -52,7 +52,11 @@ void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& 
     LogicConfigEntity* command = node.requestFactory().Value->CreateCommand(contexts, actionsExecutionProcessDataId);
     if (command == nullptr) return;
     ServicesContext& services = *contexts.services;
-    ServicesEntity* holder = services.gameLogicCommandsExecutorEntity();
+    if (servicesContext_ != &services) {
+        servicesContext_ = &services;
+        executorHolders_ = &services.GetGroup(ServicesMatcher::GameLogicCommandsExecutor());
+    }
+    ServicesEntity* holder = executorHolders_->GetSingleEntity();
     // Without a holder the accessor fails as it always has.
     const auto& executor =
         holder != nullptr ? holder->gameLogicCommandsExecutor().Value : services.gameLogicCommandsExecutor().Value;

@@ -4,8 +4,12 @@
 // node, a trigger group, an actions group, an end node and a self-controlled node.
 
 #include "Logic/ScriptLogicNode.h"
+#include "Platform/Ecs/Group.h"
 
 #include <memory>
+
+class ServicesContext;
+class ServicesEntity;
 
 namespace Vorek::Configs {
 class ReactionsLogicConfig;
@@ -40,6 +44,11 @@ public:
     bool MoveToNextNodeAfterExecute(Contexts& contexts) const override;
 
     const int systemHash;
+
+private:
+    // The executor holder's group, found once per services context.
+    ServicesContext* servicesContext_ = nullptr;
+    Platform::Ecs::Group<ServicesEntity>* executorHolders_ = nullptr;
 };
 
 // The base step, then the end of the container's script: its LogicScriptMode, its

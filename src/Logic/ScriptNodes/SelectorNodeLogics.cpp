@@ -139,6 +139,15 @@ std::string SelectorNodeLogic::MainScriptId(const Visit& visit)
     return ReactionsLogicExtentions::GetCurrentMainScriptId(*visit.contexts.game);
 }
 
+GameEntity* SelectorNodeLogic::VorekState(const Visit& visit) const
+{
+    if (vorekStateContext_ != visit.contexts.game.get()) {
+        vorekStateContext_ = visit.contexts.game.get();
+        vorekStates_ = &vorekStateContext_->GetGroup(GameMatcher::VorekState());
+    }
+    return vorekStates_->GetSingleEntity();
+}
+
 // ---- Question -------------------------------------------------------------------
 
 namespace {
@@ -185,7 +194,7 @@ ScriptLogicNodeType VorekMoodSelectorNodeLogic::NodeType() const { return Script
 
 std::optional<std::string_view> VorekMoodSelectorNodeLogic::ChoosePort(Visit& visit) const
 {
-    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
+    GameEntity* vorek = VorekState(visit);
     const float love = vorek && vorek->hasLove() ? vorek->love().Value : 0.0f;
     const float shark = vorek && vorek->hasShark() ? vorek->shark().Value : 0.0f;
     CalculationsExtensions::SendMetricEvent(
@@ -312,7 +321,7 @@ ScriptLogicNodeType GenderSelectorBranchNodeLogic::NodeType() const { return Scr
 
 std::optional<std::string_view> GenderSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
 {
-    GameEntity* vorek = visit.contexts.game->vorekStateEntity();
+    GameEntity* vorek = VorekState(visit);
     if (vorek == nullptr || !vorek->hasPlayerGender()) return std::string_view("TheyBranch");
     switch (vorek->playerGender().GenderType) {
     case GenderType::He: return std::string_view("MaleBranch");

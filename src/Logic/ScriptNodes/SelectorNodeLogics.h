@@ -93,6 +93,8 @@ protected:
     static void LogDataError(const Visit& visit, const char* prefix);
     // The current main script's id, which the selectors' metric events carry.
     static std::string MainScriptId(const Visit& visit);
+    // Vorek's state entity, or null; its group is found once per game context.
+    GameEntity* VorekState(const Visit& visit) const;
 
 private:
     // The story's graphs do not change while the game runs: what a selector node's
@@ -115,6 +117,8 @@ private:
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     mutable std::unordered_map<std::string, KnownSelector> known_;
     mutable std::vector<KnownBySlot> knownBySlot_;
+    mutable GameContext* vorekStateContext_ = nullptr;
+    mutable Platform::Ecs::Group<GameEntity>* vorekStates_ = nullptr;
 };
 
 // "GoodBranch" when the question counter's Bad < Good, else "BadBranch"; sends
