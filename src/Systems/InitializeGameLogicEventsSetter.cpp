@@ -52,8 +52,30 @@ void InitializeGameLogicEventsSetter::OnAdded(GameEntity& event, const IComponen
         return;
     }
 
-    ++counts_[{targetId, static_cast<int>(logicEvent.EventType)}];
-    counted_.insert(&event);
+    const Key key{targetId, static_cast<int>(logicEvent.EventType)};
+    auto count = counts_.find(key);
+    if (count == counts_.end()) {
+        if (freeCounts_.empty()) {
+            count = counts_.try_emplace(key, 0).first;
+        } else {
+            auto node = std::move(freeCounts_.back());
+            freeCounts_.pop_back();
+            node.key() = key;
+            node.mapped() = 0;
+            count = counts_.insert(std::move(node)).position;
+        }
+    }
+    ++count->second;
+    if (freeCounted_.empty()) {
+        counted_.insert(&event);
+    } else {
+        auto node = std::move(freeCounted_.back());
+        freeCounted_.pop_back();
+        node.value() = &event;
+        // An entity counted already keeps its entry, and the node waits for another.
+        auto inserted = counted_.insert(std::move(node));
+        if (!inserted.inserted) freeCounted_.push_back(std::move(inserted.node));
+    }
     if (!target->hasGameLogicEvents()) target->AddGameLogicEvents(PopMap());
     const std::shared_ptr<EventsMap>& map = target->gameLogicEvents().Events;
     if (!map->contains(logicEvent.EventType)) map->try_emplace(logicEvent.EventType, target->unsavableId().Value);
@@ -63,12 +85,14 @@ void InitializeGameLogicEventsSetter::OnRemoved(GameEntity& event, const ICompon
 {
     // Only events counted when they arrived are taken off (an event dropped for want
     // of a target leaves the group too).
-    if (counted_.erase(&event) == 0) return;
+    const auto counted = counted_.find(&event);
+    if (counted == counted_.end()) return;
+    freeCounted_.push_back(counted_.extract(counted));
     const auto& logicEvent = static_cast<const GameLogicEventComponent&>(*component);
     const std::uint64_t targetId = logicEvent.TriggeredEntityId;
     const auto count = counts_.find({targetId, static_cast<int>(logicEvent.EventType)});
     if (count != counts_.end() && --count->second > 0) return;
-    if (count != counts_.end()) counts_.erase(count);
+    if (count != counts_.end()) freeCounts_.push_back(counts_.extract(count));
 
     GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(game_, targetId);
     if (target == nullptr || !target->hasGameLogicEvents()) return;

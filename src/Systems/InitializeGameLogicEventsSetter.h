@@ -69,6 +69,10 @@ private:
     // Live event entities per (target, type), and the event entities counted there.
     std::unordered_map<Key, int, KeyHash> counts_;
     std::unordered_set<const GameEntity*> counted_;
+    // Nodes of the two tables above kept for reuse: a frame's events come and go
+    // without an allocation once warm.
+    std::vector<decltype(counts_)::node_type> freeCounts_;
+    std::vector<decltype(counted_)::node_type> freeCounted_;
     std::vector<std::shared_ptr<EventsMap>> pool_;
     // Events destroyed inside their own added handler, held until the next cleanup.
     std::vector<GameEntity*> dropped_;

@@ -499,4 +499,50 @@ TEST_F(ScriptMapTest, OfTwoContainersOfOneSubScriptTheOneLeftIsFoundWhenTheOther
     EXPECT_EQ(system.FindContainer(10, "Lamp"), std::nullopt);
 }
 
+TEST_F(ScriptMapTest, TheContainersOfOneSubScriptHandItOnAsTheyLeaveOrMoveAway)
+{
+    // Three containers of one sub-script, the last to enter found. Each case ends
+    // them one by one (or moves one into another script) and names what is found
+    // after each step; a container that was never the found one leaving must not
+    // take the script with it, and the last one leaving must.
+    struct Step {
+        std::uint64_t container;
+        const char* moveTo; // nullptr: the container is destroyed
+        std::optional<std::uint64_t> lamp;
+        std::optional<std::uint64_t> candle;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the first to enter ends first",
+         {{11, nullptr, 13u, std::nullopt}, {13, nullptr, 12u, std::nullopt}, {12, nullptr, std::nullopt, std::nullopt}}},
+        {"a middle one ends first",
+         {{12, nullptr, 13u, std::nullopt}, {11, nullptr, 13u, std::nullopt}, {13, nullptr, std::nullopt, std::nullopt}}},
+        {"the found one moves away after another ended",
+         {{11, nullptr, 13u, std::nullopt}, {13, "Candle", 12u, 13u}, {12, nullptr, std::nullopt, 13u}}},
+        {"the others move away and the found one ends",
+         {{11, "Candle", 13u, 11u}, {12, "Candle", 13u, 12u}, {13, nullptr, std::nullopt, 12u}}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        std::vector<GameEntity*> containers;
+        for (std::uint64_t id = 11; id <= 13; ++id) containers.push_back(&SubScript(id, 10, "Lamp"));
+        ASSERT_EQ(system.FindContainer(10, "Lamp"), 13u);
+        for (const Step& step : testCase.steps) {
+            GameEntity& container = *containers[step.container - 11];
+            if (step.moveTo == nullptr)
+                container.Destroy();
+            else
+                container.ReplaceLogicScriptMode(step.moveTo, std::string(step.moveTo) + "-start", 0);
+            EXPECT_EQ(system.FindContainer(10, "Lamp"), step.lamp) << "after " << step.container;
+            EXPECT_EQ(system.FindContainer(10, "Candle"), step.candle) << "after " << step.container;
+        }
+        for (GameEntity* container : containers)
+            if (container->isEnabled()) container->Destroy();
+        EXPECT_EQ(system.graphUsers(), 0u);
+    }
+}
+
 } // namespace

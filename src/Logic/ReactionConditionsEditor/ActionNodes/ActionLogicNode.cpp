@@ -51,13 +51,14 @@ void ActionLogicNode::ReadFields(Platform::Graph::NodeFields& fields)
     ActionTagId = fields.String("ActionTagId", ActionTagId);
 }
 
-ActionTargetInfo ActionLogicNode::GetActionTargetInfo() const
+const ActionTargetInfo& ActionLogicNode::GetActionTargetInfo() const
 {
-    ActionTargetInfo info;
-    info.TargetType = TargetType;
-    info.Tag = ActionTagId;
-    info.ProcessingTag = ActionProcessingTag;
-    return info;
+    // Assigned in place: the kept texts' storage serves again.
+    target_.TargetType = TargetType;
+    target_.Tag = ActionTagId;
+    target_.SOTag = nullptr;
+    target_.ProcessingTag = ActionProcessingTag;
+    return target_;
 }
 
 void ActionLogicNode::HasActionTargetChanged()

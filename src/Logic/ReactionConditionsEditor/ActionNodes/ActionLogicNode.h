@@ -35,8 +35,11 @@ public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
     std::string description() const override { return typeName(); }
 
-    // {TargetType, Tag = ActionTagId, no SOTag, ProcessingTag = ActionProcessingTag}.
-    ActionTargetInfo GetActionTargetInfo() const;
+    // {TargetType, Tag = ActionTagId, no SOTag, ProcessingTag = ActionProcessingTag},
+    // as the fields read at this call. The node keeps it, so that filling a command
+    // copies the texts into the command without a copy made on the way; the
+    // reference holds until the next call.
+    const ActionTargetInfo& GetActionTargetInfo() const;
     // The editor's answer to HasActionTarget toggling.
     void HasActionTargetChanged();
 
@@ -48,6 +51,9 @@ public:
 protected:
     // One bool input "Connection", which a group's or root's member port links to.
     void RegisterPorts() override;
+
+private:
+    mutable ActionTargetInfo target_;
 };
 
 // A node whose action is one ILogicCommand object, built once (at the latest when the

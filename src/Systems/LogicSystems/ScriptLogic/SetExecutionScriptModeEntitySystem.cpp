@@ -95,7 +95,7 @@ std::optional<std::uint64_t> SetExecutionScriptModeEntitySystem::FindContainer(s
     if (user == Graphs.end()) return std::nullopt;
     const auto script = user->second->find(scriptId);
     if (script == user->second->end()) return std::nullopt;
-    return script->second;
+    return script->second.containerId;
 }
 
 void SetExecutionScriptModeEntitySystem::OnChanged(GameEntity& entity)
@@ -112,18 +112,37 @@ void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
     const std::string& scriptId = entity.logicScriptMode().ScriptId;
     const std::uint64_t containerId = entity.unsavableId().Value;
 
-    auto [found, added] = entered_.try_emplace(&entity);
-    Entry& entry = found->second;
-    if (!added) {
+    auto found = entered_.find(&entity);
+    if (found != entered_.end()) {
+        const Entry& entry = found->second;
         // The common replace, from node to node of one script: nothing moves.
         if (entry.graphUserId == graphUserId && entry.containerId == containerId && entry.scriptId == scriptId) return;
         RemoveFromGraphs(entry, entity);
+    } else if (freeEntries_.empty()) {
+        found = entered_.try_emplace(&entity).first;
+    } else {
+        auto node = std::move(freeEntries_.back());
+        freeEntries_.pop_back();
+        node.key() = &entity;
+        found = entered_.insert(std::move(node)).position;
     }
+    Entry& entry = found->second;
     entry.graphUserId = graphUserId;
     entry.scriptId = scriptId;
     entry.containerId = containerId;
 
-    std::unique_ptr<ScriptContainers>& scripts = Graphs[graphUserId];
+    auto user = Graphs.find(graphUserId);
+    if (user == Graphs.end()) {
+        if (freeUsers_.empty()) {
+            user = Graphs.try_emplace(graphUserId).first;
+        } else {
+            auto node = std::move(freeUsers_.back());
+            freeUsers_.pop_back();
+            node.key() = graphUserId;
+            user = Graphs.insert(std::move(node)).position;
+        }
+    }
+    std::unique_ptr<ScriptContainers>& scripts = user->second;
     if (!scripts) {
         if (pool_.empty()) {
             scripts = std::make_unique<ScriptContainers>();
@@ -132,16 +151,30 @@ void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
             pool_.pop_back();
         }
     }
-    (*scripts)[scriptId] = containerId;
+    auto script = scripts->find(scriptId);
+    if (script == scripts->end()) {
+        if (freeScripts_.empty()) {
+            script = scripts->try_emplace(scriptId).first;
+        } else {
+            auto node = std::move(freeScripts_.back());
+            freeScripts_.pop_back();
+            node.key() = scriptId;
+            node.mapped() = ScriptRun{};
+            script = scripts->insert(std::move(node)).position;
+        }
+    }
+    // The container that entered last is the one found.
+    script->second.containerId = containerId;
+    ++script->second.runners;
 }
 
 void SetExecutionScriptModeEntitySystem::Leave(const GameEntity& entity)
 {
     const auto found = entered_.find(&entity);
     if (found == entered_.end()) return;
-    const Entry entry = std::move(found->second);
-    entered_.erase(found);
-    RemoveFromGraphs(entry, entity);
+    auto node = entered_.extract(found);
+    RemoveFromGraphs(node.mapped(), entity);
+    freeEntries_.push_back(std::move(node));
 }
 
 void SetExecutionScriptModeEntitySystem::RemoveFromGraphs(const Entry& entry, const GameEntity& leaving)
@@ -150,19 +183,25 @@ void SetExecutionScriptModeEntitySystem::RemoveFromGraphs(const Entry& entry, co
     if (user == Graphs.end()) return;
     ScriptContainers& scripts = *user->second;
     const auto script = scripts.find(entry.scriptId);
-    if (script == scripts.end() || script->second != entry.containerId) return;
+    if (script == scripts.end()) return;
+    ScriptRun& run = script->second;
+    --run.runners;
+    if (run.containerId != entry.containerId) return;
     // Another container may run the same script for the same user (a sub-script
-    // added twice): it takes the entry over.
-    for (const auto& [other, otherEntry] : entered_) {
-        if (other != &leaving && otherEntry.graphUserId == entry.graphUserId && otherEntry.scriptId == entry.scriptId) {
-            script->second = otherEntry.containerId;
-            return;
+    // added twice): the first of them met in the entries takes the script over. The
+    // entries are walked only when there is one.
+    if (run.runners > 0) {
+        for (const auto& [other, otherEntry] : entered_) {
+            if (other != &leaving && otherEntry.graphUserId == entry.graphUserId && otherEntry.scriptId == entry.scriptId) {
+                run.containerId = otherEntry.containerId;
+                return;
+            }
         }
     }
-    scripts.erase(script);
+    freeScripts_.push_back(scripts.extract(script));
     if (!scripts.empty()) return;
     pool_.push_back(std::move(user->second));
-    Graphs.erase(user);
+    freeUsers_.push_back(Graphs.extract(user));
 }
 
 void SetExecutionScriptModeEntitySystem::Execute()

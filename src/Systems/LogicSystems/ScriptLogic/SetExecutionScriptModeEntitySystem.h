@@ -48,8 +48,14 @@ public:
     std::size_t pooledMaps() const { return pool_.size(); }
 
 private:
-    // Script id -> UnsavableId of the container that runs it.
-    using ScriptContainers = std::unordered_map<std::string, std::uint64_t>;
+    // The container found for a script, and how many entered containers run that
+    // script for the graph user (the found one among them).
+    struct ScriptRun {
+        std::uint64_t containerId = 0;
+        int runners = 0;
+    };
+    // Script id -> the container that runs it.
+    using ScriptContainers = std::unordered_map<std::string, ScriptRun>;
     struct Entry {
         std::uint64_t graphUserId = 0;
         std::string scriptId;
@@ -87,6 +93,11 @@ private:
     // reused.
     std::unordered_map<const GameEntity*, Entry> entered_;
     std::vector<std::unique_ptr<ScriptContainers>> pool_;
+    // Nodes of the maps above kept for reuse: a container that enters takes one
+    // instead of an allocation (with the string storage of its script id).
+    std::vector<decltype(Graphs)::node_type> freeUsers_;
+    std::vector<ScriptContainers::node_type> freeScripts_;
+    std::vector<decltype(entered_)::node_type> freeEntries_;
     // The mode a replace on a member is taking away, between the removed event and
     // the added event of that replace.
     const Platform::Ecs::IComponent* replacedMode_ = nullptr;
