@@ -7,9 +7,12 @@
 # (where their figures mean something), the library and the game in both. Both
 # configurations compile the library's and the tests' sources in batches
 # (VOREK_UNITY_BUILD): about half the compiler's time of the files one by one.
+# The Debug half precompiles the headers nearly every file includes as well
+# (VOREK_PRECOMPILED_HEADERS), a third less again; the Release half does not, since
+# GCC warns falsely under them at -O2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BUILD_TYPE=Debug scripts/build.sh -DVOREK_UNITY_BUILD=ON -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
+BUILD_TYPE=Debug scripts/build.sh -DVOREK_UNITY_BUILD=ON -DVOREK_PRECOMPILED_HEADERS=ON -DVOREK_BUILD_TESTS=ON -DVOREK_BUILD_BENCHMARKS=OFF
 (cd build && ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 4)")
 BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh -DVOREK_UNITY_BUILD=ON -DVOREK_BUILD_TESTS=OFF -DVOREK_BUILD_BENCHMARKS=ON

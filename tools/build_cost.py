@@ -20,7 +20,7 @@ def group(output):
         return "generated"
     if "vorek_tests.dir" in output:
         return "tests"
-    if "bench" in output:
+    if "bench" in output or "Benchmark.dir/" in output:
         return "benchmarks"
     return "library"
 
