@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vorek::Systems {
@@ -33,8 +34,10 @@ void InitializeGameLogicEventsSetter::Cleanup() { ReleaseDropped(); }
 
 int InitializeGameLogicEventsSetter::LiveEvents(std::uint64_t targetId, GameLogicEvent eventType) const
 {
-    const auto found = counts_.find({targetId, static_cast<int>(eventType)});
-    return found == counts_.end() ? 0 : found->second;
+    const Key key{targetId, static_cast<int>(eventType)};
+    for (const auto& [counted, live] : counts_)
+        if (counted == key) return live;
+    return 0;
 }
 
 void InitializeGameLogicEventsSetter::OnAdded(GameEntity& event, const IComponent* component)
@@ -52,8 +55,13 @@ void InitializeGameLogicEventsSetter::OnAdded(GameEntity& event, const IComponen
         return;
     }
 
-    ++counts_[{targetId, static_cast<int>(logicEvent.EventType)}];
-    counted_.insert(&event);
+    const Key key{targetId, static_cast<int>(logicEvent.EventType)};
+    const auto count = std::find_if(counts_.begin(), counts_.end(), [&](const auto& entry) { return entry.first == key; });
+    if (count == counts_.end())
+        counts_.emplace_back(key, 1);
+    else
+        ++count->second;
+    counted_.push_back(&event);
     if (!target->hasGameLogicEvents()) target->AddGameLogicEvents(PopMap());
     const std::shared_ptr<EventsMap>& map = target->gameLogicEvents().Events;
     if (!map->contains(logicEvent.EventType)) map->try_emplace(logicEvent.EventType, target->unsavableId().Value);
@@ -63,12 +71,19 @@ void InitializeGameLogicEventsSetter::OnRemoved(GameEntity& event, const ICompon
 {
     // Only events counted when they arrived are taken off (an event dropped for want
     // of a target leaves the group too).
-    if (counted_.erase(&event) == 0) return;
+    const auto counted = std::find(counted_.begin(), counted_.end(), &event);
+    if (counted == counted_.end()) return;
+    *counted = counted_.back();
+    counted_.pop_back();
     const auto& logicEvent = static_cast<const GameLogicEventComponent&>(*component);
     const std::uint64_t targetId = logicEvent.TriggeredEntityId;
-    const auto count = counts_.find({targetId, static_cast<int>(logicEvent.EventType)});
+    const Key key{targetId, static_cast<int>(logicEvent.EventType)};
+    const auto count = std::find_if(counts_.begin(), counts_.end(), [&](const auto& entry) { return entry.first == key; });
     if (count != counts_.end() && --count->second > 0) return;
-    if (count != counts_.end()) counts_.erase(count);
+    if (count != counts_.end()) {
+        *count = counts_.back();
+        counts_.pop_back();
+    }
 
     GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(game_, targetId);
     if (target == nullptr || !target->hasGameLogicEvents()) return;

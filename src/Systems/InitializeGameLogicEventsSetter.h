@@ -12,8 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Contexts;
@@ -49,12 +48,6 @@ private:
         int type;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept
-        {
-            return std::hash<std::uint64_t>{}(key.target * 31u + static_cast<std::uint64_t>(key.type));
-        }
-    };
 
     void OnAdded(GameEntity& event, const Platform::Ecs::IComponent* component);
     void OnRemoved(GameEntity& event, const Platform::Ecs::IComponent* component);
@@ -67,8 +60,10 @@ private:
     Platform::Ecs::GroupBase::ChangeEvent::Token addedToken_ = 0;
     Platform::Ecs::GroupBase::ChangeEvent::Token removedToken_ = 0;
     // Live event entities per (target, type), and the event entities counted there.
-    std::unordered_map<Key, int, KeyHash> counts_;
-    std::unordered_set<const GameEntity*> counted_;
+    // Events live for one pass, so both stay short: flat lists, walked, keep their
+    // storage where a node map would allocate for every event.
+    std::vector<std::pair<Key, int>> counts_;
+    std::vector<const GameEntity*> counted_;
     std::vector<std::shared_ptr<EventsMap>> pool_;
     // Events destroyed inside their own added handler, held until the next cleanup.
     std::vector<GameEntity*> dropped_;
