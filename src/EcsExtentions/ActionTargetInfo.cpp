@@ -17,8 +17,11 @@ GameEntity* ActionTargetInfo::GetEntity(LogicConfigContext& logicConfigContext, 
         return ContextsExtensions::GetEntityWithUnsavableId(context, process->triggeredObjectId().Value);
     case ActionTargetType::ProcessingTag:
         return ContextsExtensions::GetEntityWithActionProcessingTag(context, ProcessingTag);
-    case ActionTargetType::TagId:
-        return ContextsExtensions::GetEntityWithTag(context, GetTag());
+    case ActionTargetType::TagId: {
+        // GetTag's value without its copy: a long tag would be copied to the heap.
+        const std::string& tag = SOTag ? SOTag->value : Tag;
+        return ContextsExtensions::GetEntityWithTag(context, tag);
+    }
     case ActionTargetType::GraphUserObject:
         if (process == nullptr || !process->hasActionsGraphUserId()) return nullptr;
         return ContextsExtensions::GetEntityWithUnsavableId(context, process->actionsGraphUserId().Value);

@@ -12,7 +12,9 @@
 
 namespace Vorek::Services::UITextHud {
 
-std::string Localize(Contexts& contexts, const std::string& key)
+std::string Localize(Contexts& contexts, const std::string& key) { return LocalizedText(contexts, key); }
+
+const std::string& LocalizedText(Contexts& contexts, const std::string& key)
 {
     ServicesContext& services = *contexts.services;
     const ::ILocalization* localization = services.hasLocalization() ? services.localization().Value.get() : nullptr;

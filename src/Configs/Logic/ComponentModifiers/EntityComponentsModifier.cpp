@@ -7,6 +7,8 @@
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -16,11 +18,20 @@ std::shared_ptr<Phase> Shared(Phase& modifier)
     return std::static_pointer_cast<Phase>(modifier.shared_from_this());
 }
 
+// The entity as a game entity; null for an entity of another context. The game's
+// entity class is final, so its dynamic type alone decides, without the search
+// of a cast through the class graph (every attach runs three of these).
+GameEntity* AsGameEntity(Vorek::Platform::Ecs::Entity& entity)
+{
+    static_assert(std::is_final_v<GameEntity>, "a subclass of the game entity would fail the type check");
+    return typeid(entity) == typeid(GameEntity) ? static_cast<GameEntity*>(&entity) : nullptr;
+}
+
 } // namespace
 
 void InscriptionInitializeLogicModifier::ModifyEntity(Vorek::Platform::Ecs::Entity& entity, Contexts&)
 {
-    auto* game = dynamic_cast<GameEntity*>(&entity);
+    GameEntity* game = AsGameEntity(entity);
     if (game == nullptr) return;
     if (game->hasExecuteGraffitiInitializeLogicAction())
         game->ReplaceExecuteGraffitiInitializeLogicAction(Shared(*this), false);
@@ -30,7 +41,7 @@ void InscriptionInitializeLogicModifier::ModifyEntity(Vorek::Platform::Ecs::Enti
 
 void InscriptionLogicModifier::ModifyEntity(Vorek::Platform::Ecs::Entity& entity, Contexts&)
 {
-    auto* game = dynamic_cast<GameEntity*>(&entity);
+    GameEntity* game = AsGameEntity(entity);
     if (game == nullptr) return;
     if (game->hasExecuteGraffitiLogicAction())
         game->ReplaceExecuteGraffitiLogicAction(Shared(*this), false);
@@ -40,7 +51,7 @@ void InscriptionLogicModifier::ModifyEntity(Vorek::Platform::Ecs::Entity& entity
 
 void InscriptionEndLogicModifier::ModifyEntity(Vorek::Platform::Ecs::Entity& entity, Contexts&)
 {
-    auto* game = dynamic_cast<GameEntity*>(&entity);
+    GameEntity* game = AsGameEntity(entity);
     if (game == nullptr) return;
     if (game->hasExecuteGraffitiEndLogicAction())
         game->ReplaceExecuteGraffitiEndLogicAction(Shared(*this), false);

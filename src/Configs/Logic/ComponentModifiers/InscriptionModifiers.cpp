@@ -31,6 +31,18 @@ using Vorek::Systems::GraffitiLogicSystems::SetAlpha;
 
 namespace {
 
+// A copy of the modifier with a copy of its params, default ones when it has none.
+// Copied rather than made afresh: a fresh modifier makes default params of its own
+// only for them to be replaced at once.
+template <class Modifier>
+std::shared_ptr<EntityComponentsModifier> CloneWithOwnParams(const Modifier& modifier)
+{
+    using Params = typename Modifier::Params_t;
+    auto copy = std::make_shared<Modifier>(modifier);
+    copy->Params = modifier.Params ? std::make_shared<Params>(*modifier.Params) : std::make_shared<Params>();
+    return copy;
+}
+
 GameEntity& Sound(Contexts& contexts, std::string_view path)
 {
     return Vorek::Systems::AudioSystems::SoundFactory::AudioSoundComponent(*contexts.game, std::string(path));
@@ -227,10 +239,7 @@ void InscriptionRubLogic::ExecuteLogic(GameEntity& graffiti, Contexts&, int)
 
 std::shared_ptr<EntityComponentsModifier> CompleteDestructableEndInscriptionLogic::Clone() const
 {
-    auto copy = std::make_shared<CompleteDestructableEndInscriptionLogic>();
-    copy->Params = Params ? std::static_pointer_cast<CompleteDestructableEndInscriptionLogicParams>(Params->Clone())
-                          : std::make_shared<CompleteDestructableEndInscriptionLogicParams>();
-    return copy;
+    return CloneWithOwnParams(*this);
 }
 
 void CompleteDestructableEndInscriptionLogic::ExecuteLogic(GameEntity& graffiti, Contexts& contexts,
@@ -290,11 +299,7 @@ float MoodPoint(Contexts& contexts, float ::MoodPointsSet::*point)
 
 std::shared_ptr<EntityComponentsModifier> CompleteDestructableTimerHiddenEndInscriptionLogic::Clone() const
 {
-    auto copy = std::make_shared<CompleteDestructableTimerHiddenEndInscriptionLogic>();
-    copy->Params =
-        Params ? std::static_pointer_cast<CompleteDestructableTimerHiddenEndInscriptionLogicParams>(Params->Clone())
-               : std::make_shared<CompleteDestructableTimerHiddenEndInscriptionLogicParams>();
-    return copy;
+    return CloneWithOwnParams(*this);
 }
 
 void CompleteDestructableTimerHiddenEndInscriptionLogic::ExecuteLogic(GameEntity& graffiti, Contexts& contexts,

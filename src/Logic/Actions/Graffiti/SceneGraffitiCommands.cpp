@@ -12,6 +12,7 @@
 #include "Systems/LogicSystems/Actions/SetEntityLogicScriptActionSystem.h"
 #include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
 
+#include <string>
 #include <vector>
 
 namespace Vorek::Logic::Actions::Graffiti {
@@ -20,7 +21,10 @@ void SpawnGyroHiddenGraffiti::ExecuteCommand(Contexts& contexts, LogicConfigEnti
 {
     GameEntity& entity = contexts.game->CreateEntity();
     entity.AddGyroHiddenGraffiti(key, tag, placeId, type);
-    entity.AddPoolObjectSamplePath(ViewPath);
+    // Longer than a short string: made once, so that the component (pooled, with
+    // its buffer) takes a copy without a temporary of its own each spawn.
+    static const std::string viewPath(ViewPath);
+    entity.AddPoolObjectSamplePath(viewPath);
     entity.isSavableEntity(true);
 }
 

@@ -28,7 +28,8 @@ GameEntity& ShowHudTextActionSystem::CreateHudText(Contexts& contexts, const std
                                                    const std::string& graffitiBatchId,
                                                    const std::string& processingTag)
 {
-    const std::string text = Services::UITextHud::Localize(contexts, textKey);
+    // Copied once, into the Text component, not into a string of its own first.
+    const std::string& text = Services::UITextHud::LocalizedText(contexts, textKey);
     GameContext& game = *contexts.game;
     GameEntity& entity = game.CreateEntity();
     entity.AddText(text);
