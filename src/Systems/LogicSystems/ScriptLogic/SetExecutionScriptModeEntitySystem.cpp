@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -61,7 +62,8 @@ void SetExecutionScriptModeEntitySystem::Added(void* target, GroupBase& group, E
     self.replacedEntity_ = nullptr;
     if (replaced == &entity && previous != nullptr && previous != component &&
         index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
-        static_cast<const LogicScriptMode*>(previous)->ScriptId == static_cast<const LogicScriptMode*>(component)->ScriptId)
+        Logic::SameText(static_cast<const LogicScriptMode*>(previous)->ScriptId,
+                        static_cast<const LogicScriptMode*>(component)->ScriptId))
         return;
     self.OnChanged(static_cast<GameEntity&>(entity));
 }
