@@ -72,7 +72,12 @@ void SetExecutionScriptModeEntitySystem::Removed(void* target, GroupBase& group,
                                                  IComponent* component)
 {
     auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
-    if (group.matcher().Matches(entity)) {
+    // Membership of the two all-of groups, read from the components themselves: the
+    // walk's every step raises this for its replace.
+    const auto& container = static_cast<const GameEntity&>(entity);
+    const bool member = container.hasLogicScriptMode() && container.hasUnsavableId() &&
+                        (&group != &self.subScriptContainers_ || container.hasLogicSubScriptMode());
+    if (member) {
         if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
             self.replacedMode_ = component;
             self.replacedEntity_ = &entity;
