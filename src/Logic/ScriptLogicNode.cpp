@@ -19,13 +19,19 @@ void ScriptLogicNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& c
 
 bool ScriptLogicNode::RecordNode(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node)
 {
+    return RecordNodeTexts(scriptModeContainerEntity, node).nodeId != nullptr;
+}
+
+ScriptLogicNode::RecordedTexts ScriptLogicNode::RecordNodeTexts(GameEntity& scriptModeContainerEntity,
+                                                                LogicConfigEntity& node)
+{
     if (!scriptModeContainerEntity.hasLogicScriptMode()) {
         Platform::Engine::Debug::LogError("Can't find script mode component at: " + scriptModeContainerEntity.ToString());
-        return false;
+        return {};
     }
     if (!node.hasBindToLogicScript() || !node.hasLogicScriptNode()) {
         Platform::Engine::Debug::LogError("Script node without its script and id: " + node.ToString());
-        return false;
+        return {};
     }
     // A node of another script moves the container into that script; the priority
     // set when the script started stays.
@@ -40,7 +46,7 @@ bool ScriptLogicNode::RecordNode(GameEntity& scriptModeContainerEntity, LogicCon
     if (!SameText(mode->ScriptNodeId, nodeId)) mode->ScriptNodeId = nodeId;
     mode->Prioriy = priority;
     scriptModeContainerEntity.ReplaceComponent(GameComponentsLookup::LogicScriptMode, mode);
-    return true;
+    return {&scriptId, &nodeId};
 }
 
 } // namespace Vorek::Logic

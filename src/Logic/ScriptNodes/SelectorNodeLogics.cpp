@@ -42,20 +42,19 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
 {
     (void)triggeredObjectId;
     (void)actionsExecutionProcessDataId;
-    const bool recorded = RecordNode(scriptModeContainerEntity, node);
+    const RecordedTexts recorded = RecordNodeTexts(scriptModeContainerEntity, node);
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
     // The base step has recorded the node's script and id in the mode unless the node
     // lacks them; only then is the mode's former script and node copied for the visit.
     std::string formerScriptId, formerNodeId;
-    if (!recorded) {
+    if (recorded.nodeId == nullptr) {
         const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
         formerScriptId = mode.ScriptId;
         formerNodeId = mode.ScriptNodeId;
     }
-    Visit visit{scriptModeContainerEntity, contexts, node,
-                recorded ? node.bindToLogicScript().ScriptName : formerScriptId,
-                recorded ? node.logicScriptNode().ID : formerNodeId};
+    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : formerScriptId,
+                recorded.nodeId ? *recorded.nodeId : formerNodeId};
     if (!CheckData(visit)) {
         EndWalkHere(node);
         return;
