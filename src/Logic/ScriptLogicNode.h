@@ -4,6 +4,7 @@
 // walk of every script container; compiled node entities carry only data.
 
 #include <cstdint>
+#include <string>
 
 class Contexts;
 class GameEntity;
@@ -37,6 +38,13 @@ protected:
     // The base step: records the node in the container's LogicScriptMode, or logs why
     // it cannot. True when it recorded the node.
     static bool RecordNode(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
+    // The base step, answering with the texts it recorded: the node's script and id,
+    // where the node keeps them; both null when it recorded nothing.
+    struct RecordedTexts {
+        const std::string* scriptId = nullptr;
+        const std::string* nodeId = nullptr;
+    };
+    static RecordedTexts RecordNodeTexts(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
 };
 
 } // namespace Vorek::Logic

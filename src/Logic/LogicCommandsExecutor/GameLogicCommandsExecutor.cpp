@@ -117,6 +117,12 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
         return;
     }
 
+    if (lastPush_.stack != nullptr && lastPush_.object == triggeredObjectId && lastPush_.systemHash == systemHash) {
+        lastPush_.stack->push(Reference(command));
+        *lastPush_.maximum = std::max(*lastPush_.maximum, static_cast<int>(lastPush_.stack->size()));
+        return;
+    }
+
     auto [bySystemEntry, newObject] = iterationNewCommands.TryAdd(triggeredObjectId, nullptr);
     if (newObject) *bySystemEntry = &commandsBySystemHashStackPool().Spawn();
     CommandsBySystemHash& bySystem = **bySystemEntry;
@@ -133,6 +139,9 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
 
     int& maximum = iterationMaximumCommandsCountBySystemHash[systemHash];
     maximum = std::max(maximum, static_cast<int>(stack->size()));
+    // The lane's count stays where it is until another system's lane is added, which
+    // only a push that misses does.
+    lastPush_ = LastPush{triggeredObjectId, systemHash, stack, &maximum};
 }
 
 void GameLogicCommandsExecutor::ExecuteCommands()
@@ -174,6 +183,7 @@ void GameLogicCommandsExecutor::DestroyCommand(const CommandRef& command)
 
 void GameLogicCommandsExecutor::DropUnregisteredCommands()
 {
+    lastPush_ = LastPush{};
     for (auto& [id, bySystem] : iterationNewCommands) {
         if (bySystem == nullptr || commandsByTriggerIdStack.contains(id)) continue;
         std::size_t count = 0;
@@ -234,6 +244,7 @@ void GameLogicCommandsExecutor::AddNewCommandsToAllCommandsStack()
 
 void GameLogicCommandsExecutor::ClearIteration()
 {
+    lastPush_ = LastPush{};
     for (auto& [id, bySystem] : iterationNewCommands) {
         if (GameEntity* target = ContextsExtensions::GetEntityWithUnsavableId(*contexts.game, id))
             ::Extentions::ReactionExtentions::CleanReactionEvents(*target);

@@ -158,6 +158,16 @@ private:
     // The objects whose stacks the current merge turned from empty to holding commands.
     std::vector<int> newlyReady_;
     std::vector<int> mergedReady_;
+    // Where the last push of the pass went: a walk pushes its commands for one object
+    // from one system in a row, and each goes on that stack without a lookup. Forgotten
+    // whenever the pass's tables change otherwise.
+    struct LastPush {
+        std::uint64_t object = 0;
+        int systemHash = 0;
+        CommandStack* stack = nullptr;
+        int* maximum = nullptr;
+    };
+    LastPush lastPush_;
     bool initialized = false;
     bool merged = false;
     int passLimit_ = DefaultPassLimit;

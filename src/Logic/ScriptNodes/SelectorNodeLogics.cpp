@@ -8,6 +8,7 @@
 #include "Logic/NodeLogicData.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Logic/ScriptNodes/SameText.h"
 #include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
 #include "Platform/Engine/Engine.h"
@@ -41,20 +42,19 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
 {
     (void)triggeredObjectId;
     (void)actionsExecutionProcessDataId;
-    const bool recorded = RecordNode(scriptModeContainerEntity, node);
+    const RecordedTexts recorded = RecordNodeTexts(scriptModeContainerEntity, node);
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
     // The base step has recorded the node's script and id in the mode unless the node
     // lacks them; only then is the mode's former script and node copied for the visit.
     std::string formerScriptId, formerNodeId;
-    if (!recorded) {
+    if (recorded.nodeId == nullptr) {
         const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
         formerScriptId = mode.ScriptId;
         formerNodeId = mode.ScriptNodeId;
     }
-    Visit visit{scriptModeContainerEntity, contexts, node,
-                recorded ? node.bindToLogicScript().ScriptName : formerScriptId,
-                recorded ? node.logicScriptNode().ID : formerNodeId};
+    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : formerScriptId,
+                recorded.nodeId ? *recorded.nodeId : formerNodeId};
     if (!CheckData(visit)) {
         EndWalkHere(node);
         return;
@@ -81,7 +81,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     }
     // A node that already leads there keeps its record: nothing listens to the link,
     // and most visits choose the branch the last one chose.
-    if (!node.hasNextScriptNode() || node.nextScriptNode().Id != *target) node.ReplaceNextScriptNode(*target);
+    if (!node.hasNextScriptNode() || !SameText(node.nextScriptNode().Id, *target)) node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
 }
 
@@ -90,7 +90,8 @@ SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEnti
     const auto slot = static_cast<std::size_t>(node.slot());
     if (slot < knownBySlot_.size()) {
         const KnownBySlot& bySlot = knownBySlot_[slot];
-        if (bySlot.creation == node.creationIndex() && bySlot.selector->nodeId == nodeId) return *bySlot.selector;
+        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
+            return *bySlot.selector;
     } else {
         knownBySlot_.resize(slot + 1);
     }
@@ -110,7 +111,7 @@ SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEnti
 const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
 {
     for (const auto& [name, target] : selector.ports)
-        if (name == port) return target;
+        if (SameText(name, port)) return target;
     std::string name(port);
     std::optional<std::string> target = selector.connections->GetConnectionByName(name);
     selector.ports.emplace_back(std::move(name), std::move(target));

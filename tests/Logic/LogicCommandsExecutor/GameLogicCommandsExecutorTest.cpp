@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Vorek::Logic::LogicCommandIterator::CommandStack;
@@ -69,6 +70,55 @@ TEST_F(GameLogicCommandsExecutorTest, APassKeepsEachSystemsCommandsPerObjectInQu
     // Queued commands wait in the pass's tables, not on the objects' stacks yet.
     EXPECT_TRUE(executor.WaitingCommands(1)->empty());
     EXPECT_TRUE(executor.WaitingCommands(2)->empty());
+}
+
+TEST_F(GameLogicCommandsExecutorTest, RunsOfPushesForOneObjectAndSystemKeepOrderAndCounts)
+{
+    // Runs for one object and system, broken by another system, another object, and
+    // by new systems arriving one after another (each adds a lane to the pass).
+    constexpr int X = 5;
+    constexpr int Y = 6;
+    using Commands = std::vector<LogicConfigEntity*>;
+    std::map<std::pair<std::uint64_t, int>, Commands> expected;
+    executor.RegisterTriggeredObject(1);
+    executor.RegisterTriggeredObject(2);
+    const auto push = [&](std::uint64_t object, int system) {
+        LogicConfigEntity& command = Command();
+        executor.PushCommand(command, object, system);
+        expected[{object, system}].push_back(&command);
+    };
+    push(1, X);
+    push(1, X);
+    push(1, Y);
+    push(1, Y);
+    push(1, X);
+    push(2, X);
+    push(2, X);
+    push(2, X);
+    push(1, X);
+    for (int system = 100; system < 120; ++system) {
+        push(2, system);
+        push(2, system);
+        push(2, system);
+    }
+    push(2, X);
+
+    EXPECT_EQ(executor.MaximumNewCommands(X), 4);
+    EXPECT_EQ(executor.MaximumNewCommands(Y), 2);
+    for (int system = 100; system < 120; ++system) EXPECT_EQ(executor.MaximumNewCommands(system), 3) << system;
+    for (const auto& [key, commands] : expected)
+        EXPECT_EQ(executor.NewCommands(key.first, key.second), commands) << key.first << " " << key.second;
+    ASSERT_GE(executor.systemsOrder().size(), 2u);
+    EXPECT_EQ(executor.systemsOrder()[0], X);
+    EXPECT_EQ(executor.systemsOrder()[1], Y);
+
+    // The next pass starts from empty tables, also for the object and system pushed last.
+    executor.ClearIteration();
+    LogicConfigEntity& next = Command();
+    executor.PushCommand(next, 2, X);
+    EXPECT_EQ(executor.NewCommands(2, X), (Commands{&next}));
+    EXPECT_EQ(executor.MaximumNewCommands(X), 1);
+    EXPECT_EQ(executor.systemsOrder(), (std::vector<int>{X}));
 }
 
 TEST_F(GameLogicCommandsExecutorTest, TheSystemHashIsTheSameForOneObjectAndTellsObjectsApart)

@@ -4,6 +4,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -45,7 +46,15 @@ void ExecuteScriptGraphFromNodeSystem::Execute()
     }
 }
 
-ExecuteScriptGraphFromNodeSystem::NodeMarks& ExecuteScriptGraphFromNodeSystem::MarksOf(const LogicConfigEntity& node)
+[[gnu::always_inline]] inline ExecuteScriptGraphFromNodeSystem::NodeMarks&
+ExecuteScriptGraphFromNodeSystem::MarksOf(const LogicConfigEntity& node)
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot < marks_.size() && marks_[slot].creation == node.creationIndex()) return marks_[slot];
+    return FreshMarksOf(node);
+}
+
+ExecuteScriptGraphFromNodeSystem::NodeMarks& ExecuteScriptGraphFromNodeSystem::FreshMarksOf(const LogicConfigEntity& node)
 {
     const auto slot = static_cast<std::size_t>(node.slot());
     if (slot >= marks_.size()) marks_.resize(slot + 1);
@@ -58,15 +67,21 @@ ExecuteScriptGraphFromNodeSystem::NodeMarks& ExecuteScriptGraphFromNodeSystem::M
     return marks;
 }
 
-LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::NextOf(NodeMarks& marks, const std::string& nextId)
+[[gnu::always_inline]] inline LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::NextOf(NodeMarks& marks,
+                                                                                         const std::string& nextId)
 {
     // The index keeps one entity per id: the entity found last time is still the
     // one while it lives and holds the id.
     if (LogicConfigEntity* known = marks.next) {
         if (known->isEnabled() && known->creationIndex() == marks.nextCreation && known->hasLogicScriptNode() &&
-            known->logicScriptNode().ID == nextId)
+            Logic::SameText(known->logicScriptNode().ID, nextId))
             return known;
     }
+    return LookUpNext(marks, nextId);
+}
+
+LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::LookUpNext(NodeMarks& marks, const std::string& nextId)
+{
     LogicConfigEntity* next = ContextsExtensions::GetEntityWithLogicScriptNode(*contexts_.logicConfig, nextId);
     marks.next = next;
     marks.nextCreation = next != nullptr ? next->creationIndex() : 0;

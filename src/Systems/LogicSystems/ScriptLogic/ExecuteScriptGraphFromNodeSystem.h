@@ -54,8 +54,12 @@ private:
         LogicConfigEntity* next = nullptr;
         std::int64_t nextCreation = 0;
     };
+    // Every step asks for two nodes' marks and one node's next: the answers that need
+    // no lookup are made in the walk itself, the others out of its way.
     NodeMarks& MarksOf(const LogicConfigEntity& node);
+    NodeMarks& FreshMarksOf(const LogicConfigEntity& node);
     LogicConfigEntity* NextOf(NodeMarks& marks, const std::string& nextId);
+    LogicConfigEntity* LookUpNext(NodeMarks& marks, const std::string& nextId);
 
     std::vector<NodeMarks> marks_;
     std::uint64_t walk_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -61,7 +62,8 @@ void SetExecutionScriptModeEntitySystem::Added(void* target, GroupBase& group, E
     self.replacedEntity_ = nullptr;
     if (replaced == &entity && previous != nullptr && previous != component &&
         index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
-        static_cast<const LogicScriptMode*>(previous)->ScriptId == static_cast<const LogicScriptMode*>(component)->ScriptId)
+        Logic::SameText(static_cast<const LogicScriptMode*>(previous)->ScriptId,
+                        static_cast<const LogicScriptMode*>(component)->ScriptId))
         return;
     self.OnChanged(static_cast<GameEntity&>(entity));
 }
@@ -70,7 +72,12 @@ void SetExecutionScriptModeEntitySystem::Removed(void* target, GroupBase& group,
                                                  IComponent* component)
 {
     auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
-    if (group.matcher().Matches(entity)) {
+    // Membership of the two all-of groups, read from the components themselves: the
+    // walk's every step raises this for its replace.
+    const auto& container = static_cast<const GameEntity&>(entity);
+    const bool member = container.hasLogicScriptMode() && container.hasUnsavableId() &&
+                        (&group != &self.subScriptContainers_ || container.hasLogicSubScriptMode());
+    if (member) {
         if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
             self.replacedMode_ = component;
             self.replacedEntity_ = &entity;
