@@ -47,11 +47,15 @@ protected:
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return collected_.Snapshot(); }
 
 private:
-    friend class Entity; // a replace collects inline
+    friend class Entity;    // a replace collects inline
+    friend class GroupBase; // and so does a group's raise
 
     // The handler a collector adds to its groups' events, and the same work inline:
     // the entity is collected and held unless it was already.
-    static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*);
+    static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
+    {
+        CollectInline(collector, entity);
+    }
     static void CollectInline(void* collector, Entity& entity)
     {
         if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();

@@ -73,7 +73,14 @@ public:
         return true;
     }
 
-    void operator()(Args... args)
+    void operator()(Args... args) { Raise<nullptr>(args...); }
+
+    // The same raise, with the handlers that are the plain call `known` called
+    // inline rather than through their pointer: the owner of the event names the
+    // handler most of its events have (a collector's, say), and each of its calls
+    // costs what the call does.
+    template <Call known>
+    void Raise(Args... args)
     {
         // No handler: nothing can be pending or dead either, as both only happen
         // while a raise of this event runs a handler. Most group events have none.
@@ -84,7 +91,14 @@ public:
         try {
             for (; i < count; ++i) {
                 Slot& slot = slots_[i];
-                if (slot.alive) Invoke(slot, args...);
+                if (!slot.alive) continue;
+                if constexpr (known != nullptr) {
+                    if (slot.call == known) {
+                        known(slot.target, args...);
+                        continue;
+                    }
+                }
+                Invoke(slot, args...);
             }
         } catch (...) {
             RaiseRest(i + 1, count, std::current_exception(), args...);

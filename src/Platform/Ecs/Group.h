@@ -120,7 +120,8 @@ public:
         const auto slot = static_cast<std::size_t>(entity.slot());
         return slot < places_.size() && places_[slot].round == round_;
     }
-    bool Add(Entity& entity)
+    // Inline wherever it is called: the collect of a held entity is this one test.
+    [[gnu::always_inline]] bool Add(Entity& entity)
     {
         const auto slot = static_cast<std::size_t>(entity.slot());
         if (slot >= places_.size()) Grow(slot);
