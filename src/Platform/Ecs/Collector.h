@@ -54,11 +54,11 @@ private:
     // the entity is collected and held unless it was already.
     static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
     {
-        CollectInline(collector, entity);
+        CollectInline(collector, entity, static_cast<std::size_t>(entity.slot()));
     }
-    static void CollectInline(void* collector, Entity& entity)
+    static void CollectInline(void* collector, Entity& entity, std::size_t slot)
     {
-        if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();
+        if (static_cast<CollectorBase*>(collector)->collected_.AddAt(entity, slot)) entity.Hold();
     }
 
     std::vector<GroupBase*> groups_;
