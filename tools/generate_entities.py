@@ -962,11 +962,9 @@ def write_events(model, writer):
                         cpp.append(f"        const auto {local}Value = component.{f['name']};")
                         args.append(f"{local}Value")
             call_args = ", ".join(["*entity"] + args)
-            cpp += [f"        if (const auto& listeners = entity->{lower_first(name)}().value)",
-                    "            _listenerBuffer.assign(listeners->begin(), listeners->end());",
-                    "        else",
-                    "            _listenerBuffer.clear();",
-                    f"        for (auto* listener : _listenerBuffer) listener->{listener['callback']}({call_args});",
+            cpp += [f"        const {ECS}::ListenerCopy<{iface}> listeners(entity->{lower_first(name)}().value.get(), "
+                    "_listenerBuffer);",
+                    f"        for (auto* listener : listeners) listener->{listener['callback']}({call_args});",
                     "    }", "}", ""]
         group = f"{ctx}EventSystems"
         header += [f"// The view-event systems of {ctx}, in their fixed order.",

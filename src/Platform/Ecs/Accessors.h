@@ -7,6 +7,7 @@
 #include "Platform/Ecs/Matcher.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <span>
@@ -83,6 +84,47 @@ void RemoveListener(Entity& entity, int index, TListener* listener, bool removeC
     component->value = std::move(list);
     entity.ReplaceComponent(index, component);
 }
+
+// The listeners of one dispatch, copied before the first of them is called, so
+// that a listener adding or removing listeners changes the next dispatch and not
+// this one. A short list is copied into the object itself, without a call; a
+// longer one into `spill`, a buffer the caller keeps for reuse.
+template <class TListener>
+class ListenerCopy {
+public:
+    ListenerCopy(const std::vector<TListener*>* list, std::vector<TListener*>& spill)
+    {
+        if (list == nullptr) return;
+        const std::size_t count = list->size();
+        TListener* const* from = list->data();
+        if (count > inPlace) {
+            spill.assign(from, from + count);
+            begin_ = spill.data();
+            end_ = begin_ + count;
+            return;
+        }
+        // One move a listener, in a loop the compiler keeps as it is (a copy call
+        // would cost more than the few moves).
+        for (std::size_t i = 0; i < count; ++i) {
+            TListener* listener = from[i];
+            asm("" : "+r"(listener));
+            copied_[i] = listener;
+        }
+        begin_ = copied_;
+        end_ = copied_ + count;
+    }
+    ListenerCopy(const ListenerCopy&) = delete;
+    ListenerCopy& operator=(const ListenerCopy&) = delete;
+
+    TListener* const* begin() const { return begin_; }
+    TListener* const* end() const { return end_; }
+
+private:
+    static constexpr std::size_t inPlace = 8;
+    TListener* copied_[inPlace];
+    TListener* const* begin_ = nullptr;
+    TListener* const* end_ = nullptr;
+};
 
 // The holder of a unique member, for reads and removal that need one.
 template <class E>

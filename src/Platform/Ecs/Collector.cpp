@@ -54,9 +54,4 @@ void CollectorBase::ClearCollectedEntities()
     collected_.Clear();
 }
 
-void CollectorBase::Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
-{
-    CollectInline(collector, entity);
-}
-
 } // namespace Vorek::Platform::Ecs

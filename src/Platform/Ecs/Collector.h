@@ -47,14 +47,18 @@ protected:
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return collected_.Snapshot(); }
 
 private:
-    friend class Entity; // a replace collects inline
+    friend class Entity;    // a replace collects inline
+    friend class GroupBase; // and so does a group's raise
 
     // The handler a collector adds to its groups' events, and the same work inline:
     // the entity is collected and held unless it was already.
-    static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*);
-    static void CollectInline(void* collector, Entity& entity)
+    static void Collect(void* collector, GroupBase&, Entity& entity, int, IComponent*)
     {
-        if (static_cast<CollectorBase*>(collector)->collected_.Add(entity)) entity.Hold();
+        CollectInline(collector, entity, static_cast<std::size_t>(entity.slot()));
+    }
+    static void CollectInline(void* collector, Entity& entity, std::size_t slot)
+    {
+        if (static_cast<CollectorBase*>(collector)->collected_.AddAt(entity, slot)) entity.Hold();
     }
 
     std::vector<GroupBase*> groups_;

@@ -390,13 +390,14 @@ void Entity::ReplaceComponent(int index, IComponent* component)
     // the groups to the out-of-line continuation, which raises them and rethrows.
     const auto& groups = block.context->groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
+    const auto held = static_cast<std::size_t>(slot);
     std::size_t i = 0;
     try {
         for (; i < count; ++i) {
             GroupBase& group = *groups[i].group;
-            if (!group.heard() || !group.ContainsEntity(*this)) continue;
+            if (!group.heard() || !group.ContainsEntityAt(held)) continue;
             if (void* collector = group.SoleAddedTarget(&CollectorBase::Collect)) {
-                CollectorBase::CollectInline(collector, *this);
+                CollectorBase::CollectInline(collector, *this, held);
                 continue;
             }
             group.RaiseReplaced(*this, index, previous, component);

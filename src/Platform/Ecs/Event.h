@@ -55,12 +55,7 @@ public:
     // is the plain call `call`, and no raise of the event is under way (only then can
     // handlers be pending or dead); else null. Lets the owner of the event make that
     // call inline.
-    void* SoleTarget(Call call) const
-    {
-        if (slots_.size() != 1 || raising_ != 0) return nullptr;
-        const Slot& slot = slots_.front();
-        return slot.call == call ? slot.target : nullptr;
-    }
+    void* SoleTarget(Call call) const { return raising_ == 0 && soleCall_ == call ? soleTarget_ : nullptr; }
 
     // Nothing added (or everything gone): no raise can call anything.
     bool idle() const { return slots_.empty() && pending_.empty(); }
@@ -73,7 +68,14 @@ public:
         return true;
     }
 
-    void operator()(Args... args)
+    void operator()(Args... args) { Raise<nullptr>(args...); }
+
+    // The same raise, with the handlers that are the plain call `known` called
+    // inline rather than through their pointer: the owner of the event names the
+    // handler most of its events have (a collector's, say), and each of its calls
+    // costs what the call does.
+    template <Call known>
+    void Raise(Args... args)
     {
         // No handler: nothing can be pending or dead either, as both only happen
         // while a raise of this event runs a handler. Most group events have none.
@@ -84,7 +86,14 @@ public:
         try {
             for (; i < count; ++i) {
                 Slot& slot = slots_[i];
-                if (slot.alive) Invoke(slot, args...);
+                if (!slot.alive) continue;
+                if constexpr (known != nullptr) {
+                    if (slot.call == known) {
+                        known(slot.target, args...);
+                        continue;
+                    }
+                }
+                Invoke(slot, args...);
             }
         } catch (...) {
             RaiseRest(i + 1, count, std::current_exception(), args...);
@@ -138,6 +147,7 @@ private:
         // While raising, the slot vector must not move under the running handler.
         (raising_ != 0 ? pending_ : slots_).push_back({token, true, std::move(handler), call, target});
         if (presence_ != nullptr) *presence_ |= bit_;
+        NoteSole();
         return token;
     }
 
@@ -157,6 +167,15 @@ private:
             dirty_ = false;
         }
         if (presence_ != nullptr && slots_.empty()) *presence_ &= static_cast<std::uint8_t>(~bit_);
+        NoteSole();
+    }
+    // Outside a raise every slot is alive and none is pending, so the event has one
+    // handler exactly when it has one slot.
+    void NoteSole()
+    {
+        const bool sole = slots_.size() == 1 && pending_.empty();
+        soleCall_ = sole ? slots_.front().call : nullptr;
+        soleTarget_ = sole ? slots_.front().target : nullptr;
     }
 
     std::vector<Slot> slots_;
@@ -166,6 +185,9 @@ private:
     bool dirty_ = false;
     std::uint8_t* presence_ = nullptr;
     std::uint8_t bit_ = 0;
+    // The call and object of the one handler, while the event has one (see NoteSole).
+    Call soleCall_ = nullptr;
+    void* soleTarget_ = nullptr;
 };
 
 } // namespace Vorek::Platform::Ecs

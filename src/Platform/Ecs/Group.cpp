@@ -1,5 +1,6 @@
 #include "Platform/Ecs/Group.h"
 
+#include "Platform/Ecs/Collector.h"
 #include "Platform/Ecs/EcsException.h"
 
 #include <exception>
@@ -54,10 +55,11 @@ void GroupBase::HandleEntitySilently(Entity& entity)
 
 void GroupBase::Raise(Change change, Entity& entity, int index, IComponent* component)
 {
+    // Most handlers of a group's events are collectors: their calls are inline.
     if (change == Change::Added)
-        OnEntityAdded(*this, entity, index, component);
+        OnEntityAdded.Raise<&CollectorBase::Collect>(*this, entity, index, component);
     else if (change == Change::Removed)
-        OnEntityRemoved(*this, entity, index, component);
+        OnEntityRemoved.Raise<&CollectorBase::Collect>(*this, entity, index, component);
 }
 
 void GroupBase::RaiseReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement)
@@ -69,14 +71,14 @@ void GroupBase::RaiseReplaced(Entity& entity, int index, IComponent* previous, I
     replacing_ = &entity;
     if ((heard_ & removedBit) != 0) {
         try {
-            OnEntityRemoved(*this, entity, index, previous);
+            OnEntityRemoved.Raise<&CollectorBase::Collect>(*this, entity, index, previous);
         } catch (...) {
             failure = std::current_exception();
         }
     }
     if ((heard_ & addedBit) != 0) {
         try {
-            OnEntityAdded(*this, entity, index, replacement);
+            OnEntityAdded.Raise<&CollectorBase::Collect>(*this, entity, index, replacement);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }

@@ -115,14 +115,14 @@ private:
 class EntityList {
 public:
     std::size_t size() const { return entities_.size(); }
-    bool Contains(const Entity& entity) const
+    bool Contains(const Entity& entity) const { return ContainsAt(static_cast<std::size_t>(entity.slot())); }
+    // The same for the entity at `slot`, for a caller that has the slot at hand.
+    bool ContainsAt(std::size_t slot) const { return slot < places_.size() && places_[slot].round == round_; }
+    bool Add(Entity& entity) { return AddAt(entity, static_cast<std::size_t>(entity.slot())); }
+    // The same with the entity's slot at hand. Inline wherever it is called: the
+    // collect of a held entity is this one test.
+    [[gnu::always_inline]] bool AddAt(Entity& entity, std::size_t slot)
     {
-        const auto slot = static_cast<std::size_t>(entity.slot());
-        return slot < places_.size() && places_[slot].round == round_;
-    }
-    bool Add(Entity& entity)
-    {
-        const auto slot = static_cast<std::size_t>(entity.slot());
         if (slot >= places_.size()) Grow(slot);
         Place& place = places_[slot];
         if (place.round == round_) return false;
@@ -182,6 +182,8 @@ public:
     ContextBase* context() const { return context_; }
     int count() const { return static_cast<int>(entities_.size()); }
     bool ContainsEntity(const Entity& entity) const { return entities_.Contains(entity); }
+    // The same for the entity at `slot`.
+    bool ContainsEntityAt(std::size_t slot) const { return entities_.ContainsAt(slot); }
     // The one entity of the group, or null when it is empty; fails when it holds more.
     Entity* SingleEntity() const;
     std::shared_ptr<const std::vector<Entity*>> Snapshot() { return entities_.Snapshot(); }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -130,6 +131,60 @@ TEST_F(EcsListenerListsTest, ViewsBoundAndUnboundOverAndOverHearOnlyTheirOwnEnti
         mark.RemoveColorListener(&second, true);
         mark.RemoveColorListener(&third, true);
         mark.Destroy();
+    }
+}
+
+// A listener that runs `onCall` (once) from its first call.
+class ChangingWatcher final : public IColorListener {
+public:
+    ChangingWatcher(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void OnColor(GameEntity&, const Color&) override
+    {
+        log_.push_back(name_);
+        if (!onCall) return;
+        auto call = std::move(onCall);
+        onCall = nullptr;
+        call();
+    }
+    std::function<void()> onCall;
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+TEST_F(EcsListenerListsTest, ADispatchCallsTheListenersItStartedWithWhateverTheyChange)
+{
+    // The first listener removes every other one and adds a late one from its call:
+    // the dispatch still calls each listener it started with, in list order, and the
+    // late one first hears the next. Short lists and lists longer than the copy
+    // kept in place alike.
+    for (const int count : {1, 3, 8, 9, 12}) {
+        SCOPED_TRACE(count);
+        GameEntity& entity = Colored();
+        std::vector<std::unique_ptr<ChangingWatcher>> watchers;
+        std::vector<std::string> started;
+        for (int i = 0; i < count; ++i) {
+            watchers.push_back(std::make_unique<ChangingWatcher>("w" + std::to_string(i), log));
+            entity.AddColorListener(watchers.back().get());
+            started.push_back("w" + std::to_string(i));
+        }
+        ChangingWatcher late{"late", log};
+        watchers.front()->onCall = [&] {
+            for (std::size_t i = 1; i < watchers.size(); ++i) entity.RemoveColorListener(watchers[i].get(), true);
+            entity.AddColorListener(&late);
+        };
+        const auto dispatch = [&] {
+            log.clear();
+            entity.ReplaceColor({0.5f, 0.5f, 0.5f, 1.0f});
+            static_cast<Vorek::Platform::Ecs::IExecuteSystem&>(colorEvents).Execute();
+            return log;
+        };
+
+        EXPECT_EQ(dispatch(), started);
+        EXPECT_EQ(dispatch(), (std::vector<std::string>{"w0", "late"}));
+        EXPECT_EQ(ListOf(entity), (Listeners{watchers.front().get(), &late}));
+        entity.Destroy();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,50 @@ TEST_F(CollectorTest, ReplaceReachesEveryGroupInOrderAndPoolsTheObjectWhenAHandl
     alone->ClearCollectedEntities();
     beside->ClearCollectedEntities();
     later->ClearCollectedEntities();
+}
+
+// A replace on a group whose one handler is a collector collects without raising;
+// once the group has another handler, or none, or its collector went and came
+// back, the replace reaches exactly the handlers the group has then.
+TEST_F(CollectorTest, ReplaceReachesTheHandlersAGroupHasAfterItsCollectorGainsOrLosesCompany)
+{
+    TestEntity& entity = context.CreateEntity();
+    entity.Add<Position>(0.0f);
+    auto& group = context.GetGroup(AllOf<Position>());
+    auto collector = context.CreateCollector(AllOf<Position>());
+    int heard = 0;
+    GroupBase::ChangeEvent::Token token = 0;
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        int heardAfter;
+        int collectedAfter;
+    };
+    const std::vector<Step> steps{
+        {"the collector alone", [] {}, 0, 1},
+        {"a handler beside it",
+         [&] { token = group.OnEntityAdded.Add([&](GroupBase&, Entity&, int, IComponent*) { ++heard; }); }, 1, 1},
+        {"the handler gone again", [&] { group.OnEntityAdded.Remove(token); }, 0, 1},
+        {"the collector stopped", [&] { collector->Deactivate(); }, 0, 0},
+        {"the collector back", [&] { collector->Activate(); }, 0, 1},
+        {"the collector stopped, a handler alone",
+         [&] {
+             collector->Deactivate();
+             token = group.OnEntityAdded.Add([&](GroupBase&, Entity&, int, IComponent*) { ++heard; });
+         },
+         1, 0},
+    };
+    float value = 0.0f;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change();
+        heard = 0;
+        entity.Replace<Position>(value += 1.0f);
+        EXPECT_EQ(heard, step.heardAfter);
+        EXPECT_EQ(collector->count(), step.collectedAfter);
+        EXPECT_EQ(entity.IsRetainedBy(collector.get()), step.collectedAfter == 1);
+        collector->ClearCollectedEntities();
+    }
 }
 
 TEST_F(CollectorTest, HoldsADestroyedEntityUntilCleared)

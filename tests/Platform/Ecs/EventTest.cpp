@@ -201,5 +201,80 @@ TEST(EventTest, EveryHandlerRunsPastAThrowAndTheFirstExceptionFollows)
     EXPECT_EQ(log, (Log{"first", "second 7", "third", "fourth"}));
 }
 
+// A plain handler: logs its name and the argument, and throws once when asked.
+struct Noted {
+    Log* log;
+    std::string name;
+    bool fail = false;
+};
+void Note(void* target, int n)
+{
+    auto& noted = *static_cast<Noted*>(target);
+    noted.log->push_back(noted.name + std::to_string(n));
+    if (!noted.fail) return;
+    noted.fail = false;
+    throw std::runtime_error(noted.name + " failed");
+}
+// The same, through another function: a raise naming Note calls it by its pointer.
+void NoteToo(void* target, int n) { Note(target, n); }
+
+TEST(EventTest, ARaiseCallingItsKnownHandlerInlineKeepsEveryRuleOfARaise)
+{
+    // Handlers k0 (Note), l1 (a function object that acts as the case says on its
+    // first call), o2 (NoteToo) and k3 (Note); every case is raised twice plainly and
+    // twice naming Note, with the same calls in the same order.
+    enum class Act { Nothing, RemoveLast, AddKnown, FirstThrows };
+    struct Case {
+        const char* label;
+        Act act;
+        Log first;
+        Log second;
+    };
+    const std::vector<Case> cases{
+        {"nothing changes", Act::Nothing, {"k01", "l11", "o21", "k31"}, {"k02", "l12", "o22", "k32"}},
+        {"a known handler is removed", Act::RemoveLast, {"k01", "l11", "o21"}, {"k02", "l12", "o22"}},
+        {"a known handler is added", Act::AddKnown, {"k01", "l11", "o21", "k31"},
+         {"k02", "l12", "o22", "k32", "k42"}},
+        {"the first known handler throws", Act::FirstThrows, {"k01", "l11", "o21", "k31"},
+         {"k02", "l12", "o22", "k32"}},
+    };
+    for (const bool namesNote : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (namesNote ? ", Note inline" : ", plain"));
+            Event<int> event;
+            Log log;
+            Noted k0{&log, "k0"}, o2{&log, "o2"}, k3{&log, "k3"}, k4{&log, "k4"};
+            k0.fail = c.act == Act::FirstThrows;
+            bool acted = false;
+            Event<int>::Token last = 0;
+            event.Add(&Note, &k0);
+            event.Add([&](int n) {
+                log.push_back("l1" + std::to_string(n));
+                if (acted) return;
+                acted = true;
+                if (c.act == Act::RemoveLast) event.Remove(last);
+                if (c.act == Act::AddKnown) event.Add(&Note, &k4);
+            });
+            event.Add(&NoteToo, &o2);
+            last = event.Add(&Note, &k3);
+            const auto raise = [&](int n) {
+                if (namesNote)
+                    event.Raise<&Note>(n);
+                else
+                    event(n);
+            };
+
+            if (c.act == Act::FirstThrows)
+                EXPECT_THROW(raise(1), std::runtime_error);
+            else
+                raise(1);
+            EXPECT_EQ(log, c.first);
+            log.clear();
+            raise(2);
+            EXPECT_EQ(log, c.second);
+        }
+    }
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs
