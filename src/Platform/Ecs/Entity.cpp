@@ -328,31 +328,48 @@ void Entity::ThrowMissing(int index) const
                        "You should check if an entity has the component before getting it.");
 }
 
+void Entity::ThrowHeld(int index) const
+{
+    throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
+                       "You should check if an entity already has the component before adding it or use "
+                       "entity.ReplaceComponent().");
+}
+
+void Entity::ThrowNotHeld(int index) const
+{
+    throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
+                       "You should check if an entity has the component before removing it.");
+}
+
 void Entity::AddComponent(int index, IComponent* component)
 {
-    if (!isEnabled()) ThrowDestroyed("add a component to");
-    if (HasComponent(index))
-        throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
-                           "You should check if an entity already has the component before adding it or use "
-                           "entity.ReplaceComponent().");
-    Columns()[index].Place(slot()) = component;
+    // The block's head is read once: the context, the column and the slot.
+    EntityBlock& block = EntityBlock::Of(this);
+    const std::size_t at = EntityBlock::PlaceOf(this);
+    if (!block.IsEnabled(at)) [[unlikely]]
+        ThrowDestroyed("add a component to");
+    if (HasComponent(index)) [[unlikely]]
+        ThrowHeld(index);
+    block.columns[index].Place(block.firstSlot + static_cast<int>(at)) = component;
     MarkHeld(static_cast<std::size_t>(index));
-    context().ComponentAddedOrRemoved(*this, index, component, true);
+    block.context->ComponentAddedOrRemoved(*this, index, component, true);
 }
 
 void Entity::RemoveComponent(int index)
 {
-    if (!isEnabled()) ThrowDestroyed("remove a component from");
-    if (!HasComponent(index))
-        throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before removing it.");
-    ComponentColumn& column = Columns()[index];
-    IComponent*& place = column.Place(slot());
+    EntityBlock& block = EntityBlock::Of(this);
+    const std::size_t at = EntityBlock::PlaceOf(this);
+    if (!block.IsEnabled(at)) [[unlikely]]
+        ThrowDestroyed("remove a component from");
+    if (!HasComponent(index)) [[unlikely]]
+        ThrowNotHeld(index);
+    ComponentColumn& column = block.columns[index];
+    IComponent*& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
     IComponent* previous = place;
     place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
     try {
-        context().ComponentAddedOrRemoved(*this, index, previous, false);
+        block.context->ComponentAddedOrRemoved(*this, index, previous, false);
     } catch (...) {
         // The component is gone from the entity whatever a handler did.
         column.pool().push_back(previous);
@@ -435,6 +452,7 @@ void Entity::RemoveAllComponents()
     // goes, and the first exception is rethrown at the end.
     std::exception_ptr failure;
     const EntityBlock& block = EntityBlock::Of(this);
+    ContextBase& context = *block.context;
     const auto total = static_cast<std::size_t>(block.totalComponents);
     const int at = SlotIn(block);
     std::size_t from = 0;
@@ -444,6 +462,9 @@ void Entity::RemoveAllComponents()
         if (spilled_) {
             bits = SpilledWords()[word];
         } else {
+            // Once nothing is held the walk ends, without reading the rest of the map
+            // (the usual end: every component taken).
+            if ((words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
             // Words that hold no bit are passed over by their map entry alone (an
             // entity of the object's own words has no more than seven).
             while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
@@ -452,23 +473,31 @@ void Entity::RemoveAllComponents()
             bits = words_[wordSlot_[word]];
         }
         bits &= ~std::uint64_t{0} << (from % 64);
-        if (bits == 0) {
-            from = (word + 1) * 64;
-            continue;
+        from = (word + 1) * 64;
+        // The held components of the word in turn, from the bits read: nothing but
+        // the walk changes them until a change raises something, and after that the
+        // word is read again (a handler may have added or removed components).
+        while (bits != 0) {
+            const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            ComponentColumn& column = block.columns[i];
+            IComponent*& place = column.Slot(at); // held: its page exists
+            IComponent* previous = place;
+            place = nullptr;
+            MarkFree(i);
+            if (context.groupsForIndex_[i].empty()) {
+                column.pool().push_back(previous);
+                continue;
+            }
+            try {
+                context.ComponentAddedOrRemoved(*this, static_cast<int>(i), previous, false);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+            column.pool().push_back(previous);
+            from = i + 1;
+            break;
         }
-        const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        from = i + 1;
-        ComponentColumn& column = block.columns[i];
-        IComponent*& place = column.Slot(at); // held: its page exists
-        IComponent* previous = place;
-        place = nullptr;
-        MarkFree(i);
-        try {
-            context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous, false);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-        column.pool().push_back(previous);
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -510,13 +539,6 @@ IComponent& Entity::SharedFlag(int index)
 void Entity::Released() { context().EntityReleased(*this); }
 
 void Entity::Destroy() { context().DestroyEntity(*this); }
-
-void Entity::Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp)
-{
-    creationIndex_ = creationIndex;
-    lifeStamp_ = lifeStamp;
-    EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), true);
-}
 
 std::string Entity::ToString() const
 {

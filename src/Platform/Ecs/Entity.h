@@ -348,7 +348,17 @@ private:
     }
     ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
-    void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp);
+    // Takes the entity into use again (or for the first time), held by its context.
+    void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp)
+    {
+        EntityBlock& block = EntityBlock::Of(this);
+        const std::size_t place = EntityBlock::PlaceOf(this);
+        creationIndex_ = creationIndex;
+        lifeStamp_ = lifeStamp;
+        block.SetEnabled(place, true);
+        heldByContext_ = true;
+        ++block.retains[place];
+    }
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
 
     // The words of held bits the object keeps itself, and the words it maps onto them.
@@ -385,8 +395,12 @@ private:
         words_[slot] &= ~bit;
         if (words_[slot] == 0) wordSlot_[word] = noSlot;
     }
-    [[noreturn]] void ThrowDestroyed(const char* verb) const;
-    [[noreturn, gnu::cold]] void ThrowMissing(int index) const;
+    // The failures of the changes, out of their way: an add or a remove then keeps
+    // its values in registers, without a frame for the message.
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowDestroyed(const char* verb) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowMissing(int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowHeld(int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowNotHeld(int index) const;
 
     std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;
