@@ -343,16 +343,45 @@ void Entity::ThrowNotHeld(int index) const
 
 void Entity::AddComponent(int index, IComponent* component)
 {
-    // The block's head is read once: the context, the column and the slot.
+    // The usual add finds its page made and its word of bits made or free in the
+    // object: it ends in the call of the settle alone, and what makes more room is a
+    // call of its own, so the add keeps its values in registers without saving any.
     EntityBlock& block = EntityBlock::Of(this);
     const std::size_t at = EntityBlock::PlaceOf(this);
     if (!block.IsEnabled(at)) [[unlikely]]
         ThrowDestroyed("add a component to");
-    if (HasComponent(index)) [[unlikely]]
+    const auto i = static_cast<std::size_t>(index);
+    std::uint64_t* word = nullptr;
+    std::uint8_t newSlot = noSlot;
+    if (spilled_) {
+        word = &SpilledWords()[i / 64];
+    } else if (const std::uint8_t slot = wordSlot_[i / 64]; slot != noSlot) {
+        word = &words_[slot];
+    } else {
+        // Nothing held in the word yet: it takes the first word of the object's own
+        // that no word maps to (such a word is zero), mapped once the add is sure.
+        newSlot = 0;
+        while (newSlot < ownWords && words_[newSlot] != 0) ++newSlot;
+        if (newSlot == ownWords) return AddMakingRoom(index, component);
+        word = &words_[newSlot];
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if ((*word & bit) != 0) [[unlikely]]
         ThrowHeld(index);
-    block.columns[index].Place(block.firstSlot + static_cast<int>(at)) = component;
-    MarkHeld(static_cast<std::size_t>(index));
+    IComponent** place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
+    if (place == nullptr) return AddMakingRoom(index, component);
+    *place = component;
+    if (newSlot != noSlot) wordSlot_[i / 64] = newSlot;
+    *word |= bit;
     block.context->ComponentAddedOrRemoved(*this, index, component, true);
+}
+
+void Entity::AddMakingRoom(int index, IComponent* component)
+{
+    if (HasComponent(index)) ThrowHeld(index);
+    Columns()[index].Place(slot()) = component;
+    MarkHeld(static_cast<std::size_t>(index));
+    context().ComponentAddedOrRemoved(*this, index, component, true);
 }
 
 void Entity::RemoveComponent(int index)
@@ -462,14 +491,17 @@ void Entity::RemoveAllComponents()
         if (spilled_) {
             bits = SpilledWords()[word];
         } else {
-            // Once nothing is held the walk ends, without reading the rest of the map
-            // (the usual end: every component taken).
+            // Once nothing is held the walk ends (the usual end: every component
+            // taken). A word that holds no bit is passed over to the next that
+            // holds one, found in the map read as one number (an entity of the
+            // object's own words has no more than seven).
             if ((words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
-            // Words that hold no bit are passed over by their map entry alone (an
-            // entity of the object's own words has no more than seven).
-            while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
-            if (word >= mappedWords) break;
-            if (word != from / 64) from = word * 64;
+            if (wordSlot_[word] == noSlot) {
+                const std::uint64_t ahead = MappedWords() >> (8 * word);
+                if (ahead == 0) break;
+                word += static_cast<std::size_t>(std::countr_zero(ahead)) / 8;
+                from = word * 64;
+            }
             bits = words_[wordSlot_[word]];
         }
         bits &= ~std::uint64_t{0} << (from % 64);
@@ -485,12 +517,16 @@ void Entity::RemoveAllComponents()
             IComponent* previous = place;
             place = nullptr;
             MarkFree(i);
-            if (context.groupsForIndex_[i].empty()) {
+            const auto& groups = context.groupsForIndex_[i];
+            if (groups.empty()) {
                 column.pool().push_back(previous);
                 continue;
             }
             try {
-                context.ComponentAddedOrRemoved(*this, static_cast<int>(i), previous, false);
+                if (groups.size() == 1)
+                    context.SettleGroup(*this, static_cast<int>(i), previous, false);
+                else
+                    context.SettleGroups(*this, static_cast<int>(i), previous, false);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }

@@ -3,8 +3,10 @@
 #include "Platform/Ecs/IComponent.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -144,6 +146,14 @@ public:
         return pages_[page][at & (pageSize - 1)];
     }
     void Clear(int slot) { Place(slot) = nullptr; }
+    // The place of `slot` when its page was made, else null.
+    IComponent** MadePlace(int slot)
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        const std::size_t page = at >> pageShift;
+        if (page >= pageCount_ || pages_[page] == emptyPage) return nullptr;
+        return &pages_[page][at & (pageSize - 1)];
+    }
     // The component at `slot`, or null when the slot holds none (or its page was
     // never made: such a page is the shared empty one).
     IComponent* Find(int slot) const
@@ -379,8 +389,21 @@ private:
         return NewWord(word);
     }
     std::uint64_t& NewWord(std::size_t word);
+    // The add of a component whose word of bits or page of places is not made yet.
+    [[gnu::noinline]] void AddMakingRoom(int index, IComponent* component);
     // Moves every word to the heap (once for the object's life).
     void Spill();
+    // Of the words the object maps (not spilled), bit 2 of byte w set where word w
+    // holds a bit: the map read as one number.
+    std::uint64_t MappedWords() const
+    {
+        static_assert(noSlot == 4 && ownWords == 4, "a mapped word's slot is below 4, an unmapped one is 4");
+        static_assert(std::endian::native == std::endian::little, "word w of the map is byte w of the number");
+        std::uint64_t map = 0;
+        std::memcpy(&map, wordSlot_.data(), mappedWords);
+        constexpr std::uint64_t slotBits = 0x04040404040404ULL; // bit 2 of each of the seven bytes
+        return (map ^ slotBits) & slotBits;
+    }
     void MarkHeld(std::size_t index) { WordToSet(index / 64) |= std::uint64_t{1} << (index % 64); }
     void MarkFree(std::size_t index)
     {
