@@ -492,16 +492,13 @@ void Entity::RemoveAllComponents()
             bits = SpilledWords()[word];
         } else {
             // Once nothing is held the walk ends (the usual end: every component
-            // taken). A word that holds no bit is passed over to the next that
-            // holds one, found in the map read as one number (an entity of the
-            // object's own words has no more than seven).
+            // taken). Words that hold no bit are passed over by their map entry
+            // alone, a byte at a time: the walk has just written those bytes, and
+            // reading them back as one number waits for the writes.
             if ((words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
-            if (wordSlot_[word] == noSlot) {
-                const std::uint64_t ahead = MappedWords() >> (8 * word);
-                if (ahead == 0) break;
-                word += static_cast<std::size_t>(std::countr_zero(ahead)) / 8;
-                from = word * 64;
-            }
+            while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
+            if (word >= mappedWords) break;
+            if (word != from / 64) from = word * 64;
             bits = words_[wordSlot_[word]];
         }
         bits &= ~std::uint64_t{0} << (from % 64);
