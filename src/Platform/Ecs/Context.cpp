@@ -129,8 +129,6 @@ Entity& ContextBase::CreateEntity()
         entity = &MakeEntity();
     }
     entity->Reactivate(creationIndex_++, ++lifeClock_.ticks);
-    entity->heldByContext_ = true;
-    entity->Hold();
     entities_.Add(*entity);
     OnEntityCreated(*this, *entity);
     return *entity;
@@ -175,7 +173,9 @@ void ContextBase::DestroyEntity(Entity& entity)
         ++retainedEntitiesCount_;
     }
     entity.heldByContext_ = false;
-    entity.LetGo();
+    // Disabled and not held after its destroy (else it was counted above): the
+    // context's own hold was the last, and the entity is ready for reuse.
+    if (--entity.Retains() == 0) reusableEntities_.push_back(&entity);
     if (failure) std::rethrow_exception(failure);
 }
 

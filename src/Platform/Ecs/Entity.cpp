@@ -328,13 +328,57 @@ void Entity::ThrowMissing(int index) const
                        "You should check if an entity has the component before getting it.");
 }
 
+void Entity::ThrowHeld(int index) const
+{
+    throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
+                       "You should check if an entity already has the component before adding it or use "
+                       "entity.ReplaceComponent().");
+}
+
+void Entity::ThrowNotHeld(int index) const
+{
+    throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
+                       "You should check if an entity has the component before removing it.");
+}
+
 void Entity::AddComponent(int index, IComponent* component)
 {
-    if (!isEnabled()) ThrowDestroyed("add a component to");
-    if (HasComponent(index))
-        throw EcsException("Cannot add component '" + ComponentName(*this, index) + "' to " + ToString() + "!",
-                           "You should check if an entity already has the component before adding it or use "
-                           "entity.ReplaceComponent().");
+    // The usual add finds its page made and its word of bits made or free in the
+    // object: it ends in the call of the settle alone, and what makes more room is a
+    // call of its own, so the add keeps its values in registers without saving any.
+    EntityBlock& block = EntityBlock::Of(this);
+    const std::size_t at = EntityBlock::PlaceOf(this);
+    if (!block.IsEnabled(at)) [[unlikely]]
+        ThrowDestroyed("add a component to");
+    const auto i = static_cast<std::size_t>(index);
+    std::uint64_t* word = nullptr;
+    std::uint8_t newSlot = noSlot;
+    if (spilled_) {
+        word = &SpilledWords()[i / 64];
+    } else if (const std::uint8_t slot = wordSlot_[i / 64]; slot != noSlot) {
+        word = &words_[slot];
+    } else {
+        // Nothing held in the word yet: it takes the first word of the object's own
+        // that no word maps to (such a word is zero), mapped once the add is sure.
+        newSlot = 0;
+        while (newSlot < ownWords && words_[newSlot] != 0) ++newSlot;
+        if (newSlot == ownWords) return AddMakingRoom(index, component);
+        word = &words_[newSlot];
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if ((*word & bit) != 0) [[unlikely]]
+        ThrowHeld(index);
+    IComponent** place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
+    if (place == nullptr) return AddMakingRoom(index, component);
+    *place = component;
+    if (newSlot != noSlot) wordSlot_[i / 64] = newSlot;
+    *word |= bit;
+    block.context->ComponentAddedOrRemoved(*this, index, component, true);
+}
+
+void Entity::AddMakingRoom(int index, IComponent* component)
+{
+    if (HasComponent(index)) ThrowHeld(index);
     Columns()[index].Place(slot()) = component;
     MarkHeld(static_cast<std::size_t>(index));
     context().ComponentAddedOrRemoved(*this, index, component, true);
@@ -342,17 +386,19 @@ void Entity::AddComponent(int index, IComponent* component)
 
 void Entity::RemoveComponent(int index)
 {
-    if (!isEnabled()) ThrowDestroyed("remove a component from");
-    if (!HasComponent(index))
-        throw EcsException("Cannot remove component '" + ComponentName(*this, index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before removing it.");
-    ComponentColumn& column = Columns()[index];
-    IComponent*& place = column.Place(slot());
+    EntityBlock& block = EntityBlock::Of(this);
+    const std::size_t at = EntityBlock::PlaceOf(this);
+    if (!block.IsEnabled(at)) [[unlikely]]
+        ThrowDestroyed("remove a component from");
+    if (!HasComponent(index)) [[unlikely]]
+        ThrowNotHeld(index);
+    ComponentColumn& column = block.columns[index];
+    IComponent*& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
     IComponent* previous = place;
     place = nullptr;
     MarkFree(static_cast<std::size_t>(index));
     try {
-        context().ComponentAddedOrRemoved(*this, index, previous, false);
+        block.context->ComponentAddedOrRemoved(*this, index, previous, false);
     } catch (...) {
         // The component is gone from the entity whatever a handler did.
         column.pool().push_back(previous);
@@ -436,6 +482,7 @@ void Entity::RemoveAllComponents()
     // goes, and the first exception is rethrown at the end.
     std::exception_ptr failure;
     const EntityBlock& block = EntityBlock::Of(this);
+    ContextBase& context = *block.context;
     const auto total = static_cast<std::size_t>(block.totalComponents);
     const int at = SlotIn(block);
     std::size_t from = 0;
@@ -445,31 +492,46 @@ void Entity::RemoveAllComponents()
         if (spilled_) {
             bits = SpilledWords()[word];
         } else {
-            // Words that hold no bit are passed over by their map entry alone (an
-            // entity of the object's own words has no more than seven).
+            // Once nothing is held the walk ends (the usual end: every component
+            // taken). Words that hold no bit are passed over by their map entry
+            // alone, a byte at a time: the walk has just written those bytes, and
+            // reading them back as one number waits for the writes.
+            if ((words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
             while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
             if (word >= mappedWords) break;
             if (word != from / 64) from = word * 64;
             bits = words_[wordSlot_[word]];
         }
         bits &= ~std::uint64_t{0} << (from % 64);
-        if (bits == 0) {
-            from = (word + 1) * 64;
-            continue;
+        from = (word + 1) * 64;
+        // The held components of the word in turn, from the bits read: nothing but
+        // the walk changes them until a change raises something, and after that the
+        // word is read again (a handler may have added or removed components).
+        while (bits != 0) {
+            const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            ComponentColumn& column = block.columns[i];
+            IComponent*& place = column.Slot(at); // held: its page exists
+            IComponent* previous = place;
+            place = nullptr;
+            MarkFree(i);
+            const auto& groups = context.groupsForIndex_[i];
+            if (groups.empty()) {
+                column.pool().push_back(previous);
+                continue;
+            }
+            try {
+                if (groups.size() == 1)
+                    context.SettleGroup(*this, static_cast<int>(i), previous, false);
+                else
+                    context.SettleGroups(*this, static_cast<int>(i), previous, false);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+            column.pool().push_back(previous);
+            from = i + 1;
+            break;
         }
-        const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        from = i + 1;
-        ComponentColumn& column = block.columns[i];
-        IComponent*& place = column.Slot(at); // held: its page exists
-        IComponent* previous = place;
-        place = nullptr;
-        MarkFree(i);
-        try {
-            context().ComponentAddedOrRemoved(*this, static_cast<int>(i), previous, false);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-        column.pool().push_back(previous);
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -511,13 +573,6 @@ IComponent& Entity::SharedFlag(int index)
 void Entity::Released() { context().EntityReleased(*this); }
 
 void Entity::Destroy() { context().DestroyEntity(*this); }
-
-void Entity::Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp)
-{
-    creationIndex_ = creationIndex;
-    lifeStamp_ = lifeStamp;
-    EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), true);
-}
 
 std::string Entity::ToString() const
 {

@@ -3,8 +3,10 @@
 #include "Platform/Ecs/IComponent.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -144,6 +146,14 @@ public:
         return pages_[page][at & (pageSize - 1)];
     }
     void Clear(int slot) { Place(slot) = nullptr; }
+    // The place of `slot` when its page was made, else null.
+    IComponent** MadePlace(int slot)
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        const std::size_t page = at >> pageShift;
+        if (page >= pageCount_ || pages_[page] == emptyPage) return nullptr;
+        return &pages_[page][at & (pageSize - 1)];
+    }
     // The component at `slot`, or null when the slot holds none (or its page was
     // never made: such a page is the shared empty one).
     IComponent* Find(int slot) const
@@ -348,7 +358,17 @@ private:
     }
     ComponentColumn* Columns() const { return EntityBlock::Of(this).columns; }
 
-    void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp);
+    // Takes the entity into use again (or for the first time), held by its context.
+    void Reactivate(std::int64_t creationIndex, std::uint64_t lifeStamp)
+    {
+        EntityBlock& block = EntityBlock::Of(this);
+        const std::size_t place = EntityBlock::PlaceOf(this);
+        creationIndex_ = creationIndex;
+        lifeStamp_ = lifeStamp;
+        block.SetEnabled(place, true);
+        heldByContext_ = true;
+        ++block.retains[place];
+    }
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
 
     // The words of held bits the object keeps itself, and the words it maps onto them.
@@ -369,6 +389,8 @@ private:
         return NewWord(word);
     }
     std::uint64_t& NewWord(std::size_t word);
+    // The add of a component whose word of bits or page of places is not made yet.
+    [[gnu::noinline]] void AddMakingRoom(int index, IComponent* component);
     // Moves every word to the heap (once for the object's life).
     void Spill();
     void MarkHeld(std::size_t index) { WordToSet(index / 64) |= std::uint64_t{1} << (index % 64); }
@@ -385,8 +407,12 @@ private:
         words_[slot] &= ~bit;
         if (words_[slot] == 0) wordSlot_[word] = noSlot;
     }
-    [[noreturn]] void ThrowDestroyed(const char* verb) const;
-    [[noreturn, gnu::cold]] void ThrowMissing(int index) const;
+    // The failures of the changes, out of their way: an add or a remove then keeps
+    // its values in registers, without a frame for the message.
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowDestroyed(const char* verb) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowMissing(int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowHeld(int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowNotHeld(int index) const;
 
     std::int64_t creationIndex_ = 0;
     std::uint64_t lifeStamp_ = 0;

@@ -581,6 +581,56 @@ TEST_F(EntityStorageTest, HeldBitsOverAnyWordsAnswerAsASetOfIndices)
     }
 }
 
+// Taking every component off a live entity walks its held bits in ascending order,
+// reading a word again only after a change that called a group: a handler of that
+// change that adds components sees those above the walk taken too and those below
+// kept, in the word being walked, in another word, or after the words moved to the
+// heap, and every object taken goes to the pool of its index.
+TEST_F(EntityStorageTest, RemoveAllTakesWhatAHandlerAddsAboveTheWalkAndKeepsWhatItAddsBelow)
+{
+    constexpr int total = 448;
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        int watched; // the one index a group names
+        std::vector<int> added; // by the group's removed handler
+        std::vector<int> kept;
+    };
+    const std::vector<Case> cases{
+        {"in the word being walked", {2, 5, 9, 40}, 9, {3, 10, 41}, {3}},
+        {"in other words", {5, 9, 70, 200}, 70, {1, 64, 71, 199, 300}, {1, 64}},
+        {"next to the watched index", {9, 10, 11, 12}, 9, {8, 13}, {8}},
+        {"moving every word to the heap", {0, 64, 128, 192}, 64, {1, 256, 447}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+        auto& group = wide.GetGroup(Matcher::AllOf({c.watched}));
+        auto& entity = wide.CreateEntity();
+        for (int index : c.held) entity.AddComponent(index, entity.CreateComponent<Level>(index));
+        int removals = 0;
+        group.OnEntityRemoved.Add([&](GroupBase&, Entity& e, int index, IComponent*) {
+            EXPECT_EQ(index, c.watched);
+            if (++removals == 1)
+                for (int more : c.added) e.AddComponent(more, e.CreateComponent<Level>(more));
+        });
+
+        entity.RemoveAllComponents();
+
+        EXPECT_EQ(removals, 1);
+        std::vector<int> indices;
+        entity.GetComponentIndices(indices);
+        EXPECT_EQ(indices, c.kept);
+        std::set<int> touched(c.held.begin(), c.held.end());
+        touched.insert(c.added.begin(), c.added.end());
+        for (int index : touched) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), index) != c.kept.end();
+            EXPECT_EQ(wide.GetComponentPool(index).size(), kept ? 0u : 1u) << index;
+        }
+        EXPECT_FALSE(group.ContainsEntity(entity));
+    }
+}
+
 // Many entities, each with its own random sequence of adds and removes over every
 // word: each answers as its reference set, whatever its neighbours did.
 TEST_F(EntityStorageTest, HeldBitsOfNeighboursStayTheirOwnUnderRandomChanges)
