@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Tools/SpareNodes.h"
 
 #include <utility>
 
@@ -55,27 +56,11 @@ void InitializeGameLogicEventsSetter::OnAdded(GameEntity& event, const IComponen
     const Key key{targetId, static_cast<int>(logicEvent.EventType)};
     auto count = counts_.find(key);
     if (count == counts_.end()) {
-        if (freeCounts_.empty()) {
-            count = counts_.try_emplace(key, 0).first;
-        } else {
-            auto node = std::move(freeCounts_.back());
-            freeCounts_.pop_back();
-            node.key() = key;
-            node.mapped() = 0;
-            count = counts_.insert(std::move(node)).position;
-        }
+        count = Tools::InsertWithSpare(counts_, freeCounts_, key);
+        count->second = 0;
     }
     ++count->second;
-    if (freeCounted_.empty()) {
-        counted_.insert(&event);
-    } else {
-        auto node = std::move(freeCounted_.back());
-        freeCounted_.pop_back();
-        node.value() = &event;
-        // An entity counted already keeps its entry, and the node waits for another.
-        auto inserted = counted_.insert(std::move(node));
-        if (!inserted.inserted) freeCounted_.push_back(std::move(inserted.node));
-    }
+    Tools::InsertWithSpare(counted_, freeCounted_, &event);
     if (!target->hasGameLogicEvents()) target->AddGameLogicEvents(PopMap());
     const std::shared_ptr<EventsMap>& map = target->gameLogicEvents().Events;
     if (!map->contains(logicEvent.EventType)) map->try_emplace(logicEvent.EventType, target->unsavableId().Value);

@@ -2,6 +2,7 @@
 
 #include "Services/Pool/PoolObjectInstantiater.h"
 #include "Platform/Core/TypeNames.h"
+#include "Tools/SpareNodes.h"
 
 #include <stdexcept>
 #include <string>
@@ -113,14 +114,7 @@ void PoolManager::Push(IPoolObject& obj)
     objectTransform.SetParent(&transform(), true);
     objectTransform.localScale(localScale);
     stack->push_back(std::move(held));
-    if (spareIdle_.empty()) {
-        idle_.insert(part);
-        return;
-    }
-    auto node = std::move(spareIdle_.back());
-    spareIdle_.pop_back();
-    node.value() = part;
-    idle_.insert(std::move(node));
+    Vorek::Tools::InsertWithSpare(idle_, spareIdle_, part);
 }
 
 int PoolManager::IdleCount(const std::type_info& type, int poolGroupId) const

@@ -4,6 +4,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
+#include "Tools/SpareNodes.h"
 
 #include <string>
 #include <utility>
@@ -125,13 +126,9 @@ void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
         // The common replace, from node to node of one script: nothing moves.
         if (entry.graphUserId == graphUserId && entry.containerId == containerId && entry.scriptId == scriptId) return;
         RemoveFromGraphs(entry, entity);
-    } else if (freeEntries_.empty()) {
-        found = entered_.try_emplace(&entity).first;
     } else {
-        auto node = std::move(freeEntries_.back());
-        freeEntries_.pop_back();
-        node.key() = &entity;
-        found = entered_.insert(std::move(node)).position;
+        // Every field is set below; a spare entry's script id keeps its storage.
+        found = Tools::InsertWithSpare(entered_, freeEntries_, &entity);
     }
     Entry& entry = found->second;
     entry.graphUserId = graphUserId;
@@ -139,16 +136,8 @@ void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
     entry.containerId = containerId;
 
     auto user = Graphs.find(graphUserId);
-    if (user == Graphs.end()) {
-        if (freeUsers_.empty()) {
-            user = Graphs.try_emplace(graphUserId).first;
-        } else {
-            auto node = std::move(freeUsers_.back());
-            freeUsers_.pop_back();
-            node.key() = graphUserId;
-            user = Graphs.insert(std::move(node)).position;
-        }
-    }
+    // A spare user's map went to the pool, so the node holds none.
+    if (user == Graphs.end()) user = Tools::InsertWithSpare(Graphs, freeUsers_, graphUserId);
     std::unique_ptr<ScriptContainers>& scripts = user->second;
     if (!scripts) {
         if (pool_.empty()) {
@@ -160,15 +149,8 @@ void SetExecutionScriptModeEntitySystem::Enter(const GameEntity& entity)
     }
     auto script = scripts->find(scriptId);
     if (script == scripts->end()) {
-        if (freeScripts_.empty()) {
-            script = scripts->try_emplace(scriptId).first;
-        } else {
-            auto node = std::move(freeScripts_.back());
-            freeScripts_.pop_back();
-            node.key() = scriptId;
-            node.mapped() = ScriptRun{};
-            script = scripts->insert(std::move(node)).position;
-        }
+        script = Tools::InsertWithSpare(*scripts, freeScripts_, scriptId);
+        script->second = ScriptRun{};
     }
     // The container that entered last is the one found.
     script->second.containerId = containerId;
