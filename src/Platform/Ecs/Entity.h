@@ -3,10 +3,8 @@
 #include "Platform/Ecs/IComponent.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
