@@ -6,6 +6,8 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <cstdint>
+
 class Contexts;
 class GameContext;
 class GameEntity;
@@ -24,6 +26,16 @@ Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext
 // The same from the holder's group of the services context, which a system that asks
 // at every pass keeps (a group lives as long as its context).
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(Platform::Ecs::Group<ServicesEntity>& holders);
+// The executor holder's group of the services context.
+Platform::Ecs::Group<ServicesEntity>& ExecutorHolders(ServicesContext& services);
+
+// The identifier service holder's group of the services context, for a system that
+// draws ids at every pass.
+Platform::Ecs::Group<ServicesEntity>& IdentifierHolders(ServicesContext& services);
+// The next unsavable id, drawn from the service that holder names, as
+// ServicesExtentions::NextUnsavableId draws it (and failing as it fails when there is
+// no holder or no service).
+std::uint64_t NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders, ServicesContext& services);
 
 // First of every pass: takes one command from the top of every registered object's
 // stack and flags it ExecuteReactionActions.

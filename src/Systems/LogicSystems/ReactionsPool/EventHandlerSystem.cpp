@@ -1,11 +1,10 @@
 #include "Systems/LogicSystems/ReactionsPool/EventHandlerSystem.h"
 
 #include "Contexts/Contexts.h"
-#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
-#include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
+#include "Systems/LogicSystems/GameLogicPassSystems.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,6 +21,7 @@ bool IsComponentIndex(int index) { return index >= 0 && index < GameComponentsLo
 EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game->CreateCollector(GameMatcher::ReactionTrigger())), game_(*contexts.game),
       logicConfig_(*contexts.logicConfig), services_(*contexts.services),
+      identifiers_(IdentifierHolders(*contexts.services)),
       containers_(contexts.logicConfig->GetGroup(LogicConfigMatcher::EventDataContainer()))
 {
     std::vector<int> indices;
@@ -41,7 +41,7 @@ void EventHandlerSystem::Execute(std::vector<GameEntity*>& entities)
         if (handledObjects_.Contains(objectId)) continue;
 
         LogicConfigEntity& container = logicConfig_.CreateEntity();
-        container.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services_));
+        container.AddUnsavableId(NextId());
         std::shared_ptr<Logic::EventDataContainerDictionaryPool::Dictionary> map = pool_.PopDictionary();
         AddPermanentLookups(objectId, *map);
         AddTrackableParams(objectId, *map);
@@ -64,9 +64,12 @@ void EventHandlerSystem::AddPermanentLookups(std::uint64_t objectId,
     // written out, and the few tracked entities are looked up once a walk.
     tracked_.Clear();
     for (GameEntity* lookup : ContextsExtensions::GetEntitiesWithEventReactionLoockupReactionObjId(game_, objectId)) {
-        if (!lookup->hasUnsavableId())
+        if (!lookup->hasUnsavableId()) {
             // A new id may be one the walk looked up as missing.
-            tracked_.Forget(Logic::ReactionsLogicExtentions::EnsureUnsavableId(*lookup, services_));
+            const std::uint64_t id = NextId();
+            lookup->AddUnsavableId(id);
+            tracked_.Forget(id);
+        }
         const EventReactionLoockupComponent& loockup = lookup->eventReactionLoockup();
         GameEntity* tracked = tracked_.Get(game_, loockup.TrackableObjId);
         if (tracked == nullptr || tracked->isDestructed()) {
@@ -80,6 +83,8 @@ void EventHandlerSystem::AddPermanentLookups(std::uint64_t objectId,
         map.try_emplace(loockup.ComponentIndex, lookup->unsavableId().Value);
     }
 }
+
+std::uint64_t EventHandlerSystem::NextId() { return NextUnsavableId(identifiers_, services_); }
 
 GameEntity* EventHandlerSystem::TrackedEntities::Get(GameContext& game, std::uint64_t id)
 {
@@ -119,7 +124,7 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;
 
         GameEntity& lookup = game_.CreateEntity();
-        const std::uint64_t lookupId = EcsExtentions::ServicesExtentions::NextUnsavableId(services_);
+        const std::uint64_t lookupId = NextId();
         lookup.AddUnsavableId(lookupId);
         tracked_.Forget(lookupId);
         lookup.AddEventReactionLoockup(objectId, trackedId, param.ComponentIndex);

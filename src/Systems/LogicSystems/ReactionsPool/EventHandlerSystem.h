@@ -21,6 +21,7 @@ class GameContext;
 class LogicConfigContext;
 class LogicConfigEntity;
 class ServicesContext;
+class ServicesEntity;
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -42,6 +43,7 @@ protected:
 private:
     void AddPermanentLookups(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
     void AddTrackableParams(std::uint64_t objectId, Logic::EventDataContainerDictionaryPool::Dictionary& map);
+    std::uint64_t NextId();
 
     // The entities of the few ids one walk looks up, remembered for that walk (no
     // entity is destroyed meanwhile; an id given out meanwhile is forgotten).
@@ -62,6 +64,8 @@ private:
     GameContext& game_;
     LogicConfigContext& logicConfig_;
     ServicesContext& services_;
+    // The identifier service's holder: a pass draws several ids for every object.
+    Platform::Ecs::Group<ServicesEntity>& identifiers_;
     Logic::EventDataContainerDictionaryPool pool_;
     Platform::Core::FlatKeyMap<std::uint64_t, bool> handledObjects_;
     Logic::GameLogicEventTrackableParams trackableParams_;

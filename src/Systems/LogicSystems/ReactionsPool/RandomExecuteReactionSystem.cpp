@@ -16,7 +16,7 @@ using Platform::Engine::Debug;
 
 RandomExecuteReactionSystem::RandomExecuteReactionSystem(Contexts& contexts)
     : ReactiveSystem(contexts.logicConfig->CreateCollector(LogicConfigMatcher::CanCreateReactionLogicCommand())),
-      contexts_(contexts)
+      contexts_(contexts), holders_(ExecutorHolders(*contexts.services))
 {
 }
 
@@ -98,7 +98,7 @@ void RandomExecuteReactionSystem::Choose(std::uint64_t triggeredObjectId, LogicC
     }
     LogicConfigEntity* command = reaction->requestFactory().Value->CreateCommand(contexts_, processDataId);
     if (command == nullptr) return;
-    Executor(*contexts_.services).PushCommand(*command, triggeredObjectId, lane());
+    Executor(holders_).PushCommand(*command, triggeredObjectId, lane());
 }
 
 } // namespace Vorek::Systems::LogicSystems

@@ -2,6 +2,7 @@
 
 #include "LogicConfig/LogicConfigEntity.h"
 #include "Platform/Core/FlatKeyMap.h"
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class Contexts;
+class ServicesEntity;
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -36,6 +38,8 @@ private:
     void Choose(std::uint64_t triggeredObjectId, LogicConfigEntity& request);
 
     Contexts& contexts_;
+    // The executor's holder, kept: every chosen reaction pushes its command.
+    Platform::Ecs::Group<ServicesEntity>& holders_;
     // Reused between runs: the first groupsInUse_ entries are this run's.
     std::vector<ObjectRequests> groups_;
     std::size_t groupsInUse_ = 0;

@@ -1,21 +1,21 @@
 #include "Systems/LogicSystems/ReactionsPool/SelectLogicReactionsPoolOnEventSystem.h"
 
 #include "Contexts/Contexts.h"
-#include "EcsExtentions/ServicesExtentions.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
+#include "Systems/LogicSystems/GameLogicPassSystems.h"
 #include "Systems/LogicSystems/ReactionsPool/SelectReactionsFromPoolExtentions.h"
 
 #include <stdexcept>
 
 namespace Vorek::Systems::LogicSystems {
 
-using EcsExtentions::ServicesExtentions;
-
 SelectLogicReactionsPoolOnEventSystem::SelectLogicReactionsPoolOnEventSystem(Contexts& contexts)
     : ReactiveSystem(contexts.logicConfig->CreateCollector(LogicConfigMatcher::EventDataContainer())),
-      contexts_(contexts)
+      contexts_(contexts), identifiers_(IdentifierHolders(*contexts.services)),
+      mainScriptContainers_(contexts.game->GetGroup(GameMatcher::LogicMainScriptContainer())),
+      rootGraphContainers_(contexts.game->GetGroup(GameMatcher::LogicRootGraphContainer()))
 {
 }
 
@@ -33,14 +33,14 @@ void SelectLogicReactionsPoolOnEventSystem::Execute(std::vector<LogicConfigEntit
         const std::uint64_t triggeredObjectId = container->triggeredObjectId().Value;
 
         LogicConfigEntity& processData = logicConfig.CreateEntity();
-        processData.AddUnsavableId(ServicesExtentions::NextUnsavableId(*contexts_.services));
+        processData.AddUnsavableId(NextUnsavableId(identifiers_, *contexts_.services));
         processData.isActionsExecutionProcessData(true);
         processData.AddTriggeredObjectId(triggeredObjectId);
         container->ReplaceActionsExecutionProcessDataId(processData.unsavableId().Value);
 
         AskGraphUser(*container, ContextsExtensions::GetEntityWithUnsavableId(game, triggeredObjectId));
-        AskGraphUser(*container, game.logicMainScriptContainerEntity());
-        AskGraphUser(*container, game.logicRootGraphContainerEntity());
+        AskGraphUser(*container, mainScriptContainers_.GetSingleEntity());
+        AskGraphUser(*container, rootGraphContainers_.GetSingleEntity());
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Game/GameEntity.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 class Contexts;
+class ServicesEntity;
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -22,6 +25,11 @@ private:
     void AskGraphUser(LogicConfigEntity& container, GameEntity* graphUser);
 
     Contexts& contexts_;
+    // Kept for every container: the identifier service's holder and the two unique
+    // script containers.
+    Platform::Ecs::Group<ServicesEntity>& identifiers_;
+    Platform::Ecs::Group<GameEntity>& mainScriptContainers_;
+    Platform::Ecs::Group<GameEntity>& rootGraphContainers_;
 };
 
 } // namespace Vorek::Systems::LogicSystems
