@@ -8,6 +8,7 @@
 #include "Logic/NodeLogicData.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
 #include "Logic/ScriptNodes/SameText.h"
 #include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
@@ -81,7 +82,8 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     }
     // A node that already leads there keeps its record: nothing listens to the link,
     // and most visits choose the branch the last one chose.
-    if (!node.hasNextScriptNode() || !SameText(node.nextScriptNode().Id, *target)) node.ReplaceNextScriptNode(*target);
+    const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
+    if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
 }
 
