@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Vorek::Logic {
 
@@ -47,15 +50,15 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
     // The base step has recorded the node's script and id in the mode unless the node
-    // lacks them; only then is the mode's former script and node copied for the visit.
-    std::string formerScriptId, formerNodeId;
+    // lacks them; only then is the mode's former script and node copied for the visit
+    // (and only then are the copies made at all).
+    std::optional<std::pair<std::string, std::string>> former;
     if (recorded.nodeId == nullptr) {
         const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
-        formerScriptId = mode.ScriptId;
-        formerNodeId = mode.ScriptNodeId;
+        former.emplace(mode.ScriptId, mode.ScriptNodeId);
     }
-    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : formerScriptId,
-                recorded.nodeId ? *recorded.nodeId : formerNodeId};
+    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : former->first,
+                recorded.nodeId ? *recorded.nodeId : former->second};
     if (!CheckData(visit)) {
         EndWalkHere(node);
         return;
