@@ -41,6 +41,52 @@ GameEntity* EntityWithTag(GameContext& game, const std::string& tag) { return Co
 
 // ---- The shared visit -----------------------------------------------------------
 
+[[gnu::always_inline]] inline SelectorNodeLogic::KnownSelector&
+SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot < knownBySlot_.size()) {
+        const KnownBySlot& bySlot = knownBySlot_[slot];
+        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
+            return *bySlot.selector;
+    }
+    return LookUpKnown(node, nodeId);
+}
+
+SelectorNodeLogic::KnownSelector& SelectorNodeLogic::LookUpKnown(const LogicConfigEntity& node,
+                                                                 const std::string& nodeId) const
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot >= knownBySlot_.size()) knownBySlot_.resize(slot + 1);
+    auto found = known_.find(nodeId);
+    if (found == known_.end()) {
+        KnownSelector selector;
+        selector.nodeId = nodeId;
+        if (reactionsLogicConfig_)
+            selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
+        found = known_.emplace(nodeId, std::move(selector)).first;
+    }
+    // The map's entries stay where they are as it grows.
+    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
+    return found->second;
+}
+
+[[gnu::always_inline]] inline const std::optional<std::string>&
+SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
+{
+    for (const auto& [name, target] : selector.ports)
+        if (SameText(name, port)) return target;
+    return LookUpConnection(selector, port);
+}
+
+const std::optional<std::string>& SelectorNodeLogic::LookUpConnection(KnownSelector& selector, std::string_view port) const
+{
+    std::string name(port);
+    std::optional<std::string> target = selector.connections->GetConnectionByName(name);
+    selector.ports.emplace_back(std::move(name), std::move(target));
+    return selector.ports.back().second;
+}
+
 void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
                                 std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId)
 {
@@ -88,39 +134,6 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
     if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
-}
-
-SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
-{
-    const auto slot = static_cast<std::size_t>(node.slot());
-    if (slot < knownBySlot_.size()) {
-        const KnownBySlot& bySlot = knownBySlot_[slot];
-        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
-            return *bySlot.selector;
-    } else {
-        knownBySlot_.resize(slot + 1);
-    }
-    auto found = known_.find(nodeId);
-    if (found == known_.end()) {
-        KnownSelector selector;
-        selector.nodeId = nodeId;
-        if (reactionsLogicConfig_)
-            selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
-        found = known_.emplace(nodeId, std::move(selector)).first;
-    }
-    // The map's entries stay where they are as it grows.
-    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
-    return found->second;
-}
-
-const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
-{
-    for (const auto& [name, target] : selector.ports)
-        if (SameText(name, port)) return target;
-    std::string name(port);
-    std::optional<std::string> target = selector.connections->GetConnectionByName(name);
-    selector.ports.emplace_back(std::move(name), std::move(target));
-    return selector.ports.back().second;
 }
 
 bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const
