@@ -9,6 +9,7 @@
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Logic/ScriptNodes/HeldComponent.h"
+#include "Logic/ScriptNodes/RecordNodeTexts.h"
 #include "Logic/ScriptNodes/SameText.h"
 #include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
