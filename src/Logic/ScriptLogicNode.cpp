@@ -1,7 +1,7 @@
 #include "Logic/ScriptLogicNode.h"
 
 #include "Contexts/Contexts.h"
-#include "Logic/ScriptNodes/SameText.h"
+#include "Logic/ScriptNodes/RecordNodeTexts.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -22,31 +22,14 @@ bool ScriptLogicNode::RecordNode(GameEntity& scriptModeContainerEntity, LogicCon
     return RecordNodeTexts(scriptModeContainerEntity, node).nodeId != nullptr;
 }
 
-ScriptLogicNode::RecordedTexts ScriptLogicNode::RecordNodeTexts(GameEntity& scriptModeContainerEntity,
-                                                                LogicConfigEntity& node)
+void ScriptLogicNode::LogNoScriptMode(const GameEntity& scriptModeContainerEntity)
 {
-    if (!scriptModeContainerEntity.hasLogicScriptMode()) {
-        Platform::Engine::Debug::LogError("Can't find script mode component at: " + scriptModeContainerEntity.ToString());
-        return {};
-    }
-    if (!node.hasBindToLogicScript() || !node.hasLogicScriptNode()) {
-        Platform::Engine::Debug::LogError("Script node without its script and id: " + node.ToString());
-        return {};
-    }
-    // A node of another script moves the container into that script; the priority
-    // set when the script started stays.
-    const int priority = scriptModeContainerEntity.logicScriptMode().Prioriy;
-    const std::string& scriptId = node.bindToLogicScript().ScriptName;
-    const std::string& nodeId = node.logicScriptNode().ID;
-    // The replace, made as ReplaceLogicScriptMode makes it, but a text the pooled
-    // mode holds already (most often the script's, as the walk's replaces pass the
-    // same few modes round) is not copied again.
-    auto* mode = scriptModeContainerEntity.CreateComponent<::LogicScriptMode>(GameComponentsLookup::LogicScriptMode);
-    if (!SameText(mode->ScriptId, scriptId)) mode->ScriptId = scriptId;
-    if (!SameText(mode->ScriptNodeId, nodeId)) mode->ScriptNodeId = nodeId;
-    mode->Prioriy = priority;
-    scriptModeContainerEntity.ReplaceComponent(GameComponentsLookup::LogicScriptMode, mode);
-    return {&scriptId, &nodeId};
+    Platform::Engine::Debug::LogError("Can't find script mode component at: " + scriptModeContainerEntity.ToString());
+}
+
+void ScriptLogicNode::LogNoScriptTexts(const LogicConfigEntity& node)
+{
+    Platform::Engine::Debug::LogError("Script node without its script and id: " + node.ToString());
 }
 
 } // namespace Vorek::Logic

@@ -44,7 +44,11 @@ protected:
         const std::string* scriptId = nullptr;
         const std::string* nodeId = nullptr;
     };
+    // Made inside each step that records (Logic/ScriptNodes/RecordNodeTexts.h holds
+    // it); its failures are logged out of the step's way.
     static RecordedTexts RecordNodeTexts(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
+    static void LogNoScriptMode(const GameEntity& scriptModeContainerEntity);
+    static void LogNoScriptTexts(const LogicConfigEntity& node);
 };
 
 } // namespace Vorek::Logic

@@ -6,6 +6,7 @@
 #include "Logic/BaseReactionActionsCommandFactory.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -44,12 +45,13 @@ void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& 
 {
     ScriptLogicNode::Execute(scriptModeContainerEntity, contexts, node, triggeredObjectId,
                              actionsExecutionProcessDataId);
-    if (!node.hasRequestFactory() || !node.requestFactory().Value) {
+    const auto* factory = HeldComponent<const ::RequestFactoryComponent>(node, LogicConfigComponentsLookup::RequestFactory);
+    if (factory == nullptr || !factory->Value) {
         Debug::LogError("Actions group without a command factory: " + node.ToString());
         return;
     }
     // The factory has logged it when there is no such process data.
-    LogicConfigEntity* command = node.requestFactory().Value->CreateCommand(contexts, actionsExecutionProcessDataId);
+    LogicConfigEntity* command = factory->Value->CreateCommand(contexts, actionsExecutionProcessDataId);
     if (command == nullptr) return;
     ServicesContext& services = *contexts.services;
     if (servicesContext_ != &services) {

@@ -8,6 +8,8 @@
 #include "Logic/NodeLogicData.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
+#include "Logic/ScriptNodes/RecordNodeTexts.h"
 #include "Logic/ScriptNodes/SameText.h"
 #include "Metrics/Events/MetricEventPool.h"
 #include "Metrics/Events/StoryMetricEvents.h"
@@ -15,6 +17,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Vorek::Logic {
 
@@ -37,6 +42,52 @@ GameEntity* EntityWithTag(GameContext& game, const std::string& tag) { return Co
 
 // ---- The shared visit -----------------------------------------------------------
 
+[[gnu::always_inline]] inline SelectorNodeLogic::KnownSelector&
+SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot < knownBySlot_.size()) {
+        const KnownBySlot& bySlot = knownBySlot_[slot];
+        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
+            return *bySlot.selector;
+    }
+    return LookUpKnown(node, nodeId);
+}
+
+SelectorNodeLogic::KnownSelector& SelectorNodeLogic::LookUpKnown(const LogicConfigEntity& node,
+                                                                 const std::string& nodeId) const
+{
+    const auto slot = static_cast<std::size_t>(node.slot());
+    if (slot >= knownBySlot_.size()) knownBySlot_.resize(slot + 1);
+    auto found = known_.find(nodeId);
+    if (found == known_.end()) {
+        KnownSelector selector;
+        selector.nodeId = nodeId;
+        if (reactionsLogicConfig_)
+            selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
+        found = known_.emplace(nodeId, std::move(selector)).first;
+    }
+    // The map's entries stay where they are as it grows.
+    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
+    return found->second;
+}
+
+[[gnu::always_inline]] inline const std::optional<std::string>&
+SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
+{
+    for (const auto& [name, target] : selector.ports)
+        if (SameText(name, port)) return target;
+    return LookUpConnection(selector, port);
+}
+
+const std::optional<std::string>& SelectorNodeLogic::LookUpConnection(KnownSelector& selector, std::string_view port) const
+{
+    std::string name(port);
+    std::optional<std::string> target = selector.connections->GetConnectionByName(name);
+    selector.ports.emplace_back(std::move(name), std::move(target));
+    return selector.ports.back().second;
+}
+
 void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
                                 std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId)
 {
@@ -46,15 +97,15 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
 
     // The base step has recorded the node's script and id in the mode unless the node
-    // lacks them; only then is the mode's former script and node copied for the visit.
-    std::string formerScriptId, formerNodeId;
+    // lacks them; only then is the mode's former script and node copied for the visit
+    // (and only then are the copies made at all).
+    std::optional<std::pair<std::string, std::string>> former;
     if (recorded.nodeId == nullptr) {
         const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
-        formerScriptId = mode.ScriptId;
-        formerNodeId = mode.ScriptNodeId;
+        former.emplace(mode.ScriptId, mode.ScriptNodeId);
     }
-    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : formerScriptId,
-                recorded.nodeId ? *recorded.nodeId : formerNodeId};
+    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : former->first,
+                recorded.nodeId ? *recorded.nodeId : former->second};
     if (!CheckData(visit)) {
         EndWalkHere(node);
         return;
@@ -81,41 +132,9 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     }
     // A node that already leads there keeps its record: nothing listens to the link,
     // and most visits choose the branch the last one chose.
-    if (!node.hasNextScriptNode() || !SameText(node.nextScriptNode().Id, *target)) node.ReplaceNextScriptNode(*target);
+    const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
+    if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
     OnBranchChosen(visit, *target);
-}
-
-SelectorNodeLogic::KnownSelector& SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
-{
-    const auto slot = static_cast<std::size_t>(node.slot());
-    if (slot < knownBySlot_.size()) {
-        const KnownBySlot& bySlot = knownBySlot_[slot];
-        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
-            return *bySlot.selector;
-    } else {
-        knownBySlot_.resize(slot + 1);
-    }
-    auto found = known_.find(nodeId);
-    if (found == known_.end()) {
-        KnownSelector selector;
-        selector.nodeId = nodeId;
-        if (reactionsLogicConfig_)
-            selector.connections = reactionsLogicConfig_->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeId);
-        found = known_.emplace(nodeId, std::move(selector)).first;
-    }
-    // The map's entries stay where they are as it grows.
-    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
-    return found->second;
-}
-
-const std::optional<std::string>& SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
-{
-    for (const auto& [name, target] : selector.ports)
-        if (SameText(name, port)) return target;
-    std::string name(port);
-    std::optional<std::string> target = selector.connections->GetConnectionByName(name);
-    selector.ports.emplace_back(std::move(name), std::move(target));
-    return selector.ports.back().second;
 }
 
 bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const

@@ -106,8 +106,12 @@ private:
     };
     // The selector of the node id, found by the compiled node's slot while that slot
     // holds the same entity and the id is the one found there last time.
+    // Both answer a visit that finds what it found before in the visit itself; what
+    // has to be looked up is done out of its way.
     KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
+    KnownSelector& LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId) const;
     const std::optional<std::string>& ConnectionOf(KnownSelector& selector, std::string_view port) const;
+    const std::optional<std::string>& LookUpConnection(KnownSelector& selector, std::string_view port) const;
 
     struct KnownBySlot {
         std::int64_t creation = -1;

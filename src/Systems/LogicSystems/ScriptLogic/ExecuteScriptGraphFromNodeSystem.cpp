@@ -4,6 +4,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
 #include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 
@@ -73,9 +74,10 @@ ExecuteScriptGraphFromNodeSystem::NodeMarks& ExecuteScriptGraphFromNodeSystem::F
     // The index keeps one entity per id: the entity found last time is still the
     // one while it lives and holds the id.
     if (LogicConfigEntity* known = marks.next) {
-        if (known->isEnabled() && known->creationIndex() == marks.nextCreation && known->hasLogicScriptNode() &&
-            Logic::SameText(known->logicScriptNode().ID, nextId))
-            return known;
+        if (known->isEnabled() && known->creationIndex() == marks.nextCreation) {
+            const auto* id = Logic::HeldComponent<const ::LogicScriptNode>(*known, LogicConfigComponentsLookup::LogicScriptNode);
+            if (id != nullptr && Logic::SameText(id->ID, nextId)) return known;
+        }
     }
     return LookUpNext(marks, nextId);
 }
@@ -98,7 +100,10 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
     // grow while the node's logic runs.
     MarksOf(firstNode).walk = walk;
     while (node != nullptr) {
-        const ScriptLogicNodeType type = node->hasScriptNodeType() ? node->scriptNodeType().Id : ScriptLogicNodeType::None;
+        // Each of the node's components is read once, where a has-then-get pair would
+        // read it twice.
+        const auto* typed = Logic::HeldComponent<const ::ScriptNodeType>(*node, LogicConfigComponentsLookup::ScriptNodeType);
+        const ScriptLogicNodeType type = typed != nullptr ? typed->Id : ScriptLogicNodeType::None;
         Logic::ScriptLogicNode* logic = nodes_.GetNodeLogic(type);
         if (logic == nullptr) {
             Debug::LogError("No logic for script node type " + std::to_string(static_cast<int>(type)) +
@@ -106,8 +111,10 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
             return;
         }
         logic->Execute(scriptModeContainer, contexts_, *node, triggeredObjectId, actionsExecutionProcessDataId);
-        if (!logic->MoveToNextNodeAfterExecute(contexts_) || !node->hasNextScriptNode()) return;
-        const std::string& nextId = node->nextScriptNode().Id;
+        if (!logic->MoveToNextNodeAfterExecute(contexts_)) return;
+        const auto* link = Logic::HeldComponent<const ::NextScriptNode>(*node, LogicConfigComponentsLookup::NextScriptNode);
+        if (link == nullptr) return;
+        const std::string& nextId = link->Id;
         LogicConfigEntity* next = NextOf(marks_[static_cast<std::size_t>(node->slot())], nextId);
         // A loop selector without its loop branch names itself: the index keeps one
         // node per id, so the link leads back to the node exactly when it names it.

@@ -3,6 +3,7 @@
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Contexts/Contexts.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 
 #include <algorithm>
@@ -29,14 +30,19 @@ ExecuteScriptTriggersGraphSystem::ExecuteScriptTriggersGraphSystem(
 ExecuteScriptTriggersGraphSystem::~ExecuteScriptTriggersGraphSystem() = default;
 
 template <class T>
-const T* ExecuteScriptTriggersGraphSystem::Known(std::unordered_map<std::string, const T*>& known, const std::string& uid)
+const T* ExecuteScriptTriggersGraphSystem::Known(KnownNodes<T>& known, const std::string& uid)
 {
-    const auto found = known.find(uid);
-    if (found != known.end()) return found->second;
-    // Only found nodes are kept: a UID that names none now is asked again next time.
-    const T* node = reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<T>(uid) : nullptr;
-    if (node != nullptr) known.emplace(uid, node);
-    return node;
+    if (known.last != nullptr && Logic::SameText(known.last->first, uid)) return known.last->second;
+    auto found = known.byUid.find(uid);
+    if (found == known.byUid.end()) {
+        // Only found nodes are kept: a UID that names none now is asked again next time.
+        const T* node = reactionsLogicConfig_ ? reactionsLogicConfig_->GetNode<T>(uid) : nullptr;
+        if (node == nullptr) return nullptr;
+        found = known.byUid.emplace(uid, node).first;
+    }
+    // The map's entries stay where they are as it grows.
+    known.last = &*found;
+    return found->second;
 }
 
 void ExecuteScriptTriggersGraphSystem::Execute()

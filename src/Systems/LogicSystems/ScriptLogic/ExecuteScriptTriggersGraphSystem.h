@@ -40,8 +40,16 @@ private:
     // walked ends it with an error, so a malformed graph cannot loop.
     // `steps_[0]` holds the first step, made by `start`.
     void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start);
+    // The story's nodes of one kind by UID, found once each: the story's nodes do not
+    // change while the game runs. The entry found last is tried first, as the
+    // commands of a pass mostly name the same few nodes one after another.
     template <class T>
-    const T* Known(std::unordered_map<std::string, const T*>& known, const std::string& uid);
+    struct KnownNodes {
+        std::unordered_map<std::string, const T*> byUid;
+        const typename std::unordered_map<std::string, const T*>::value_type* last = nullptr;
+    };
+    template <class T>
+    const T* Known(KnownNodes<T>& known, const std::string& uid);
 
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
@@ -51,10 +59,8 @@ private:
     // The walk's steps, in turn the arriving one and the next: their texts keep
     // their storage from walk to walk.
     std::unique_ptr<ReactionConditionsEditor::NextGraphStepInfo[]> steps_;
-    // The story's nodes of one kind by UID, found once each: the story's nodes do not
-    // change while the game runs.
-    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphStartNode*> starts_;
-    std::unordered_map<std::string, const ReactionConditionsEditor::ITriggersGraphNode*> nodes_;
+    KnownNodes<ReactionConditionsEditor::ITriggersGraphStartNode> starts_;
+    KnownNodes<ReactionConditionsEditor::ITriggersGraphNode> nodes_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

@@ -1,0 +1,48 @@
+#pragma once
+
+// The base step of every script node, made inside the step that records: every node
+// a walk runs records itself in the container's LogicScriptMode, and the call to a
+// step of a few reads around the replace cost a good part of the step.
+
+#include "Contexts/Contexts.h"
+#include "Logic/ScriptLogicNode.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
+#include "Logic/ScriptNodes/SameText.h"
+
+#include <string>
+
+namespace Vorek::Logic {
+
+[[gnu::always_inline]] inline ScriptLogicNode::RecordedTexts
+ScriptLogicNode::RecordNodeTexts(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node)
+{
+    // Each component is read once, where a has-then-get pair would read it twice.
+    const auto* held = HeldComponent<const ::LogicScriptMode>(scriptModeContainerEntity, GameComponentsLookup::LogicScriptMode);
+    if (held == nullptr) [[unlikely]] {
+        LogNoScriptMode(scriptModeContainerEntity);
+        return {};
+    }
+    const auto* script =
+        HeldComponent<const ::BindToLogicScriptComponent>(node, LogicConfigComponentsLookup::BindToLogicScript);
+    const auto* id = HeldComponent<const ::LogicScriptNode>(node, LogicConfigComponentsLookup::LogicScriptNode);
+    if (script == nullptr || id == nullptr) [[unlikely]] {
+        LogNoScriptTexts(node);
+        return {};
+    }
+    // A node of another script moves the container into that script; the priority
+    // set when the script started stays.
+    const int priority = held->Prioriy;
+    const std::string& scriptId = script->ScriptName;
+    const std::string& nodeId = id->ID;
+    // The replace, made as ReplaceLogicScriptMode makes it, but a text the pooled
+    // mode holds already (most often the script's, as the walk's replaces pass the
+    // same few modes round) is not copied again.
+    auto* mode = scriptModeContainerEntity.CreateComponent<::LogicScriptMode>(GameComponentsLookup::LogicScriptMode);
+    if (!SameText(mode->ScriptId, scriptId)) mode->ScriptId = scriptId;
+    if (!SameText(mode->ScriptNodeId, nodeId)) mode->ScriptNodeId = nodeId;
+    mode->Prioriy = priority;
+    scriptModeContainerEntity.ReplaceComponent(GameComponentsLookup::LogicScriptMode, mode);
+    return {&scriptId, &nodeId};
+}
+
+} // namespace Vorek::Logic
