@@ -39,6 +39,20 @@ bool EntityLogicScriptConfig::CloneScriptLogic(std::string& scriptName,
     }
 }
 
+const std::shared_ptr<EntityScriptLogicRuntime>& EntityLogicScriptConfig::SharedScriptLogicRuntime()
+{
+    CollectComponentModifiers();
+    bool same = shared_ != nullptr && sharedScript_ == Script.get() && sharedSources_.size() == ComponentBasedLogic.size();
+    for (std::size_t i = 0; same && i < ComponentBasedLogic.size(); ++i)
+        same = sharedSources_[i] == ComponentBasedLogic[i].get();
+    if (same) return shared_;
+    shared_ = GetEntityScriptLogicRuntime();
+    sharedScript_ = Script.get();
+    sharedSources_.clear();
+    for (const auto& modifier : ComponentBasedLogic) sharedSources_.push_back(modifier.get());
+    return shared_;
+}
+
 void InscriptionScriptLogic::CollectComponentModifiers()
 {
     ComponentBasedLogic.clear();

@@ -29,11 +29,24 @@ public:
     // appended to `modifiers`, for a caller that hands them on at once. False (the
     // information line logged, `modifiers` as it was) when the asset cannot give them.
     bool CloneScriptLogic(std::string& scriptName, std::vector<std::shared_ptr<EntityComponentsModifier>>& modifiers);
+    // A runtime of the asset's logic for entities to share, as the entities attached
+    // from one runtime share its modifiers: made by GetEntityScriptLogicRuntime at the
+    // first call and kept while the asset holds the same script and modifier objects
+    // (a call after either changed makes it anew). Null, and the information line
+    // logged at every call, while the asset cannot give one. Its holders only read it;
+    // whoever changes a runtime's modifiers takes one of its own.
+    const std::shared_ptr<EntityScriptLogicRuntime>& SharedScriptLogicRuntime();
 
     // The asset's own name, for messages.
     std::string name;
     std::shared_ptr<const ScriptLogicGraph> Script;
     std::vector<std::shared_ptr<EntityComponentsModifier>> ComponentBasedLogic;
+
+private:
+    std::shared_ptr<EntityScriptLogicRuntime> shared_;
+    // What the shared runtime was made from.
+    std::vector<const EntityComponentsModifier*> sharedSources_;
+    const ScriptLogicGraph* sharedScript_ = nullptr;
 };
 
 // The script of one kind of inscription, with its three phase modifiers.

@@ -102,7 +102,7 @@ LogicConfigEntity* InscriptionSpawnLogic::Build(
     std::shared_ptr<::EntityScriptLogicRuntime> runtime;
     if (const RoomsConfig* rooms = RoomsOf(contexts))
         if (InscriptionScriptLogic* logic = rooms->GetInscriptionType(LogicType))
-            runtime = logic->GetEntityScriptLogicRuntime();
+            runtime = logic->SharedScriptLogicRuntime();
     ::ActionTargetInfo target;
     target.TargetType = ::ActionTargetType::TagId;
     target.Tag = tag;

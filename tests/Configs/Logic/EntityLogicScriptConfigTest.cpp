@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace fs = std::filesystem;
 using namespace Vorek::Configs;
 
@@ -80,4 +83,54 @@ TEST_F(EntityScripts, AnEntityScriptWithoutAScriptLogsAndGivesNothing)
     asset.name = "Lonely";
     EXPECT_EQ(asset.GetEntityScriptLogicRuntime(), nullptr);
     EXPECT_TRUE(engine_.log().Contains("the asset has no Script: Lonely", Vorek::Platform::Engine::LogLevel::Info));
+}
+
+TEST_F(EntityScripts, TheSharedRuntimeIsMadeOnceAndAnewWhenTheAssetsObjectsChange)
+{
+    InscriptionScriptLogic asset;
+    asset.name = "TapInscription";
+    asset.Script = std::make_shared<ScriptLogicGraph>("TapScript");
+    auto initialize = std::make_shared<Marked<InscriptionInitializeLogicModifier>>("initialize");
+    asset.InitializeComponent = initialize;
+    asset.LogicComponent = std::make_shared<Marked<InscriptionLogicModifier>>("step");
+    asset.EndLogicModifier = std::make_shared<Marked<InscriptionEndLogicModifier>>("end");
+
+    const auto first = asset.SharedScriptLogicRuntime();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ScriptName, "TapScript");
+    ASSERT_EQ(first->Modifiers->size(), 3u);
+    EXPECT_EQ(dynamic_cast<const Marked<InscriptionInitializeLogicModifier>*>((*first->Modifiers)[0].get())->original,
+              initialize.get())
+        << "clones, never the asset's own objects";
+    EXPECT_EQ(asset.SharedScriptLogicRuntime(), first);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        const char* script;
+        const char* endMark;
+    };
+    const std::vector<Change> changes = {
+        {"an end modifier of its own",
+         [&] { asset.EndLogicModifier = std::make_shared<Marked<InscriptionEndLogicModifier>>("other end"); },
+         "TapScript", "other end"},
+        {"another script", [&] { asset.Script = std::make_shared<ScriptLogicGraph>("OtherScript"); }, "OtherScript",
+         "other end"},
+    };
+    auto previous = first;
+    for (const Change& change : changes) {
+        change.apply();
+        const auto made = asset.SharedScriptLogicRuntime();
+        ASSERT_NE(made, nullptr) << change.what;
+        EXPECT_NE(made, previous) << change.what;
+        EXPECT_EQ(made->ScriptName, change.script) << change.what;
+        EXPECT_EQ(MarkOf<InscriptionEndLogicModifier>((*made->Modifiers)[2]), change.endMark) << change.what;
+        EXPECT_EQ(asset.SharedScriptLogicRuntime(), made) << change.what;
+        previous = made;
+    }
+    EXPECT_EQ(first->ScriptName, "TapScript") << "a holder of the first runtime keeps it as it was";
+
+    asset.Script.reset();
+    EXPECT_EQ(asset.SharedScriptLogicRuntime(), nullptr);
+    EXPECT_TRUE(engine_.log().Contains("the asset has no Script: TapInscription", Vorek::Platform::Engine::LogLevel::Info));
 }

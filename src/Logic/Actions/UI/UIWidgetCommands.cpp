@@ -96,14 +96,17 @@ void ShowHudTextWithLogicAction::ExecuteCommand(Contexts& contexts, LogicConfigE
     const Configs::RoomsConfig* rooms = RoomsOf(contexts);
     Configs::InscriptionScriptLogic* logic = rooms != nullptr ? rooms->GetInscriptionType(scriptType) : nullptr;
     if (logic == nullptr) return;
+    // The priorities' tables never change: read once.
+    static const int userPriority =
+        Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object);
+    static const int priority = Constants::LogicReactionsPriority::GetScriptGraphPriority(::ScriptGraphPriority::Default);
     ::ActionTargetInfo target;
     target.TargetType = ::ActionTargetType::TagId;
     target.Tag = tagId;
     Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
         contexts, target, *logic,
         commandContainer.hasActionsExecutionProcessDataId() ? commandContainer.actionsExecutionProcessDataId().Value : 0,
-        Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
-        Constants::LogicReactionsPriority::GetScriptGraphPriority(::ScriptGraphPriority::Default),
+        userPriority, priority,
         commandContainer.hasTriggeredObjectId() ? commandContainer.triggeredObjectId().Value : 0,
         commandContainer.hasExecuteActionsSystemHashCode() ? commandContainer.executeActionsSystemHashCode().HashCode
                                                            : 0);

@@ -56,20 +56,8 @@ bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, const A
                                                      int graphUserPriority, int graphPriority,
                                                      std::uint64_t triggeredObjectId, int systemHash)
 {
-    // The list is kept between calls, and taken out while in use, so that a call
-    // made from within a modifier gets a list of its own.
-    thread_local std::vector<std::shared_ptr<EntityComponentsModifier>> spare;
-    std::vector<std::shared_ptr<EntityComponentsModifier>> modifiers = std::move(spare);
-    modifiers.clear();
-    std::string scriptName;
-    const bool cloned = scriptLogic.CloneScriptLogic(scriptName, modifiers);
-    const bool attached = Attach(contexts, targetInfo, cloned ? &scriptName : nullptr, modifiers,
-                                 actionsExecutionProcessDataId, graphUserPriority, graphPriority, triggeredObjectId,
-                                 systemHash);
-    // The entity holds what it kept of the clones; the list keeps none of them.
-    modifiers.clear();
-    spare = std::move(modifiers);
-    return attached;
+    return ExecuteAction(contexts, targetInfo, scriptLogic.SharedScriptLogicRuntime(), actionsExecutionProcessDataId,
+                         graphUserPriority, graphPriority, triggeredObjectId, systemHash);
 }
 
 bool SetEntityLogicScriptActionSystem::Attach(Contexts& contexts, const ActionTargetInfo& targetInfo,

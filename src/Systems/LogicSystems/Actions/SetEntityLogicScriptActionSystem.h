@@ -42,9 +42,9 @@ public:
                               const std::shared_ptr<EntityScriptLogicRuntime>& scriptLogic,
                               std::uint64_t actionsExecutionProcessDataId, int graphUserPriority, int graphPriority,
                               std::uint64_t triggeredObjectId, int systemHash);
-    // The same for the asset's script logic (EntityLogicScriptConfig::CloneScriptLogic),
-    // the clones handed to the entity without a runtime around them; an asset that
-    // cannot give its logic counts as a missing runtime.
+    // The same for the asset's script logic, through the runtime the asset keeps for
+    // its entities to share (EntityLogicScriptConfig::SharedScriptLogicRuntime); an
+    // asset that cannot give its logic counts as a missing runtime.
     static bool ExecuteAction(Contexts& contexts, const ActionTargetInfo& targetInfo,
                               Configs::EntityLogicScriptConfig& scriptLogic, std::uint64_t actionsExecutionProcessDataId,
                               int graphUserPriority, int graphPriority, std::uint64_t triggeredObjectId,

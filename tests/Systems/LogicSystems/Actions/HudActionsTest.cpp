@@ -323,6 +323,60 @@ TEST_F(HudActionsTest, ClearingHudTextsDestructsOnlyThemAndFreesTheirTagsAtOnce)
     EXPECT_EQ(InfoLines().size(), linesBefore);
 }
 
+TEST_F(HudActionsTest, EveryClearOfAFrameTakesWhatTheEarlierOnesLeftAndFlagsInTheHudsOrder)
+{
+    GameContext& game = *world.contexts.game;
+    const auto text = [&](const std::string& tag) -> GameEntity& {
+        return ShowHudTextActionSystem::CreateHudText(world.contexts, "hello", false, tag, "", tag + "-mark");
+    };
+    const auto flaggedOrder = [&](const std::vector<GameEntity*>& texts) {
+        std::vector<std::size_t> order;
+        for (GameEntity* flagged : game.GetGroup(GameMatcher::Destructed()).GetEntities())
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                if (texts[i] == flagged) order.push_back(i);
+        return order;
+    };
+    struct Case {
+        const char* what;
+        // Before the clear: the texts made (by tag), and of them the ones flagged
+        // already, each keeping its Tag and/or ActionProcessingTag or neither.
+        std::vector<std::string> made;
+        std::vector<std::pair<std::size_t, std::pair<bool, bool>>> flagged;
+    };
+    const std::vector<Case> cases = {
+        {"none live", {"a"}, {{0, {false, false}}}},
+        {"one live after a cleared one", {"a", "b"}, {{0, {false, false}}}},
+        {"several live, the first one cleared", {"a", "b", "c"}, {{0, {false, false}}}},
+        {"a flagged one keeping its tag", {"a", "b"}, {{0, {true, false}}}},
+        {"a flagged one keeping its processing tag", {"a", "b", "c"}, {{1, {false, true}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameEntity* old : game.GetGroup(GameMatcher::UIText()).GetEntities()) old->Destroy();
+        std::vector<GameEntity*> texts;
+        for (const std::string& tag : c.made) texts.push_back(&text(tag));
+        for (const auto& [at, kept] : c.flagged) {
+            texts[at]->isDestructed(true);
+            if (!kept.first) texts[at]->RemoveTag();
+            if (!kept.second) texts[at]->RemoveActionProcessingTag();
+        }
+        ClearHudAnimationActionSystem::ExecuteAction(world.contexts);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(texts[i]->isDestructed()) << c.made[i];
+            EXPECT_FALSE(texts[i]->hasTag()) << c.made[i];
+            EXPECT_FALSE(texts[i]->hasActionProcessingTag()) << c.made[i];
+        }
+        std::vector<std::size_t> expected;
+        for (const auto& [at, kept] : c.flagged) expected.push_back(at);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (std::find(expected.begin(), expected.end(), i) == expected.end()) expected.push_back(i);
+        EXPECT_EQ(flaggedOrder(texts), expected) << "flagged in the order the texts were shown";
+        // A later clear of the frame finds nothing left to do and changes nothing.
+        ClearHudAnimationActionSystem::ExecuteAction(world.contexts);
+        EXPECT_EQ(flaggedOrder(texts), expected);
+    }
+}
+
 TEST_F(HudActionsTest, AClearHudAnimationCommandClearsTheHudTextsInItsPass)
 {
     const std::uint64_t id =
