@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -152,8 +153,13 @@ public:
     const EntitySet<E>& GetEntities(const K& key) const
     {
         static const EntitySet<E> none;
-        const auto found = index_.find(key);
-        return found == index_.end() ? none : found->second;
+        if constexpr (flat) {
+            EntitySet<E>* const found = index_.Find(key);
+            return found == nullptr ? none : *found;
+        } else {
+            const auto found = index_.find(key);
+            return found == index_.end() ? none : found->second;
+        }
     }
     // The number of keys that have a set.
     std::size_t keyCount() const { return index_.size(); }
@@ -174,16 +180,32 @@ protected:
     }
     void Clear() override
     {
-        for (auto& [key, set] : index_) {
+        const auto empty = [this](EntitySet<E>& set) {
             for (E* entity : set) places_[static_cast<std::size_t>(entity->slot())].set = nullptr;
             set.slots_.clear();
             set.count_ = 0;
             set.first_ = 0;
+        };
+        if constexpr (flat) {
+            for (const auto& made : sets_)
+                if (made->keyed) empty(made->set);
+        } else {
+            for (auto& entry : index_) empty(entry.second);
         }
         emptySets_ = index_.size();
     }
 
 private:
+    // Integer and enum keys map to their sets in a flat table; the sets themselves
+    // are made one by one, so each stays where it is.
+    static constexpr bool flat = std::is_integral_v<K> || std::is_enum_v<K>;
+    struct Made {
+        EntitySet<E> set;
+        K key{};
+        bool keyed = false;
+    };
+    using Map = std::unordered_map<K, EntitySet<E>>;
+
     struct Place {
         EntitySet<E>* set = nullptr;
         std::size_t at = 0;
@@ -191,13 +213,19 @@ private:
 
     void Join(E& typed, const K& key)
     {
-        auto found = index_.find(key);
-        if (found == index_.end()) {
+        EntitySet<E>* found = nullptr;
+        if constexpr (flat) {
+            found = index_.Find(key);
+        } else {
+            const auto at = index_.find(key);
+            if (at != index_.end()) found = &at->second;
+        }
+        if (found == nullptr) {
             SweepEmptySets();
-            found = NewSet(key);
+            found = &NewSet(key);
             ++emptySets_;
         }
-        EntitySet<E>& set = found->second;
+        EntitySet<E>& set = *found;
         Place& place = PlaceOf(typed);
         if (place.set == &set) return; // a replace that kept the key
         if (place.set != nullptr) Leave(typed);
@@ -244,21 +272,45 @@ private:
     void SweepEmptySets()
     {
         if (emptySets_ < 64 || emptySets_ <= index_.size() - emptySets_) return;
-        for (auto it = index_.begin(); it != index_.end();) {
-            const auto next = std::next(it);
-            if (it->second.count_ == 0) spare_.push_back(index_.extract(it));
-            it = next;
+        if constexpr (flat) {
+            for (const auto& made : sets_) {
+                if (!made->keyed || made->set.count_ != 0) continue;
+                index_.Erase(made->key);
+                made->keyed = false;
+                spare_.push_back(made.get());
+            }
+        } else {
+            for (auto it = index_.begin(); it != index_.end();) {
+                const auto next = std::next(it);
+                if (it->second.count_ == 0) spare_.push_back(index_.extract(it));
+                it = next;
+            }
         }
         emptySets_ = 0;
     }
 
-    typename std::unordered_map<K, EntitySet<E>>::iterator NewSet(const K& key)
+    // A set for a key that has none, a spare one if there is.
+    EntitySet<E>& NewSet(const K& key)
     {
-        if (spare_.empty()) return index_.try_emplace(key).first;
-        auto node = std::move(spare_.back());
-        spare_.pop_back();
-        node.key() = key;
-        return index_.insert(std::move(node)).position;
+        if constexpr (flat) {
+            Made* made = nullptr;
+            if (spare_.empty()) {
+                made = sets_.emplace_back(std::make_unique<Made>()).get();
+            } else {
+                made = spare_.back();
+                spare_.pop_back();
+            }
+            made->key = key;
+            made->keyed = true;
+            index_.TryInsert(key, &made->set);
+            return made->set;
+        } else {
+            if (spare_.empty()) return index_.try_emplace(key).first->second;
+            auto node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = key;
+            return index_.insert(std::move(node)).position->second;
+        }
     }
 
     void Compact(EntitySet<E>& set)
@@ -277,10 +329,12 @@ private:
     }
 
     KeySource<E, K> key_;
-    // Node-based, so a key's set stays where it is while keys are added.
-    std::unordered_map<K, EntitySet<E>> index_;
+    // Each key's set; either way a set stays where it is while keys are added.
+    std::conditional_t<flat, Core::FlatKeyMap<K, EntitySet<E>*>, Map> index_;
+    // Every set made, keyed or spare (integer and enum keys).
+    std::vector<std::unique_ptr<Made>> sets_;
     // The empty sets taken from their keys, for later keys.
-    std::vector<typename std::unordered_map<K, EntitySet<E>>::node_type> spare_;
+    std::conditional_t<flat, std::vector<Made*>, std::vector<typename Map::node_type>> spare_;
     // How many of the sets are empty.
     std::size_t emptySets_ = 0;
     // Where each entity of the group sits, by entity slot: one key per entity.
