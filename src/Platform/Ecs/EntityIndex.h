@@ -36,6 +36,13 @@ std::string KeyToString(const K& key)
 class AbstractEntityIndex {
 public:
     AbstractEntityIndex(std::string name, GroupBase& group) : name_(std::move(name)), group_(group) {}
+    // The group's events call `added` and `removed` with the index (the final index
+    // hands its own, which reach its handlers without a virtual call).
+    AbstractEntityIndex(std::string name, GroupBase& group, GroupBase::ChangeEvent::Call added,
+                        GroupBase::ChangeEvent::Call removed)
+        : name_(std::move(name)), group_(group), added_(added), removed_(removed)
+    {
+    }
     // Derived indices deactivate in their own destructor, while Clear still reaches them.
     virtual ~AbstractEntityIndex() = default;
     AbstractEntityIndex(const AbstractEntityIndex&) = delete;
@@ -47,8 +54,8 @@ public:
     {
         if (active_) return;
         active_ = true;
-        addedToken_ = group_.OnEntityAdded.Add(&Added, this);
-        removedToken_ = group_.OnEntityRemoved.Add(&Removed, this);
+        addedToken_ = group_.OnEntityAdded.Add(added_, this);
+        removedToken_ = group_.OnEntityRemoved.Add(removed_, this);
         const auto members = group_.Snapshot();
         try {
             for (Entity* entity : *members) OnAdded(*entity, nullptr);
@@ -74,6 +81,18 @@ protected:
     virtual void Clear() = 0;
     GroupBase& group() const { return group_; }
 
+    // The handlers of a final index: its own OnAdded and OnRemoved, called directly.
+    template <class Index>
+    static void AddedTo(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<Index*>(static_cast<AbstractEntityIndex*>(index))->Index::OnAdded(entity, component);
+    }
+    template <class Index>
+    static void RemovedFrom(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<Index*>(static_cast<AbstractEntityIndex*>(index))->Index::OnRemoved(entity, component);
+    }
+
 private:
     static void Added(void* index, GroupBase&, Entity& entity, int, IComponent* component)
     {
@@ -88,6 +107,8 @@ private:
     GroupBase& group_;
     GroupBase::ChangeEvent::Token addedToken_ = 0;
     GroupBase::ChangeEvent::Token removedToken_ = 0;
+    GroupBase::ChangeEvent::Call added_ = &Added;
+    GroupBase::ChangeEvent::Call removed_ = &Removed;
     bool active_ = false;
 };
 
@@ -137,14 +158,17 @@ private:
 // while its set was empty.
 template <class E, class K>
 class EntityIndex final : public AbstractEntityIndex {
+    using Self = EntityIndex;
+    friend class AbstractEntityIndex; // its handlers call this index's own
+
 public:
     EntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(std::move(getKey))
     {
         Activate();
     }
     EntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
-        : AbstractEntityIndex(std::move(name), group), key_(readKey)
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(readKey)
     {
         Activate();
     }
@@ -273,12 +297,15 @@ private:
     {
         if (emptySets_ < 64 || emptySets_ <= index_.size() - emptySets_) return;
         if constexpr (flat) {
+            // Every set empty (the one-pass entities all gone): the table is emptied at once.
+            const bool all = emptySets_ == index_.size();
             for (const auto& made : sets_) {
                 if (!made->keyed || made->set.count_ != 0) continue;
-                index_.Erase(made->key);
+                if (!all) index_.Erase(made->key);
                 made->keyed = false;
                 spare_.push_back(made.get());
             }
+            if (all) index_.Clear();
         } else {
             for (auto it = index_.begin(); it != index_.end();) {
                 const auto next = std::next(it);
@@ -347,14 +374,17 @@ private:
 // are reused.
 template <class E, class K>
 class PrimaryEntityIndex final : public AbstractEntityIndex {
+    using Self = PrimaryEntityIndex;
+    friend class AbstractEntityIndex; // its handlers call this index's own
+
 public:
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(std::move(getKey))
     {
         Activate();
     }
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
-        : AbstractEntityIndex(std::move(name), group), key_(readKey)
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(readKey)
     {
         Activate();
     }
