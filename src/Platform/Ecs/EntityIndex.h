@@ -211,8 +211,9 @@ protected:
             set.first_ = 0;
         };
         if constexpr (flat) {
-            for (const auto& made : sets_)
-                if (made->keyed) empty(made->set);
+            ForEachMade([&empty](Made& made) {
+                if (made.keyed) empty(made.set);
+            });
         } else {
             for (auto& entry : index_) empty(entry.second);
         }
@@ -221,7 +222,7 @@ protected:
 
 private:
     // Integer and enum keys map to their sets in a flat table; the sets themselves
-    // are made one by one, so each stays where it is.
+    // sit in blocks that are never moved, so each stays where it is.
     static constexpr bool flat = std::is_integral_v<K> || std::is_enum_v<K>;
     struct Made {
         EntitySet<E> set;
@@ -299,12 +300,12 @@ private:
         if constexpr (flat) {
             // Every set empty (the one-pass entities all gone): the table is emptied at once.
             const bool all = emptySets_ == index_.size();
-            for (const auto& made : sets_) {
-                if (!made->keyed || made->set.count_ != 0) continue;
-                if (!all) index_.Erase(made->key);
-                made->keyed = false;
-                spare_.push_back(made.get());
-            }
+            ForEachMade([this, all](Made& made) {
+                if (!made.keyed || made.set.count_ != 0) return;
+                if (!all) index_.Erase(made.key);
+                made.keyed = false;
+                spare_.push_back(&made);
+            });
             if (all) index_.Clear();
         } else {
             for (auto it = index_.begin(); it != index_.end();) {
@@ -322,7 +323,7 @@ private:
         if constexpr (flat) {
             Made* made = nullptr;
             if (spare_.empty()) {
-                made = sets_.emplace_back(std::make_unique<Made>()).get();
+                made = &MakeSet();
             } else {
                 made = spare_.back();
                 spare_.pop_back();
@@ -337,6 +338,29 @@ private:
             spare_.pop_back();
             node.key() = key;
             return index_.insert(std::move(node)).position->second;
+        }
+    }
+
+    static std::size_t BlockSize(std::size_t block) { return std::size_t{8} << block; }
+
+    Made& MakeSet()
+    {
+        std::size_t at = made_;
+        std::size_t block = 0;
+        while (at >= BlockSize(block)) at -= BlockSize(block++);
+        if (block == blocks_.size()) blocks_.push_back(std::make_unique<Made[]>(BlockSize(block)));
+        ++made_;
+        return blocks_[block][at];
+    }
+
+    template <class Use>
+    void ForEachMade(Use&& use)
+    {
+        std::size_t left = made_;
+        for (std::size_t block = 0; left > 0; ++block) {
+            const std::size_t count = std::min(left, BlockSize(block));
+            for (std::size_t at = 0; at < count; ++at) use(blocks_[block][at]);
+            left -= count;
         }
     }
 
@@ -358,8 +382,10 @@ private:
     KeySource<E, K> key_;
     // Each key's set; either way a set stays where it is while keys are added.
     std::conditional_t<flat, Core::FlatKeyMap<K, EntitySet<E>*>, Map> index_;
-    // Every set made, keyed or spare (integer and enum keys).
-    std::vector<std::unique_ptr<Made>> sets_;
+    // Every set made, keyed or spare (integer and enum keys), in blocks of 8, 16,
+    // 32 and on, so that each stays where it is; `made_` of them are in use.
+    std::vector<std::unique_ptr<Made[]>> blocks_;
+    std::size_t made_ = 0;
     // The empty sets taken from their keys, for later keys.
     std::conditional_t<flat, std::vector<Made*>, std::vector<typename Map::node_type>> spare_;
     // How many of the sets are empty.
