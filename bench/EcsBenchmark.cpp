@@ -568,4 +568,42 @@ void BM_ViewEventDispatch_3ListenersPerEntity(benchmark::State& state)
 }
 BENCHMARK(BM_ViewEventDispatch_3ListenersPerEntity)->Arg(1000);
 
+// --- 8. Entity indices ------------------------------------------------------------
+
+// The indexed adds of the reaction lookups: N entities each take an
+// EventReactionLoockup (three multi-valued indices: a reaction id shared by two
+// lookups, one of 50 tracked ids, one of 8 component indices) and an UnsavableId
+// (a primary index), then are destroyed. Ids are handed out afresh every round, as
+// in play, so keys used once come and go. One item is one entity's two adds and
+// its destroy with their index work.
+void BM_IndexedAddsAndDestroy_ReactionLookups(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    Contexts contexts;
+    GameContext& game = *contexts.game;
+    std::vector<GameEntity*> entities;
+    entities.reserve(static_cast<std::size_t>(n));
+    std::uint64_t nextId = 1;
+    const auto round = [&] {
+        for (int i = 0; i < n; ++i) {
+            GameEntity& entity = game.CreateEntity();
+            entity.AddEventReactionLoockup(nextId + static_cast<std::uint64_t>(i / 2),
+                                           static_cast<std::uint64_t>(1 + i % 50), i % 8);
+            entity.AddUnsavableId(nextId + static_cast<std::uint64_t>(n + i));
+            entities.push_back(&entity);
+        }
+        nextId += 2 * static_cast<std::uint64_t>(n);
+        for (GameEntity* entity : entities) entity->Destroy();
+        entities.clear();
+    };
+    round();
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) round();
+    meter.End();
+    benchmark::DoNotOptimize(nextId);
+    Report(state, n, meter);
+}
+BENCHMARK(BM_IndexedAddsAndDestroy_ReactionLookups)->Arg(200)->Arg(5000);
+
 } // namespace

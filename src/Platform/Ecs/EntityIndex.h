@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -35,6 +36,13 @@ std::string KeyToString(const K& key)
 class AbstractEntityIndex {
 public:
     AbstractEntityIndex(std::string name, GroupBase& group) : name_(std::move(name)), group_(group) {}
+    // The group's events call `added` and `removed` with the index (the final index
+    // hands its own, which reach its handlers without a virtual call).
+    AbstractEntityIndex(std::string name, GroupBase& group, GroupBase::ChangeEvent::Call added,
+                        GroupBase::ChangeEvent::Call removed)
+        : name_(std::move(name)), group_(group), added_(added), removed_(removed)
+    {
+    }
     // Derived indices deactivate in their own destructor, while Clear still reaches them.
     virtual ~AbstractEntityIndex() = default;
     AbstractEntityIndex(const AbstractEntityIndex&) = delete;
@@ -46,8 +54,8 @@ public:
     {
         if (active_) return;
         active_ = true;
-        addedToken_ = group_.OnEntityAdded.Add(&Added, this);
-        removedToken_ = group_.OnEntityRemoved.Add(&Removed, this);
+        addedToken_ = group_.OnEntityAdded.Add(added_, this);
+        removedToken_ = group_.OnEntityRemoved.Add(removed_, this);
         const auto members = group_.Snapshot();
         try {
             for (Entity* entity : *members) OnAdded(*entity, nullptr);
@@ -73,6 +81,18 @@ protected:
     virtual void Clear() = 0;
     GroupBase& group() const { return group_; }
 
+    // The handlers of a final index: its own OnAdded and OnRemoved, called directly.
+    template <class Index>
+    static void AddedTo(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<Index*>(static_cast<AbstractEntityIndex*>(index))->Index::OnAdded(entity, component);
+    }
+    template <class Index>
+    static void RemovedFrom(void* index, GroupBase&, Entity& entity, int, IComponent* component)
+    {
+        static_cast<Index*>(static_cast<AbstractEntityIndex*>(index))->Index::OnRemoved(entity, component);
+    }
+
 private:
     static void Added(void* index, GroupBase&, Entity& entity, int, IComponent* component)
     {
@@ -87,6 +107,8 @@ private:
     GroupBase& group_;
     GroupBase::ChangeEvent::Token addedToken_ = 0;
     GroupBase::ChangeEvent::Token removedToken_ = 0;
+    GroupBase::ChangeEvent::Call added_ = &Added;
+    GroupBase::ChangeEvent::Call removed_ = &Removed;
     bool active_ = false;
 };
 
@@ -136,14 +158,17 @@ private:
 // while its set was empty.
 template <class E, class K>
 class EntityIndex final : public AbstractEntityIndex {
+    using Self = EntityIndex;
+    friend class AbstractEntityIndex; // its handlers call this index's own
+
 public:
     EntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(std::move(getKey))
     {
         Activate();
     }
     EntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
-        : AbstractEntityIndex(std::move(name), group), key_(readKey)
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(readKey)
     {
         Activate();
     }
@@ -152,8 +177,13 @@ public:
     const EntitySet<E>& GetEntities(const K& key) const
     {
         static const EntitySet<E> none;
-        const auto found = index_.find(key);
-        return found == index_.end() ? none : found->second;
+        if constexpr (flat) {
+            EntitySet<E>* const found = index_.Find(key);
+            return found == nullptr ? none : *found;
+        } else {
+            const auto found = index_.find(key);
+            return found == index_.end() ? none : found->second;
+        }
     }
     // The number of keys that have a set.
     std::size_t keyCount() const { return index_.size(); }
@@ -174,16 +204,33 @@ protected:
     }
     void Clear() override
     {
-        for (auto& [key, set] : index_) {
+        const auto empty = [this](EntitySet<E>& set) {
             for (E* entity : set) places_[static_cast<std::size_t>(entity->slot())].set = nullptr;
             set.slots_.clear();
             set.count_ = 0;
             set.first_ = 0;
+        };
+        if constexpr (flat) {
+            ForEachMade([&empty](Made& made) {
+                if (made.keyed) empty(made.set);
+            });
+        } else {
+            for (auto& entry : index_) empty(entry.second);
         }
         emptySets_ = index_.size();
     }
 
 private:
+    // Integer and enum keys map to their sets in a flat table; the sets themselves
+    // sit in blocks that are never moved, so each stays where it is.
+    static constexpr bool flat = std::is_integral_v<K> || std::is_enum_v<K>;
+    struct Made {
+        EntitySet<E> set;
+        K key{};
+        bool keyed = false;
+    };
+    using Map = std::unordered_map<K, EntitySet<E>>;
+
     struct Place {
         EntitySet<E>* set = nullptr;
         std::size_t at = 0;
@@ -191,13 +238,19 @@ private:
 
     void Join(E& typed, const K& key)
     {
-        auto found = index_.find(key);
-        if (found == index_.end()) {
+        EntitySet<E>* found = nullptr;
+        if constexpr (flat) {
+            found = index_.Find(key);
+        } else {
+            const auto at = index_.find(key);
+            if (at != index_.end()) found = &at->second;
+        }
+        if (found == nullptr) {
             SweepEmptySets();
-            found = NewSet(key);
+            found = &NewSet(key);
             ++emptySets_;
         }
-        EntitySet<E>& set = found->second;
+        EntitySet<E>& set = *found;
         Place& place = PlaceOf(typed);
         if (place.set == &set) return; // a replace that kept the key
         if (place.set != nullptr) Leave(typed);
@@ -244,21 +297,71 @@ private:
     void SweepEmptySets()
     {
         if (emptySets_ < 64 || emptySets_ <= index_.size() - emptySets_) return;
-        for (auto it = index_.begin(); it != index_.end();) {
-            const auto next = std::next(it);
-            if (it->second.count_ == 0) spare_.push_back(index_.extract(it));
-            it = next;
+        if constexpr (flat) {
+            // Every set empty (the one-pass entities all gone): the table is emptied at once.
+            const bool all = emptySets_ == index_.size();
+            ForEachMade([this, all](Made& made) {
+                if (!made.keyed || made.set.count_ != 0) return;
+                if (!all) index_.Erase(made.key);
+                made.keyed = false;
+                spare_.push_back(&made);
+            });
+            if (all) index_.Clear();
+        } else {
+            for (auto it = index_.begin(); it != index_.end();) {
+                const auto next = std::next(it);
+                if (it->second.count_ == 0) spare_.push_back(index_.extract(it));
+                it = next;
+            }
         }
         emptySets_ = 0;
     }
 
-    typename std::unordered_map<K, EntitySet<E>>::iterator NewSet(const K& key)
+    // A set for a key that has none, a spare one if there is.
+    EntitySet<E>& NewSet(const K& key)
     {
-        if (spare_.empty()) return index_.try_emplace(key).first;
-        auto node = std::move(spare_.back());
-        spare_.pop_back();
-        node.key() = key;
-        return index_.insert(std::move(node)).position;
+        if constexpr (flat) {
+            Made* made = nullptr;
+            if (spare_.empty()) {
+                made = &MakeSet();
+            } else {
+                made = spare_.back();
+                spare_.pop_back();
+            }
+            made->key = key;
+            made->keyed = true;
+            index_.TryInsert(key, &made->set);
+            return made->set;
+        } else {
+            if (spare_.empty()) return index_.try_emplace(key).first->second;
+            auto node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = key;
+            return index_.insert(std::move(node)).position->second;
+        }
+    }
+
+    static std::size_t BlockSize(std::size_t block) { return std::size_t{8} << block; }
+
+    Made& MakeSet()
+    {
+        std::size_t at = made_;
+        std::size_t block = 0;
+        while (at >= BlockSize(block)) at -= BlockSize(block++);
+        if (block == blocks_.size()) blocks_.push_back(std::make_unique<Made[]>(BlockSize(block)));
+        ++made_;
+        return blocks_[block][at];
+    }
+
+    template <class Use>
+    void ForEachMade(Use&& use)
+    {
+        std::size_t left = made_;
+        for (std::size_t block = 0; left > 0; ++block) {
+            const std::size_t count = std::min(left, BlockSize(block));
+            for (std::size_t at = 0; at < count; ++at) use(blocks_[block][at]);
+            left -= count;
+        }
     }
 
     void Compact(EntitySet<E>& set)
@@ -277,10 +380,14 @@ private:
     }
 
     KeySource<E, K> key_;
-    // Node-based, so a key's set stays where it is while keys are added.
-    std::unordered_map<K, EntitySet<E>> index_;
+    // Each key's set; either way a set stays where it is while keys are added.
+    std::conditional_t<flat, Core::FlatKeyMap<K, EntitySet<E>*>, Map> index_;
+    // Every set made, keyed or spare (integer and enum keys), in blocks of 8, 16,
+    // 32 and on, so that each stays where it is; `made_` of them are in use.
+    std::vector<std::unique_ptr<Made[]>> blocks_;
+    std::size_t made_ = 0;
     // The empty sets taken from their keys, for later keys.
-    std::vector<typename std::unordered_map<K, EntitySet<E>>::node_type> spare_;
+    std::conditional_t<flat, std::vector<Made*>, std::vector<typename Map::node_type>> spare_;
     // How many of the sets are empty.
     std::size_t emptySets_ = 0;
     // Where each entity of the group sits, by entity slot: one key per entity.
@@ -293,14 +400,17 @@ private:
 // are reused.
 template <class E, class K>
 class PrimaryEntityIndex final : public AbstractEntityIndex {
+    using Self = PrimaryEntityIndex;
+    friend class AbstractEntityIndex; // its handlers call this index's own
+
 public:
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyGetter<E, K> getKey)
-        : AbstractEntityIndex(std::move(name), group), key_(std::move(getKey))
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(std::move(getKey))
     {
         Activate();
     }
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyReader<E, K> readKey)
-        : AbstractEntityIndex(std::move(name), group), key_(readKey)
+        : AbstractEntityIndex(std::move(name), group, &AddedTo<Self>, &RemovedFrom<Self>), key_(readKey)
     {
         Activate();
     }

@@ -503,5 +503,50 @@ TEST_F(EntityIndexTest, HeldEmptySetStaysReadableWhileEmptySetsAreDropped)
     EXPECT_EQ(multi.GetEntities("held"), std::vector<TestEntity*>{&back});
 }
 
+// The same under integer keys, which map to their sets in a flat table: one-pass ids
+// do not grow the index, a held empty set stays readable, a key that kept its
+// entities keeps them in their order through the drops, and an index rebuilt from
+// the group finds every present key again.
+TEST_F(EntityIndexTest, IntegerKeysUsedOnceDoNotGrowTheIndexAndHeldSetsStayReadable)
+{
+    EntityIndex<TestEntity, std::uint64_t> multi("multi", context.GetGroup(AllOf<Id>()), ReadOf<Id>());
+    const auto make = [this](std::uint64_t id) -> TestEntity& {
+        auto& entity = context.CreateEntity();
+        entity.Add<Id>(id);
+        return entity;
+    };
+    auto& kept = make(1);
+    auto& leaving = make(2);
+    auto& keptToo = make(1);
+    const auto& held = multi.GetEntities(2);
+    leaving.Destroy();
+    std::set<const EntitySet<TestEntity>*> sets{&held};
+    for (std::uint64_t id = 1000; id < 11000; ++id) {
+        auto& passing = make(id);
+        auto& second = make(id);
+        const auto& set = multi.GetEntities(id);
+        ASSERT_EQ(set, (std::vector<TestEntity*>{&passing, &second})) << id;
+        sets.insert(&set);
+        passing.Destroy();
+        second.Destroy();
+        ASSERT_TRUE(held.empty()) << id;
+    }
+    EXPECT_LT(multi.keyCount(), 200u);
+    EXPECT_LT(sets.size(), 200u);
+    EXPECT_EQ(multi.GetEntities(1), (std::vector<TestEntity*>{&kept, &keptToo}));
+    auto& back = make(2);
+    auto& again = make(1003);
+    EXPECT_EQ(multi.GetEntities(2), std::vector<TestEntity*>{&back});
+    EXPECT_EQ(multi.GetEntities(1003), std::vector<TestEntity*>{&again});
+
+    multi.Deactivate();
+    EXPECT_TRUE(multi.GetEntities(1).empty());
+    EXPECT_TRUE(multi.GetEntities(2).empty());
+    multi.Activate();
+    EXPECT_EQ(multi.GetEntities(1).size(), 2u);
+    EXPECT_EQ(multi.GetEntities(2), std::vector<TestEntity*>{&back});
+    EXPECT_EQ(multi.GetEntities(1003), std::vector<TestEntity*>{&again});
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
