@@ -397,16 +397,17 @@ namespace {
 
 } // namespace
 
-void ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
+bool ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
 {
     // Settling the one group settles them all.
     const IndexGroup& entry = groupsForIndex_[static_cast<std::size_t>(index)].front();
     const GroupBase::Change change = Settle(entry, entity, added);
-    if (change != GroupBase::Change::None && Hears(*entry.group, change))
-        entry.group->Raise(change, entity, index, component);
+    if (change == GroupBase::Change::None || !Hears(*entry.group, change)) return false;
+    entry.group->Raise(change, entity, index, component);
+    return true;
 }
 
-void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
+bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
@@ -471,7 +472,7 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
             for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1)
                 settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
-    if (!heard) return;
+    if (!heard) return false;
     // Every group that changed raises its event, even after a handler threw (a
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
@@ -485,6 +486,7 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
         }
     }
     if (failure) std::rethrow_exception(failure);
+    return true;
 }
 
 void ContextBase::ReplacedAfterFailure(std::size_t from, Entity& entity, int index, IComponent* previous,

@@ -127,8 +127,10 @@ private:
         else
             SettleGroups(entity, index, component, added);
     }
-    void SettleGroup(Entity& entity, int index, IComponent* component, bool added);
-    void SettleGroups(Entity& entity, int index, IComponent* component, bool added);
+    // Both say whether a group raised an event (so a handler may have run and changed
+    // the entity); without one, only group membership changed.
+    bool SettleGroup(Entity& entity, int index, IComponent* component, bool added);
+    bool SettleGroups(Entity& entity, int index, IComponent* component, bool added);
     // A handler of a replace threw at the group before `from`: raises the replace on
     // the groups from there, gives the replaced object to the pool and rethrows the
     // first exception. Called from the handler of that exception.
