@@ -261,13 +261,22 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
         return std::binary_search(part.begin(), part.end(), index);
     };
     const bool leavesSurely = reach == Reach::JoinOnRemove || (reach == Reach::JoinOnAdd && in(matcher.allOfIndices()));
-    IndexGroup entry{&group, reach, leavesSurely, 0, 0, 0};
+    IndexGroup entry{&group, reach, leavesSurely, false, 0, 0, 0};
     const auto all = other(matcher.allOfIndices());
     const auto none = other(matcher.noneOfIndices());
-    if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) return entry;
+    const bool surelyIfWithin = leavesSurely && matcher.anyOfIndices().empty();
+    if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) {
+        entry.joinsSurely = surelyIfWithin;
+        return entry;
+    }
     const int first = all != matcher.allOfIndices().end() ? *all : *none;
     const auto word = static_cast<std::size_t>(first) / 64;
     entry.word = static_cast<std::uint32_t>(word);
+    const auto within = [index, word](const std::vector<int>& part) {
+        return std::all_of(part.begin(), part.end(),
+                           [index, word](int i) { return i == index || static_cast<std::size_t>(i) / 64 == word; });
+    };
+    entry.joinsSurely = surelyIfWithin && within(matcher.allOfIndices()) && within(matcher.noneOfIndices());
     const auto bits = [index, word](const std::vector<int>& part) {
         std::uint64_t mask = 0;
         for (int i : part)
@@ -377,9 +386,10 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     if (entry.Unmoved(entity)) return GroupBase::Change::None;
     GroupBase& group = *entry.group;
     if (entry.reach == Reach::Both) return group.HandleEntity(entity);
-    if ((entry.reach == Reach::JoinOnAdd) == added)
-        return group.matcher_.Matches(entity) && group.entities_.Add(entity) ? GroupBase::Change::Added
-                                                                             : GroupBase::Change::None;
+    if ((entry.reach == Reach::JoinOnAdd) == added) {
+        if (!entry.joinsSurely && !group.matcher_.Matches(entity)) return GroupBase::Change::None;
+        return group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
+    }
     if (!entry.leavesSurely && (!group.entities_.Contains(entity) || group.matcher_.Matches(entity)))
         return GroupBase::Change::None;
     return group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;

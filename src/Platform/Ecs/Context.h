@@ -187,6 +187,11 @@ private:
         // change that can only take the entity out (a remove, an add) takes every
         // member out, and the entry settles it without asking the matcher.
         bool leavesSurely;
+        // The word below holds the whole matcher besides the index (no any-of part,
+        // every other index in `word`), and the index stands in the all-of part or in
+        // the none-of part alone: an entity the word does not leave out matches after
+        // the change that can only bring it in, and joins without asking the matcher.
+        bool joinsSurely;
         std::uint32_t word;
         std::uint64_t required;
         std::uint64_t forbidden;
