@@ -261,13 +261,22 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
         return std::binary_search(part.begin(), part.end(), index);
     };
     const bool leavesSurely = reach == Reach::JoinOnRemove || (reach == Reach::JoinOnAdd && in(matcher.allOfIndices()));
-    IndexGroup entry{&group, reach, leavesSurely, 0, 0, 0};
+    IndexGroup entry{&group, reach, leavesSurely, false, 0, 0, 0};
     const auto all = other(matcher.allOfIndices());
     const auto none = other(matcher.noneOfIndices());
-    if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) return entry;
+    const bool surelyIfWithin = leavesSurely && matcher.anyOfIndices().empty();
+    if (all == matcher.allOfIndices().end() && none == matcher.noneOfIndices().end()) {
+        entry.joinsSurely = surelyIfWithin;
+        return entry;
+    }
     const int first = all != matcher.allOfIndices().end() ? *all : *none;
     const auto word = static_cast<std::size_t>(first) / 64;
     entry.word = static_cast<std::uint32_t>(word);
+    const auto within = [index, word](const std::vector<int>& part) {
+        return std::all_of(part.begin(), part.end(),
+                           [index, word](int i) { return i == index || static_cast<std::size_t>(i) / 64 == word; });
+    };
+    entry.joinsSurely = surelyIfWithin && within(matcher.allOfIndices()) && within(matcher.noneOfIndices());
     const auto bits = [index, word](const std::vector<int>& part) {
         std::uint64_t mask = 0;
         for (int i : part)
@@ -377,9 +386,10 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
     if (entry.Unmoved(entity)) return GroupBase::Change::None;
     GroupBase& group = *entry.group;
     if (entry.reach == Reach::Both) return group.HandleEntity(entity);
-    if ((entry.reach == Reach::JoinOnAdd) == added)
-        return group.matcher_.Matches(entity) && group.entities_.Add(entity) ? GroupBase::Change::Added
-                                                                             : GroupBase::Change::None;
+    if ((entry.reach == Reach::JoinOnAdd) == added) {
+        if (!entry.joinsSurely && !group.matcher_.Matches(entity)) return GroupBase::Change::None;
+        return group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
+    }
     if (!entry.leavesSurely && (!group.entities_.Contains(entity) || group.matcher_.Matches(entity)))
         return GroupBase::Change::None;
     return group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
@@ -397,16 +407,17 @@ namespace {
 
 } // namespace
 
-void ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
+bool ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
 {
     // Settling the one group settles them all.
     const IndexGroup& entry = groupsForIndex_[static_cast<std::size_t>(index)].front();
     const GroupBase::Change change = Settle(entry, entity, added);
-    if (change != GroupBase::Change::None && Hears(*entry.group, change))
-        entry.group->Raise(change, entity, index, component);
+    if (change == GroupBase::Change::None || !Hears(*entry.group, change)) return false;
+    entry.group->Raise(change, entity, index, component);
+    return true;
 }
 
-void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
+bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
 {
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
@@ -471,7 +482,7 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
             for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1)
                 settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
-    if (!heard) return;
+    if (!heard) return false;
     // Every group that changed raises its event, even after a handler threw (a
     // primary index refusing a taken key): the first exception follows at the end.
     std::exception_ptr failure;
@@ -485,6 +496,7 @@ void ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
         }
     }
     if (failure) std::rethrow_exception(failure);
+    return true;
 }
 
 void ContextBase::ReplacedAfterFailure(std::size_t from, Entity& entity, int index, IComponent* previous,

@@ -127,8 +127,10 @@ private:
         else
             SettleGroups(entity, index, component, added);
     }
-    void SettleGroup(Entity& entity, int index, IComponent* component, bool added);
-    void SettleGroups(Entity& entity, int index, IComponent* component, bool added);
+    // Both say whether a group raised an event (so a handler may have run and changed
+    // the entity); without one, only group membership changed.
+    bool SettleGroup(Entity& entity, int index, IComponent* component, bool added);
+    bool SettleGroups(Entity& entity, int index, IComponent* component, bool added);
     // A handler of a replace threw at the group before `from`: raises the replace on
     // the groups from there, gives the replaced object to the pool and rethrows the
     // first exception. Called from the handler of that exception.
@@ -185,6 +187,11 @@ private:
         // change that can only take the entity out (a remove, an add) takes every
         // member out, and the entry settles it without asking the matcher.
         bool leavesSurely;
+        // The word below holds the whole matcher besides the index (no any-of part,
+        // every other index in `word`), and the index stands in the all-of part or in
+        // the none-of part alone: an entity the word does not leave out matches after
+        // the change that can only bring it in, and joins without asking the matcher.
+        bool joinsSurely;
         std::uint32_t word;
         std::uint64_t required;
         std::uint64_t forbidden;

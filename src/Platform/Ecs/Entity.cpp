@@ -506,7 +506,8 @@ void Entity::RemoveAllComponents()
         from = (word + 1) * 64;
         // The held components of the word in turn, from the bits read: nothing but
         // the walk changes them until a change raises something, and after that the
-        // word is read again (a handler may have added or removed components).
+        // word is read again (a handler may have added or removed components). A
+        // settle that moved groups without raising anything keeps the walk on the bits.
         while (bits != 0) {
             const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             bits &= bits - 1;
@@ -520,15 +521,15 @@ void Entity::RemoveAllComponents()
                 column.pool().push_back(previous);
                 continue;
             }
+            bool raised = true;
             try {
-                if (groups.size() == 1)
-                    context.SettleGroup(*this, static_cast<int>(i), previous, false);
-                else
-                    context.SettleGroups(*this, static_cast<int>(i), previous, false);
+                raised = groups.size() == 1 ? context.SettleGroup(*this, static_cast<int>(i), previous, false)
+                                            : context.SettleGroups(*this, static_cast<int>(i), previous, false);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
             column.pool().push_back(previous);
+            if (!raised) continue;
             from = i + 1;
             break;
         }

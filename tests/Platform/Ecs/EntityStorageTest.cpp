@@ -631,6 +631,77 @@ TEST_F(EntityStorageTest, RemoveAllTakesWhatAHandlerAddsAboveTheWalkAndKeepsWhat
     }
 }
 
+// A change that moves groups nobody hears on removal raises nothing, and the walk
+// goes on over the bits it read; the first change that raises makes it read again,
+// so what that change's handler adds above the walk is taken too and what it adds
+// below is kept. The silent indices are named by one group each, or by two.
+TEST_F(EntityStorageTest, RemoveAllGoesOnPastSilentChangesAndReadsAgainAfterARaise)
+{
+    constexpr int total = 192;
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        std::vector<int> silent; // indices whose groups hear only adds
+        bool twoGroups;          // each silent index named by two groups
+        int heard;               // the index whose group's removed handler adds
+        std::vector<int> added;
+        std::vector<int> kept;
+    };
+    const std::vector<Case> cases{
+        {"silent below the heard, one word", {1, 4, 7, 20, 33}, {4, 7}, false, 20, {2, 21, 40}, {2}},
+        {"silent below the heard, two groups", {1, 4, 7, 20, 33}, {4, 7}, true, 20, {2, 21, 40}, {2}},
+        {"silent above the heard, other words", {3, 8, 12, 70}, {12, 70}, false, 8, {5, 9, 13, 71, 130}, {5}},
+        {"silent above the heard, two groups", {3, 8, 12, 70}, {12, 70}, true, 8, {5, 9, 13, 71, 130}, {5}},
+        {"a silent index added again above", {6, 10, 11, 65}, {6, 65}, true, 10, {0, 6, 12}, {0, 6}},
+        {"the handler adds a silent index above", {6, 10, 11}, {6, 65}, false, 10, {65, 66}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+        std::vector<GroupBase*> silentGroups;
+        int joins = 0;
+        for (int index : c.silent) {
+            silentGroups.push_back(&wide.GetGroup(Matcher::AllOf({index})));
+            if (c.twoGroups) silentGroups.push_back(&wide.GetGroup(Matcher::AllOf({index}).NoneOf({total - 1})));
+        }
+        for (GroupBase* group : silentGroups) group->OnEntityAdded.Add([&](GroupBase&, Entity&, int, IComponent*) { ++joins; });
+        auto& heard = wide.GetGroup(Matcher::AllOf({c.heard}));
+        auto& entity = wide.CreateEntity();
+        for (int index : c.held) entity.AddComponent(index, entity.CreateComponent<Level>(index));
+        const int joinsBefore = joins;
+        int removals = 0;
+        heard.OnEntityRemoved.Add([&](GroupBase&, Entity& e, int index, IComponent*) {
+            EXPECT_EQ(index, c.heard);
+            if (++removals == 1)
+                for (int more : c.added) e.AddComponent(more, e.CreateComponent<Level>(more));
+        });
+
+        entity.RemoveAllComponents();
+
+        EXPECT_EQ(removals, 1);
+        std::vector<int> indices;
+        entity.GetComponentIndices(indices);
+        EXPECT_EQ(indices, c.kept);
+        std::set<int> touched(c.held.begin(), c.held.end());
+        touched.insert(c.added.begin(), c.added.end());
+        for (int index : touched) {
+            // An index given back below the walk takes its own object out of the pool again.
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), index) != c.kept.end();
+            EXPECT_EQ(wide.GetComponentPool(index).size(), kept ? 0u : 1u) << index;
+        }
+        for (GroupBase* group : silentGroups) {
+            const int index = group->matcher().allOfIndices().front();
+            EXPECT_EQ(group->ContainsEntity(entity), entity.HasComponent(index)) << group->matcher().ToString();
+        }
+        // A silent index the handler gave back joins its groups again, and only then.
+        int rejoined = 0;
+        for (int index : c.added)
+            if (std::count(c.silent.begin(), c.silent.end(), index) == 1) rejoined += c.twoGroups ? 2 : 1;
+        EXPECT_EQ(joins - joinsBefore, rejoined);
+        EXPECT_FALSE(heard.ContainsEntity(entity));
+    }
+}
+
 // Many entities, each with its own random sequence of adds and removes over every
 // word: each answers as its reference set, whatever its neighbours did.
 TEST_F(EntityStorageTest, HeldBitsOfNeighboursStayTheirOwnUnderRandomChanges)
