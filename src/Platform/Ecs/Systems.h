@@ -92,29 +92,18 @@ public:
 
     void Execute() final
     {
-        const auto count = static_cast<std::size_t>(collector_->count());
-        if (count == 0) return;
-        // Room for every collected entity first (null until taken, so Holds answers as
-        // before), filled through a pointer the walk keeps in a register across the
-        // filter's calls. A filter that collects more for this very run makes more room.
-        buffer_.resize(count);
-        E** out = buffer_.data();
-        E** end = out + count;
+        if (collector_->count() == 0) return;
         try {
-            collector_->HandOver([this, &out, &end](Entity& entity) {
+            collector_->HandOver([this](Entity& entity) {
                 E& typed = static_cast<E&>(entity);
                 if (!Filter(typed)) return false;
-                if (out == end) [[unlikely]]
-                    MakeRoom(out, end);
-                *out++ = &typed;
+                buffer_.push_back(&typed);
                 return true;
             });
         } catch (...) {
-            buffer_.resize(static_cast<std::size_t>(out - buffer_.data()));
             ReleaseBuffer();
             throw;
         }
-        buffer_.resize(static_cast<std::size_t>(out - buffer_.data()));
         if (buffer_.empty()) return;
         struct Release {
             ReactiveSystem* system;
@@ -135,15 +124,6 @@ private:
     bool Holds(const Entity& entity) const override
     {
         return std::find(buffer_.begin(), buffer_.end(), &static_cast<const E&>(entity)) != buffer_.end();
-    }
-
-    // Doubles the room of the buffer being filled, `out` and `end` moved with it.
-    [[gnu::noinline]] void MakeRoom(E**& out, E**& end)
-    {
-        const auto taken = static_cast<std::size_t>(out - buffer_.data());
-        buffer_.resize(2 * buffer_.size());
-        out = buffer_.data() + taken;
-        end = buffer_.data() + buffer_.size();
     }
 
     void ReleaseBuffer()
