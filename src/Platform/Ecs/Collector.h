@@ -60,6 +60,14 @@ private:
     {
         if (static_cast<CollectorBase*>(collector)->collected_.AddAt(entity, slot)) entity.Hold();
     }
+    // The same where the collect needs no more room, making no call; false (and
+    // nothing collected) when the list must grow first.
+    [[gnu::always_inline]] static bool CollectInPlace(void* collector, Entity& entity, std::size_t slot)
+    {
+        const int added = static_cast<CollectorBase*>(collector)->collected_.AddInPlace(entity, slot);
+        if (added > 0) entity.Hold();
+        return added >= 0;
+    }
 
     std::vector<GroupBase*> groups_;
     std::vector<GroupEvent> groupEvents_;

@@ -410,34 +410,64 @@ void Entity::RemoveComponent(int index)
 void Entity::ReplaceComponent(int index, IComponent* component)
 {
     // The common case, a held component replaced by another, reads the block's head
-    // and the column only, not the entity object.
+    // and the column only, not the entity object, and makes no call: the groups
+    // naming the index that nobody listens to, or that do not hold the entity, are
+    // passed over, and a group whose one handler is a collector collects in place.
+    // Any other group, a collector or pool that must grow, and the replaces that add,
+    // remove or replace a held null, go on in a call of their own.
     EntityBlock& block = EntityBlock::Of(this);
     const std::size_t at = EntityBlock::PlaceOf(this);
     if (!block.IsEnabled(at)) ThrowDestroyed("replace a component on");
     ComponentColumn& column = block.columns[index];
     const int slot = block.firstSlot + static_cast<int>(at);
-    if (component == nullptr || column.Find(slot) == nullptr) {
-        if (!HasComponent(index)) {
-            if (component != nullptr) AddComponent(index, component);
-            return;
-        }
-        if (component == nullptr) {
-            RemoveComponent(index);
-            return;
-        }
-        // A held null, replaced by an object below.
-    }
+    if (component == nullptr || column.Find(slot) == nullptr) return ReplaceOtherwise(index, component);
     IComponent*& place = column.Slot(slot); // held: its page exists
     IComponent* previous = place;
     place = component;
-    // The groups naming the index raise their events here, in order. A group nobody
-    // listens to, or that does not hold the entity, is passed over; a group whose one
-    // handler is a collector collects inline. A throwing handler leaves the rest of
-    // the groups to the out-of-line continuation, which raises them and rethrows.
     const auto& groups = block.context->groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
     const auto held = static_cast<std::size_t>(slot);
-    std::size_t i = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        GroupBase& group = *groups[i].group;
+        if (!group.heard() || !group.ContainsEntityAt(held)) continue;
+        void* collector = group.SoleAddedTarget(&CollectorBase::Collect);
+        if (collector == nullptr || !CollectorBase::CollectInPlace(collector, *this, held))
+            return ReplaceRaising(i, index, previous, component);
+    }
+    if (previous == component) return;
+    auto& pool = column.pool();
+    if (pool.size() == pool.capacity()) return ReplaceRaising(count, index, previous, component);
+    pool.push_back(previous);
+}
+
+void Entity::ReplaceOtherwise(int index, IComponent* component)
+{
+    if (!HasComponent(index)) {
+        if (component != nullptr) AddComponent(index, component);
+        return;
+    }
+    if (component == nullptr) {
+        RemoveComponent(index);
+        return;
+    }
+    // A held null, replaced by an object.
+    IComponent*& place = Columns()[index].Slot(slot()); // held: its page exists
+    IComponent* previous = place;
+    place = component;
+    ReplaceRaising(0, index, previous, component);
+}
+
+void Entity::ReplaceRaising(std::size_t from, int index, IComponent* previous, IComponent* component)
+{
+    // The groups naming the index raise their events here, in order, as on the usual
+    // path. A throwing handler leaves the rest of the groups to the out-of-line
+    // continuation, which raises them and rethrows.
+    ContextBase& context = this->context();
+    ComponentColumn& column = Columns()[index];
+    const auto& groups = context.groupsForIndex_[static_cast<std::size_t>(index)];
+    const std::size_t count = groups.size();
+    const auto held = static_cast<std::size_t>(slot());
+    std::size_t i = from;
     try {
         for (; i < count; ++i) {
             GroupBase& group = *groups[i].group;
@@ -449,7 +479,7 @@ void Entity::ReplaceComponent(int index, IComponent* component)
             group.RaiseReplaced(*this, index, previous, component);
         }
     } catch (...) {
-        block.context->ReplacedAfterFailure(i + 1, *this, index, previous, component, column);
+        context.ReplacedAfterFailure(i + 1, *this, index, previous, component, column);
     }
     if (previous != component) column.pool().push_back(previous);
 }

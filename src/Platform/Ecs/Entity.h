@@ -369,6 +369,14 @@ private:
     }
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
 
+    // The ways of a replace off its usual path (a held object replaced by another, the
+    // groups passed over or collecting in place), each a call of its own, so that the
+    // usual path makes no call and saves no register. A replace that is an add, a
+    // remove or that of a held null:
+    [[gnu::noinline]] void ReplaceOtherwise(int index, IComponent* component);
+    // The groups from `from` on raise the replace, then the replaced object is pooled.
+    [[gnu::noinline]] void ReplaceRaising(std::size_t from, int index, IComponent* previous, IComponent* component);
+
     // The words of held bits the object keeps itself, and the words it maps onto them.
     static constexpr std::size_t ownWords = 4;
     static constexpr std::size_t mappedWords = 7;

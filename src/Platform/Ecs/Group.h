@@ -131,6 +131,19 @@ public:
         snapshotValid_ = false;
         return true;
     }
+    // The add of AddAt where it needs no more room, making no call: 1 when added, 0
+    // when a member already, -1 (and nothing changed) when the list must grow first.
+    [[gnu::always_inline]] int AddInPlace(Entity& entity, std::size_t slot)
+    {
+        if (slot >= places_.size()) return -1;
+        Place& place = places_[slot];
+        if (place.round == round_) return 0;
+        if (entities_.size() == entities_.capacity()) return -1;
+        place = {static_cast<std::int32_t>(entities_.size()), round_};
+        entities_.push_back(&entity);
+        snapshotValid_ = false;
+        return 1;
+    }
     bool Remove(Entity& entity)
     {
         const auto slot = static_cast<std::size_t>(entity.slot());

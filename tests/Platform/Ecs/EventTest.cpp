@@ -276,5 +276,85 @@ TEST(EventTest, ARaiseCallingItsKnownHandlerInlineKeepsEveryRuleOfARaise)
     }
 }
 
+// The one handler of an event, a plain call, acting on its event as the case says.
+struct Sole {
+    enum class Act { Nothing, AddAnother, RemoveItself, Throws, RaisesAgain };
+    Event<int>* event;
+    Log* log;
+    Act act;
+    bool namesSole;
+    Event<int>::Token token = 0;
+    Noted added{nullptr, "added"};
+};
+void SoleHandler(void* target, int n)
+{
+    auto& sole = *static_cast<Sole*>(target);
+    sole.log->push_back("sole" + std::to_string(n));
+    if (n != 1) return;
+    switch (sole.act) {
+    case Sole::Act::Nothing:
+        break;
+    case Sole::Act::AddAnother:
+        sole.event->Add(&Note, &sole.added);
+        break;
+    case Sole::Act::RemoveItself:
+        sole.event->Remove(sole.token);
+        break;
+    case Sole::Act::Throws:
+        throw std::runtime_error("sole failed");
+    case Sole::Act::RaisesAgain:
+        if (sole.namesSole)
+            sole.event->Raise<&SoleHandler>(10);
+        else
+            (*sole.event)(10);
+        break;
+    }
+}
+
+TEST(EventTest, ARaiseOfASolePlainHandlerKeepsEveryRuleOfARaise)
+{
+    // The event's one handler acts on its first call; the event is raised twice,
+    // plainly and naming the handler, and again after the case's second raise.
+    struct Case {
+        const char* label;
+        Sole::Act act;
+        Log first;
+        Log second;
+    };
+    const std::vector<Case> cases{
+        {"nothing changes", Sole::Act::Nothing, {"sole1"}, {"sole2"}},
+        {"a handler is added", Sole::Act::AddAnother, {"sole1"}, {"sole2", "added2"}},
+        {"it removes itself", Sole::Act::RemoveItself, {"sole1"}, {}},
+        {"it throws", Sole::Act::Throws, {"sole1"}, {"sole2"}},
+        {"it raises the event again", Sole::Act::RaisesAgain, {"sole1", "sole10"}, {"sole2"}},
+    };
+    for (const bool namesSole : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (namesSole ? ", named" : ", plain"));
+            Event<int> event;
+            Log log;
+            Sole sole{&event, &log, c.act, namesSole};
+            sole.added.log = &log;
+            sole.token = event.Add(&SoleHandler, &sole);
+            const auto raise = [&](int n) {
+                if (namesSole)
+                    event.Raise<&SoleHandler>(n);
+                else
+                    event(n);
+            };
+
+            if (c.act == Sole::Act::Throws)
+                EXPECT_THROW(raise(1), std::runtime_error);
+            else
+                raise(1);
+            EXPECT_EQ(log, c.first);
+            log.clear();
+            raise(2);
+            EXPECT_EQ(log, c.second);
+            EXPECT_EQ(event.empty(), c.act == Sole::Act::RemoveItself);
+        }
+    }
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs

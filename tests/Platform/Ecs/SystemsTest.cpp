@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,59 @@ TEST_F(ReactiveSystemTest, ChangesMadeDuringARunAreSeenOnTheNextRun)
     EXPECT_EQ(system.batches[1], (std::vector<TestEntity*>{&a, &b}));
     EXPECT_EQ(system.batches[2], (std::vector<TestEntity*>{&a}));
     EXPECT_EQ(a.Get<Position>().value, 4.0f);
+}
+
+TEST_F(ReactiveSystemTest, AFilterCollectingOrThrowingDuringTheHandOverKeepsEveryHold)
+{
+    // Two entities are collected; on its first call the filter either changes three
+    // more (collected into the very hand-over, so the run takes five) or throws at
+    // the second entity (no run, every hold let go, the collector emptied).
+    struct Case {
+        const char* label;
+        bool throws;
+        std::vector<int> batch; // positions in `entities`
+    };
+    const std::vector<Case> cases{
+        {"the filter collects more", false, {0, 1, 2, 3, 4}},
+        {"the filter throws", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestContext world;
+        std::vector<TestEntity*> entities;
+        for (int i = 0; i < 5; ++i) {
+            entities.push_back(&world.CreateEntity());
+            entities.back()->Add<Position>(1.0f);
+        }
+        int calls = 0;
+        RecordingSystem system(world, [&](TestEntity&) {
+            ++calls;
+            if (c.throws && calls == 2) throw std::runtime_error("filter failed");
+            if (calls == 1 && !c.throws)
+                for (int i = 2; i < 5; ++i) entities[static_cast<std::size_t>(i)]->Replace<Position>(2.0f);
+            return true;
+        });
+        entities[0]->Replace<Position>(3.0f);
+        entities[1]->Replace<Position>(3.0f);
+
+        if (c.throws)
+            EXPECT_THROW(system.Execute(), std::runtime_error);
+        else
+            system.Execute();
+
+        std::vector<TestEntity*> expected;
+        for (int at : c.batch) expected.push_back(entities[static_cast<std::size_t>(at)]);
+        if (expected.empty()) {
+            EXPECT_TRUE(system.batches.empty());
+        } else {
+            ASSERT_EQ(system.batches.size(), 1u);
+            EXPECT_EQ(system.batches[0], expected);
+        }
+        for (TestEntity* entity : entities) EXPECT_EQ(entity->retainCount(), 1);
+        calls = 0;
+        system.Execute(); // nothing left collected
+        EXPECT_EQ(calls, 0);
+    }
 }
 
 TEST_F(ReactiveSystemTest, EntityDestroyedDuringARunIsNotReusedBeforeTheRunEnds)
