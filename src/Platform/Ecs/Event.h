@@ -80,27 +80,6 @@ public:
         // No handler: nothing can be pending or dead either, as both only happen
         // while a raise of this event runs a handler. Most group events have none.
         if (slots_.empty()) return;
-        // One handler, a plain call, and no raise under way (the usual case of the
-        // layer's own handlers): called without the walk, with the same rules, as
-        // handlers added or removed meanwhile only take effect once the raise ends.
-        if (soleCall_ != nullptr && raising_ == 0) {
-            ++raising_;
-            try {
-                if constexpr (known != nullptr) {
-                    if (soleCall_ == known)
-                        known(soleTarget_, args...);
-                    else
-                        soleCall_(soleTarget_, args...);
-                } else {
-                    soleCall_(soleTarget_, args...);
-                }
-            } catch (...) {
-                EndRaise();
-                throw;
-            }
-            EndRaise();
-            return;
-        }
         ++raising_;
         const std::size_t count = slots_.size();
         std::size_t i = 0;
