@@ -581,6 +581,23 @@ TEST_F(EntityStorageTest, HeldBitsOverAnyWordsAnswerAsASetOfIndices)
     }
 }
 
+// After RemoveAllComponents whose group handler added `added` once: the entity holds
+// `kept`, and every other object held or added went to the pool of its index.
+void ExpectRemoveAllLeft(Context<TestEntity>& context, TestEntity& entity, const std::vector<int>& held,
+                         const std::vector<int>& added, const std::vector<int>& kept)
+{
+    std::vector<int> indices;
+    entity.GetComponentIndices(indices);
+    EXPECT_EQ(indices, kept);
+    std::set<int> touched(held.begin(), held.end());
+    touched.insert(added.begin(), added.end());
+    for (int index : touched) {
+        // An index given back below the walk takes its own object out of the pool again.
+        const bool isKept = std::find(kept.begin(), kept.end(), index) != kept.end();
+        EXPECT_EQ(context.GetComponentPool(index).size(), isKept ? 0u : 1u) << index;
+    }
+}
+
 // Taking every component off a live entity walks its held bits in ascending order,
 // reading a word again only after a change that called a group: a handler of that
 // change that adds components sees those above the walk taken too and those below
@@ -618,15 +635,7 @@ TEST_F(EntityStorageTest, RemoveAllTakesWhatAHandlerAddsAboveTheWalkAndKeepsWhat
         entity.RemoveAllComponents();
 
         EXPECT_EQ(removals, 1);
-        std::vector<int> indices;
-        entity.GetComponentIndices(indices);
-        EXPECT_EQ(indices, c.kept);
-        std::set<int> touched(c.held.begin(), c.held.end());
-        touched.insert(c.added.begin(), c.added.end());
-        for (int index : touched) {
-            const bool kept = std::find(c.kept.begin(), c.kept.end(), index) != c.kept.end();
-            EXPECT_EQ(wide.GetComponentPool(index).size(), kept ? 0u : 1u) << index;
-        }
+        ExpectRemoveAllLeft(wide, entity, c.held, c.added, c.kept);
         EXPECT_FALSE(group.ContainsEntity(entity));
     }
 }
@@ -679,16 +688,7 @@ TEST_F(EntityStorageTest, RemoveAllGoesOnPastSilentChangesAndReadsAgainAfterARai
         entity.RemoveAllComponents();
 
         EXPECT_EQ(removals, 1);
-        std::vector<int> indices;
-        entity.GetComponentIndices(indices);
-        EXPECT_EQ(indices, c.kept);
-        std::set<int> touched(c.held.begin(), c.held.end());
-        touched.insert(c.added.begin(), c.added.end());
-        for (int index : touched) {
-            // An index given back below the walk takes its own object out of the pool again.
-            const bool kept = std::find(c.kept.begin(), c.kept.end(), index) != c.kept.end();
-            EXPECT_EQ(wide.GetComponentPool(index).size(), kept ? 0u : 1u) << index;
-        }
+        ExpectRemoveAllLeft(wide, entity, c.held, c.added, c.kept);
         for (GroupBase* group : silentGroups) {
             const int index = group->matcher().allOfIndices().front();
             EXPECT_EQ(group->ContainsEntity(entity), entity.HasComponent(index)) << group->matcher().ToString();
