@@ -1,21 +1,28 @@
 #include "EcsExtentions/ServicesExtentions.h"
 
 #include "Contexts/Contexts.h"
+#include "Platform/Ecs/Group.h"
 #include "Services/Idenifier/IIdentifierService.h"
 #include "Services/ServicesEntity.h"
 #include "Services/Vibrator/IVibrator.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace Vorek::EcsExtentions {
 
 namespace {
 
-std::uint64_t NextIdentifier(ServicesContext& services, Services::Idenifier::Identity identity)
+std::uint64_t NextIdentifier(const std::shared_ptr<Services::Idenifier::IIdentifierService>& identifiers,
+                             Services::Idenifier::Identity identity)
 {
-    const auto& identifiers = services.identifier().Value;
     if (!identifiers) throw std::logic_error("The Identifier component holds no identifier service.");
     return identifiers->Next(identity);
+}
+
+std::uint64_t NextIdentifier(ServicesContext& services, Services::Idenifier::Identity identity)
+{
+    return NextIdentifier(services.identifier().Value, identity);
 }
 
 IVibrator* VibratorOf(ServicesEntity* vibratorService)
@@ -59,6 +66,15 @@ void ServicesExtentions::StopVibration(ServicesEntity* vibratorService)
 std::uint64_t ServicesExtentions::NextUnsavableId(ServicesContext& services)
 {
     return NextIdentifier(services, Services::Idenifier::Identity::Unsavable);
+}
+
+std::uint64_t ServicesExtentions::NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders,
+                                                  ServicesContext& services)
+{
+    if (ServicesEntity* holder = identifierHolders.GetSingleEntity())
+        return NextIdentifier(holder->identifier().Value, Services::Idenifier::Identity::Unsavable);
+    // No holder: fails as the context's own read fails.
+    return NextUnsavableId(services);
 }
 
 std::uint64_t ServicesExtentions::NextCommonId(ServicesContext& services)

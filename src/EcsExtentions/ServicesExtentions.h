@@ -6,6 +6,11 @@
 class ServicesContext;
 class ServicesEntity;
 
+namespace Vorek::Platform::Ecs {
+template <class E>
+class Group;
+}
+
 namespace Vorek::EcsExtentions {
 
 // Starting and stopping vibration on the services entity that holds the Vibrator
@@ -24,6 +29,10 @@ public:
     // contexts) or Common (compiled logic entities) from the services context's
     // identifier service; throws std::logic_error when none is registered.
     static std::uint64_t NextUnsavableId(ServicesContext& services);
+    // The same through the identifier service holder's group of that context, which a
+    // system drawing ids at every pass keeps (a group lives as long as its context).
+    static std::uint64_t NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders,
+                                         ServicesContext& services);
     static std::uint64_t NextCommonId(ServicesContext& services);
 };
 

@@ -2,9 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
-#include "EcsExtentions/ServicesExtentions.h"
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
-#include "Services/Idenifier/IIdentifierService.h"
 
 #include <stdexcept>
 
@@ -24,16 +22,6 @@ Platform::Ecs::Group<ServicesEntity>& ExecutorHolders(ServicesContext& services)
 Platform::Ecs::Group<ServicesEntity>& IdentifierHolders(ServicesContext& services)
 {
     return services.GetGroup(ServicesMatcher::Identifier());
-}
-
-std::uint64_t NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders, ServicesContext& services)
-{
-    ServicesEntity* holder = identifierHolders.GetSingleEntity();
-    if (holder != nullptr) {
-        if (const auto& identifiers = holder->identifier().Value)
-            return identifiers->Next(Services::Idenifier::Identity::Unsavable);
-    }
-    return EcsExtentions::ServicesExtentions::NextUnsavableId(services);
 }
 
 Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(ServicesContext& services)

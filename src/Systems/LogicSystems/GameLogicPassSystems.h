@@ -6,8 +6,6 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
-#include <cstdint>
-
 class Contexts;
 class GameContext;
 class GameEntity;
@@ -30,12 +28,8 @@ Logic::LogicCommandIterator::GameLogicCommandsExecutor& Executor(Platform::Ecs::
 Platform::Ecs::Group<ServicesEntity>& ExecutorHolders(ServicesContext& services);
 
 // The identifier service holder's group of the services context, for a system that
-// draws ids at every pass.
+// draws ids at every pass (ServicesExtentions::NextUnsavableId takes it).
 Platform::Ecs::Group<ServicesEntity>& IdentifierHolders(ServicesContext& services);
-// The next unsavable id, drawn from the service that holder names, as
-// ServicesExtentions::NextUnsavableId draws it (and failing as it fails when there is
-// no holder or no service).
-std::uint64_t NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders, ServicesContext& services);
 
 // First of every pass: takes one command from the top of every registered object's
 // stack and flags it ExecuteReactionActions.

@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
@@ -84,7 +85,7 @@ void EventHandlerSystem::AddPermanentLookups(std::uint64_t objectId,
     }
 }
 
-std::uint64_t EventHandlerSystem::NextId() { return NextUnsavableId(identifiers_, services_); }
+std::uint64_t EventHandlerSystem::NextId() { return EcsExtentions::ServicesExtentions::NextUnsavableId(identifiers_, services_); }
 
 GameEntity* EventHandlerSystem::TrackedEntities::Get(GameContext& game, std::uint64_t id)
 {

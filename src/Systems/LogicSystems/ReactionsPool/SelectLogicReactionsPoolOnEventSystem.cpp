@@ -2,6 +2,7 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Platform/Engine/Engine.h"
 #include "Services/Idenifier/IIdentifierService.h"
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
@@ -33,7 +34,7 @@ void SelectLogicReactionsPoolOnEventSystem::Execute(std::vector<LogicConfigEntit
         const std::uint64_t triggeredObjectId = container->triggeredObjectId().Value;
 
         LogicConfigEntity& processData = logicConfig.CreateEntity();
-        processData.AddUnsavableId(NextUnsavableId(identifiers_, *contexts_.services));
+        processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(identifiers_, *contexts_.services));
         processData.isActionsExecutionProcessData(true);
         processData.AddTriggeredObjectId(triggeredObjectId);
         container->ReplaceActionsExecutionProcessDataId(processData.unsavableId().Value);
