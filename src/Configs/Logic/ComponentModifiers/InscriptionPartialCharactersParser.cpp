@@ -96,15 +96,25 @@ InscriptionPartialCharactersParser::ReadKept(std::string_view text)
 InscriptionPartialCharactersParser::Parts InscriptionPartialCharactersParser::Copy(const Reading& reading,
                                                                                    float rubDistance)
 {
+    const std::size_t count = reading.parts.size();
     Parts parts;
-    parts.reserve(reading.parts.size());
-    for (const auto& kept : reading.parts) {
-        auto part = std::make_shared<GraffitiPartVisionData>(*kept);
+    if (count == 0) return parts;
+    parts.reserve(count);
+    // The parts in one block and their ranges in another, each element the copy's own:
+    // two allocations for the text where a part and a range each took one. The parts
+    // hold the ranges' block, never the other way round.
+    const auto ranges = std::make_shared<PhraseCharRange[]>(count);
+    const auto block = std::make_shared<GraffitiPartVisionData[]>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const GraffitiPartVisionData& kept = *reading.parts[i];
+        GraffitiPartVisionData& part = block[i];
+        part = kept;
         // Read at a distance of 1, Current is the clamped visibility itself.
-        part->Current = kept->Current * rubDistance;
-        part->Max = rubDistance;
-        part->PhaseRange = std::make_shared<PhraseCharRange>(*kept->PhaseRange);
-        parts.push_back(std::move(part));
+        part.Current = kept.Current * rubDistance;
+        part.Max = rubDistance;
+        ranges[i] = *kept.PhaseRange;
+        part.PhaseRange = std::shared_ptr<PhraseCharRange>(ranges, &ranges[i]);
+        parts.push_back(std::shared_ptr<GraffitiPartVisionData>(block, &part));
     }
     return parts;
 }

@@ -114,6 +114,25 @@ TEST(InscriptionPartialCharactersParser, CopiesOfAKeptReadingChangeApart)
     EXPECT_NE(fresh[1]->PhaseRange, rubbed[1]->PhaseRange);
 }
 
+TEST(InscriptionPartialCharactersParser, PartsOfOneCopyAreApartAndOutliveTheirList)
+{
+    const std::string text = R"([{"P": 0.5, "S": 1, "O": 3, "W": "Run"}, {"P": 1, "W": "away"}, {"P": 0, "W": "now"}])";
+    const auto reading = InscriptionPartialCharactersParser::ReadKept(text);
+    ASSERT_NE(reading, nullptr);
+    const auto parsed = Read(*InscriptionPartialCharactersParser::Parse(text, 2.0f));
+    auto copied = InscriptionPartialCharactersParser::Copy(*reading, 2.0f);
+    ASSERT_EQ(copied.size(), 3u);
+    // Rubbing one part of a copy leaves its neighbours as they were read.
+    copied[0]->Current = 0.0f;
+    copied[0]->Phrase = "walk";
+    copied[0]->PhaseRange->CharsCount = 7;
+    EXPECT_EQ(Read({copied[1], copied[2]}), std::vector<Phrase>(parsed.begin() + 1, parsed.end()));
+    // A part kept by itself keeps its phrase and range when the rest of its copy goes.
+    const std::shared_ptr<GraffitiPartVisionData> last = copied.back();
+    copied.clear();
+    EXPECT_EQ(Read({last}), std::vector<Phrase>{parsed.back()});
+}
+
 TEST(InscriptionPartialCharactersParser, KeptReadingsOfBrokenTextsAreNoneAndTheTableStaysBounded)
 {
     for (const char* text : {"plain words", "[{\"W\": 5}]", "[{\"W\": \"a\"}"}) {
