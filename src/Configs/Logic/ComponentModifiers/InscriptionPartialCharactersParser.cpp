@@ -38,9 +38,16 @@ struct TextHash {
 using KeptReadings = std::unordered_map<std::string, std::shared_ptr<const InscriptionPartialCharactersParser::Reading>,
                                         TextHash, std::equal_to<>>;
 
-KeptReadings& Kept()
+struct KeptTable {
+    KeptReadings readings;
+    // The entry met last (elements stay in place until erased): a text read again
+    // straight after is compared with it, not hashed, as a batch of one text reads.
+    const KeptReadings::value_type* last = nullptr;
+};
+
+KeptTable& Kept()
 {
-    thread_local KeptReadings kept;
+    thread_local KeptTable kept;
     return kept;
 }
 
@@ -78,8 +85,12 @@ std::optional<InscriptionPartialCharactersParser::Parts> InscriptionPartialChara
 std::shared_ptr<const InscriptionPartialCharactersParser::Reading>
 InscriptionPartialCharactersParser::ReadKept(std::string_view text)
 {
-    KeptReadings& kept = Kept();
-    if (const auto found = kept.find(text); found != kept.end()) return found->second;
+    KeptTable& kept = Kept();
+    if (kept.last != nullptr && kept.last->first == text) return kept.last->second;
+    if (const auto found = kept.readings.find(text); found != kept.readings.end()) {
+        kept.last = &*found;
+        return found->second;
+    }
     std::shared_ptr<Reading> reading;
     if (auto parts = Parse(text, 1.0f)) {
         reading = std::make_shared<Reading>();
@@ -88,8 +99,11 @@ InscriptionPartialCharactersParser::ReadKept(std::string_view text)
             if (part->Id != 0) reading->conditionIds.push_back(part->Id);
         reading->parts = std::move(*parts);
     }
-    if (kept.size() >= KeptLimit) kept.clear();
-    kept.emplace(std::string(text), reading);
+    if (kept.readings.size() >= KeptLimit) {
+        kept.readings.clear();
+        kept.last = nullptr;
+    }
+    kept.last = &*kept.readings.emplace(std::string(text), reading).first;
     return reading;
 }
 
@@ -119,7 +133,7 @@ InscriptionPartialCharactersParser::Parts InscriptionPartialCharactersParser::Co
     return parts;
 }
 
-std::size_t InscriptionPartialCharactersParser::KeptCount() { return Kept().size(); }
+std::size_t InscriptionPartialCharactersParser::KeptCount() { return Kept().readings.size(); }
 
 void InscriptionPartialCharactersParser::SetVisionData(Parts& parts)
 {

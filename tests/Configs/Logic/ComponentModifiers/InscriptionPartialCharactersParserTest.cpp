@@ -133,6 +133,32 @@ TEST(InscriptionPartialCharactersParser, PartsOfOneCopyAreApartAndOutliveTheirLi
     EXPECT_EQ(Read({last}), std::vector<Phrase>{parsed.back()});
 }
 
+TEST(InscriptionPartialCharactersParser, TextsReadInTurnKeepTheirOwnReadings)
+{
+    const std::string first = R"([{"P": 0.5, "O": 3, "W": "Run"}])";
+    const std::string second = R"([{"P": 1, "W": "away"}, {"W": "now"}])";
+    const std::string broken = "[{\"W\": 5}]";
+    // The same text again at once, in turn with another, after a broken one, and as
+    // a copy at another address.
+    const std::vector<std::pair<std::string, const char*>> reads{
+        {first, "<alpha=#{0}>Run"},  {first, "<alpha=#{0}>Run"},
+        {second, "<alpha=#{0}>away<alpha=#{1}>now"}, {first, "<alpha=#{0}>Run"},
+        {broken, nullptr},           {broken, nullptr},
+        {second, "<alpha=#{0}>away<alpha=#{1}>now"}, {std::string(second), "<alpha=#{0}>away<alpha=#{1}>now"},
+    };
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto reading = InscriptionPartialCharactersParser::ReadKept(reads[i].first);
+        if (reads[i].second == nullptr) {
+            EXPECT_EQ(reading, nullptr);
+            continue;
+        }
+        ASSERT_NE(reading, nullptr);
+        EXPECT_EQ(reading->richText, reads[i].second);
+        EXPECT_EQ(reading->conditionIds, reads[i].first == first ? std::vector<int>{3} : std::vector<int>{});
+    }
+}
+
 TEST(InscriptionPartialCharactersParser, KeptReadingsOfBrokenTextsAreNoneAndTheTableStaysBounded)
 {
     for (const char* text : {"plain words", "[{\"W\": 5}]", "[{\"W\": \"a\"}"}) {
