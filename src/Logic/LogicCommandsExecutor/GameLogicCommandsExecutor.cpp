@@ -117,14 +117,16 @@ void GameLogicCommandsExecutor::PushCommand(LogicConfigEntity& command, std::uin
         return;
     }
 
+    pushedSinceDrop_ = true;
     if (lastPush_.stack != nullptr && lastPush_.object == triggeredObjectId && lastPush_.systemHash == systemHash) {
         lastPush_.stack->push(Reference(command));
         *lastPush_.maximum = std::max(*lastPush_.maximum, static_cast<int>(lastPush_.stack->size()));
         return;
     }
 
-    auto [bySystemEntry, newObject] = iterationNewCommands.TryAdd(triggeredObjectId, nullptr);
-    if (newObject) *bySystemEntry = &commandsBySystemHashStackPool().Spawn();
+    // An object whose commands a walk for unregistered objects dropped keeps its entry, emptied.
+    auto* bySystemEntry = iterationNewCommands.TryAdd(triggeredObjectId, nullptr).first;
+    if (*bySystemEntry == nullptr) *bySystemEntry = &commandsBySystemHashStackPool().Spawn();
     CommandsBySystemHash& bySystem = **bySystemEntry;
 
     if (std::find(systemsOrder_.begin(), systemsOrder_.end(), systemHash) == systemsOrder_.end())
@@ -184,6 +186,7 @@ void GameLogicCommandsExecutor::DestroyCommand(const CommandRef& command)
 void GameLogicCommandsExecutor::DropUnregisteredCommands()
 {
     lastPush_ = LastPush{};
+    pushedSinceDrop_ = false;
     for (auto& [id, bySystem] : iterationNewCommands) {
         if (bySystem == nullptr || commandsByTriggerIdStack.contains(id)) continue;
         std::size_t count = 0;
@@ -218,7 +221,9 @@ void GameLogicCommandsExecutor::FillMultieventSpaces()
 
 void GameLogicCommandsExecutor::AddNewCommandsToAllCommandsStack()
 {
-    DropUnregisteredCommands();
+    // Registrations only grow within a chain: after the fill's walk, only commands
+    // pushed since can be for an unregistered object.
+    if (pushedSinceDrop_) DropUnregisteredCommands();
     newlyReady_.clear();
     for (auto& [id, bySystem] : iterationNewCommands) {
         if (bySystem == nullptr) continue;

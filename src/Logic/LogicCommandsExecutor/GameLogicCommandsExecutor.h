@@ -168,6 +168,8 @@ private:
         int* maximum = nullptr;
     };
     LastPush lastPush_;
+    // Whether a command was pushed since the last walk for unregistered objects.
+    bool pushedSinceDrop_ = false;
     bool initialized = false;
     bool merged = false;
     int passLimit_ = DefaultPassLimit;

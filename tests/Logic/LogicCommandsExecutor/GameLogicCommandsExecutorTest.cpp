@@ -3,6 +3,7 @@
 #include "Configs/Configs.h"
 #include "Contexts/Contexts.h"
 #include "LogicConfig/LogicConfigMatcher.h"
+#include "Platform/Engine/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,33 @@ TEST_F(GameLogicCommandsExecutorTest, TheMergeFillsEveryGroupAndPutsTheFirstSyst
     EXPECT_TRUE(b1.ExecuteReactionActions());
     EXPECT_FALSE(a2.ExecuteReactionActions());
     EXPECT_FALSE(b2.ExecuteReactionActions());
+}
+
+TEST_F(GameLogicCommandsExecutorTest, CommandsForUnregisteredObjectsAreDroppedAtTheFillAndAtTheMerge)
+{
+    // Object 1 is registered, 9 never is: its command queued before the fill goes at
+    // the fill, the one queued between the fill and the merge at the merge.
+    const Vorek::Platform::Engine::Engine engine{
+        Vorek::Platform::Engine::EngineSettings{.persistentDataPath = "/nonexistent/vorek-executor-tests"}};
+    constexpr int X = 7;
+    LogicConfigEntity& kept = Command();
+    LogicConfigEntity& early = Command();
+    executor.RegisterTriggeredObject(1);
+    executor.PushCommand(kept, 1, X);
+    executor.PushCommand(early, 9, X);
+    const Vorek::Platform::Ecs::EntityRef<LogicConfigEntity> earlyRef(early);
+    executor.FillMultieventSpaces();
+    EXPECT_EQ(earlyRef.Get(), nullptr);
+
+    LogicConfigEntity& late = Command();
+    const Vorek::Platform::Ecs::EntityRef<LogicConfigEntity> lateRef(late);
+    executor.PushCommand(late, 9, X);
+    executor.AddNewCommandsToAllCommandsStack();
+    EXPECT_EQ(lateRef.Get(), nullptr);
+    const std::map<const LogicConfigEntity*, std::string> names{{&kept, "kept"}};
+    EXPECT_EQ(TopFirst(*executor.WaitingCommands(1), names), (std::vector<std::string>{"kept"}));
+    EXPECT_FALSE(executor.IsRegistered(9));
+    executor.ClearIteration();
 }
 
 TEST_F(GameLogicCommandsExecutorTest, ObjectsThatRanDryAndGetWorkAgainAreTakenInRegistrationOrder)
