@@ -301,6 +301,60 @@ TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWa
     }
 }
 
+TEST_F(ScriptExecutionTest, AWalkStartsFromTheNodeItsCommandNamesNowWhateverEarlierWalksFound)
+{
+    // Compiled by hand, so that the first node can change between walks.
+    LogicConfigContext& logicConfig = *world.contexts.logicConfig;
+    const auto node = [&](const std::string& id, ScriptLogicNodeType type) -> LogicConfigEntity& {
+        LogicConfigEntity& entity = logicConfig.CreateEntity();
+        entity.AddBindToLogicScript("Hops");
+        entity.AddLogicScriptNode(id);
+        entity.AddScriptNodeType(type);
+        return entity;
+    };
+    LogicConfigEntity* start = &node("hop-start", ScriptLogicNodeType::StartScript);
+    start->AddNextScriptNode("hop-wait");
+    node("hop-wait", ScriptLogicNodeType::TriggersGroup);
+    node("hop-other", ScriptLogicNodeType::TriggersGroup);
+    GameEntity& container = Container(702, "Hops", "hop-wait");
+    const auto walkFromStart = [&] {
+        container.ReplaceLogicScriptMode("Hops", "hop-none", 0);
+        Walk(702, "Hops", "hop-start");
+        world.Frame();
+        return container.logicScriptMode().ScriptNodeId;
+    };
+    ASSERT_EQ(walkFromStart(), "hop-wait");
+    ASSERT_EQ(walkFromStart(), "hop-wait");
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::string endsAt;
+    };
+    const std::vector<Change> changes = {
+        {"the first node is made again, linked elsewhere",
+         [&] {
+             start->Destroy();
+             start = &node("hop-start", ScriptLogicNodeType::StartScript);
+             start->AddNextScriptNode("hop-other");
+         },
+         "hop-other"},
+        {"the first node loses its id", [&] { start->RemoveLogicScriptNode(); }, "hop-none"},
+        {"another node takes the id",
+         [&] {
+             LogicConfigEntity& taker = node("hop-start", ScriptLogicNodeType::StartScript);
+             taker.AddNextScriptNode("hop-wait");
+         },
+         "hop-wait"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(walkFromStart(), c.endsAt);
+        EXPECT_EQ(world.Errors(), Names{});
+    }
+}
+
 TEST_F(ScriptExecutionTest, ASelectorWhoseChosenBranchIsNotConnectedEndsTheWalkInsteadOfFollowingAnEarlierBranch)
 {
     // The first container finds no Vorek and takes the connected "TheyBranch"; the

@@ -6,6 +6,8 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +65,17 @@ private:
 
     std::vector<NodeMarks> marks_;
     std::uint64_t walk_ = 0;
+
+    // The node a command starts its walk from, by the command's node id: the few
+    // first nodes met last are kept with their ids, so most commands need no lookup.
+    LogicConfigEntity* FirstNode(LogicConfigContext& logicConfig, const std::string& nodeId);
+    struct KnownFirstNode {
+        std::string id;
+        LogicConfigEntity* node = nullptr;
+        std::int64_t creation = 0;
+    };
+    std::array<KnownFirstNode, 4> firstNodes_;
+    std::size_t nextFirstNode_ = 0;
 };
 
 } // namespace Vorek::Systems::LogicSystems
