@@ -37,8 +37,9 @@ const Configs::RoomsConfig* RoomsOf(Contexts& contexts)
 }
 
 // The key's text in the settings language; the key itself, with an error line, when
-// no localization is registered.
-std::string Localized(Contexts& contexts, const std::string& key)
+// no localization is registered. Read in place: the caller copies it into the
+// inscription's text at once.
+const std::string& Localized(Contexts& contexts, const std::string& key)
 {
     const ServicesEntity* holder = contexts.services->localizationEntity();
     if (holder != nullptr && holder->localization().Value)
