@@ -30,9 +30,10 @@ namespace {
 
 const RoomsConfig* RoomsOf(Contexts& contexts)
 {
-    ServicesContext& services = *contexts.services;
-    if (!services.hasConfigsService() || !services.configsService().Value) return nullptr;
-    return services.configsService().Value->RoomsConfig.get();
+    // One look at the holder: a HUD text or a spawn asks at every command.
+    const ServicesEntity* holder = contexts.services->configsServiceEntity();
+    if (holder == nullptr || !holder->configsService().Value) return nullptr;
+    return holder->configsService().Value->RoomsConfig.get();
 }
 
 // Shark above Love, both present on the character.

@@ -4,7 +4,10 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Services/Pool/SharedCollectionPool.h"
 
+#include <charconv>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace Vorek::Configs {
 
@@ -45,7 +48,15 @@ GameEntity& ScriptableObjectLogicConfig::GetOrCreateDataEntity(bool& isCreated, 
 std::string ScriptableObjectLogicConfig::GetScriptNodeRuntimeDataId(std::uint64_t scriptContainerId,
                                                                     const std::string& nodeId)
 {
-    return std::to_string(scriptContainerId).append("_").append(nodeId);
+    // Written in one go into a string made at its final size: every condition and move
+    // of a self-controlled node asks.
+    char digits[20];
+    const auto written = std::to_chars(digits, digits + sizeof digits, scriptContainerId).ptr;
+    const auto length = static_cast<std::size_t>(written - digits);
+    std::string id(length + 1 + nodeId.size(), '_');
+    std::memcpy(id.data(), digits, length);
+    std::memcpy(id.data() + length + 1, nodeId.data(), nodeId.size());
+    return id;
 }
 
 void ScriptableObjectLogicConfig::AddConditionResultToDataEntity(GameEntity& dataEntity, const std::string& key,

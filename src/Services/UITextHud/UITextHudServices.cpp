@@ -16,8 +16,9 @@ std::string Localize(Contexts& contexts, const std::string& key) { return Locali
 
 const std::string& LocalizedText(Contexts& contexts, const std::string& key)
 {
-    ServicesContext& services = *contexts.services;
-    const ::ILocalization* localization = services.hasLocalization() ? services.localization().Value.get() : nullptr;
+    // One look at the holder: every text asks.
+    const ServicesEntity* holder = contexts.services->localizationEntity();
+    const ::ILocalization* localization = holder != nullptr ? holder->localization().Value.get() : nullptr;
     if (localization == nullptr) {
         // Without the service the story still runs: the text shows its key.
         Platform::Engine::Debug::LogError("No localization service: the text " + key + " shows its key");

@@ -505,6 +505,49 @@ TEST_F(GraffitiCommandsTest, ClearingTheSceneSparesOutOfScreenInscriptionsAndFre
     EXPECT_EQ(Find("text"), &next);
 }
 
+TEST_F(GraffitiCommandsTest, ClearingTheSceneAgainTakesTheTagsAFlaggedInscriptionStillHolds)
+{
+    // Inscriptions an earlier clear or their own logic flagged already: whatever tag
+    // one still holds goes, the others are left as they are.
+    struct Case {
+        const char* tag;
+        bool keepsTag;
+        bool keepsProcessingTag;
+    };
+    const std::vector<Case> cases{
+        {"bare", false, false},
+        {"tagged", true, false},
+        {"processing", false, true},
+        {"both", true, true},
+    };
+    std::vector<GameEntity*> made;
+    for (const Case& c : cases) {
+        GameEntity& entity = world.contexts.game->CreateEntity();
+        entity.isGraffitiText(true);
+        entity.isDestructed(true);
+        if (c.keepsTag) entity.AddTag(c.tag);
+        if (c.keepsProcessingTag) entity.AddActionProcessingTag(std::string("processing ") + c.tag);
+        made.push_back(&entity);
+    }
+    GameEntity& live = world.contexts.game->CreateEntity();
+    live.isGraffitiText(true);
+    live.AddTag("live");
+    LogicConfigEntity& container = world.contexts.logicConfig->CreateEntity();
+    for (int clear = 0; clear < 2; ++clear) {
+        ClearSceneGraffitiesAction().ExecuteCommand(world.contexts, container);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].tag);
+            EXPECT_TRUE(made[i]->isDestructed());
+            EXPECT_FALSE(made[i]->hasTag());
+            EXPECT_FALSE(made[i]->hasActionProcessingTag());
+        }
+        EXPECT_TRUE(live.isDestructed());
+        EXPECT_FALSE(live.hasTag());
+    }
+    EXPECT_EQ(Find("tagged"), nullptr);
+    EXPECT_EQ(Find("both"), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -65,9 +65,10 @@ Move MoveOf(Contexts& contexts, const LogicConfigEntity& command)
 
 std::optional<std::string> Connection(Contexts& contexts, const std::string& nodeUid, const std::string& output)
 {
-    ServicesContext& services = *contexts.services;
-    if (!services.hasConfigsService() || !services.configsService().Value) return std::nullopt;
-    const auto& story = services.configsService().Value->ReactionsLogicConfig;
+    // One look at the holder: every move asks.
+    const ServicesEntity* holder = contexts.services->configsServiceEntity();
+    if (holder == nullptr || !holder->configsService().Value) return std::nullopt;
+    const auto& story = holder->configsService().Value->ReactionsLogicConfig;
     if (!story) return std::nullopt;
     const auto* node = story->GetNode<ReactionConditionsEditor::INodeConnectionContainer>(nodeUid);
     if (node == nullptr) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Services/Localization/ILocalization.h"
 #include "Services/Settings.h"
+#include "Systems/LogicSystems/Actions/ClearHudAnimationActionSystem.h"
 #include "Systems/LogicSystems/Actions/SetEntityLogicScriptActionSystem.h"
 #include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
 
@@ -270,6 +271,7 @@ void ClearSceneGraffitiesAction::ExecuteCommand(Contexts& contexts, LogicConfigE
         GameMatcher::AnyOf({&GameMatcher::GraffitiText(), &GameMatcher::GyroHiddenGraffiti()})
             .NoneOf({&GameMatcher::OutscreenGraffiti()});
     for (GameEntity* inscription : contexts.game->GetGroup(onScreen).GetEntities()) {
+        if (Systems::LogicSystems::ClearHudAnimationActionSystem::Cleared(*inscription)) continue;
         inscription->isDestructed(true);
         if (inscription->hasTag()) inscription->RemoveTag();
         if (inscription->hasActionProcessingTag()) inscription->RemoveActionProcessingTag();

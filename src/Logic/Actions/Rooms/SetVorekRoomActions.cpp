@@ -8,12 +8,21 @@
 
 #include <cstddef>
 
+namespace {
+
+void PutIn(GameEntity& vorek, const std::string& roomName)
+{
+    vorek.ReplaceCurrentVorekRoom(roomName);
+    vorek.ReplaceSomethingHereEvent(roomName);
+}
+
+} // namespace
+
 void SetVorekRoomAction::SetRoom(Contexts& contexts, const std::string& roomName)
 {
     GameEntity* vorek = contexts.game->vorekStateEntity();
     if (vorek == nullptr) return;
-    vorek->ReplaceCurrentVorekRoom(roomName);
-    vorek->ReplaceSomethingHereEvent(roomName);
+    PutIn(*vorek, roomName);
 }
 
 void SetVorekRoomAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&) { SetRoom(contexts, roomName); }
@@ -27,10 +36,11 @@ void SetVorekRoomCurrentAction::ExecuteCommand(Contexts& contexts, LogicConfigEn
 
 std::optional<std::string> SetRoomExceptCurrentAction::PickRoom(Contexts& contexts) const
 {
-    GameContext& game = *contexts.game;
-    if (!game.hasRoomState()) return std::nullopt;
-    const std::string current = game.roomState().Value;
-    const ::RoomsType type = game.roomState().RoomsType;
+    // One look at each holder: the pauses pick a room at every branch.
+    const GameEntity* state = contexts.game->roomStateEntity();
+    if (state == nullptr) return std::nullopt;
+    const std::string current = state->roomState().Value;
+    const ::RoomsType type = state->roomState().RoomsType;
 
     // Kept between runs: the draw allocates nothing once warm.
     thread_local std::vector<const std::string*> candidates;
@@ -39,11 +49,10 @@ std::optional<std::string> SetRoomExceptCurrentAction::PickRoom(Contexts& contex
         for (const std::string& room : rooms)
             if (room != current) candidates.push_back(&room);
     } else {
-        ServicesContext& services = *contexts.services;
-        const Vorek::Configs::RoomsConfig* config =
-            services.hasConfigsService() && services.configsService().Value
-                ? services.configsService().Value->RoomsConfig.get()
-                : nullptr;
+        const ServicesEntity* holder = contexts.services->configsServiceEntity();
+        const Vorek::Configs::RoomsConfig* config = holder != nullptr && holder->configsService().Value
+                                                        ? holder->configsService().Value->RoomsConfig.get()
+                                                        : nullptr;
         if (config != nullptr) {
             const auto ring = config->RoomsOrder.find(type);
             if (ring != config->RoomsOrder.end())
@@ -65,6 +74,8 @@ std::optional<std::string> SetRoomExceptCurrentAction::PickRoom(Contexts& contex
 
 void SetRoomExceptCurrentAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
-    if (contexts.game->vorekStateEntity() == nullptr) return;
-    if (const std::optional<std::string> room = PickRoom(contexts)) SetVorekRoomAction::SetRoom(contexts, *room);
+    // The draw changes no entity: the holder found first is the one put in the room.
+    GameEntity* vorek = contexts.game->vorekStateEntity();
+    if (vorek == nullptr) return;
+    if (const std::optional<std::string> room = PickRoom(contexts)) PutIn(*vorek, *room);
 }

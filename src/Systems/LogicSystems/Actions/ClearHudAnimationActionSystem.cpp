@@ -22,6 +22,7 @@ void ClearHudAnimationActionSystem::Execute()
 void ClearHudAnimationActionSystem::ExecuteAction(Contexts& contexts)
 {
     for (GameEntity* text : contexts.game->GetGroup(GameMatcher::UIText()).GetEntities()) {
+        if (Cleared(*text)) continue;
         text->isDestructed(true);
         if (text->hasTag()) text->RemoveTag();
         if (text->hasActionProcessingTag()) text->RemoveActionProcessingTag();

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,24 @@ TEST(ScriptableObjectLogicConfig, TheRuntimeDataIdJoinsTheContainerIdAndTheNodeI
     EXPECT_EQ(ScriptableObjectLogicConfig::GetScriptNodeRuntimeDataId(42, "abc"), "42_abc");
     EXPECT_EQ(ScriptableObjectLogicConfig::GetScriptNodeRuntimeDataId(18446744073709551615ull, "n"),
               "18446744073709551615_n");
+}
+
+TEST(ScriptableObjectLogicConfig, TheRuntimeDataIdKeepsEveryDigitAndCharacterOfBothParts)
+{
+    struct Case {
+        std::uint64_t container;
+        std::string node;
+        std::string id;
+    };
+    const std::vector<Case> cases{
+        {0, "", "0_"},
+        {9, "_", "9__"},
+        {10, "node with spaces", "10_node with spaces"},
+        {1234567890123ull, "a node name longer than a short string",
+         "1234567890123_a node name longer than a short string"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScriptableObjectLogicConfig::GetScriptNodeRuntimeDataId(c.container, c.node), c.id) << c.node;
 }
 
 class IntervalPauseTest : public SelfControlledTest {
