@@ -109,6 +109,11 @@ private:
     // Both answer a visit that finds what it found before in the visit itself; what
     // has to be looked up is done out of its way.
     KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
+    // Steps 2 to 6 of a visit.
+    void Choose(Visit& visit);
+    // A visit whose node lacks its script or id (the base step recorded nothing): the
+    // visit goes by copies of the container's former script and node.
+    void VisitWithFormerTexts(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node);
     KnownSelector& LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId) const;
     const std::optional<std::string>& ConnectionOf(KnownSelector& selector, std::string_view port) const;
     const std::optional<std::string>& LookUpConnection(KnownSelector& selector, std::string_view port) const;
