@@ -27,26 +27,6 @@ ExecuteScriptGraphFromNodeSystem::ExecuteScriptGraphFromNodeSystem(
 
 int ExecuteScriptGraphFromNodeSystem::hash() const { return Logic::LogicCommandIterator::IdentityHashCode(this); }
 
-void ExecuteScriptGraphFromNodeSystem::Execute()
-{
-    LogicConfigContext& logicConfig = *contexts_.logicConfig;
-    for (LogicConfigEntity* command : commands_.GetEntities()) {
-        LogicConfigEntity* node =
-            ContextsExtensions::GetEntityWithLogicScriptNode(logicConfig, command->executeScriptGraphFromNode().NodeId);
-        if (node == nullptr) continue;
-        const std::uint64_t containerId = command->logicScriptModeEntityId().Value;
-        GameEntity* container = ContextsExtensions::GetEntityWithUnsavableId(*contexts_.game, containerId);
-        if (container == nullptr) {
-            Debug::LogError("Cant find scripModeEntity with id: " + std::to_string(containerId));
-            continue;
-        }
-        const std::uint64_t triggeredObjectId = command->hasTriggeredObjectId() ? command->triggeredObjectId().Value : 0;
-        const std::uint64_t processDataId =
-            command->hasActionsExecutionProcessDataId() ? command->actionsExecutionProcessDataId().Value : 0;
-        ExecuteNode(*container, *node, triggeredObjectId, processDataId);
-    }
-}
-
 [[gnu::always_inline]] inline ExecuteScriptGraphFromNodeSystem::NodeMarks&
 ExecuteScriptGraphFromNodeSystem::MarksOf(const LogicConfigEntity& node)
 {
@@ -88,6 +68,24 @@ LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::LookUpNext(NodeMarks& marks
     marks.next = next;
     marks.nextCreation = next != nullptr ? next->creationIndex() : 0;
     return next;
+}
+
+void ExecuteScriptGraphFromNodeSystem::Execute()
+{
+    for (LogicConfigEntity* command : commands_.GetEntities()) {
+        LogicConfigEntity* node = NextOf(firstNode_, command->executeScriptGraphFromNode().NodeId);
+        if (node == nullptr) continue;
+        const std::uint64_t containerId = command->logicScriptModeEntityId().Value;
+        GameEntity* container = ContextsExtensions::GetEntityWithUnsavableId(*contexts_.game, containerId);
+        if (container == nullptr) {
+            Debug::LogError("Cant find scripModeEntity with id: " + std::to_string(containerId));
+            continue;
+        }
+        const std::uint64_t triggeredObjectId = command->hasTriggeredObjectId() ? command->triggeredObjectId().Value : 0;
+        const std::uint64_t processDataId =
+            command->hasActionsExecutionProcessDataId() ? command->actionsExecutionProcessDataId().Value : 0;
+        ExecuteNode(*container, *node, triggeredObjectId, processDataId);
+    }
 }
 
 void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContainer, LogicConfigEntity& firstNode,

@@ -62,6 +62,9 @@ private:
     LogicConfigEntity* LookUpNext(NodeMarks& marks, const std::string& nextId);
 
     std::vector<NodeMarks> marks_;
+    // The node the last command's walk started from, found again by NextOf: the
+    // commands of a pass most often start from one node.
+    NodeMarks firstNode_;
     std::uint64_t walk_ = 0;
 };
 
