@@ -22,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -586,6 +588,26 @@ TEST_F(TriggerGraphNodesTest, TheTriggerStampsItsCommandsAndSharesTheKeyOfItsOut
     LogicConfigEntity& command = world.contexts.logicConfig->CreateEntity();
     trigger.InitializeAction(command);
     EXPECT_EQ(command.executeScriptTriggersGraph().StartNodeId, "trigger");
+}
+
+// The key's digits are written a few at a time: every length of id, the edges of
+// each group of eight digits and the largest id read as their decimal text, over a
+// key of another length, with any root.
+TEST(TriggerGraphTest, TheKeyOfAGraphUserIsItsIdInDecimalThenTheRoot)
+{
+    std::string key = "a much longer key left by another walk";
+    std::uint64_t power = 1;
+    std::vector<std::uint64_t> ids = {0, 7, (std::uint64_t{1} << 40) + 199, 18446744073709551615u};
+    for (int digits = 1; digits < 20; ++digits) {
+        power *= 10;
+        ids.insert(ids.end(), {power - 1, power, power + 1});
+    }
+    for (const std::uint64_t id : ids) {
+        for (const std::string_view root : {std::string_view("n-19"), std::string_view(""), std::string_view("outer")}) {
+            ReactionConditionsEditor::WriteTriggersGraphKey(id, root, key);
+            EXPECT_EQ(key, std::to_string(id) + "_" + std::string(root));
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
@@ -170,18 +170,56 @@ std::optional<std::uint64_t> TriggersGraphUserId(Contexts& contexts, std::uint64
 
 std::string TriggersGroupBase::ScriptId() const { return GraphName(*this); }
 
+namespace {
+
+// Writes the decimal digits of `value` to end at `end`, answering where they start
+// (20 places are room for any value). Eight digits at a time are taken off in one
+// 64-bit division and written two at a time with 32-bit arithmetic, which the
+// library's conversion, dividing the whole value by 100 for each pair, does not do.
+char* WriteDecimalBefore(std::uint64_t value, char* end)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char* at = end;
+    const auto writePair = [&](std::uint32_t pair) {
+        at -= 2;
+        std::memcpy(at, pairs + 2 * pair, 2);
+    };
+    while (value >= 100000000u) {
+        auto chunk = static_cast<std::uint32_t>(value % 100000000u);
+        value /= 100000000u;
+        for (int i = 0; i < 4; ++i) {
+            writePair(chunk % 100);
+            chunk /= 100;
+        }
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
+        writePair(rest % 100);
+        rest /= 100;
+    }
+    if (rest >= 10)
+        writePair(rest);
+    else
+        *--at = static_cast<char>('0' + rest);
+    return at;
+}
+
+} // namespace
+
 void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std::string& hash)
 {
     // Written into the text's own room in one piece: every trigger step writes a key,
     // and the text keeps its capacity from one key to the next.
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), graphUserId);
-    const auto count = static_cast<std::size_t>(written.ptr - digits);
+    char digits[20];
+    const char* first = WriteDecimalBefore(graphUserId, std::end(digits));
+    const auto count = static_cast<std::size_t>(std::end(digits) - first);
     hash.resize(count + 1 + root.size());
     char* out = hash.data();
-    std::copy(digits, written.ptr, out);
+    std::memcpy(out, first, count);
     out[count] = '_';
-    std::copy(root.begin(), root.end(), out + count + 1);
+    if (!root.empty()) std::memcpy(out + count + 1, root.data(), root.size());
 }
 
 std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
