@@ -264,7 +264,7 @@ NextGraphStepInfo TriggersGroup::ExecuteNode(const NextGraphStepInfo& graphTrans
 void TriggersGroup::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                     std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;
     if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData)) {
@@ -357,7 +357,7 @@ NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graph
 void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                          std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.TargetId.reset();
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;

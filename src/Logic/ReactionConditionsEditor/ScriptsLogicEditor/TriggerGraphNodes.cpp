@@ -45,7 +45,7 @@ NextGraphStepInfo ScriptTrigger::ExecuteNode(Contexts& contexts, std::uint64_t a
 
 void ScriptTrigger::ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;
     const Platform::Graph::NodePort* branch = GetOutputPort(IsBranchPortName);
