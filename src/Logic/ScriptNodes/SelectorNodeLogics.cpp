@@ -119,7 +119,7 @@ void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEnti
 [[gnu::always_inline]] inline void SelectorNodeLogic::Choose(Visit& visit)
 {
     LogicConfigEntity& node = visit.node;
-    if (!CheckData(visit)) {
+    if (hooks_.checksData && !CheckData(visit)) {
         EndWalkHere(node);
         return;
     }
@@ -147,7 +147,7 @@ void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEnti
     // and most visits choose the branch the last one chose.
     const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
     if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
-    OnBranchChosen(visit, *target);
+    if (hooks_.actsOnChoice) OnBranchChosen(visit, *target);
 }
 
 bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const
