@@ -212,14 +212,18 @@ void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std
 {
     // Written into the text's own room in one piece: every trigger step writes a key,
     // and the text keeps its capacity from one key to the next.
+    // A step's text is most often written with the key of another user of the same
+    // graph: of the same length, with the same root already in place after the digits.
     char digits[20];
     const char* first = WriteDecimalBefore(graphUserId, std::end(digits));
     const auto count = static_cast<std::size_t>(std::end(digits) - first);
-    hash.resize(count + 1 + root.size());
+    const std::size_t size = count + 1 + root.size();
+    if (hash.size() != size) hash.resize(size);
     char* out = hash.data();
-    std::memcpy(out, first, count);
+    for (std::size_t at = 0; at < count; ++at) out[at] = first[at];
     out[count] = '_';
-    if (!root.empty()) std::memcpy(out + count + 1, root.data(), root.size());
+    char* rootAt = out + count + 1;
+    if (!Logic::SameText(std::string_view(rootAt, root.size()), root)) std::memcpy(rootAt, root.data(), root.size());
 }
 
 std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
