@@ -241,13 +241,13 @@ void TriggersGroupBase::WriteTriggersGroupHash(std::uint64_t graphUserId, std::s
 
 void TriggersGroupBase::MoveOn(NextGraphStepInfo& step) const
 {
-    const Platform::Graph::NodePort* output = GetOutputPort("Next");
+    const Platform::Graph::NodePort* output = nextPort_.Of(*this, "Next", Platform::Graph::PortDirection::Output);
     if (const IScriptNode* next = next_.Of(output ? output->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
         return;
     }
-    const Platform::Graph::NodePort* input = GetInputPort("Connection");
+    const Platform::Graph::NodePort* input = connectionPort_.Of(*this, "Connection", Platform::Graph::PortDirection::Input);
     if (const ITriggersGraphNode* parent = parent_.Of(input ? input->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, parent->UID());
         step.CanMoveTriggersGraph = true;
