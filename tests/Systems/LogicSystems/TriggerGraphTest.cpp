@@ -569,6 +569,38 @@ TEST_F(TriggerGraphNodesTest, AStepFollowsTheConnectionsANodeHasWhenItIsMade)
     EXPECT_TRUE(step.CanMoveScriptGraph);
 }
 
+// A port kept from the last step is taken only while it is still one of the node's
+// with the name and direction asked for: ports made again are other objects, and a
+// step after the rebuild still follows the connection the rebuild kept.
+TEST_F(TriggerGraphNodesTest, AKeptPortIsLookedUpAgainOnceTheNodesPortsAreMadeAgain)
+{
+    using namespace ReactionConditionsEditor;
+    using Platform::Graph::PortDirection;
+    auto& group = world.Add<TriggersGroup>("group");
+    auto& target = world.Add<EndScript>("target");
+    auto& trigger = world.Add<ScriptTrigger>("trigger");
+    world.Connect(group, "Next", target, "Connection");
+    world.Connect(group, "Trigger 1", trigger, "TriggerConnection");
+
+    KnownPort known;
+    const Platform::Graph::NodePort* next = known.Of(group, "Next", PortDirection::Output);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next, group.GetOutputPort("Next"));
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), next);
+    EXPECT_EQ(known.Of(group, "Connection", PortDirection::Input), group.GetInputPort("Connection"));
+    EXPECT_EQ(known.Of(group, "Connection", PortDirection::Output), nullptr);
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), next);
+
+    const NextGraphStepInfo arriving{"trigger", std::nullopt, false, true, std::nullopt};
+    EXPECT_EQ(group.ExecuteNode(arriving, world.contexts, 0).TargetId, std::optional<std::string>("target"));
+    EXPECT_EQ(trigger.ExecuteNode(world.contexts, 0).TargetId, std::optional<std::string>("group"));
+    group.RebuildPorts();
+    trigger.RebuildPorts();
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), group.GetOutputPort("Next"));
+    EXPECT_EQ(group.ExecuteNode(arriving, world.contexts, 0).TargetId, std::optional<std::string>("target"));
+    EXPECT_EQ(trigger.ExecuteNode(world.contexts, 0).TargetId, std::optional<std::string>("group"));
+}
+
 TEST_F(TriggerGraphNodesTest, TheTriggerStampsItsCommandsAndSharesTheKeyOfItsOutermostGroup)
 {
     using namespace ReactionConditionsEditor;
