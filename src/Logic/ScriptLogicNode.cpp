@@ -14,12 +14,7 @@ void ScriptLogicNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& c
     (void)contexts;
     (void)triggeredObjectId;
     (void)actionsExecutionProcessDataId;
-    RecordNode(scriptModeContainerEntity, node);
-}
-
-bool ScriptLogicNode::RecordNode(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node)
-{
-    return RecordNodeTexts(scriptModeContainerEntity, node).nodeId != nullptr;
+    RecordNodeTexts(scriptModeContainerEntity, node);
 }
 
 void ScriptLogicNode::LogNoScriptMode(const GameEntity& scriptModeContainerEntity)

@@ -36,9 +36,7 @@ public:
 
 protected:
     // The base step: records the node in the container's LogicScriptMode, or logs why
-    // it cannot. True when it recorded the node.
-    static bool RecordNode(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
-    // The base step, answering with the texts it recorded: the node's script and id,
+    // it cannot, answering with the texts it recorded: the node's script and id,
     // where the node keeps them; both null when it recorded nothing.
     struct RecordedTexts {
         const std::string* scriptId = nullptr;

@@ -4,6 +4,8 @@
 // and take on any of these; the story configuration finds a role with
 // dynamic_cast (ReactionsLogicConfig::GetNode<T>).
 
+#include "Logic/ScriptNodes/SameText.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -200,7 +202,7 @@ public:
 inline void AssignText(std::optional<std::string>& slot, std::string_view text)
 {
     if (slot)
-        slot->assign(text);
+        Logic::CopyText(*slot, text);
     else
         slot.emplace(text);
 }

@@ -36,10 +36,11 @@ ScriptLogicNode::RecordNodeTexts(GameEntity& scriptModeContainerEntity, LogicCon
     const std::string& nodeId = id->ID;
     // The replace, made as ReplaceLogicScriptMode makes it, but a text the pooled
     // mode holds already (most often the script's, as the walk's replaces pass the
-    // same few modes round) is not copied again.
+    // same few modes round) is not copied again, and a node id over one of its
+    // length is written in place.
     auto* mode = scriptModeContainerEntity.CreateComponent<::LogicScriptMode>(GameComponentsLookup::LogicScriptMode);
-    if (!SameText(mode->ScriptId, scriptId)) mode->ScriptId = scriptId;
-    if (!SameText(mode->ScriptNodeId, nodeId)) mode->ScriptNodeId = nodeId;
+    if (!SameText(mode->ScriptId, scriptId)) CopyText(mode->ScriptId, scriptId);
+    CopyText(mode->ScriptNodeId, nodeId);
     mode->Prioriy = priority;
     scriptModeContainerEntity.ReplaceComponent(GameComponentsLookup::LogicScriptMode, mode);
     return {&scriptId, &nodeId};

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace Vorek::Logic {
@@ -40,6 +41,39 @@ template <class Word>
                Load<std::uint32_t>(x + size - 4) == Load<std::uint32_t>(y + size - 4);
     // One to three bytes: the first, the middle and the last cover them all.
     return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
+}
+
+// Makes `to` hold the text of `from`. A text of up to 16 characters written over one
+// of the same length (a node's id over the id of another node of its script, at
+// nearly every step of a walk) is written in place a few bytes at a time; any other
+// goes through the library's assignment, whose call costs more than such a copy.
+[[gnu::always_inline]] inline void CopyText(std::string& to, std::string_view from)
+{
+    using SameTextDetail::Load;
+    const std::size_t size = from.size();
+    if (size != to.size() || size > 16) {
+        to.assign(from);
+        return;
+    }
+    char* x = to.data();
+    const char* y = from.data();
+    // Both words are read before either is written, so the overlapping halves agree.
+    if (size >= 8) {
+        const auto first = Load<std::uint64_t>(y);
+        const auto last = Load<std::uint64_t>(y + size - 8);
+        std::memcpy(x, &first, sizeof first);
+        std::memcpy(x + size - 8, &last, sizeof last);
+    } else if (size >= 4) {
+        const auto first = Load<std::uint32_t>(y);
+        const auto last = Load<std::uint32_t>(y + size - 4);
+        std::memcpy(x, &first, sizeof first);
+        std::memcpy(x + size - 4, &last, sizeof last);
+    } else if (size > 0) {
+        const char a = y[0], b = y[size / 2], c = y[size - 1];
+        x[0] = a;
+        x[size / 2] = b;
+        x[size - 1] = c;
+    }
 }
 
 } // namespace Vorek::Logic

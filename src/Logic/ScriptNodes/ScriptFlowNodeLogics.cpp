@@ -7,6 +7,7 @@
 #include "Logic/LogicCommandsExecutor/GameLogicCommandsExecutor.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Logic/ScriptNodes/HeldComponent.h"
+#include "Logic/ScriptNodes/RecordNodeTexts.h"
 #include "Platform/Engine/Engine.h"
 
 #include <string>
@@ -43,8 +44,8 @@ ScriptLogicNodeType ActionsGroupNode::NodeType() const { return ScriptLogicNodeT
 void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
                                std::uint64_t triggeredObjectId, std::uint64_t actionsExecutionProcessDataId)
 {
-    ScriptLogicNode::Execute(scriptModeContainerEntity, contexts, node, triggeredObjectId,
-                             actionsExecutionProcessDataId);
+    // The base step, made here rather than through the base's call.
+    RecordNodeTexts(scriptModeContainerEntity, node);
     const auto* factory = HeldComponent<const ::RequestFactoryComponent>(node, LogicConfigComponentsLookup::RequestFactory);
     if (factory == nullptr || !factory->Value) {
         Debug::LogError("Actions group without a command factory: " + node.ToString());

@@ -95,18 +95,31 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     (void)actionsExecutionProcessDataId;
     const RecordedTexts recorded = RecordNodeTexts(scriptModeContainerEntity, node);
     if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
-
     // The base step has recorded the node's script and id in the mode unless the node
-    // lacks them; only then is the mode's former script and node copied for the visit
-    // (and only then are the copies made at all).
-    std::optional<std::pair<std::string, std::string>> former;
-    if (recorded.nodeId == nullptr) {
-        const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
-        former.emplace(mode.ScriptId, mode.ScriptNodeId);
+    // lacks them; only then is the visit made, out of this way, with copies of the
+    // mode's former script and node.
+    if (recorded.nodeId == nullptr) [[unlikely]] {
+        VisitWithFormerTexts(scriptModeContainerEntity, contexts, node);
+        return;
     }
-    Visit visit{scriptModeContainerEntity, contexts, node, recorded.scriptId ? *recorded.scriptId : former->first,
-                recorded.nodeId ? *recorded.nodeId : former->second};
-    if (!CheckData(visit)) {
+    Visit visit{scriptModeContainerEntity, contexts, node, *recorded.scriptId, *recorded.nodeId};
+    Choose(visit);
+}
+
+void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEntity, Contexts& contexts,
+                                             LogicConfigEntity& node)
+{
+    const LogicScriptMode& mode = scriptModeContainerEntity.logicScriptMode();
+    const std::string scriptId = mode.ScriptId;
+    const std::string nodeId = mode.ScriptNodeId;
+    Visit visit{scriptModeContainerEntity, contexts, node, scriptId, nodeId};
+    Choose(visit);
+}
+
+[[gnu::always_inline]] inline void SelectorNodeLogic::Choose(Visit& visit)
+{
+    LogicConfigEntity& node = visit.node;
+    if (hooks_.checksData && !CheckData(visit)) {
         EndWalkHere(node);
         return;
     }
@@ -134,7 +147,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     // and most visits choose the branch the last one chose.
     const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
     if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
-    OnBranchChosen(visit, *target);
+    if (hooks_.actsOnChoice) OnBranchChosen(visit, *target);
 }
 
 bool SelectorNodeLogic::MoveToNextNodeAfterExecute(Contexts& contexts) const

@@ -27,6 +27,12 @@ class ReactionsLogicConfig;
 
 namespace Vorek::Logic {
 
+// The steps a selector kind adds to the shared visit (see SelectorNodeLogic::Hooks).
+struct SelectorHooks {
+    bool checksData = false;
+    bool actsOnChoice = false;
+};
+
 // The visit of every selector kind:
 //  1. the base step (nothing more when the container has no LogicScriptMode);
 //  2. the kind's own record is checked: when it is missing or its key text is empty,
@@ -43,8 +49,14 @@ namespace Vorek::Logic {
 // the selector with the container standing on it.
 class SelectorNodeLogic : public ScriptLogicNode {
 public:
-    SelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
-        : systemHash(systemHash), reactionsLogicConfig_(std::move(reactionsLogicConfig))
+    // The steps a kind adds to every visit: a kind that overrides CheckData or
+    // OnBranchChosen names it here, and only then does the visit call it (most kinds
+    // add neither, and the two calls were a good part of their visits).
+    using Hooks = SelectorHooks;
+
+    SelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig,
+                      Hooks hooks = {})
+        : systemHash(systemHash), hooks_(hooks), reactionsLogicConfig_(std::move(reactionsLogicConfig))
     {
     }
 
@@ -109,6 +121,11 @@ private:
     // Both answer a visit that finds what it found before in the visit itself; what
     // has to be looked up is done out of its way.
     KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
+    // Steps 2 to 6 of a visit.
+    void Choose(Visit& visit);
+    // A visit whose node lacks its script or id (the base step recorded nothing): the
+    // visit goes by copies of the container's former script and node.
+    void VisitWithFormerTexts(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node);
     KnownSelector& LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId) const;
     const std::optional<std::string>& ConnectionOf(KnownSelector& selector, std::string_view port) const;
     const std::optional<std::string>& LookUpConnection(KnownSelector& selector, std::string_view port) const;
@@ -118,6 +135,7 @@ private:
         KnownSelector* selector = nullptr;
     };
 
+    const Hooks hooks_;
     std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     mutable std::unordered_map<std::string, KnownSelector> known_;
     mutable std::vector<KnownBySlot> knownBySlot_;
@@ -129,7 +147,10 @@ private:
 // QuestionBranchEvent; marks the counter entity Destructed after a choice.
 class QuestionBranchSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    QuestionBranchSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .actsOnChoice = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -154,7 +175,10 @@ protected:
 // the counter entity Destructed after a choice.
 class CounterDataBranchSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    CounterDataBranchSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .actsOnChoice = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -181,7 +205,10 @@ private:
 // Always "LoopBranch" ("UnreachableEnd" is never chosen).
 class LoopSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    LoopSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.actsOnChoice = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -194,7 +221,10 @@ protected:
 // "ConditionFalse".
 class PlotLogicConditionSelectorBranchNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    PlotLogicConditionSelectorBranchNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -227,7 +257,10 @@ protected:
 // else "HasNotCount".
 class CompleteGameCountSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    CompleteGameCountSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:

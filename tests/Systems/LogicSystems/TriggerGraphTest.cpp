@@ -22,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -567,6 +569,38 @@ TEST_F(TriggerGraphNodesTest, AStepFollowsTheConnectionsANodeHasWhenItIsMade)
     EXPECT_TRUE(step.CanMoveScriptGraph);
 }
 
+// A port kept from the last step is taken only while it is still one of the node's
+// with the name and direction asked for: ports made again are other objects, and a
+// step after the rebuild still follows the connection the rebuild kept.
+TEST_F(TriggerGraphNodesTest, AKeptPortIsLookedUpAgainOnceTheNodesPortsAreMadeAgain)
+{
+    using namespace ReactionConditionsEditor;
+    using Platform::Graph::PortDirection;
+    auto& group = world.Add<TriggersGroup>("group");
+    auto& target = world.Add<EndScript>("target");
+    auto& trigger = world.Add<ScriptTrigger>("trigger");
+    world.Connect(group, "Next", target, "Connection");
+    world.Connect(group, "Trigger 1", trigger, "TriggerConnection");
+
+    KnownPort known;
+    const Platform::Graph::NodePort* next = known.Of(group, "Next", PortDirection::Output);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next, group.GetOutputPort("Next"));
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), next);
+    EXPECT_EQ(known.Of(group, "Connection", PortDirection::Input), group.GetInputPort("Connection"));
+    EXPECT_EQ(known.Of(group, "Connection", PortDirection::Output), nullptr);
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), next);
+
+    const NextGraphStepInfo arriving{"trigger", std::nullopt, false, true, std::nullopt};
+    EXPECT_EQ(group.ExecuteNode(arriving, world.contexts, 0).TargetId, std::optional<std::string>("target"));
+    EXPECT_EQ(trigger.ExecuteNode(world.contexts, 0).TargetId, std::optional<std::string>("group"));
+    group.RebuildPorts();
+    trigger.RebuildPorts();
+    EXPECT_EQ(known.Of(group, "Next", PortDirection::Output), group.GetOutputPort("Next"));
+    EXPECT_EQ(group.ExecuteNode(arriving, world.contexts, 0).TargetId, std::optional<std::string>("target"));
+    EXPECT_EQ(trigger.ExecuteNode(world.contexts, 0).TargetId, std::optional<std::string>("group"));
+}
+
 TEST_F(TriggerGraphNodesTest, TheTriggerStampsItsCommandsAndSharesTheKeyOfItsOutermostGroup)
 {
     using namespace ReactionConditionsEditor;
@@ -586,6 +620,26 @@ TEST_F(TriggerGraphNodesTest, TheTriggerStampsItsCommandsAndSharesTheKeyOfItsOut
     LogicConfigEntity& command = world.contexts.logicConfig->CreateEntity();
     trigger.InitializeAction(command);
     EXPECT_EQ(command.executeScriptTriggersGraph().StartNodeId, "trigger");
+}
+
+// The key's digits are written a few at a time: every length of id, the edges of
+// each group of eight digits and the largest id read as their decimal text, over a
+// key of another length, with any root.
+TEST(TriggerGraphTest, TheKeyOfAGraphUserIsItsIdInDecimalThenTheRoot)
+{
+    std::string key = "a much longer key left by another walk";
+    std::uint64_t power = 1;
+    std::vector<std::uint64_t> ids = {0, 7, (std::uint64_t{1} << 40) + 199, 18446744073709551615u};
+    for (int digits = 1; digits < 20; ++digits) {
+        power *= 10;
+        ids.insert(ids.end(), {power - 1, power, power + 1});
+    }
+    for (const std::uint64_t id : ids) {
+        for (const std::string_view root : {std::string_view("n-19"), std::string_view(""), std::string_view("outer")}) {
+            ReactionConditionsEditor::WriteTriggersGraphKey(id, root, key);
+            EXPECT_EQ(key, std::to_string(id) + "_" + std::string(root));
+        }
+    }
 }
 
 } // namespace

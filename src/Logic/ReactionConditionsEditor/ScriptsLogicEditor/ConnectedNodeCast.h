@@ -5,8 +5,10 @@
 // same ports of the same nodes at every step, and a cross cast to a sibling interface
 // costs far more than the rest of the step.
 
+#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Graph/Graph.h"
 
+#include <string_view>
 #include <typeinfo>
 
 namespace Vorek::ReactionConditionsEditor {
@@ -33,6 +35,32 @@ private:
     mutable const Platform::Graph::Node* from_ = nullptr;
     mutable const std::type_info* type_ = nullptr;
     mutable const T* cast_ = nullptr;
+};
+
+// A node's port of one name and direction, looked up by name only when the node's
+// ports no longer hold the one found last: a trigger-graph walk asks the same few
+// ports of the same nodes at every step, and the lookup compares names. The port
+// found last is only taken while it is still one of the node's (ports rebuilt since
+// are other objects, one perhaps at its address) and still has the name asked for.
+class KnownPort {
+public:
+    const Platform::Graph::NodePort* Of(const Platform::Graph::Node& node, std::string_view name,
+                                        Platform::Graph::PortDirection direction) const
+    {
+        if (port_ != nullptr)
+            for (const auto& port : node.ports())
+                if (port.get() == port_) {
+                    if (port_->direction() == direction && Logic::SameText(port_->name(), name)) return port_;
+                    break;
+                }
+        Platform::Graph::NodePort* found = direction == Platform::Graph::PortDirection::Output ? node.GetOutputPort(name)
+                                                                                               : node.GetInputPort(name);
+        port_ = found;
+        return found;
+    }
+
+private:
+    mutable const Platform::Graph::NodePort* port_ = nullptr;
 };
 
 } // namespace Vorek::ReactionConditionsEditor

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
@@ -170,18 +170,60 @@ std::optional<std::uint64_t> TriggersGraphUserId(Contexts& contexts, std::uint64
 
 std::string TriggersGroupBase::ScriptId() const { return GraphName(*this); }
 
+namespace {
+
+// Writes the decimal digits of `value` to end at `end`, answering where they start
+// (20 places are room for any value). Eight digits at a time are taken off in one
+// 64-bit division and written two at a time with 32-bit arithmetic, which the
+// library's conversion, dividing the whole value by 100 for each pair, does not do.
+char* WriteDecimalBefore(std::uint64_t value, char* end)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char* at = end;
+    const auto writePair = [&](std::uint32_t pair) {
+        at -= 2;
+        std::memcpy(at, pairs + 2 * pair, 2);
+    };
+    while (value >= 100000000u) {
+        auto chunk = static_cast<std::uint32_t>(value % 100000000u);
+        value /= 100000000u;
+        for (int i = 0; i < 4; ++i) {
+            writePair(chunk % 100);
+            chunk /= 100;
+        }
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
+        writePair(rest % 100);
+        rest /= 100;
+    }
+    if (rest >= 10)
+        writePair(rest);
+    else
+        *--at = static_cast<char>('0' + rest);
+    return at;
+}
+
+} // namespace
+
 void WriteTriggersGraphKey(std::uint64_t graphUserId, std::string_view root, std::string& hash)
 {
     // Written into the text's own room in one piece: every trigger step writes a key,
     // and the text keeps its capacity from one key to the next.
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), graphUserId);
-    const auto count = static_cast<std::size_t>(written.ptr - digits);
-    hash.resize(count + 1 + root.size());
+    // A step's text is most often written with the key of another user of the same
+    // graph: of the same length, with the same root already in place after the digits.
+    char digits[20];
+    const char* first = WriteDecimalBefore(graphUserId, std::end(digits));
+    const auto count = static_cast<std::size_t>(std::end(digits) - first);
+    const std::size_t size = count + 1 + root.size();
+    if (hash.size() != size) hash.resize(size);
     char* out = hash.data();
-    std::copy(digits, written.ptr, out);
+    for (std::size_t at = 0; at < count; ++at) out[at] = first[at];
     out[count] = '_';
-    std::copy(root.begin(), root.end(), out + count + 1);
+    char* rootAt = out + count + 1;
+    if (!Logic::SameText(std::string_view(rootAt, root.size()), root)) std::memcpy(rootAt, root.data(), root.size());
 }
 
 std::string TriggersGroupBase::GetTriggersGroupHash(std::uint64_t graphUserId) const
@@ -199,13 +241,13 @@ void TriggersGroupBase::WriteTriggersGroupHash(std::uint64_t graphUserId, std::s
 
 void TriggersGroupBase::MoveOn(NextGraphStepInfo& step) const
 {
-    const Platform::Graph::NodePort* output = GetOutputPort("Next");
+    const Platform::Graph::NodePort* output = nextPort_.Of(*this, "Next", Platform::Graph::PortDirection::Output);
     if (const IScriptNode* next = next_.Of(output ? output->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;
         return;
     }
-    const Platform::Graph::NodePort* input = GetInputPort("Connection");
+    const Platform::Graph::NodePort* input = connectionPort_.Of(*this, "Connection", Platform::Graph::PortDirection::Input);
     if (const ITriggersGraphNode* parent = parent_.Of(input ? input->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, parent->UID());
         step.CanMoveTriggersGraph = true;
@@ -226,7 +268,7 @@ NextGraphStepInfo TriggersGroup::ExecuteNode(const NextGraphStepInfo& graphTrans
 void TriggersGroup::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                     std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;
     if (const auto graphUser = TriggersGraphUserId(contexts, actionProcessingData)) {
@@ -319,7 +361,7 @@ NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graph
 void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
                                          std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.TargetId.reset();
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;

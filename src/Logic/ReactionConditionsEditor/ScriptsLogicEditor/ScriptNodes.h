@@ -145,9 +145,12 @@ protected:
     void MoveOn(NextGraphStepInfo& step) const;
 
 private:
-    // What "Next" and "Connection" lead to, cast once per connected node.
+    // What "Next" and "Connection" lead to, cast once per connected node, and the
+    // two ports themselves.
     ConnectedNodeCast<IScriptNode> next_;
     ConnectedNodeCast<ITriggersGraphNode> parent_;
+    KnownPort nextPort_;
+    KnownPort connectionPort_;
 };
 
 // Lets the trigger graph through as soon as any member fires.

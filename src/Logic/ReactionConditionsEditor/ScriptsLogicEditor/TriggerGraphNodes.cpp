@@ -32,7 +32,7 @@ void ScriptTrigger::InitializeAction(LogicConfigEntity& entity) const { entity.R
 
 const ITriggersGraphNode* ScriptTrigger::ParentGroup() const
 {
-    const Platform::Graph::NodePort* input = GetInputPort(TriggerConnectionPortName);
+    const Platform::Graph::NodePort* input = parentPort_.Of(*this, TriggerConnectionPortName, Platform::Graph::PortDirection::Input);
     return parentGroup_.Of(input ? input->firstConnectedNode() : nullptr);
 }
 
@@ -45,10 +45,10 @@ NextGraphStepInfo ScriptTrigger::ExecuteNode(Contexts& contexts, std::uint64_t a
 
 void ScriptTrigger::ExecuteNodeInto(Contexts& contexts, std::uint64_t actionProcessingData, NextGraphStepInfo& step) const
 {
-    step.SourceId = UID();
+    Logic::CopyText(step.SourceId, UID());
     step.CanMoveScriptGraph = false;
     step.CanMoveTriggersGraph = false;
-    const Platform::Graph::NodePort* branch = GetOutputPort(IsBranchPortName);
+    const Platform::Graph::NodePort* branch = branchPort_.Of(*this, IsBranchPortName, Platform::Graph::PortDirection::Output);
     if (const IScriptNode* next = branchTarget_.Of(branch ? branch->firstConnectedNode() : nullptr)) {
         AssignText(step.TargetId, next->NodeId());
         step.CanMoveScriptGraph = true;

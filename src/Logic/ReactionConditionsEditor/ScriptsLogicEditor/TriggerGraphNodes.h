@@ -73,9 +73,12 @@ protected:
 private:
     const ITriggersGraphNode* ParentGroup() const;
 
-    // What "IsBranch" and "TriggerConnection" lead to, cast once per connected node.
+    // What "IsBranch" and "TriggerConnection" lead to, cast once per connected node,
+    // and the two ports themselves.
     ConnectedNodeCast<IScriptNode> branchTarget_;
     ConnectedNodeCast<ITriggersGraphNode> parentGroup_;
+    KnownPort branchPort_;
+    KnownPort parentPort_;
 };
 
 // Registers the trigger-graph node types under their class names.

@@ -27,51 +27,6 @@ ExecuteScriptGraphFromNodeSystem::ExecuteScriptGraphFromNodeSystem(
 
 int ExecuteScriptGraphFromNodeSystem::hash() const { return Logic::LogicCommandIterator::IdentityHashCode(this); }
 
-void ExecuteScriptGraphFromNodeSystem::Execute()
-{
-    LogicConfigContext& logicConfig = *contexts_.logicConfig;
-    for (LogicConfigEntity* command : commands_.GetEntities()) {
-        LogicConfigEntity* node = FirstNode(logicConfig, command->executeScriptGraphFromNode().NodeId);
-        if (node == nullptr) continue;
-        const std::uint64_t containerId = command->logicScriptModeEntityId().Value;
-        GameEntity* container = ContextsExtensions::GetEntityWithUnsavableId(*contexts_.game, containerId);
-        if (container == nullptr) {
-            Debug::LogError("Cant find scripModeEntity with id: " + std::to_string(containerId));
-            continue;
-        }
-        const std::uint64_t triggeredObjectId = command->hasTriggeredObjectId() ? command->triggeredObjectId().Value : 0;
-        const std::uint64_t processDataId =
-            command->hasActionsExecutionProcessDataId() ? command->actionsExecutionProcessDataId().Value : 0;
-        ExecuteNode(*container, *node, triggeredObjectId, processDataId);
-    }
-}
-
-LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::FirstNode(LogicConfigContext& logicConfig, const std::string& nodeId)
-{
-    // The index keeps one entity per id: a node found before is still the one while
-    // it lives and holds the id. The ids are compared with the copies kept here, so a
-    // miss reads no node.
-    for (KnownFirstNode& known : firstNodes_) {
-        if (known.node == nullptr || !Logic::SameText(known.id, nodeId)) continue;
-        if (known.node->isEnabled() && known.node->creationIndex() == known.creation) {
-            const auto* id =
-                Logic::HeldComponent<const ::LogicScriptNode>(*known.node, LogicConfigComponentsLookup::LogicScriptNode);
-            if (id != nullptr && Logic::SameText(id->ID, nodeId)) return known.node;
-        }
-        LogicConfigEntity* node = ContextsExtensions::GetEntityWithLogicScriptNode(logicConfig, nodeId);
-        known.node = node;
-        known.creation = node != nullptr ? node->creationIndex() : 0;
-        return node;
-    }
-    LogicConfigEntity* node = ContextsExtensions::GetEntityWithLogicScriptNode(logicConfig, nodeId);
-    if (node == nullptr) return nullptr;
-    KnownFirstNode& known = firstNodes_[nextFirstNode_++ % firstNodes_.size()];
-    known.id = nodeId;
-    known.node = node;
-    known.creation = node->creationIndex();
-    return node;
-}
-
 [[gnu::always_inline]] inline ExecuteScriptGraphFromNodeSystem::NodeMarks&
 ExecuteScriptGraphFromNodeSystem::MarksOf(const LogicConfigEntity& node)
 {
@@ -113,6 +68,24 @@ LogicConfigEntity* ExecuteScriptGraphFromNodeSystem::LookUpNext(NodeMarks& marks
     marks.next = next;
     marks.nextCreation = next != nullptr ? next->creationIndex() : 0;
     return next;
+}
+
+void ExecuteScriptGraphFromNodeSystem::Execute()
+{
+    for (LogicConfigEntity* command : commands_.GetEntities()) {
+        LogicConfigEntity* node = NextOf(firstNode_, command->executeScriptGraphFromNode().NodeId);
+        if (node == nullptr) continue;
+        const std::uint64_t containerId = command->logicScriptModeEntityId().Value;
+        GameEntity* container = ContextsExtensions::GetEntityWithUnsavableId(*contexts_.game, containerId);
+        if (container == nullptr) {
+            Debug::LogError("Cant find scripModeEntity with id: " + std::to_string(containerId));
+            continue;
+        }
+        const std::uint64_t triggeredObjectId = command->hasTriggeredObjectId() ? command->triggeredObjectId().Value : 0;
+        const std::uint64_t processDataId =
+            command->hasActionsExecutionProcessDataId() ? command->actionsExecutionProcessDataId().Value : 0;
+        ExecuteNode(*container, *node, triggeredObjectId, processDataId);
+    }
 }
 
 void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContainer, LogicConfigEntity& firstNode,

@@ -6,8 +6,6 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,18 +62,10 @@ private:
     LogicConfigEntity* LookUpNext(NodeMarks& marks, const std::string& nextId);
 
     std::vector<NodeMarks> marks_;
+    // The node the last command's walk started from, found again by NextOf: the
+    // commands of a pass most often start from one node.
+    NodeMarks firstNode_;
     std::uint64_t walk_ = 0;
-
-    // The node a command starts its walk from, by the command's node id: the few
-    // first nodes met last are kept with their ids, so most commands need no lookup.
-    LogicConfigEntity* FirstNode(LogicConfigContext& logicConfig, const std::string& nodeId);
-    struct KnownFirstNode {
-        std::string id;
-        LogicConfigEntity* node = nullptr;
-        std::int64_t creation = 0;
-    };
-    std::array<KnownFirstNode, 4> firstNodes_;
-    std::size_t nextFirstNode_ = 0;
 };
 
 } // namespace Vorek::Systems::LogicSystems
