@@ -1,9 +1,11 @@
 #include "Services/UITutorialPointers/FeedbackWidgetsRig.h"
 
 #include "Configs/ContentError.h"
+#include "Platform/Clips/ClipCatalogue.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

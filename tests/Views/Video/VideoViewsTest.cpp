@@ -1,6 +1,8 @@
 #include "Views/Video/VideoRig.h"
 
+#include "Configs/Animation/FaceFlashesConfig.h"
 #include "Contexts/ContextsExtensions.h"
+#include "Platform/Clips/VectorClip.h"
 #include "Platform/DeviceCamera/DeviceCamera.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Engine/Engine.h"
@@ -8,6 +10,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RawImage.h"
+#include "Platform/Video/VideoPlayer.h"
 #include "Views/Video/CameraWebView.h"
 #include "Views/Video/ChoreaVideo.h"
 #include "Views/Video/FaceFlashSequence.h"
