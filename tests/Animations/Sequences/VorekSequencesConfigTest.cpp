@@ -2,11 +2,11 @@
 
 #include "Animations/Sequences/SequenceTemplates.h"
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "Services/TestEngine.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>

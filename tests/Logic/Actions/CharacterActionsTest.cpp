@@ -24,12 +24,12 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Metrics/Events/GameplayMetricEvents.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/Camera/ICameraShaker.h"
 #include "Services/UITextHud/UITextHudFakes.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -16,6 +16,7 @@
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Tween/TweenManager.h"
@@ -36,8 +37,6 @@
 #include "Views/UIViewContainer.h"
 #include "Views/ViewsRoot.h"
 #include "support/TestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>

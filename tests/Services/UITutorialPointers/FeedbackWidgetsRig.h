@@ -16,6 +16,7 @@
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Services/Pool/PoolManager.h"
@@ -31,8 +32,6 @@
 #include "Views/ViewsRoot.h"
 #include "support/FrameTestWorld.h"
 #include "support/TouchWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

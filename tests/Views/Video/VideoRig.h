@@ -14,6 +14,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Tween/TweenManager.h"
@@ -31,8 +32,6 @@
 #include "Views/Video/VideoViewTemplates.h"
 #include "Views/ViewsRoot.h"
 #include "support/TestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
