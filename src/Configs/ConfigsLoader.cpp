@@ -21,8 +21,7 @@
 #include "Configs/UI/QuestionsConfig.h"
 #include "Configs/UI/TutorialPointerViews.h"
 #include "Configs/Views/CommonViewsConfig.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,5 @@
+#include "Platform/Core/Json.h"
 #include "Systems/RestartAvailableData.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <charconv>

@@ -3,12 +3,11 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/Views/TemplatesFile.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Physics/PolygonCollider2D.h"
 #include "Views/BlackholeThingView.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::Views {
 

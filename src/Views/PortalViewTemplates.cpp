@@ -7,6 +7,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Particles/ParticleSystem.h"
@@ -15,8 +16,6 @@
 #include "Views/PortalView.h"
 #include "Views/SomethingIndicators/SomethingAboveParticles.h"
 #include "Views/SomethingIndicators/SomethingIndicatorViews.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

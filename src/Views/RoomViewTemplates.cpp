@@ -12,6 +12,7 @@
 #include "Configs/ContentError.h"
 #include "Configs/Views/TemplatesFile.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PolygonCollider2D.h"
 #include "Platform/Render/MeshRenderer.h"
@@ -24,8 +25,6 @@
 #include "Views/RoomGraffitiTextPlaceTutorialPointerListener.h"
 #include "Views/RoomGraffitiTextPlaceView.h"
 #include "Views/RoomImageObjectViewPoolObj.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>

@@ -14,12 +14,12 @@
 #include "Platform/Android/AndroidPowerManager.h"
 #include "Platform/Android/AndroidRuntime.h"
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/Json.h"
 #include "Services/Notifications/AndroidNotificationsPlatform.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

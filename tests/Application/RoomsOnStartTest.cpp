@@ -11,6 +11,7 @@
 #include "Configs/ContentError.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
+#include "Platform/Core/Json.h"
 #include "Services/Camera/IEngineCamera.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Game/GameEntity.h"
@@ -20,8 +21,6 @@
 #include "RoomsConfig/RoomsConfigEntity.h"
 #include "RoomsConfig/RoomsConfigMatcher.h"
 #include "support/TempFolder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "CommandLine/Validate.h"
 
+#include "Platform/Core/Json.h"
 #include "support/SourcePaths.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,7 @@
 
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Services/Pool/PoolTestSupport.h"
 #include "Services/TestEngine.h"
 #include "Services/UITutorialPointers/ClipHandWidget.h"
@@ -10,8 +11,6 @@
 #include "Services/UITutorialPointers/PointerWidgetsRig.h"
 #include "Views/SessionEndedMarkerView.h"
 #include "support/ContentLoading.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

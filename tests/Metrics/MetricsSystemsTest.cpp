@@ -6,12 +6,12 @@
 #include "Metrics/MetricsSystems.h"
 #include "Platform/Analytics/Headless.h"
 #include "Platform/Analytics/Settings.h"
+#include "Platform/Core/Json.h"
 #include "Platform/RemoteConfig/Headless.h"
 #include "Services/RemoteConfig/RemoteConfigService.h"
 #include "support/FrameTestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "Metrics/Events/AppMetricEvents.h"
 #include "Metrics/Events/GameplayMetricEvents.h"
 #include "Metrics/Events/StoryMetricEvents.h"
+#include "Platform/Core/Json.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>

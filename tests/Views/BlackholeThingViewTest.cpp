@@ -6,14 +6,13 @@
 #include "Game/GameEntity.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Physics/PolygonCollider2D.h"
 #include "Services/Pool/PoolManager.h"
 #include "Services/Pool/PoolObjectInstantiater.h"
 #include "Views/BlackholeViewTemplates.h"
 #include "support/TestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

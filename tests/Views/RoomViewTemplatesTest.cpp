@@ -8,6 +8,7 @@
 #include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PolygonCollider2D.h"
@@ -23,7 +24,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

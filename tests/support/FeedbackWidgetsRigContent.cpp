@@ -5,9 +5,8 @@
 
 #include "Configs/UI/TutorialPointerViews.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::Testing {
 

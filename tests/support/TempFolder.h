@@ -11,14 +11,6 @@
 
 namespace Vorek::Testing {
 
-inline std::filesystem::path FreshTempFolder(std::string_view prefix)
-{
-    static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path FreshTempFolder(std::string_view prefix);
 
 } // namespace Vorek::Testing

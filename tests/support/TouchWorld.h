@@ -47,12 +47,10 @@ namespace Vorek::Testing {
 class TestTouchable : public Platform::Engine::ScenePart, public InputSystem::IInputEventObject {
 public:
     explicit TestTouchable(ComponentListeners::IViewController* controller) : controller_(controller) {}
+    ~TestTouchable() override;
     int GetInstanceId() const override { return GetInstanceID(); }
     ComponentListeners::IViewController* GetViewController() const override { return controller_; }
-    std::shared_ptr<InputSystem::InputEventObjectData> ObjectData() const override
-    {
-        return std::make_shared<InputSystem::InputEventObjectData>();
-    }
+    std::shared_ptr<InputSystem::InputEventObjectData> ObjectData() const override;
 
 private:
     ComponentListeners::IViewController* controller_;
@@ -65,6 +63,7 @@ public:
         : TestTouchable(controller), graphic_(graphic)
     {
     }
+    ~TestUITouchable() override;
     int Depth() const override { return graphic_.depth; }
 
 private:
@@ -75,8 +74,9 @@ private:
 class TestMainCamera final : public IEngineCamera {
 public:
     explicit TestMainCamera(Platform::Engine::Camera& camera) : camera_(camera) {}
+    ~TestMainCamera() override;
     Platform::Engine::Camera& Camera() override { return camera_; }
-    Platform::Engine::Rect GetCameraViewportRect() override { return camera_.ViewportWorldRect(); }
+    Platform::Engine::Rect GetCameraViewportRect() override;
 
 private:
     Platform::Engine::Camera& camera_;
@@ -96,46 +96,19 @@ public:
         TestTouchable& part;
     };
 
-    TouchWorld() : ownFrames_(std::make_unique<FrameTestWorld>()), frames(*ownFrames_) { Setup(); }
+    TouchWorld();
     // Over a frame world the test already has (a story world, say): its engine, clock
     // and contexts are shared, and the test runs its own systems around BeginFrame and
     // EndFrame.
-    explicit TouchWorld(FrameTestWorld& shared) : frames(shared) { Setup(); }
-    ~TouchWorld()
-    {
-        if (systems_) systems_->TearDown();
-    }
+    explicit TouchWorld(FrameTestWorld& shared);
+    ~TouchWorld();
     TouchWorld(const TouchWorld&) = delete;
     TouchWorld& operator=(const TouchWorld&) = delete;
 
 private:
-    void Setup()
-    {
-        Platform::Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.transform().position({0.0f, 0.0f, -10.0f});
-        camera = &cameraObject.AddPart<Platform::Engine::Camera>();
-        camera->orthographicSize = 5.0f;
-        physics2DRaycaster = &cameraObject.AddPart<Platform::Input::Physics2DRaycaster>();
-        physics2DRaycaster->eventCamera = camera;
-        physicsRaycaster = &cameraObject.AddPart<Platform::Input::PhysicsRaycaster>();
-        physicsRaycaster->eventCamera = camera;
-        mainCamera = std::make_shared<TestMainCamera>(*camera);
-        contexts().services->ReplaceEngineMainCamera(mainCamera);
-
-        Platform::Engine::SceneObject& canvasObject = scene.CreateObject("UIRoot");
-        canvas = &canvasObject.AddPart<Platform::UI::Canvas>();
-        graphicRaycaster = &canvasObject.AddPart<Platform::Input::GraphicRaycaster>();
-
-        Platform::Engine::SceneObject& eventSystemObject = scene.CreateObject("EventSystem");
-        eventSystem = &eventSystemObject.AddPart<Platform::Input::EventSystem>();
-        inputModule = &eventSystemObject.AddPart<Services::InputService::ExtendedStandaloneInputModule>();
-        contexts().services->ReplaceInputService(Platform::Engine::SharedPart(*inputModule));
-
-        reactions.MultitapMaximumTime = 0.35f;
-    }
+    void Setup();
 
 public:
-
     ::Contexts& contexts() { return frames.contexts; }
     Platform::Input::InputDevice& device() { return frames.engine().input(); }
 
@@ -148,57 +121,15 @@ public:
     // A scene object over the world rectangle at depth z, with a view controller bound
     // to a new game entity, a collider of the rectangle and a touchable part.
     Touchable AddTouchable(Platform::Engine::Rect world, Collision collision = Collision::Box, float z = 0.0f,
-                           const std::string& name = "Touchable")
-    {
-        Platform::Engine::SceneObject& object = scene.CreateObject(name);
-        const Platform::Engine::Vector2 centre = world.center();
-        object.transform().position({centre.x, centre.y, z});
-        if (collision == Collision::Box) {
-            auto& box = object.AddPart<Platform::Physics::BoxCollider>();
-            box.size = {world.width, world.height, 0.1f};
-        } else {
-            auto& polygon = object.AddPart<Platform::Physics::PolygonCollider2D>();
-            const float w = world.width * 0.5f;
-            const float h = world.height * 0.5f;
-            polygon.points = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-        }
-        GameEntity& entity = contexts().game->CreateEntity();
-        auto& controller = object.AddPart<ComponentListeners::ViewController>();
-        controller.InitializeView(*contexts().game, entity);
-        auto& part = object.AddPart<TestTouchable>(&controller);
-        return {object, entity, part};
-    }
+                           const std::string& name = "Touchable");
 
     // A UI element over the screen rectangle (pixels) at a drawing depth, bound like
     // AddTouchable's objects.
-    Touchable AddUITouchable(Platform::Engine::Rect screen, int depth, const std::string& name = "UITouchable")
-    {
-        Platform::Engine::SceneObject& object = scene.CreateObject(name);
-        object.transform().SetParent(&canvas->transform(), false);
-        auto& rect = object.AddPart<Platform::UI::RectTransform>();
-        rect.anchorMin = {0.0f, 0.0f};
-        rect.anchorMax = {0.0f, 0.0f};
-        rect.offsetMin = {screen.x, screen.y};
-        rect.offsetMax = {screen.xMax(), screen.yMax()};
-        auto& graphic = object.AddPart<Platform::UI::Graphic>();
-        graphic.depth = depth;
-        GameEntity& entity = contexts().game->CreateEntity();
-        auto& controller = object.AddPart<ComponentListeners::ViewController>();
-        controller.InitializeView(*contexts().game, entity);
-        auto& part = object.AddPart<TestUITouchable>(&controller, graphic);
-        return {object, entity, part};
-    }
+    Touchable AddUITouchable(Platform::Engine::Rect screen, int depth, const std::string& name = "UITouchable");
 
     // A fixture of tests/support/touches, replayed from the next frame on.
-    void Load(const std::string& fixture)
-    {
-        player_.emplace(Platform::Input::TouchStream::Load(FixturesFolder() / fixture));
-        streamStart_.reset();
-    }
-    static std::filesystem::path FixturesFolder()
-    {
-        return std::filesystem::path(__FILE__).parent_path() / "touches";
-    }
+    void Load(const std::string& fixture);
+    static std::filesystem::path FixturesFolder();
     bool replayed() const { return player_ && player_->finished(); }
 
     // One frame of `seconds`: the stream's touches of the frame, the event system's
@@ -210,31 +141,12 @@ public:
     }
     // The frame up to the systems' Execute, so a test can look at the frame's touch
     // entities before the cleanups destroy them; EndFrame runs the Cleanup.
-    void BeginFrame(float seconds = kFrame)
-    {
-        if (!systems_) Build();
-        frames.Advance(seconds);
-        const double now = frames.engine().time().timeSinceStart();
-        if (player_) {
-            if (!streamStart_) streamStart_ = now;
-            player_->Step(device(), static_cast<float>(now - *streamStart_));
-        }
-        eventSystem->Update();
-        systems_->Execute();
-    }
+    void BeginFrame(float seconds = kFrame);
     void EndFrame() { systems_->Cleanup(); }
     // The time the touch entities of this frame carry as their EventTime.
     float now() { return static_cast<float>(frames.engine().time().timeSinceStart()); }
     // Frames until the stream has been replayed (at most `limit` frames); the number run.
-    int ReplayAll(int limit = 600)
-    {
-        int count = 0;
-        while (count < limit && !replayed()) {
-            Frame();
-            ++count;
-        }
-        return count;
-    }
+    int ReplayAll(int limit = 600);
 
 private:
     std::unique_ptr<FrameTestWorld> ownFrames_;
@@ -258,15 +170,7 @@ public:
     std::shared_ptr<TestMainCamera> mainCamera;
 
 private:
-    void Build()
-    {
-        systems_ = std::make_unique<Platform::Ecs::Systems>();
-        systems_->Add<Systems::InputSystems::InputFeature>(contexts());
-        systems_->Add<Systems::ReactionSystems::ReactionsFeature>(contexts(), reactions, logicConfig);
-        systems_->Add<Systems::CleanRubSpeed>(*contexts().input, *contexts().game);
-        systems_->Add<Systems::CleanupInputTouchesSystem>(*contexts().input);
-        systems_->Initialize();
-    }
+    void Build();
 
     std::unique_ptr<Platform::Ecs::Systems> systems_;
     std::optional<Platform::Input::TouchStreamPlayer> player_;

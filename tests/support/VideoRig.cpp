@@ -3,12 +3,11 @@
 #include "Configs/Animation/FaceFlashesConfig.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Video/VideoPlayer.h"
 #include "Services/Pool/PoolObjectInstantiater.h"
 #include "Views/IContextsInjectable.h"
 #include "Views/Video/VideoViewTemplates.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 

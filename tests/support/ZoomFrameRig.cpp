@@ -1,11 +1,10 @@
 #include "Services/UITextHud/ZoomFrameRig.h"
 
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Services/Pool/PoolObjectInstantiater.h"
 #include "Services/UITextHud/ZoomFrameViewTemplates.h"
 #include "Views/UIViewContainer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 

@@ -14,12 +14,11 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/VectorClip.h"
 #include "Components/EnumNames.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Spline/Spline.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>

@@ -4,10 +4,9 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Views/VorekStateInputEventObjectView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,11 @@
 #include "Configs/Animation/FaceFlashesConfig.h"
 
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Views/Video/ChoreaVideo.h"
 #include "Views/Video/FaceFlashSequence.h"
 #include "Views/Video/FaceFlashView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <utility>

@@ -6,9 +6,8 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string_view>
 

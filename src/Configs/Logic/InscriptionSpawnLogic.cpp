@@ -16,10 +16,9 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/NodeFieldReaders.h"
 #include "Logic/ReactionsLogicExtentions.h"
 #include "Logic/ScriptGraphPriority.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::Configs {
 

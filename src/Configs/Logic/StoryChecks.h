@@ -4,8 +4,7 @@
 
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Configs/Logic/StoryReport.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <memory>
 #include <optional>

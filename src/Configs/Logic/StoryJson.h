@@ -8,7 +8,7 @@
 // every repeat is found; it stops at broken JSON and at too deep a nesting. A sound
 // document is read by a quick reader of its own; only a faulty one is read twice.
 
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <cstddef>
 #include <string>

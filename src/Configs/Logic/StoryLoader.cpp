@@ -15,9 +15,8 @@
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
 #include "Configs/Views/VideoBehaviourConfig.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Views/Video/VideoBehaviour.h"
-
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>

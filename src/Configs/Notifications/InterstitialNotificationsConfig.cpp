@@ -5,8 +5,7 @@
 #include "Contexts/Contexts.h"
 #include "Game/GameContext.h"
 #include "Game/GameEntity.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 namespace Vorek::Configs {
 

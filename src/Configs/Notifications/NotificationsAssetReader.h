@@ -5,8 +5,7 @@
 // field path.
 
 #include "Configs/AssetFieldReader.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <limits>
 #include <string>

@@ -3,8 +3,7 @@
 #include "Configs/Notifications/CycledNotificationsQueueSettings.h"
 #include "Configs/Notifications/NotificationSettings.h"
 #include "Configs/Notifications/NotificationsAssetReader.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 namespace Vorek::Configs {
 

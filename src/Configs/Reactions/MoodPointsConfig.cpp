@@ -2,8 +2,7 @@
 
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <cmath>
 #include <limits>

@@ -3,8 +3,7 @@
 #include "Components/EnumNames.h"
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <initializer_list>
 #include <string>

@@ -2,10 +2,9 @@
 
 #include "Components/EnumNames.h"
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Views/BlackholeThingView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <set>
 

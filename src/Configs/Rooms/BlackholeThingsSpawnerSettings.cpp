@@ -1,10 +1,9 @@
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
 
 #include "Components/EnumNames.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

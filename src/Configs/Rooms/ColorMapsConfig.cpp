@@ -2,8 +2,7 @@
 
 #include "Components/EnumNames.h"
 #include "Configs/AssetFieldReader.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <array>
 #include <cmath>

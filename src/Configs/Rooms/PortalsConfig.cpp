@@ -3,12 +3,11 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Rooms/RoomsConfig.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/UITextHud/PortalTransition.h"
 #include "Views/PortalView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <utility>
 

@@ -67,12 +67,11 @@
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "EcsExtentions/ComponentIndicesMap.h"
+#include "Platform/Core/Json.h"
 #include "Views/Overlays/BlackoutView.h"
 #include "Views/RoomGraffitiMeshView.h"
 #include "Views/RoomGraffitiTextPlaceView.h"
 #include "Views/RoomImageObjectViewPoolObj.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>

@@ -2,10 +2,9 @@
 
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Views/Diary/DiaryView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <initializer_list>
 #include <string_view>

@@ -1,9 +1,8 @@
 #include "Configs/UI/GalleryConfig.h"
 
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Views/Gallery/GalleryView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
 #include "Configs/UI/QuestionsConfig.h"
 
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Views/Questions/QuestionView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <iterator>
 

@@ -2,11 +2,10 @@
 
 #include "Components/EnumNames.h"
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Services/UITutorialPointers/TutorialPointerClip.h"
 #include "Services/UITutorialPointers/TutorialPointerView.h"
 #include "Views/SessionEndedMarkerView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -3,8 +3,7 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/ConfigsLoader.h"
 #include "Configs/Views/ViewTemplates.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <system_error>
 #include <utility>

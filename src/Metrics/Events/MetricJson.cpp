@@ -1,6 +1,5 @@
 #include "Metrics/Events/MetricJson.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,7 @@
 #include "Platform/Analytics/Headless.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,8 +2,7 @@
 
 #include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <initializer_list>
 #include <limits>

@@ -7,7 +7,7 @@
 // in one object (which would otherwise be settled silently by keeping the last).
 // The text never quotes the file's bytes. Nothing here throws or logs.
 
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <cstddef>
 #include <optional>

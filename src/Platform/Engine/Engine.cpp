@@ -1,11 +1,10 @@
 #include "Platform/Engine/Engine.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/DataDocument.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Engine/Storage.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>

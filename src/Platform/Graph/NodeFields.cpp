@@ -1,6 +1,5 @@
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>

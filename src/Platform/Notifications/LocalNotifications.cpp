@@ -1,10 +1,9 @@
 #include "Platform/Notifications/LocalNotifications.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/DataDocument.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Storage.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>

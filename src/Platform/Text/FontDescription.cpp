@@ -2,9 +2,8 @@
 
 #include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Text/Unicode.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

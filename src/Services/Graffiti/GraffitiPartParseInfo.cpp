@@ -1,9 +1,8 @@
 #include "Services/Graffiti/GraffitiPartParseInfo.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Text/Unicode.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -76,7 +75,6 @@ std::string HexAlpha(const ::GraffitiPartVisionData& part)
     static constexpr char digits[] = "0123456789ABCDEF";
     return {digits[rounded >> 4], digits[rounded & 0xF]};
 }
-
 
 std::optional<std::vector<GraffitiPartParseInfo>> GraffitiPartsReader::Parse(std::string_view text,
                                                                              std::string_view key)

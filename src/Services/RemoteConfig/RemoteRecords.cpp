@@ -1,8 +1,7 @@
 #include "Services/RemoteConfig/RemoteRecords.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Core/PrintableText.h"
-
-#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <string>

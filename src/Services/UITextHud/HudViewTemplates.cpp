@@ -7,6 +7,7 @@
 #include "Game/GameEntity.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Text/FontDescription.h"
@@ -15,8 +16,6 @@
 #include "Platform/UI/RectTransform.h"
 #include "Services/UITextHud/UIText.h"
 #include "Services/UITextHud/UITextImageRaycastTarget.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>

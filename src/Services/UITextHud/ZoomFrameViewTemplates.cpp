@@ -5,6 +5,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Physics/Physics.h"
@@ -15,8 +16,6 @@
 #include "Services/UITextHud/PortalTransition.h"
 #include "Services/UITextHud/UIZoomFrame.h"
 #include "Views/ViewCollider.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -6,11 +6,10 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Services/UITutorialPointers/RubFeedbackViewWidget.h"
 #include "Services/UITutorialPointers/TapFeedbackWidget.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "Configs/AssetFieldReader.h"
 #include "Configs/Views/TemplatesFile.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/UITutorialPointers/ClipHandWidget.h"
@@ -14,8 +15,6 @@
 #include "Services/UITutorialPointers/TutorialPointerClip.h"
 #include "Services/UITutorialPointers/ZoomHandWidget.h"
 #include "Views/SessionEndedMarkerView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <map>

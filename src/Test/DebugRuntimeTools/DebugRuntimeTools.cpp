@@ -10,6 +10,7 @@
 #include "Metrics/Events/GameplayMetricEvents.h"
 #include "Metrics/Events/StoryMetricEvents.h"
 #include "Platform/Audio/Audio.h"
+#include "Platform/Core/Json.h"
 #include "Services/RemoteConfig/RemoteRecords.h"
 #include "Systems/RestartAvailableData.h"
 #include "Systems/AudioSystems/AudioEventsStatic.h"
@@ -31,8 +32,6 @@
 #include "Services/Settings.h"
 #include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
 #include "Tools/Math/RoundTools.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>

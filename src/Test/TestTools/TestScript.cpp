@@ -1,8 +1,7 @@
 #include "Contexts/Contexts.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Test/TestTools/TestPanels.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "Views/Grades/BotRequests.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Storage.h"
 
 #include <curl/curl.h>
-#include <nlohmann/json.hpp>
 #include <utf8.h>
 
 #include <iterator>

@@ -1,8 +1,7 @@
 #include "Views/Syllable/WordPartJsonInfo.h"
 
 #include "Components/FieldTypes.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 namespace Vorek::Views::Syllable {
 

@@ -8,6 +8,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/AspectRatioFitter.h"
@@ -29,8 +30,6 @@
 #include "Views/Video/FaceFlashView.h"
 #include "Views/Video/PortalTransitionVideoBehaviour.h"
 #include "Views/Video/VideoPlayerWithUIBlockBehaviour.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -6,10 +6,9 @@
 #include "Animations/BodyParts/BodyPartView.h"
 #include "Configs/Animation/BodyPartsConfig.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Views/VorekStateInputEventObjectView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

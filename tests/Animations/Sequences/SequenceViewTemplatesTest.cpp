@@ -12,6 +12,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Installers/ViewTemplatesInstaller.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Spline/Spline.h"
@@ -19,7 +20,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -2,10 +2,10 @@
 
 #include "Animations/Sequences/SequenceTemplates.h"
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "Services/TestEngine.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -12,6 +12,7 @@
 #include "EcsExtentions/EcsExtentionsFakes.h"
 #include "Game/GameComponentsLookup.h"
 #include "Game/GameMatcher.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Objects.h"
 #include "Services/Pool/PoolManager.h"
 #include "Services/Pool/PoolObjectInstantiater.h"
@@ -26,7 +27,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Graffiti/InscriptionCommands.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Systems/RoomSystems/GraffitiPlaces/InitializeRoomFeatureGroupEvents.h"
 #include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
@@ -14,7 +15,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -7,10 +7,10 @@
 #include "Configs/Notifications/NotificationsSheduler.h"
 #include "Configs/Notifications/SimpleCycle.h"
 #include "Contexts/Contexts.h"
+#include "Platform/Core/Json.h"
 #include "support/FrameTestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

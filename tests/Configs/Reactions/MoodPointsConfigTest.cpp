@@ -2,8 +2,7 @@
 
 #include "Components/FieldTypes.h"
 #include "Configs/ContentError.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,8 @@
 
 #include "Configs/ConfigsLoader.h"
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "support/TempFolder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,9 @@
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Views/BlackholeThingView.h"
 #include "support/FrameTestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

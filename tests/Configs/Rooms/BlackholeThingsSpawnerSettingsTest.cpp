@@ -1,9 +1,8 @@
 #include "Configs/Rooms/BlackholeThingsSpawnerSettings.h"
 
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 #include "support/TestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

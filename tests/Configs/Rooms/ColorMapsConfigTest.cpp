@@ -1,8 +1,7 @@
 #include "Configs/Rooms/ColorMapsConfig.h"
 
 #include "Configs/ContentError.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <gtest/gtest.h>
 

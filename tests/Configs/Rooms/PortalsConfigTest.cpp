@@ -5,6 +5,7 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Services/TestEngine.h"
 #include "Services/UITextHud/PortalTransition.h"
@@ -14,7 +15,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -5,14 +5,13 @@
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Services/Pool/PoolObjBase.h"
 #include "Services/TestEngine.h"
 #include "Views/Overlays/BlackoutView.h"
 #include "Views/RoomGraffitiMeshView.h"
 #include "Views/RoomGraffitiTextPlaceView.h"
 #include "Views/RoomImageObjectViewPoolObj.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

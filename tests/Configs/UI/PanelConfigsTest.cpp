@@ -3,12 +3,11 @@
 #include "Configs/UI/GalleryConfig.h"
 #include "Configs/UI/QuestionsConfig.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Views/GraffitiEffects/EffectsTestSupport.h"
 #include "Views/PanelViewTemplates.h"
 #include "Views/Questions/QuestionView.h"
 #include "support/FrameTestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -18,10 +18,10 @@
 #include "Logic/Actions/Vorek/SetVorekChoreaAction.h"
 #include "Logic/Actions/Vorek/TriggerVorekChoreaAction.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/CharacterActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

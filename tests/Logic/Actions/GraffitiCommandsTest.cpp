@@ -14,6 +14,7 @@
 #include "Logic/Actions/Graffiti/GraffitiCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
@@ -26,7 +27,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include "Logic/Actions/MiniGames/SetSyllableGameAction.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/UITextHud/UITextHudFakes.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include <nlohmann/json.hpp>
 
 using Vorek::Logic::Actions::MiniGames::SetSyllableGameAction;
 

@@ -7,12 +7,12 @@
 #include "Logic/Actions/Notifications/NotificationBatchActions.h"
 #include "Logic/Actions/Sounds/SoundActions.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <stdexcept>

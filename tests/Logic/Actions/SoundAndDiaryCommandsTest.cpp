@@ -15,10 +15,10 @@
 #include "Logic/Actions/Sounds/SoundActions.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/SoundActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -9,12 +9,12 @@
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionNodes.h"
 #include "Logic/ReactionConditionsEditor/ScriptedConditions/ScriptedConditionParams.h"
 #include "Logic/ReactionConditionsEditor/StoryNodeTypes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Logic/ReactionConditionsEditor/StoryGraphTestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Platform/Analytics/Headless.h"
+#include "Platform/Core/Json.h"
 #include "support/FrameTestWorld.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>

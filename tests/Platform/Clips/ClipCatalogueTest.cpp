@@ -1,10 +1,10 @@
 #include "Platform/Clips/ClipCatalogue.h"
 
 #include "Configs/ContentError.h"
+#include "Platform/Core/Json.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

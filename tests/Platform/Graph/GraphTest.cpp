@@ -1,8 +1,8 @@
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -2,9 +2,8 @@
 // independent decoder, and the reader refuses data that is malformed or passes a
 // bound without reading past it.
 
+#include "Platform/Core/Json.h"
 #include "Services/SaveLoadService/Cbor.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

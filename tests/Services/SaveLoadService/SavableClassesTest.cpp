@@ -3,11 +3,10 @@
 // are read here as plain JSON, apart from the generator that wrote the code.
 
 #include "Components/SavableComponentTypes.h"
+#include "Platform/Core/Json.h"
 #include "support/SourcePaths.h"
 #include "Contexts/Contexts.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,8 @@
 #include "Services/SaveLoadService/SaveTestSupport.h"
 
 #include "EcsExtentions/ComponentIndicesMap.h"
+#include "Platform/Core/Json.h"
 #include "Services/SaveLoadService/ComponentCodecs.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Text/TextComponent.h"
 #include "Services/TestEngine.h"
 #include "Services/UITextHud/UIText.h"
@@ -11,7 +12,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -12,6 +12,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Engine/Scenes.h"
@@ -28,8 +29,6 @@
 #include "UI/UIEntity.h"
 #include "Views/UIViewContainer.h"
 #include "support/FrameTestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>

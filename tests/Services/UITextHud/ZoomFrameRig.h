@@ -16,6 +16,7 @@
 #include "Game/GameEntity.h"
 #include "Game/GameMatcher.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Platform/Tween/TweenManager.h"

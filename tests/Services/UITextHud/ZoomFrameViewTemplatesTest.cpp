@@ -7,6 +7,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/Image.h"
 #include "Services/UITextHud/PortalTransition.h"
@@ -16,7 +17,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -14,6 +14,7 @@
 #include "Configs/Views/ViewTemplates.h"
 #include "Game/GameEntity.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Services/Pool/PoolManager.h"

@@ -2,10 +2,10 @@
 
 #include "Configs/ContentError.h"
 #include "Platform/Clips/ClipCatalogue.h"
+#include "Platform/Core/Json.h"
 #include "Services/UITutorialPointers/FeedbackViewTemplates.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "Game/GameEntity.h"
 #include "Platform/Clips/ClipCatalogue.h"
 #include "Platform/Clips/VectorClip.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Ecs/Systems.h"
 #include "Platform/Engine/Objects.h"
 #include "Services/Pool/PoolManager.h"
@@ -24,8 +25,6 @@
 #include "Systems/UISystems/SessionEndMarkerFeature.h"
 #include "Views/ViewsRoot.h"
 #include "support/FrameTestWorld.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <stdexcept>

@@ -1,8 +1,7 @@
 #include "Configs/Logic/ComponentModifiers/InscriptionPartialCharactersParser.h"
 
 #include "Components/FieldTypes.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Core/Json.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,9 @@
 #include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Json.h"
 #include "Services/SaveLoadService/FieldCodec.h"
 #include "Tools/Math/Range.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>

@@ -10,11 +10,10 @@
 #include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/Actions/UI/UICommands.h"
 #include "Metrics/Events/GameplayMetricEvents.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Systems/AudioSystems/SoundFactory.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstddef>

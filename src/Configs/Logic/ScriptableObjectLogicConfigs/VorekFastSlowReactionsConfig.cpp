@@ -9,10 +9,9 @@
 #include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/Actions/Vorek/SetVorekAnimationsSetAction.h"
 #include "Metrics/Events/GameplayMetricEvents.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::Configs {
 

@@ -1,9 +1,8 @@
 #include "Configs/Rooms/Graffiti/GraffitiImages.h"
 
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Views/RoomGraffitiImageView.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::Configs::Rooms::Graffiti {
 namespace {

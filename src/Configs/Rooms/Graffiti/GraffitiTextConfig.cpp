@@ -1,9 +1,8 @@
 #include "Configs/Rooms/Graffiti/GraffitiTextConfig.h"
 
 #include "Configs/AssetFieldReader.h"
+#include "Platform/Core/Json.h"
 #include "Services/Localization/ILocalization.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>

@@ -5,10 +5,9 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::ReactionConditionsEditor {
 

@@ -6,11 +6,10 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/NodeFieldReaders.h"
 #include "LogicConfig/LogicConfigEntity.h"
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>

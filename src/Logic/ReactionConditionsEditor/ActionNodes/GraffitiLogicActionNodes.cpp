@@ -9,9 +9,8 @@
 #include "LogicConfig/LogicConfigEntity.h"
 #include "Platform/Graph/NodeFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <typeindex>
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 
 namespace Vorek::ReactionConditionsEditor {

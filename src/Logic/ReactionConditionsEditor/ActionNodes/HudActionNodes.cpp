@@ -2,10 +2,9 @@
 
 #include "Constants.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorek::ReactionConditionsEditor {
 

@@ -4,9 +4,8 @@
 // enumeration names, shared by the action nodes.
 
 #include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstddef>

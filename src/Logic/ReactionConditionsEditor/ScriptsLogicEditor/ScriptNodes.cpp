@@ -6,9 +6,8 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/BaseReactionActionsCommandFactory.h"
 #include "Logic/NodeLogicData.h"
+#include "Platform/Core/Json.h"
 #include "Services/Idenifier/IIdentifierService.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>

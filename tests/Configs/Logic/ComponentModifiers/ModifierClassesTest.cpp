@@ -3,10 +3,10 @@
 
 #include "Configs/Logic/ComponentModifiers/ModifierClasses.h"
 
+#include "Platform/Core/Json.h"
 #include "Services/SaveLoadService/FieldCodec.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -2,11 +2,10 @@
 
 #include "Configs/ContentError.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Services/Pool/PoolObjBase.h"
 #include "Services/TestEngine.h"
 #include "Views/RoomGraffitiImageView.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,10 @@
 #include "Configs/ContentError.h"
 #include "Configs/Localization/Localization.h"
 #include "Configs/Views/ViewTemplates.h"
+#include "Platform/Core/Json.h"
 #include "Services/Localization/ILocalization.h"
 #include "Services/Pool/PoolObjBase.h"
 #include "Services/TestEngine.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

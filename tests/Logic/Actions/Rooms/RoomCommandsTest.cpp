@@ -14,12 +14,12 @@
 #include "Logic/Actions/Rooms/RoomCommands.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Systems/CleanupSystems/DestructedCleanups.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>

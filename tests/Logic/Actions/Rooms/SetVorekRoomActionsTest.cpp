@@ -6,12 +6,12 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Logic/Actions/Rooms/SetVorekRoomActions.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/RoomActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/GraphAsset.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>

@@ -11,6 +11,7 @@
 #include "Logic/Actions/UI/UICommands.h"
 #include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/GraphAsset.h"
 #include "Platform/Graph/NodeFields.h"
@@ -18,7 +19,6 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

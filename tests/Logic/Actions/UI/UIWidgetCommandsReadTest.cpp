@@ -9,11 +9,11 @@
 #include "Logic/Actions/UI/UIWidgetCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/UIWidgetActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

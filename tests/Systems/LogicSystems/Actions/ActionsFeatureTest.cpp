@@ -7,6 +7,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/ActionLogicNode.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraphEditorDebugMessages.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/Localization/ILocalization.h"
@@ -15,7 +16,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "Logic/ReactionConditionsEditor/ActionNodes/EntityActionNodes.h"
 #include "Logic/ReactionConditionsEditor/StoryNodeTypes.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/Localization/ILocalization.h"
@@ -13,7 +14,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <any>

@@ -9,6 +9,7 @@
 #include "Configs/Logic/ComponentModifiers/InscriptionModifiers.h"
 #include "Constants.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiLogicActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Systems/GraffitiLogicSystems/GraffitiLogicSystems.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <fstream>
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "Logic/Actions/LogicControl/LogicControlCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/LogicControlActionNodes.h"
 #include "Logic/ReactionsLogicExtentions.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -4,13 +4,13 @@
 #include "Configs/Views/VideoBehaviourConfig.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
+#include "Platform/Core/Json.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Systems/Timers/FrameTimerSystems.h"
 #include "Views/Video/VideoBehaviour.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
