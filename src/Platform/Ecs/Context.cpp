@@ -377,22 +377,23 @@ AbstractEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const
 
 // Inline in the two settling calls: it runs once for every entry they visit.
 [[gnu::always_inline]] inline GroupBase::Change ContextBase::Settle(const IndexGroup& entry, Entity& entity,
-                                                                    bool added)
+                                                                    std::size_t slot, bool added)
 {
     // A change that can only bring the entity in, or only take it out, asks the
     // matcher only where it must: it reads the entity's bits, already at hand, and
     // settles most groups (those the entity does not match) without reading their
-    // member lists.
+    // member lists. The member list's add and remove are inline, by the slot the
+    // settling call found once.
     if (entry.Unmoved(entity)) return GroupBase::Change::None;
     GroupBase& group = *entry.group;
     if (entry.reach == Reach::Both) return group.HandleEntity(entity);
     if ((entry.reach == Reach::JoinOnAdd) == added) {
         if (!entry.joinsSurely && !group.matcher_.Matches(entity)) return GroupBase::Change::None;
-        return group.entities_.Add(entity) ? GroupBase::Change::Added : GroupBase::Change::None;
+        return group.entities_.AddAt(entity, slot) ? GroupBase::Change::Added : GroupBase::Change::None;
     }
-    if (!entry.leavesSurely && (!group.entities_.Contains(entity) || group.matcher_.Matches(entity)))
+    if (!entry.leavesSurely && (!group.entities_.ContainsAt(slot) || group.matcher_.Matches(entity)))
         return GroupBase::Change::None;
-    return group.entities_.Remove(entity) ? GroupBase::Change::Removed : GroupBase::Change::None;
+    return group.entities_.RemoveAt(slot) ? GroupBase::Change::Removed : GroupBase::Change::None;
 }
 
 namespace {
@@ -411,7 +412,7 @@ bool ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, 
 {
     // Settling the one group settles them all.
     const IndexGroup& entry = groupsForIndex_[static_cast<std::size_t>(index)].front();
-    const GroupBase::Change change = Settle(entry, entity, added);
+    const GroupBase::Change change = Settle(entry, entity, static_cast<std::size_t>(entity.slot()), added);
     if (change == GroupBase::Change::None || !Hears(*entry.group, change)) return false;
     entry.group->Raise(change, entity, index, component);
     return true;
@@ -446,9 +447,10 @@ bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
     if (level.entered) ++changeDepth_;
     std::size_t moved = 0;
     bool heard = false;
+    const auto slot = static_cast<std::size_t>(entity.slot());
     // Inline in each walk below: it runs once for every entry visited.
     const auto settle = [&](std::size_t at) __attribute__((always_inline)) {
-        const GroupBase::Change change = Settle(groups[at], entity, added);
+        const GroupBase::Change change = Settle(groups[at], entity, slot, added);
         if (change == GroupBase::Change::None) return;
         changes[moved++] = {static_cast<std::uint32_t>(at), change};
         heard = heard || Hears(*groups[at].group, change);

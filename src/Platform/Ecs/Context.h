@@ -202,8 +202,9 @@ private:
         }
     };
     static IndexGroup SettlingEntry(GroupBase& group, int index, Reach reach);
-    // The membership of the entry's group after a change of its index.
-    static GroupBase::Change Settle(const IndexGroup& entry, Entity& entity, bool added);
+    // The membership of the entry's group after a change of its index, for the
+    // entity at `slot`.
+    static GroupBase::Change Settle(const IndexGroup& entry, Entity& entity, std::size_t slot, bool added);
     std::vector<std::vector<IndexGroup>> groupsForIndex_;
     // For an index that many groups name, the entries an entity can move at all:
     // each entry with another all-of index is keyed by the first of them, and an

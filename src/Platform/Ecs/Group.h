@@ -144,9 +144,10 @@ public:
         snapshotValid_ = false;
         return 1;
     }
-    bool Remove(Entity& entity)
+    bool Remove(Entity& entity) { return RemoveAt(static_cast<std::size_t>(entity.slot())); }
+    // The same for the entity at `slot`, for a caller that has the slot at hand.
+    bool RemoveAt(std::size_t slot)
     {
-        const auto slot = static_cast<std::size_t>(entity.slot());
         if (slot >= places_.size() || places_[slot].round != round_) return false;
         const auto at = static_cast<std::size_t>(places_[slot].at);
         Entity* last = entities_.back();

@@ -589,6 +589,64 @@ TEST_F(GroupTest, AChangeSettlesEveryGroupByItsOtherPartsInEitherWord)
 // are made while the changes go on. At every change of the flag or of a key, each
 // group holds an entity exactly when its matcher selects it, raises one event
 // exactly when that changed, and the groups raise in the order they were made.
+// The settles take members in and out of their groups' lists by slot: entities of
+// several blocks join and leave in an order unlike their slots', so a leaving
+// member's place goes to the list's last one and the lists grow past their first
+// places; every group then holds each matching entity once and nothing else.
+TEST_F(GroupTest, GroupListsKeepEveryMemberOnceAcrossBlocksOfSlots)
+{
+    struct Case {
+        const char* label;
+        int entities;
+        int stride; // every stride-th entity changes first, then the others
+    };
+    const Case cases[] = {{"a few", 5, 2}, {"past one block", 300, 7}, {"several blocks", 1000, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestContext local;
+        const std::vector<Matcher> matchers{AllOf<Position>(), AllOf<Position, Name>(),
+                                            AllOf<Name>().NoneOf({Position::index}),
+                                            AnyOf<Position, Name>().NoneOf({Position::index})};
+        std::vector<Group<TestEntity>*> groups;
+        for (const Matcher& matcher : matchers) groups.push_back(&local.GetGroup(matcher));
+        std::vector<TestEntity*> entities;
+        for (int i = 0; i < c.entities; ++i) entities.push_back(&local.CreateEntity());
+        std::vector<int> order;
+        for (int i = 0; i < c.entities; i += c.stride) order.push_back(i);
+        for (int i = 0; i < c.entities; ++i)
+            if (i % c.stride != 0) order.push_back(i);
+        const auto check = [&](const char* step) {
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                std::vector<TestEntity*> expected;
+                for (TestEntity* entity : entities)
+                    if (entity->isEnabled() && Selects(matchers[g], *entity)) expected.push_back(entity);
+                std::vector<TestEntity*> held = ToVector(groups[g]->GetEntities());
+                std::sort(held.begin(), held.end());
+                std::sort(expected.begin(), expected.end());
+                ASSERT_EQ(held, expected) << matchers[g].ToString() << " after " << step;
+                for (TestEntity* entity : entities)
+                    ASSERT_EQ(groups[g]->ContainsEntity(*entity), entity->isEnabled() && Selects(matchers[g], *entity))
+                        << matchers[g].ToString() << " after " << step;
+            }
+        };
+        for (int i : order) entities[static_cast<std::size_t>(i)]->Add<Name>("n");
+        check("names added");
+        for (int i : order) entities[static_cast<std::size_t>(i)]->Add<Position>(1.0f);
+        check("positions added");
+        for (std::size_t at = 0; at < order.size(); at += 2)
+            entities[static_cast<std::size_t>(order[at])]->Remove<Position>();
+        check("half the positions removed");
+        for (std::size_t at = 1; at < order.size(); at += 3)
+            entities[static_cast<std::size_t>(order[at])]->Remove<Name>();
+        check("a third of the names removed");
+        for (std::size_t at = 0; at < order.size(); at += 5) entities[static_cast<std::size_t>(order[at])]->Destroy();
+        check("a fifth destroyed");
+        for (TestEntity* entity : entities)
+            if (entity->isEnabled()) entity->Destroy();
+        for (auto* group : groups) EXPECT_EQ(group->count(), 0);
+    }
+}
+
 TEST_F(GroupTest, ManyGroupsOfOneFlagFollowEveryChangeInTheOrderTheyWereMade)
 {
     constexpr int total = 320;
