@@ -5,6 +5,7 @@
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Constants.h"
 #include "Services/TestEngine.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,8 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) / (std::string("vorek-content-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        // Unique to this process too: suites of other builds may run at the same time.
+        folder = Vorek::Testing::FreshTempFolder(std::string("vorek-content-") + test->name());
         fs::copy(sampleFolder, folder, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(folder); }
