@@ -1,5 +1,7 @@
 #include "EcsExtentions/ServicesExtentions.h"
 
+#include "Configs/Configs.h"
+#include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
 #include "Platform/Ecs/Group.h"
 #include "Services/Idenifier/IIdentifierService.h"
@@ -80,6 +82,13 @@ std::uint64_t ServicesExtentions::NextUnsavableId(Platform::Ecs::Group<ServicesE
 std::uint64_t ServicesExtentions::NextCommonId(ServicesContext& services)
 {
     return NextIdentifier(services, Services::Idenifier::Identity::Common);
+}
+
+const Configs::RoomsConfig* ServicesExtentions::RoomsConfigOf(ServicesContext& services)
+{
+    const ServicesEntity* holder = services.configsServiceEntity();
+    if (holder == nullptr || !holder->configsService().Value) return nullptr;
+    return holder->configsService().Value->RoomsConfig.get();
 }
 
 } // namespace Vorek::EcsExtentions

@@ -10,6 +10,9 @@ namespace Vorek::Platform::Ecs {
 template <class E>
 class Group;
 }
+namespace Vorek::Configs {
+class RoomsConfig;
+}
 
 namespace Vorek::EcsExtentions {
 
@@ -34,6 +37,10 @@ public:
     static std::uint64_t NextUnsavableId(Platform::Ecs::Group<ServicesEntity>& identifierHolders,
                                          ServicesContext& services);
     static std::uint64_t NextCommonId(ServicesContext& services);
+
+    // The rooms configuration of the registered configs, or null when none is
+    // registered; one look at the holder, as commands ask at every run.
+    static const Configs::RoomsConfig* RoomsConfigOf(ServicesContext& services);
 };
 
 } // namespace Vorek::EcsExtentions

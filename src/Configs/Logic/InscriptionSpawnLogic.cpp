@@ -8,6 +8,7 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Logic/Actions/Camera/SetCameraBlockerAction.h"
 #include "Logic/Actions/Graffiti/InscriptionCommands.h"
 #include "Logic/Actions/Sounds/SoundActions.h"
@@ -26,14 +27,6 @@ using Logic::ReactionsLogicExtentions;
 namespace Commands = Logic::Actions::Graffiti;
 
 namespace {
-
-const RoomsConfig* RoomsOf(Contexts& contexts)
-{
-    // One look at the holder: a HUD text or a spawn asks at every command.
-    const ServicesEntity* holder = contexts.services->configsServiceEntity();
-    if (holder == nullptr || !holder->configsService().Value) return nullptr;
-    return holder->configsService().Value->RoomsConfig.get();
-}
 
 // Shark above Love, both present on the character.
 bool BadMood(Contexts& contexts)
@@ -61,7 +54,7 @@ std::string InscriptionSpawnLogic::MoodKey(Contexts& contexts, const std::string
 {
     if (IsMoodInscription && !IsMoodInscriptionRng && BadMood(contexts)) return BadKey;
     if (!IsMoodInscriptionRng) return defaultKey;
-    const RoomsConfig* rooms = RoomsOf(contexts);
+    const RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     const char* component = BadMood(contexts) ? "SharkComponent" : "LoveComponent";
     const std::string key = rooms != nullptr ? rooms->GetRngInscriptionByComponent(component) : std::string();
     if (key.empty())
@@ -100,7 +93,7 @@ LogicConfigEntity* InscriptionSpawnLogic::Build(
             command, std::make_shared<Commands::SetEntityInteractableCommand>(false, tag));
 
     std::shared_ptr<::EntityScriptLogicRuntime> runtime;
-    if (const RoomsConfig* rooms = RoomsOf(contexts))
+    if (const RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services))
         if (InscriptionScriptLogic* logic = rooms->GetInscriptionType(LogicType))
             runtime = logic->SharedScriptLogicRuntime();
     ::ActionTargetInfo target;

@@ -121,6 +121,17 @@ struct ScriptStory {
         return container;
     }
 
+    // A compiled node of the script made by hand, for walks over graphs the story's
+    // checks refuse or that change between walks.
+    LogicConfigEntity& HandNode(const std::string& script, const std::string& id, ScriptLogicNodeType type)
+    {
+        LogicConfigEntity& entity = world.contexts.logicConfig->CreateEntity();
+        entity.AddBindToLogicScript(script);
+        entity.AddLogicScriptNode(id);
+        entity.AddScriptNodeType(type);
+        return entity;
+    }
+
     // Between frames: a command that walks the script from the node, with its process
     // data and bound to the container, as the entity-script action makes its own.
     LogicConfigEntity& Walk(std::uint64_t containerId, const std::string& script, const std::string& node,
@@ -228,13 +239,8 @@ TEST_F(ScriptExecutionTest, AWalkThatComesBackToANodeStopsThereAndNamesTheScript
 {
     // Three nodes that all go on, in a ring; the story's checks refuse such a script,
     // so it is compiled by hand.
-    LogicConfigContext& logicConfig = *world.contexts.logicConfig;
     const auto node = [&](const std::string& id, const std::string& next) {
-        LogicConfigEntity& entity = logicConfig.CreateEntity();
-        entity.AddBindToLogicScript("Ring");
-        entity.AddLogicScriptNode(id);
-        entity.AddScriptNodeType(ScriptLogicNodeType::StartScript);
-        entity.AddNextScriptNode(next);
+        HandNode("Ring", id, ScriptLogicNodeType::StartScript).AddNextScriptNode(next);
     };
     node("ring-c", "ring-a");
     node("ring-a", "ring-b");
@@ -256,13 +262,8 @@ TEST_F(ScriptExecutionTest, AWalkThatComesBackToANodeStopsThereAndNamesTheScript
 TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWalksFound)
 {
     // Compiled by hand, so that links and nodes can change between walks.
-    LogicConfigContext& logicConfig = *world.contexts.logicConfig;
     const auto node = [&](const std::string& id, ScriptLogicNodeType type) -> LogicConfigEntity& {
-        LogicConfigEntity& entity = logicConfig.CreateEntity();
-        entity.AddBindToLogicScript("Hops");
-        entity.AddLogicScriptNode(id);
-        entity.AddScriptNodeType(type);
-        return entity;
+        return HandNode("Hops", id, type);
     };
     LogicConfigEntity& start = node("hop-start", ScriptLogicNodeType::StartScript);
     start.AddNextScriptNode("hop-wait");
@@ -304,13 +305,8 @@ TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWa
 TEST_F(ScriptExecutionTest, AWalkStartsFromTheNodeItsCommandNamesNowWhateverEarlierWalksFound)
 {
     // Compiled by hand, so that the first node can change between walks.
-    LogicConfigContext& logicConfig = *world.contexts.logicConfig;
     const auto node = [&](const std::string& id, ScriptLogicNodeType type) -> LogicConfigEntity& {
-        LogicConfigEntity& entity = logicConfig.CreateEntity();
-        entity.AddBindToLogicScript("Hops");
-        entity.AddLogicScriptNode(id);
-        entity.AddScriptNodeType(type);
-        return entity;
+        return HandNode("Hops", id, type);
     };
     LogicConfigEntity* start = &node("hop-start", ScriptLogicNodeType::StartScript);
     start->AddNextScriptNode("hop-wait");

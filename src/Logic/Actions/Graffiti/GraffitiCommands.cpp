@@ -8,6 +8,7 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Extentions/TagExtentions.h"
 #include "Logic/Actions/LogicControl/LogicControlCommands.h"
 #include "Logic/ScriptGraphPriority.h"
@@ -28,14 +29,6 @@ using LogicControl::LogicControlExtentions;
 using Platform::Engine::Debug;
 
 namespace {
-
-const Configs::RoomsConfig* RoomsOf(Contexts& contexts)
-{
-    // One look at the holder: a spawn asks for every inscription.
-    const ServicesEntity* holder = contexts.services->configsServiceEntity();
-    if (holder == nullptr || !holder->configsService().Value) return nullptr;
-    return holder->configsService().Value->RoomsConfig.get();
-}
 
 // The key's text in the settings language; the key itself, with an error line, when
 // no localization is registered. Read in place: the caller copies it into the
@@ -86,7 +79,7 @@ bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command
                             ::InscriptionScriptType type)
 {
     if (!inscription.hasTag()) return false;
-    const Configs::RoomsConfig* rooms = RoomsOf(contexts);
+    const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     Configs::InscriptionScriptLogic* logic = rooms != nullptr ? rooms->GetInscriptionType(type) : nullptr;
     if (logic == nullptr) return false;
     ::ActionTargetInfo target;
@@ -150,7 +143,7 @@ void CompareMoodGraffitiTextCommand::ExecuteCommand(Contexts& contexts, LogicCon
 
 void SetRandomMoodTextToGraffiti::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
-    const Configs::RoomsConfig* rooms = RoomsOf(contexts);
+    const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     if (rooms == nullptr) return;
     const std::string good = rooms->GetRngInscriptionByComponent("LoveComponent");
     const std::string bad = rooms->GetRngInscriptionByComponent("SharkComponent");

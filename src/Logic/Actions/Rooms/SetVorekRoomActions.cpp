@@ -4,6 +4,7 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Platform/Engine/Engine.h"
 
 #include <cstddef>
@@ -49,10 +50,7 @@ std::optional<std::string> SetRoomExceptCurrentAction::PickRoom(Contexts& contex
         for (const std::string& room : rooms)
             if (room != current) candidates.push_back(&room);
     } else {
-        const ServicesEntity* holder = contexts.services->configsServiceEntity();
-        const Vorek::Configs::RoomsConfig* config = holder != nullptr && holder->configsService().Value
-                                                        ? holder->configsService().Value->RoomsConfig.get()
-                                                        : nullptr;
+        const Vorek::Configs::RoomsConfig* config = Vorek::EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
         if (config != nullptr) {
             const auto ring = config->RoomsOrder.find(type);
             if (ring != config->RoomsOrder.end())

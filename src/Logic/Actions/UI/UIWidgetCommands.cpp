@@ -6,6 +6,7 @@
 #include "Constants.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
+#include "EcsExtentions/ServicesExtentions.h"
 #include "Logic/ScriptGraphPriority.h"
 #include "Platform/Engine/Engine.h"
 #include "Systems/LogicSystems/Actions/ClearHudAnimationActionSystem.h"
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace Vorek::ReactionConditionsEditor {
-
-namespace {
-
-const Configs::RoomsConfig* RoomsOf(Contexts& contexts)
-{
-    // One look at the holder: a HUD text or a spawn asks at every command.
-    const ServicesEntity* holder = contexts.services->configsServiceEntity();
-    if (holder == nullptr || !holder->configsService().Value) return nullptr;
-    return holder->configsService().Value->RoomsConfig.get();
-}
-
-} // namespace
 
 void SetScoresCutsceneAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
@@ -94,7 +83,7 @@ void ShowHudTextWithLogicAction::ExecuteCommand(Contexts& contexts, LogicConfigE
         hud.AddText25Frame(textKey, text25key, time, {1.0f, 5.0f}, time25, {1.0f, 2.0f}, false);
     }
 
-    const Configs::RoomsConfig* rooms = RoomsOf(contexts);
+    const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     Configs::InscriptionScriptLogic* logic = rooms != nullptr ? rooms->GetInscriptionType(scriptType) : nullptr;
     if (logic == nullptr) return;
     // The priorities' tables never change: read once.
@@ -121,7 +110,7 @@ void SetPosition::ExecuteCommand(Contexts& contexts, LogicConfigEntity& commandC
 
 void SpawnSomethingHereEventAction::ExecuteCommand(Contexts& contexts, LogicConfigEntity&)
 {
-    const Configs::RoomsConfig* rooms = RoomsOf(contexts);
+    const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     GameContext& game = *contexts.game;
     if (rooms == nullptr || !game.hasRoomState()) return;
     const std::string current = game.roomState().Value;

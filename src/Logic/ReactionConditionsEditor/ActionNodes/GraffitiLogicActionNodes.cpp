@@ -7,11 +7,11 @@
 #include "Constants.h"
 #include "Logic/ReactionConditionsEditor/ScriptsLogicEditor/ScriptActionNodes.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Core/Json.h"
+#include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
 #include <typeindex>
-#include "Platform/Core/Json.h"
-#include "Platform/Graph/Graph.h"
 
 namespace Vorek::ReactionConditionsEditor {
 
