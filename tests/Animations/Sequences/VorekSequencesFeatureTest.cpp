@@ -1,36 +1,20 @@
-#include "Animations/Sequences/VorekSequencesFeature.h"
+#include "Animations/Sequences/VorekSequencesStage.h"
 
 #include "Animations/Sequences/BindTutorialPointerToHeadSequence.h"
 #include "Animations/Sequences/SequenceTemplates.h"
-#include "Animations/Sequences/VorekInitializeSystem.h"
 #include "Configs/Animation/BodyPartsConfig.h"
-#include "Configs/Animation/VorekSequencesConfig.h"
-#include "Configs/Logic/ReactionsLogicConfig.h"
-#include "Configs/Rooms/RoomsConfig.h"
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
-#include "EcsExtentions/EcsExtentionsFakes.h"
 #include "Game/GameComponentsLookup.h"
-#include "Game/GameMatcher.h"
-#include "Platform/Core/Json.h"
-#include "Platform/Engine/Objects.h"
-#include "Services/Pool/PoolManager.h"
-#include "Services/Pool/PoolObjectInstantiater.h"
 #include "Services/SaveLoadService/SaveLoadService.h"
 #include "Services/TestEngine.h"
-#include "Systems/AnimationSystems/ChangeViewSystem.h"
-#include "Systems/AnimationSystems/PushDestroyedViewsToPoolSystem.h"
-#include "Systems/CleanupSystems/CleanupSystems.h"
-#include "Systems/LoadViewSystem.h"
 #include "Systems/LogicSystems/MoodSystem/MoodExtentions.h"
-#include "Views/ViewsRoot.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,17 +22,12 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using SequencesTesting::HandSequenceView;
 using SequencesTesting::HeadSequenceView;
-using Vorek::Animations::Sequences::BindTutorialPointerToHeadSequence;
+using SequencesTesting::Stage;
 using Vorek::Animations::Sequences::NextRoomNullPoint;
-using Vorek::Animations::Sequences::VorekInitializeSystem;
-using Vorek::Animations::Sequences::VorekSequencesFeature;
+using Vorek::Animations::Sequences::BindTutorialPointerToHeadSequence;
 using Vorek::Platform::Engine::Color;
-using Vorek::Platform::Engine::Objects;
-using Vorek::Platform::Engine::SceneObject;
-using Vorek::Platform::Engine::SharedPart;
 using Vorek::Platform::Engine::Vector3;
 
 const Color grey = BindTutorialPointerToHeadSequence::tutorVorekColor;
@@ -68,74 +47,13 @@ void ExpectColor(const Color& actual, const Color& expected)
     EXPECT_EQ(actual.a, expected.a);
 }
 
-// One run of the game's frame around Vorek: his start, the sequence feature, the view
-// loading systems after it and the end-of-frame cleanup, over contexts of its own.
-class Stage {
-public:
-    Stage(const Vorek::Configs::VorekSequencesConfig& config, const Vorek::Configs::BodyPartsConfig& bodyParts,
-          NextRoomNullPoint nullPoint)
-    {
-        pool.InjectTest(std::make_shared<PoolObjectInstantiater>());
-        contexts->services->ReplacePool(SharedPart<IPoolManager>(pool));
-        contexts->services->ReplaceIdentifier(identifiers, nullptr);
-        frame.Add<VorekInitializeSystem>(*contexts, bodyParts, logic);
-        frame.Add<VorekSequencesFeature>(*contexts, config, rooms, std::move(nullPoint));
-        frame.Add<Vorek::Systems::LoadViewSystem>(*contexts->game, *contexts->services, viewsRoot);
-        frame.Add<Vorek::Systems::AnimationSystems::PushDestroyedViewsToPoolSystem>(*contexts->game,
-                                                                                    *contexts->services);
-        frame.Add<Vorek::Systems::AnimationSystems::ChangeViewSystem>(*contexts, viewsRoot);
-        frame.Add<Vorek::Systems::CleanupSystems>(*contexts);
-    }
-
-    void Frame()
-    {
-        frame.Execute();
-        frame.Cleanup();
-    }
-
-    GameEntity& state() { return *contexts->game->vorekStateEntity(); }
-    GameEntity* head() { return ContextsExtensions::GetEntityWithHeadSequenceViewData(*contexts->game, Id()); }
-    GameEntity* hand() { return ContextsExtensions::GetEntityWithHandSequenceViewData(*contexts->game, Id()); }
-    int SequenceEntities() { return contexts->game->GetGroup(GameMatcher::VorekSequence()).count(); }
-    void ShowRoom(const std::string& room)
-    {
-        if (GameEntity* shown = contexts->game->roomStateEntity())
-            shown->ReplaceRoomState(room, ::RoomsType::Black);
-        else {
-            GameEntity& roomState = contexts->game->CreateEntity();
-            roomState.AddRoomState(room, ::RoomsType::Black);
-            roomState.isSavableEntity(true);
-        }
-    }
-
-    template <class View>
-    static View* ViewOf(GameEntity* entity)
-    {
-        if (entity == nullptr || !entity->hasPoolObject()) return nullptr;
-        return dynamic_cast<View*>(entity->poolObject().Value.get());
-    }
-
-    std::unique_ptr<Contexts> contexts = std::make_unique<Contexts>();
-    std::shared_ptr<EcsExtentionsTesting::FakeIdentifierService> identifiers =
-        std::make_shared<EcsExtentionsTesting::FakeIdentifierService>(100);
-    SceneObject& poolObject = Objects().Create("Pool");
-    PoolManager& pool = poolObject.AddPart<PoolManager>();
-    Vorek::Views::ViewsRoot& viewsRoot = Objects().Create("Views").AddPart<Vorek::Views::ViewsRoot>();
-    Vorek::Configs::RoomsConfig rooms;
-    Vorek::Configs::ReactionsLogicConfig logic;
-    Vorek::Platform::Ecs::Systems frame;
-
-private:
-    std::uint64_t Id() { return state().unsavableId().Value; }
-};
-
 class VorekSequences : public ::testing::Test {
 protected:
     VorekSequences()
     {
         SequencesTesting::RegisterFixtureTemplates(templates);
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "VorekSequencesConfig.json");
-        config = Vorek::Configs::VorekSequencesConfig::Read(Json::parse(in), "VorekSequencesConfig.json", &templates);
+        config = SequencesTesting::ReadSequencesConfig(
+            std::filesystem::path(__FILE__).parent_path() / "VorekSequencesConfig.json", templates);
         bodyParts.vorekEventObjectView = std::dynamic_pointer_cast<Vorek::Views::VorekStateInputEventObjectView>(
             templates.Find("VorekState"));
         engine.engine().random().SetSource(&random);
