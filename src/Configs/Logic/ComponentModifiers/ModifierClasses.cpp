@@ -2,7 +2,6 @@
 
 #include "Platform/Core/EnumNames.h"
 #include "Platform/Core/Json.h"
-#include "Services/SaveLoadService/FieldCodec.h"
 #include "Tools/Math/Range.h"
 
 #include <functional>
@@ -193,22 +192,9 @@ const std::vector<ParamsClass>& Params()
     return table;
 }
 
-template <class T>
-void RegisterModifier(std::string_view name)
-{
-    using namespace Services::SaveLoadService;
-    if constexpr (std::is_base_of_v<InscriptionInitializeLogicModifier, T>)
-        SerializableClasses::Register<T, EntityComponentsModifier, InscriptionInitializeLogicModifier>(name);
-    else if constexpr (std::is_base_of_v<InscriptionLogicModifier, T>)
-        SerializableClasses::Register<T, EntityComponentsModifier, InscriptionLogicModifier>(name);
-    else if constexpr (std::is_base_of_v<InscriptionEndLogicModifier, T>)
-        SerializableClasses::Register<T, EntityComponentsModifier, InscriptionEndLogicModifier>(name);
-    else
-        SerializableClasses::Register<T, EntityComponentsModifier>(name);
-}
-
-// Known to the save file before anything is saved or loaded.
-const bool registered = [] {
+// Known to the save file before anything is saved or loaded (the registration and its
+// codecs are built apart, in ModifierClassesRegistration.cpp).
+[[maybe_unused]] const bool registered = [] {
     RegisterModifierClasses();
     return true;
 }();
@@ -295,18 +281,6 @@ std::shared_ptr<EntityLogicModifierParams> ReadModifierParams(const nlohmann::js
         return params;
     }
     throw ModifierFormatError("class", "no params class is named \"" + name + "\"");
-}
-
-void RegisterModifierClasses()
-{
-    (void)registered;
-#define VOREK_REGISTER_MODIFIER(Class) RegisterModifier<::Class>(#Class);
-    VOREK_ENTITY_MODIFIER_CLASSES(VOREK_REGISTER_MODIFIER)
-#undef VOREK_REGISTER_MODIFIER
-#define VOREK_REGISTER_PARAMS(Class)                                                                                   \
-    Services::SaveLoadService::SerializableClasses::Register<::Class, EntityLogicModifierParams>(#Class);
-    VOREK_ENTITY_MODIFIER_PARAMS_CLASSES(VOREK_REGISTER_PARAMS)
-#undef VOREK_REGISTER_PARAMS
 }
 
 } // namespace Vorek::Configs::ComponentModifiers
