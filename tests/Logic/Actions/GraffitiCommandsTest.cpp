@@ -2,28 +2,18 @@
 // command through whole frames: what they put on which place, how they tag and
 // number, the iterator's cycle, the watchable inscriptions and the clearing.
 
-#include "Systems/LogicSystems/Actions/LogicEventProbe.h"
+#include "Logic/Actions/GraffitiCommandsRig.h"
 
 #include "Configs/ContentError.h"
-#include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/InscriptionSpawnLogic.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
 #include "Configs/Logic/ScriptableObjectLogicConfigs/InscriptionsBatch.h"
-#include "Configs/Rooms/RoomsConfig.h"
-#include "Contexts/ContextsExtensions.h"
 #include "Logic/Actions/Graffiti/GraffitiCommands.h"
 #include "Logic/ReactionConditionsEditor/ActionNodes/GraffitiActionNodes.h"
-#include "Logic/ReactionsLogicExtentions.h"
 #include "Platform/Core/Json.h"
-#include "Platform/Engine/SceneObject.h"
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 #include "Services/Camera/IEmptyTransformService.h"
-#include "Services/Settings.h"
-#include "Services/UITextHud/UITextHudFakes.h"
-#include "Systems/RoomSystems/GraffitiPlaces/InitializeRoomFeatureGroupEvents.h"
-#include "Systems/RoomSystems/RoomsConfigInitializeSystem.h"
-#include "Systems/RoomSystems/RoomsWorld.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +30,10 @@ namespace {
 using namespace Vorek::Logic::Actions::Graffiti;
 using Vorek::Configs::GraffitiesBatch;
 using Vorek::Configs::InscriptionsBatch;
-using Vorek::Configs::SceneInscriptionLogic;
-using Vorek::Testing::LogicEventProbe;
-using Vorek::Testing::TestWorld;
+using GraffitiTesting::Answers;
 
 const std::filesystem::path LifeStory =
     std::filesystem::path(__FILE__).parent_path() / "../../support/stories/inscription-life";
-
-constexpr std::uint64_t Caller = 500;
-constexpr int Lane = 9;
-
-using Answers = std::vector<std::pair<std::string, bool>>;
 
 // A scratch transform of our own, as the scene's service hands one out.
 class ScratchTransforms final : public IEmptyTransformService {
@@ -67,116 +50,12 @@ public:
     int handedOut = 0;
 };
 
-class GraffitiCommandsTest : public ::testing::Test {
+class GraffitiCommandsTest : public ::testing::Test, protected GraffitiTesting::GraffitiCommandsRig {
 protected:
-    GraffitiCommandsTest() : world(LifeStory)
-    {
-        rooms = std::make_shared<Vorek::Configs::RoomsConfig>();
-        rooms->componentDependedInscriptions.emplace();
-        (*rooms->componentDependedInscriptions)["LoveComponent"] = {"love_a", "love_b"};
-        (*rooms->componentDependedInscriptions)["SharkComponent"] = {"shark_a", "shark_b"};
-        rooms->inscriptionLogicTypes[::InscriptionScriptType::SimpleTap] =
-            world.configs.ReactionsLogicConfig->InscriptionLogics.find("WallLogic")->second;
-        AddPlace("Bedroom", "wall", false, 3);
-        AddPlace("Bedroom", "door", true, 5);
-        AddPlace("Kitchen", "shelf", false, 1);
-        world.configs.RoomsConfig = rooms;
-    }
+    GraffitiCommandsTest() : GraffitiCommandsRig(LifeStory) {}
 
-    void SetUp() override
-    {
-        probe = &world.ReplaceMember<LogicEventProbe>("MoodsFeature", world);
-        world.Start();
-        // The root script waits as it does once the game runs.
-        world.contexts.game->logicRootGraphContainerEntity()->ReplaceLogicScriptMode("Root", "root-wait", 0);
-        events = std::make_unique<Vorek::Systems::RoomSystems::InitializeRoomFeatureGroupEvents>(world.contexts);
-        Vorek::Systems::RoomSystems::RoomsConfigInitializeSystem(*world.contexts.roomsConfig, *world.contexts.services,
-                                                                 rooms.get())
-            .Initialize();
-        auto texts = std::make_shared<Vorek::Testing::TableLocalization>();
-        for (const char* key : {"hello", "good", "bad", "love_a", "love_b", "shark_a", "shark_b", "a", "c"})
-            texts->Text(key, std::string("text of ") + key, std::string("text of ") + key);
-        world.contexts.services->ReplaceLocalization(texts);
-        world.contexts.game->ReplaceRoomState("Bedroom", ::RoomsType{});
-        caller.AddUnsavableId(Caller);
-    }
-
-    // Reaction choice draws among the reactions that answer an event: a test whose
-    // inscriptions run their scripts gives it enough draws.
-    void ReactionDraws()
-    {
-        for (int i = 0; i < 64; ++i) world.random.Ints({0});
-    }
-
-    void AddPlace(const std::string& room, const std::string& id, bool mesh, int order)
-    {
-        Vorek::Configs::Rooms::Graffiti::GraffitiTextPlace place;
-        place.PlaceId = id;
-        place.RoomId = room;
-        place.View = Vorek::Testing::Rooms::Template();
-        place.BindToMesh = mesh;
-        place.IsBannerCollision = mesh;
-        place.DefaultSortingOrder = order;
-        place.LocalPosition = {1.0f, 2.0f, 0.0f};
-        place.LocalRotation = {0.0f, 0.0f, 30.0f};
-        place.LocalScale = {2.0f, 2.0f, 1.0f};
-        rooms->RoomConfigs[room].GraffitiTextPlaces[id] = place;
-    }
-
-    // Runs the commands as the vertical list of one command of the caller, through a
-    // frame and the end-of-frame destruction, and gives the answers the graphs heard:
-    // the answer tag and whether it came as an iterator's.
-    Answers Run(std::vector<std::shared_ptr<ILogicCommand>> commands, int frames = 1)
-    {
-        probe->seen.clear();
-        LogicConfigEntity& command = world.PushCommand(Caller, "vertical", Lane);
-        command.AddActionsExecutionProcessDataId(77);
-        for (auto& logic : commands) Vorek::Logic::ReactionsLogicExtentions::AddVerticalLogicCommand(command, logic);
-        for (int i = 0; i < frames; ++i) {
-            world.Frame();
-            Vorek::Testing::DestroyDestructed(world);
-        }
-        Answers answers;
-        for (const auto& event : probe->seen)
-            if (event.type == GameLogicEvent::LogicScriptControledEvent) answers.emplace_back(event.tag, event.iteratorAnswer);
-        return answers;
-    }
-    Answers Run(std::shared_ptr<ILogicCommand> command, int frames = 1)
-    {
-        return Run(std::vector{std::move(command)}, frames);
-    }
-
-    GameEntity* Find(const std::string& tag) { return ContextsExtensions::GetEntityWithTag(*world.contexts.game, tag); }
-    std::vector<GameEntity*> Inscriptions()
-    {
-        std::vector<GameEntity*> found;
-        world.contexts.game->GetGroup(GameMatcher::Graffiti()).GetEntities(found);
-        return found;
-    }
-    void Mood(float love, float shark)
-    {
-        GameEntity* vorek = world.contexts.game->vorekStateEntity();
-        if (vorek == nullptr) {
-            vorek = &world.contexts.game->CreateEntity();
-            vorek->isVorekState(true);
-        }
-        vorek->ReplaceLove(love);
-        vorek->ReplaceShark(shark);
-    }
-    static std::shared_ptr<SceneInscriptionLogic> Scene(const std::string& key, const std::string& point)
-    {
-        auto scene = std::make_shared<SceneInscriptionLogic>();
-        scene->Key = key;
-        scene->Point = point;
-        scene->LogicType = ::InscriptionScriptType::SimpleTap;
-        return scene;
-    }
-
-    TestWorld world;
-    std::shared_ptr<Vorek::Configs::RoomsConfig> rooms;
-    std::unique_ptr<Vorek::Systems::RoomSystems::InitializeRoomFeatureGroupEvents> events;
-    LogicEventProbe* probe = nullptr;
-    GameEntity& caller = world.contexts.game->CreateEntity();
+    void SetUp() override { Start(); }
+    using GraffitiCommandsRig::Run;
 };
 
 TEST_F(GraffitiCommandsTest, ATextSpawnPutsTheTextOnItsPlaceAndAttachesItsLogic)
