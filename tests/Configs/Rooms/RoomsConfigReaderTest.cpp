@@ -4,14 +4,10 @@
 #include "Configs/EditorConstants/SOValue.h"
 #include "Configs/Logic/EntityLogicScriptConfig.h"
 #include "Configs/Logic/ReactionsLogicConfig.h"
+#include "Configs/Rooms/RoomsFixtureContent.h"
 #include "Configs/Views/ViewTemplates.h"
 #include "Platform/Core/Json.h"
-#include "Services/Pool/PoolObjBase.h"
 #include "Services/TestEngine.h"
-#include "Views/Overlays/BlackoutView.h"
-#include "Views/RoomGraffitiMeshView.h"
-#include "Views/RoomGraffitiTextPlaceView.h"
-#include "Views/RoomImageObjectViewPoolObj.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +21,13 @@
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using Vorek::Configs::ContentError;
-using Vorek::Configs::InscriptionScriptLogic;
 using Vorek::Configs::ReactionsLogicConfig;
 using Vorek::Configs::RoomsConfig;
 using Vorek::Configs::ViewTemplates;
 using Vorek::Platform::Engine::Color;
-using Vorek::Platform::Engine::SceneObject;
 using Vorek::Platform::Engine::Vector3;
 
 namespace {
-
-class PlainView final : public PoolObjBase {};
 
 const fs::path fixtureFile = fs::path(__FILE__).parent_path() / "fixtures" / "RoomsConfig.json";
 const fs::path shownFile = "content/RoomsConfig.json";
@@ -49,19 +41,7 @@ Json Fixture()
 // The templates and the story the fixture names.
 class RoomsContent : public ::testing::Test {
 protected:
-    RoomsContent()
-    {
-        templates.Register("Effect", [](SceneObject& o) { o.AddPart<PlainView>(); });
-        templates.Register("Blackout", [](SceneObject& o) { o.AddPart<Vorek::Views::BlackoutView>(); });
-        templates.Register("Image", [](SceneObject& o) { o.AddPart<Vorek::Views::RoomImageObjectViewPoolObj>(); });
-        templates.Register("Mesh", [](SceneObject& o) { o.AddPart<Vorek::Views::RoomGraffitiMeshView>(); });
-        templates.Register("TextPlace", [](SceneObject& o) { o.AddPart<Vorek::Views::RoomGraffitiTextPlaceView>(); });
-        for (const char* name : {"TapInscription", "HiddenInscription"}) {
-            auto logic = std::make_shared<InscriptionScriptLogic>();
-            logic->name = name;
-            story.InscriptionLogics[name] = logic;
-        }
-    }
+    RoomsContent() { RoomsTesting::RegisterFixtureContent(templates, story); }
 
     std::shared_ptr<RoomsConfig> Read(const Json& asset, bool withStory = true)
     {
