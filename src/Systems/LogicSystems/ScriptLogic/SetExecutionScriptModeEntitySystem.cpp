@@ -73,12 +73,11 @@ void SetExecutionScriptModeEntitySystem::Removed(void* target, GroupBase& group,
                                                  IComponent* component)
 {
     auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
-    // Membership of the two all-of groups, read from the components themselves: the
-    // walk's every step raises this for its replace.
-    const auto& container = static_cast<const GameEntity&>(entity);
-    const bool member = container.hasLogicScriptMode() && container.hasUnsavableId() &&
-                        (&group != &self.subScriptContainers_ || container.hasLogicSubScriptMode());
-    if (member) {
+    // Whether the entity is still in the group: membership is settled before any
+    // handler runs (and again by any change a handler makes), so the group's own
+    // record answers, in one test, what the components would; the walk's every step
+    // raises this for its replace.
+    if (group.ContainsEntity(entity)) {
         if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
             self.replacedMode_ = component;
             self.replacedEntity_ = &entity;
