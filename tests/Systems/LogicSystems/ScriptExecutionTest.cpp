@@ -549,6 +549,25 @@ TEST_F(ScriptMapTest, OfTwoContainersOfOneSubScriptTheOneLeftIsFoundWhenTheOther
     EXPECT_EQ(system.FindContainer(10, "Lamp"), std::nullopt);
 }
 
+TEST_F(ScriptMapTest, SeveralChangesBetweenTwoReadsAreAllTakenAtTheSecond)
+{
+    // Entered, then moved, replaced, destroyed and started anew before the map is
+    // read again: the read answers for the containers as they are by then.
+    GameEntity& main = Container(10, "Story");
+    GameEntity& first = SubScript(11, 10, "Lamp");
+    ASSERT_EQ(system.FindContainer(10, "Lamp"), 11u);
+
+    main.ReplaceLogicScriptMode("Story", "story-wait", 0);
+    main.ReplaceLogicScriptMode("Epilogue", "epilogue-start", 0);
+    first.ReplaceLogicScriptMode("Lamp", "lamp-wait", 0);
+    first.Destroy();
+    SubScript(12, 10, "Candle");
+    EXPECT_EQ(system.FindContainer(10, "Story"), std::nullopt);
+    EXPECT_EQ(system.FindContainer(10, "Epilogue"), 10u);
+    EXPECT_EQ(system.FindContainer(10, "Lamp"), std::nullopt);
+    EXPECT_EQ(system.FindContainer(10, "Candle"), 12u);
+}
+
 TEST_F(ScriptMapTest, TheContainersOfOneSubScriptHandItOnAsTheyLeaveOrMoveAway)
 {
     // Three containers of one sub-script, the last to enter found. Each case ends

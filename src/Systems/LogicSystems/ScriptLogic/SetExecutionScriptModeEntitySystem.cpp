@@ -2,7 +2,6 @@
 
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
-#include "Logic/ScriptNodes/SameText.h"
 #include "Platform/Engine/Engine.h"
 #include "Tools/SpareNodes.h"
 
@@ -12,8 +11,7 @@
 namespace Vorek::Systems::LogicSystems {
 
 using Platform::Ecs::Entity;
-using Platform::Ecs::GroupBase;
-using Platform::Ecs::IComponent;
+using Platform::Ecs::GroupEvent;
 using Platform::Engine::Debug;
 
 namespace {
@@ -33,72 +31,31 @@ SetExecutionScriptModeEntitySystem::SetExecutionScriptModeEntitySystem(Contexts&
               .NoneOf({&LogicConfigMatcher::LogicScriptModeEntityId()}))),
       containers_(contexts.game->GetGroup(
           GameMatcher::AllOf({&GameMatcher::LogicScriptMode(), &GameMatcher::UnsavableId()}))),
-      subScriptContainers_(contexts.game->GetGroup(GameMatcher::AllOf(
-          {&GameMatcher::LogicScriptMode(), &GameMatcher::UnsavableId(), &GameMatcher::LogicSubScriptMode()})))
+      changes_({&containers_, &contexts.game->GetGroup(GameMatcher::UnsavableId().NoneOf({&GameMatcher::LogicScriptMode()})),
+                &contexts.game->GetGroup(GameMatcher::LogicScriptMode().NoneOf({&GameMatcher::UnsavableId()})),
+                &contexts.game->GetGroup(GameMatcher::LogicSubScriptMode())},
+               {GroupEvent::Added, GroupEvent::Added, GroupEvent::Added, GroupEvent::AddedOrRemoved})
 {
-    // An entity that still belongs to the group after a removal is being replaced:
-    // the added event that follows enters it anew, so the removal is let pass. The
-    // sub-script group tells of a LogicSubScriptMode that comes or goes on a container
-    // (a save may restore it after the others).
-    //
-    // Most replaces move a container from node to node of one script: the removal
-    // keeps the mode it takes away, and the added event that follows on the same
-    // entity leaves the entry as it is when the new mode names the same script.
-    // The handlers are plain calls on this system, which the events make without
-    // going through a std::function at each of the walk's replaces.
-    for (GroupBase* group : {static_cast<GroupBase*>(&containers_), static_cast<GroupBase*>(&subScriptContainers_)})
-        subscriptions_.push_back(
-            {group, group->OnEntityAdded.Add(&SetExecutionScriptModeEntitySystem::Added, this),
-             group->OnEntityRemoved.Add(&SetExecutionScriptModeEntitySystem::Removed, this)});
     for (GameEntity* container : containers_.GetEntities()) Enter(*container);
 }
 
-void SetExecutionScriptModeEntitySystem::Added(void* target, GroupBase& group, Entity& entity, int index,
-                                               IComponent* component)
-{
-    auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
-    const IComponent* previous = self.replacedMode_;
-    const Entity* replaced = self.replacedEntity_;
-    self.replacedMode_ = nullptr;
-    self.replacedEntity_ = nullptr;
-    if (replaced == &entity && previous != nullptr && previous != component &&
-        index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity &&
-        Logic::SameText(static_cast<const LogicScriptMode*>(previous)->ScriptId,
-                        static_cast<const LogicScriptMode*>(component)->ScriptId))
-        return;
-    self.OnChanged(static_cast<GameEntity&>(entity));
-}
+SetExecutionScriptModeEntitySystem::~SetExecutionScriptModeEntitySystem() = default;
 
-void SetExecutionScriptModeEntitySystem::Removed(void* target, GroupBase& group, Entity& entity, int index,
-                                                 IComponent* component)
+void SetExecutionScriptModeEntitySystem::Settle()
 {
-    auto& self = *static_cast<SetExecutionScriptModeEntitySystem*>(target);
-    // Membership of the two all-of groups, read from the components themselves: the
-    // walk's every step raises this for its replace.
-    const auto& container = static_cast<const GameEntity&>(entity);
-    const bool member = container.hasLogicScriptMode() && container.hasUnsavableId() &&
-                        (&group != &self.subScriptContainers_ || container.hasLogicSubScriptMode());
-    if (member) {
-        if (index == GameComponentsLookup::LogicScriptMode && group.replacingEntity() == &entity) {
-            self.replacedMode_ = component;
-            self.replacedEntity_ = &entity;
-        }
-        return;
-    }
-    self.OnChanged(static_cast<GameEntity&>(entity));
-}
-
-SetExecutionScriptModeEntitySystem::~SetExecutionScriptModeEntitySystem()
-{
-    for (const Subscription& subscription : subscriptions_) {
-        subscription.group->OnEntityAdded.Remove(subscription.added);
-        subscription.group->OnEntityRemoved.Remove(subscription.removed);
-    }
+    // In the order the changes first came; each entity is settled as it is now,
+    // once however often it changed.
+    if (changes_.count() == 0) return;
+    changes_.HandOver([this](Entity& entity) {
+        OnChanged(static_cast<GameEntity&>(entity));
+        return false;
+    });
 }
 
 std::optional<std::uint64_t> SetExecutionScriptModeEntitySystem::FindContainer(std::uint64_t graphUserId,
-                                                                               const std::string& scriptId) const
+                                                                               const std::string& scriptId)
 {
+    Settle();
     const auto user = Graphs.find(graphUserId);
     if (user == Graphs.end()) return std::nullopt;
     const auto script = user->second->find(scriptId);

@@ -2,6 +2,7 @@
 
 #include "Game/GameEntity.h"
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Collector.h"
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
@@ -18,12 +19,19 @@ class Contexts;
 namespace Vorek::Systems::LogicSystems {
 
 // Binds every script command to the container that runs its script. It keeps
-// Graphs, per graph user the containers that run a script for it, current through
-// handlers on the game group AllOf(LogicScriptMode, UnsavableId): a container
-// enters when it comes to hold both (also when restored from a save), moves when its
-// script changes and leaves when it loses either or is destroyed. A container's
-// graph user is the MainGraphId of its LogicSubScriptMode for a sub-script
-// container, else the container itself.
+// Graphs, per graph user the containers that run a script for it, for the members of
+// the game group AllOf(LogicScriptMode, UnsavableId): a container enters when it
+// comes to hold both (also when restored from a save), moves when its script changes
+// and leaves when it loses either or is destroyed. A container's graph user is the
+// MainGraphId of its LogicSubScriptMode for a sub-script container, else the
+// container itself.
+//
+// The changes are collected, in the order they first came, and settled before the
+// map is read (each pass's binding and every question below): a walk replaces its
+// container's LogicScriptMode at every node, and a group whose one handler is a
+// collector takes such a replace in place, where a handler of its own was called
+// with the replace's two events each time. The collector holds what it collected,
+// so a destroyed container's object is not reused before it has left the map.
 //
 // Each pass, a command of the pass with ExecuteScriptGraphFromNode and no
 // LogicScriptModeEntityId gets the UnsavableId of the container that runs its
@@ -41,11 +49,19 @@ public:
 
     // The UnsavableId of the container that runs the script for the graph user; none
     // when no container does.
-    std::optional<std::uint64_t> FindContainer(std::uint64_t graphUserId, const std::string& scriptId) const;
+    std::optional<std::uint64_t> FindContainer(std::uint64_t graphUserId, const std::string& scriptId);
     // The graph users with at least one running script.
-    std::size_t graphUsers() const { return Graphs.size(); }
+    std::size_t graphUsers()
+    {
+        Settle();
+        return Graphs.size();
+    }
     // The script maps waiting for reuse.
-    std::size_t pooledMaps() const { return pool_.size(); }
+    std::size_t pooledMaps()
+    {
+        Settle();
+        return pool_.size();
+    }
 
 private:
     // The container found for a script, and how many entered containers run that
@@ -62,11 +78,8 @@ private:
         std::uint64_t containerId = 0;
     };
 
-    // The group handlers, on the system given as `target`.
-    static void Added(void* target, Platform::Ecs::GroupBase& group, Platform::Ecs::Entity& entity, int index,
-                      Platform::Ecs::IComponent* component);
-    static void Removed(void* target, Platform::Ecs::GroupBase& group, Platform::Ecs::Entity& entity, int index,
-                        Platform::Ecs::IComponent* component);
+    // Brings the map up to the changes collected since it was last read.
+    void Settle();
     void OnChanged(GameEntity& entity);
     void Enter(const GameEntity& entity);
     void Leave(const GameEntity& entity);
@@ -76,21 +89,21 @@ private:
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
     Platform::Ecs::Group<GameEntity>& containers_;
-    Platform::Ecs::Group<GameEntity>& subScriptContainers_;
-    struct Subscription {
-        Platform::Ecs::GroupBase* group;
-        Platform::Ecs::GroupBase::ChangeEvent::Token added;
-        Platform::Ecs::GroupBase::ChangeEvent::Token removed;
-    };
-    std::vector<Subscription> subscriptions_;
+    // The containers' changes: entering the group (or a replace on a member, which
+    // raises the same event); a mode lost by an entity that keeps its id, an id lost
+    // by one that keeps its mode (the two ways out of the group, a destroy included);
+    // a LogicSubScriptMode come or gone. The last three groups do not name
+    // LogicScriptMode as a component the entity holds, so the walk's replaces never
+    // reach them.
+    Platform::Ecs::Collector<GameEntity> changes_;
 
     // Graph user id -> the scripts run for it. Holds ids only: containers are looked
     // up by UnsavableId when a command is bound.
     std::unordered_map<std::uint64_t, std::unique_ptr<ScriptContainers>> Graphs;
     // What each member container was entered under, so that it leaves exactly that
     // entry whatever it has lost by then. Keyed by the member entity, never read
-    // through the key: a member leaves through the handlers before its object can be
-    // reused.
+    // through the key: a member that leaves is collected, and held, before its object
+    // could be reused.
     std::unordered_map<const GameEntity*, Entry> entered_;
     std::vector<std::unique_ptr<ScriptContainers>> pool_;
     // Nodes of the maps above kept for reuse: a container that enters takes one
@@ -98,10 +111,6 @@ private:
     std::vector<decltype(Graphs)::node_type> freeUsers_;
     std::vector<ScriptContainers::node_type> freeScripts_;
     std::vector<decltype(entered_)::node_type> freeEntries_;
-    // The mode a replace on a member is taking away, between the removed event and
-    // the added event of that replace.
-    const Platform::Ecs::IComponent* replacedMode_ = nullptr;
-    const Platform::Ecs::Entity* replacedEntity_ = nullptr;
 };
 
 } // namespace Vorek::Systems::LogicSystems
