@@ -79,6 +79,14 @@ FeedbackControlSystem::FeedbackControlSystem(Contexts& contexts, const Configs::
 
 void FeedbackControlSystem::Execute()
 {
+    if (downs_.count() == 0 && moves_.count() == 0 && holds_.count() == 0 && ups_.count() == 0 &&
+        cancels_.count() == 0)
+        return;
+    Run();
+}
+
+void FeedbackControlSystem::Run()
+{
     for (InputEntity* event : downs_.GetEntities()) Down(*event);
     for (InputEntity* event : moves_.GetEntities()) Move(*event);
     for (InputEntity* event : holds_.GetEntities()) Hold(*event);

@@ -37,6 +37,9 @@ public:
     void Execute() override;
 
 private:
+    // The frame's events; the passes after its first find none (each is flagged once
+    // handled), so Execute tests the groups and leaves the walk out of line.
+    [[gnu::noinline]] void Run();
     GameEntity& GetFeedbackEntity(InputEntity& event);
     // Tap template, order in layer, sorting group and speed where missing; the world
     // point of the event, scale one, no rotation.

@@ -12,6 +12,14 @@ EventTriggerBaseSystem::EventTriggerBaseSystem(GameContext& game, ServicesContex
 
 void EventTriggerBaseSystem::Execute()
 {
+    // Most passes have nothing to trigger: the test needs neither the subclass nor
+    // the walk.
+    if (group_ != nullptr && group_->count() == 0) return;
+    Trigger();
+}
+
+void EventTriggerBaseSystem::Trigger()
+{
     const int watched = LoockupComponentIndex();
     // The watched index is the subclass's: the group is taken on the first run.
     if (group_ == nullptr)

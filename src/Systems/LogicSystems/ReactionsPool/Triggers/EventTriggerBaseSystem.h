@@ -26,6 +26,8 @@ protected:
     virtual int LoockupComponentIndex() = 0;
 
 private:
+    [[gnu::noinline]] void Trigger();
+
     GameContext& game_;
     ServicesContext& services_;
     Platform::Ecs::Group<GameEntity>* group_ = nullptr;

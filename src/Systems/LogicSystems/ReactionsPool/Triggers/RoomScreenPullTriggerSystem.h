@@ -20,6 +20,9 @@ public:
     void Execute() override;
 
 private:
+    // The walk while the observer is set, apart from the idle test in Execute.
+    [[gnu::cold, gnu::noinline]] void Run();
+
     GameContext& game_;
     ServicesContext& services_;
     Platform::Ecs::Group<GameEntity>& observers_;
