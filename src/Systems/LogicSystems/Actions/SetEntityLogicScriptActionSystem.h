@@ -27,6 +27,8 @@ public:
     explicit SetEntityLogicScriptActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // Attaches the runtime to the entity the target names: every modifier prepares
     // the entity, the entity gets GraphUserPriority and LogicScriptMode on the
