@@ -52,6 +52,12 @@ public:
                               int graphUserPriority, int graphPriority, std::uint64_t triggeredObjectId,
                               int systemHash);
 
+    // The same for a target at hand that holds the tag `tag` (the target's name in the
+    // log lines): what a lookup of the tag would find, without the lookup.
+    static bool ExecuteAction(Contexts& contexts, GameEntity& target, const std::string& tag,
+                              Configs::EntityLogicScriptConfig& scriptLogic, int graphUserPriority, int graphPriority,
+                              std::uint64_t triggeredObjectId, int systemHash);
+
     int hash() const;
 
 private:
