@@ -167,10 +167,23 @@ void IntervalPauseConfig::SpawnGraffiti(Contexts& contexts, GameEntity& trigger,
     }
     LogicConfigEntity& command = PushCommand(contexts, trigger, hash, processDataId);
     Append(command, ClearScene());
-    Append(command, std::make_shared<SpawnGraffitiTextWithLogicAction>(std::string(), place, key, std::string(),
-                                                                       ::InscriptionScriptType::SimpleTap,
-                                                                       std::string()));
+    Append(command, SpawnCommand(key, place));
     Debug::Log("Spawn");
+}
+
+const std::shared_ptr<ILogicCommand>& IntervalPauseConfig::SpawnCommand(const std::string& key,
+                                                                        const std::string& place) const
+{
+    for (const Spawn& spawn : spawns_)
+        if (spawn.key == key && spawn.place == place) return spawn.command;
+    // A pool changed at run time leaves its pairs behind: forget them past a bound.
+    constexpr std::size_t most = 64;
+    if (spawns_.size() == most) spawns_.clear();
+    spawns_.push_back({key, place,
+                       std::make_shared<SpawnGraffitiTextWithLogicAction>(std::string(), place, key, std::string(),
+                                                                          ::InscriptionScriptType::SimpleTap,
+                                                                          std::string())});
+    return spawns_.back().command;
 }
 
 std::shared_ptr<IntervalPauseConfig> IntervalPauseConfig::Read(Platform::Graph::NodeFields& fields)

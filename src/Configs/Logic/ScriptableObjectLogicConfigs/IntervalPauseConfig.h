@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class ILogicCommand;
+
 namespace Vorek::Platform::Graph {
 class NodeFields;
 }
@@ -31,9 +33,11 @@ namespace Vorek::Configs {
 
 class IntervalPauseConfig final : public ScriptableObjectLogicConfig {
 public:
-    static constexpr const char* IsDiaryStartGame = "IsDiaryStartGame";
-    static constexpr const char* IsCloseDiaryEvent = "IsCloseDiaryEvent";
-    static constexpr const char* IsGyroEvent = "IsGyroEvent";
+    // The condition results' keys, as strings made once: two are longer than a short
+    // string, and every move of a pause reads all three.
+    static inline const std::string IsDiaryStartGame{"IsDiaryStartGame"};
+    static inline const std::string IsCloseDiaryEvent{"IsCloseDiaryEvent"};
+    static inline const std::string IsGyroEvent{"IsGyroEvent"};
     static constexpr const char* AfterPauseBranch = "AfterPause";
     static constexpr const char* CloseDiaryTag = "closeDiary";
     static constexpr const char* GyroSound = "event:/AR_Inscription";
@@ -64,6 +68,17 @@ private:
     // Clears the scene and spawns a simple-tap inscription of a drawn key on a drawn
     // place; with an empty key or place list nothing is spawned and an error is logged.
     void SpawnGraffiti(Contexts& contexts, GameEntity& trigger, int hash, std::uint64_t processDataId) const;
+    // The spawn command of a key and place: the commands keep no state of a run, so
+    // every spawn of one pair shares the command made at the pair's first draw.
+    const std::shared_ptr<ILogicCommand>& SpawnCommand(const std::string& key, const std::string& place) const;
+
+    struct Spawn {
+        std::string key;
+        std::string place;
+        std::shared_ptr<ILogicCommand> command;
+    };
+    // The pairs drawn so far (at most the pool's keys times the places).
+    mutable std::vector<Spawn> spawns_;
 };
 
 } // namespace Vorek::Configs

@@ -167,9 +167,11 @@ void VorekSlowFastReaction::ExecuteReactions(VorekFastSlowBranchInfo& info, Cont
                                              int, std::string animation, bool changeRoomDefault,
                                              std::string room) const
 {
-    Append(command, std::make_shared<ReactionConditionsEditor::ShowHudTextWithLogicAction>(
-                        ::InscriptionScriptType::Vorek, key, false, std::string(), std::string(), std::string(),
-                        std::string(), std::string()));
+    if (!line_ || line_->textKey != key)
+        line_ = std::make_shared<ReactionConditionsEditor::ShowHudTextWithLogicAction>(
+            ::InscriptionScriptType::Vorek, key, false, std::string(), std::string(), std::string(), std::string(),
+            std::string());
+    Append(command, line_);
     if (changeAnimationSet && !animations.empty()) animation = PickOne(animations);
     if (!animation.empty()) Append(command, std::make_shared<SetVorekAnimationsSetAction>(animation));
     bool changesRoom = changeRoomDefault;

@@ -35,6 +35,10 @@
 #include <string>
 #include <vector>
 
+namespace Vorek::ReactionConditionsEditor {
+class ShowHudTextWithLogicAction;
+}
+
 namespace Vorek::Platform::Graph {
 class NodeFields;
 }
@@ -97,6 +101,11 @@ public:
                           int systemHashcode, std::string animation, bool changeRoomDefault,
                           std::string room) const override;
     std::string Caption() const override { return "(" + key + ")"; }
+
+private:
+    // Vorek's line of the key, made at the reaction's first run (anew when the key
+    // changed since): the command keeps no state of a run, so the runs share it.
+    mutable std::shared_ptr<ReactionConditionsEditor::ShowHudTextWithLogicAction> line_;
 };
 
 // One gesture condition on the triggered entity.

@@ -90,13 +90,9 @@ void ShowHudTextWithLogicAction::ExecuteCommand(Contexts& contexts, LogicConfigE
     static const int userPriority =
         Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object);
     static const int priority = Constants::LogicReactionsPriority::GetScriptGraphPriority(::ScriptGraphPriority::Default);
-    ::ActionTargetInfo target;
-    target.TargetType = ::ActionTargetType::TagId;
-    target.Tag = tagId;
+    // The text took the tag over above: it is what a lookup of the tag finds.
     Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
-        contexts, target, *logic,
-        commandContainer.hasActionsExecutionProcessDataId() ? commandContainer.actionsExecutionProcessDataId().Value : 0,
-        userPriority, priority,
+        contexts, hud, tagId, *logic, userPriority, priority,
         commandContainer.hasTriggeredObjectId() ? commandContainer.triggeredObjectId().Value : 0,
         commandContainer.hasExecuteActionsSystemHashCode() ? commandContainer.executeActionsSystemHashCode().HashCode
                                                            : 0);

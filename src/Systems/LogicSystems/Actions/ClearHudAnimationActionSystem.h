@@ -15,6 +15,8 @@ public:
     explicit ClearHudAnimationActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // Flags every HUD text (UIText) Destructed and takes its Tag and
     // ActionProcessingTag away at once, so that both are free for the rest of the

@@ -20,6 +20,8 @@ public:
     explicit ExecuteCommandsActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // The lane stamped on the commands while their vertical commands run.
     int hash() const;

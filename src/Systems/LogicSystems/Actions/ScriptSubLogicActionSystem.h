@@ -21,6 +21,8 @@ public:
     explicit ScriptSubLogicActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // The lane of the start commands it pushes.
     int hash() const;

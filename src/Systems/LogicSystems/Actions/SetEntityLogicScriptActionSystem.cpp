@@ -17,6 +17,64 @@ namespace Vorek::Systems::LogicSystems {
 
 using Platform::Engine::Debug;
 
+namespace {
+
+// The attach once the target is found; `name` tells the target in the log lines.
+template <class Name>
+bool AttachTo(Contexts& contexts, GameEntity* target, const Name& name, const std::string* scriptName,
+              std::span<const std::shared_ptr<EntityComponentsModifier>> modifiers, int graphUserPriority,
+              int graphPriority, std::uint64_t triggeredObjectId, int systemHash)
+{
+    LogicConfigContext& logicConfig = *contexts.logicConfig;
+    ServicesContext& services = *contexts.services;
+    if (target == nullptr) {
+        Debug::LogError("Target is null: " + name());
+        return false;
+    }
+    if (scriptName == nullptr) {
+        Debug::LogError("No script logic to attach to: " + name());
+        return false;
+    }
+    LogicConfigEntity* script = ContextsExtensions::GetEntityWithLogicScript(logicConfig, *scriptName);
+    if (script == nullptr || !script->hasStartLogicScriptNodeId()) {
+        Debug::LogError((script == nullptr ? "No compiled script named: " : "No start node in script: ") +
+                        *scriptName);
+        return false;
+    }
+    if (target->hasLogicScriptMode() || target->hasGraphUserPriority()) {
+        Debug::LogError("Target already runs a script: " + name() + " (" +
+                        (target->hasLogicScriptMode() ? target->logicScriptMode().ScriptId : std::string()) + ")");
+        return false;
+    }
+    const std::string scriptId = *scriptName;
+    const std::string startNodeId = script->startLogicScriptNodeId().Value;
+    const std::uint64_t targetId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*target, services);
+
+    for (const auto& modifier : modifiers)
+        if (modifier) modifier->ModifyEntity(*target, contexts);
+
+    target->AddGraphUserPriority(graphUserPriority);
+    target->AddLogicScriptMode(scriptId, startNodeId, graphPriority);
+
+    LogicConfigEntity& start = logicConfig.CreateEntity();
+    start.AddExecuteScriptGraphFromNode(startNodeId, scriptId);
+    start.isLogicCommand(true);
+
+    LogicConfigEntity& processData = logicConfig.CreateEntity();
+    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
+    processData.isActionsExecutionProcessData(true);
+    processData.AddTriggeredObjectId(triggeredObjectId);
+    processData.AddActionsGraphUserId(targetId);
+
+    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
+    start.AddTriggeredObjectId(triggeredObjectId);
+    start.AddLogicScriptModeEntityId(targetId);
+    Executor(services).PushCommand(start, triggeredObjectId, systemHash);
+    return true;
+}
+
+} // namespace
+
 SetEntityLogicScriptActionSystem::SetEntityLogicScriptActionSystem(Contexts& contexts)
     : contexts_(contexts),
       commands_(contexts.logicConfig->GetGroup(LogicConfigMatcher::AllOf(
@@ -66,53 +124,21 @@ bool SetEntityLogicScriptActionSystem::Attach(Contexts& contexts, const ActionTa
                                               std::uint64_t actionsExecutionProcessDataId, int graphUserPriority,
                                               int graphPriority, std::uint64_t triggeredObjectId, int systemHash)
 {
-    LogicConfigContext& logicConfig = *contexts.logicConfig;
-    ServicesContext& services = *contexts.services;
-    GameEntity* target = targetInfo.GetEntity(logicConfig, *contexts.game, actionsExecutionProcessDataId);
-    if (target == nullptr) {
-        Debug::LogError("Target is null: " + targetInfo.GetTargetName());
-        return false;
-    }
-    if (scriptName == nullptr) {
-        Debug::LogError("No script logic to attach to: " + targetInfo.GetTargetName());
-        return false;
-    }
-    LogicConfigEntity* script = ContextsExtensions::GetEntityWithLogicScript(logicConfig, *scriptName);
-    if (script == nullptr || !script->hasStartLogicScriptNodeId()) {
-        Debug::LogError((script == nullptr ? "No compiled script named: " : "No start node in script: ") +
-                        *scriptName);
-        return false;
-    }
-    if (target->hasLogicScriptMode() || target->hasGraphUserPriority()) {
-        Debug::LogError("Target already runs a script: " + targetInfo.GetTargetName() + " (" +
-                        (target->hasLogicScriptMode() ? target->logicScriptMode().ScriptId : std::string()) + ")");
-        return false;
-    }
-    const std::string name = *scriptName;
-    const std::string startNodeId = script->startLogicScriptNodeId().Value;
-    const std::uint64_t targetId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*target, services);
+    GameEntity* target = targetInfo.GetEntity(*contexts.logicConfig, *contexts.game, actionsExecutionProcessDataId);
+    return AttachTo(contexts, target, [&targetInfo] { return targetInfo.GetTargetName(); }, scriptName, modifiers,
+                    graphUserPriority, graphPriority, triggeredObjectId, systemHash);
+}
 
-    for (const auto& modifier : modifiers)
-        if (modifier) modifier->ModifyEntity(*target, contexts);
-
-    target->AddGraphUserPriority(graphUserPriority);
-    target->AddLogicScriptMode(name, startNodeId, graphPriority);
-
-    LogicConfigEntity& start = logicConfig.CreateEntity();
-    start.AddExecuteScriptGraphFromNode(startNodeId, name);
-    start.isLogicCommand(true);
-
-    LogicConfigEntity& processData = logicConfig.CreateEntity();
-    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
-    processData.isActionsExecutionProcessData(true);
-    processData.AddTriggeredObjectId(triggeredObjectId);
-    processData.AddActionsGraphUserId(targetId);
-
-    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
-    start.AddTriggeredObjectId(triggeredObjectId);
-    start.AddLogicScriptModeEntityId(targetId);
-    Executor(services).PushCommand(start, triggeredObjectId, systemHash);
-    return true;
+bool SetEntityLogicScriptActionSystem::ExecuteAction(Contexts& contexts, GameEntity& target, const std::string& tag,
+                                                     Configs::EntityLogicScriptConfig& scriptLogic,
+                                                     int graphUserPriority, int graphPriority,
+                                                     std::uint64_t triggeredObjectId, int systemHash)
+{
+    const std::shared_ptr<EntityScriptLogicRuntime>& runtime = scriptLogic.SharedScriptLogicRuntime();
+    std::span<const std::shared_ptr<EntityComponentsModifier>> modifiers;
+    if (runtime && runtime->Modifiers) modifiers = *runtime->Modifiers;
+    return AttachTo(contexts, &target, [&tag] { return "Tag: " + tag; }, runtime ? &runtime->ScriptName : nullptr,
+                    modifiers, graphUserPriority, graphPriority, triggeredObjectId, systemHash);
 }
 
 } // namespace Vorek::Systems::LogicSystems

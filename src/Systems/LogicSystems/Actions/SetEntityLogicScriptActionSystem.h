@@ -27,6 +27,8 @@ public:
     explicit SetEntityLogicScriptActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // Attaches the runtime to the entity the target names: every modifier prepares
     // the entity, the entity gets GraphUserPriority and LogicScriptMode on the
@@ -49,6 +51,12 @@ public:
                               Configs::EntityLogicScriptConfig& scriptLogic, std::uint64_t actionsExecutionProcessDataId,
                               int graphUserPriority, int graphPriority, std::uint64_t triggeredObjectId,
                               int systemHash);
+
+    // The same for a target at hand that holds the tag `tag` (the target's name in the
+    // log lines): what a lookup of the tag would find, without the lookup.
+    static bool ExecuteAction(Contexts& contexts, GameEntity& target, const std::string& tag,
+                              Configs::EntityLogicScriptConfig& scriptLogic, int graphUserPriority, int graphPriority,
+                              std::uint64_t triggeredObjectId, int systemHash);
 
     int hash() const;
 

@@ -16,6 +16,8 @@ public:
     explicit SetGraffitiColorActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
 private:
     Contexts& contexts_;

@@ -18,6 +18,8 @@ public:
     explicit ShowHudTextActionSystem(Contexts& contexts);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
     // Builds a HUD text entity: Text (textKey localized), InNeedView, UIText,
     // SavableEntity, Interactable, Scale (1, 1, 1), LocalizationKey, Color white,

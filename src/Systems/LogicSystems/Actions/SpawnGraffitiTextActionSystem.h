@@ -27,6 +27,8 @@ public:
     SpawnGraffitiTextActionSystem(Contexts& contexts, const Configs::Configs& configs);
 
     void Execute() override;
+    // The pass's commands it carries out: a run while there are none does nothing.
+    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
 
 private:
     // The commands of the pass; most passes carry none, so the test in Execute

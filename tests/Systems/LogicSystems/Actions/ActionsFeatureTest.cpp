@@ -246,6 +246,44 @@ TEST(ActionsFeatureTest, OneCommandHasItsKindsCarriedOutInSlotOrderAndItsVertica
     EXPECT_NE(ContextsExtensions::GetEntityWithActionProcessingTag(*contexts.game, "timer"), nullptr);
 }
 
+TEST(ActionsFeatureTest, AKindAStepGivesItsCommandIsCarriedOutInThePassOnlyWhenItsSlotComesLater)
+{
+    // The vertical list (slot 20) gives its own command a kind no command of the pass
+    // held when the pass began: a later slot still finds it, an earlier one has run.
+    struct Case {
+        const char* name;
+        std::function<void(LogicConfigEntity&)> give;
+        std::function<bool(Contexts&)> carriedOut;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"a timer (slot 21)",
+         [](LogicConfigEntity& c) { c.AddSetGameLogicEventTimerAction(GameLogicEvent::TimerComplete, 2.0f, "", "timer"); },
+         [](Contexts& c) { return ContextsExtensions::GetEntityWithActionProcessingTag(*c.game, "timer") != nullptr; },
+         true},
+        {"a HUD text (slot 12)", [](LogicConfigEntity& c) { c.AddShowHudTextAction("hello", false, "", "hud"); },
+         [](Contexts& c) { return ContextsExtensions::GetEntityWithActionProcessingTag(*c.game, "hud") != nullptr; },
+         false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        Contexts& contexts = world.contexts;
+        world.ReplaceMember<ActionsFeature>("ActionsFeature", contexts, world.configs);
+        world.Start();
+        contexts.services->ReplaceLocalization(std::make_shared<KeyLocalization>());
+        LogicConfigEntity& command = world.PushCommand(42, "command", 5);
+        ReactionsLogicExtentions::AddVerticalLogicCommand(
+            command, std::make_shared<ProbeCommand>([&c](Contexts&, LogicConfigEntity& container) { c.give(container); }));
+
+        world.Frame();
+
+        EXPECT_EQ(c.carriedOut(contexts), c.expected) << c.name;
+        // Nothing is carried out a pass later either: the command went with its pass.
+        world.Frame();
+        EXPECT_EQ(c.carriedOut(contexts), c.expected) << c.name;
+    }
+}
+
 // --- ActionTargetInfo ------------------------------------------------------------
 
 struct TargetCase {
