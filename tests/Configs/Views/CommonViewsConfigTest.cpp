@@ -1,4 +1,5 @@
 #include "support/ContentLoading.h"
+#include "support/TempFolder.h"
 #include "Configs/Views/CommonViewsConfig.h"
 
 #include "Configs/ConfigsLoader.h"
@@ -39,9 +40,7 @@ protected:
     CommonViewsContent()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) / (std::string("vorek-views-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = Vorek::Testing::FreshTempFolder(std::string("vorek-views-") + test->name());
         fs::copy(sampleFolder, folder, fs::copy_options::recursive);
         // Only the common views name templates here.
         fs::remove(folder / "SequenceViews.json");

@@ -2,6 +2,7 @@
 // logic passes (their nodes as the story files write them are in SoundActionNodesTest.cpp).
 
 #include "support/ContentLoading.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include "Configs/ConfigsLoader.h"
@@ -377,9 +378,7 @@ TEST(DiaryConfigTest, ReadsNotesFromTheContentFolderAndNamesABrokenField)
 {
     namespace fs = std::filesystem;
     const fs::path sample = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" / "sample";
-    const fs::path folder = fs::path(::testing::TempDir()) / "vorek-diary-config";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = Vorek::Testing::FreshTempFolder("vorek-diary-config");
     fs::copy(sample, folder, fs::copy_options::recursive);
     const auto write = [&](const std::string& text) { std::ofstream(folder / "DiaryConfig.json", std::ios::trunc) << text; };
 

@@ -3,6 +3,7 @@
 // entities, frame by frame.
 
 #include "Systems/AudioSystems/SoundUpdateLogics.h"
+#include "support/TempFolder.h"
 #include "support/TouchWorld.h"
 
 #include <gtest/gtest.h>
@@ -141,9 +142,11 @@ TEST_P(GestureStrokes, TheLiftSwipesTowardsItOrTapsWhenTheStrokeIsShort)
     TouchWorld world;
     const TouchWorld::Touchable box = world.AddTouchable(kCentreBox);
     if (c.text) {
-        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / c.fixture;
+        const std::filesystem::path folder = Vorek::Testing::FreshTempFolder("vorek-gesture-stroke");
+        const std::filesystem::path file = folder / c.fixture;
         std::ofstream(file) << c.text;
         world.Load(file.string());
+        std::filesystem::remove_all(folder);
     } else {
         world.Load(c.fixture);
     }
