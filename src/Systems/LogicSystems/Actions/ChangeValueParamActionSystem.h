@@ -15,11 +15,12 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class ChangeValueParamActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ChangeValueParamActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ChangeValueParamActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -12,11 +12,13 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class DestroyEntitiesWithIdActionSystem final : public Platform::Ecs::IExecuteSystem {
+class DestroyEntitiesWithIdActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                                public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit DestroyEntitiesWithIdActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

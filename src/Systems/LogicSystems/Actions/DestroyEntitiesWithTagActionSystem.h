@@ -11,11 +11,13 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class DestroyEntitiesWithTagActionSystem final : public Platform::Ecs::IExecuteSystem {
+class DestroyEntitiesWithTagActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                                 public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit DestroyEntitiesWithTagActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

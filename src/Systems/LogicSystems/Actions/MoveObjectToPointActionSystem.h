@@ -13,11 +13,13 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class MoveObjectToPointActionSystem final : public Platform::Ecs::IExecuteSystem {
+class MoveObjectToPointActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit MoveObjectToPointActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -22,11 +22,13 @@ namespace Vorek::Systems::LogicSystems {
 
 // Attaches an object script (a script graph and its entity modifiers) to the target
 // of each command's SetEntityLogicScriptAction.
-class SetEntityLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetEntityLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                               public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetEntityLogicScriptActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // Attaches the runtime to the entity the target names: every modifier prepares
     // the entity, the entity gets GraphUserPriority and LogicScriptMode on the

@@ -11,11 +11,12 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetGraffitiColorActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetGraffitiColorActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetGraffitiColorActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -12,11 +12,12 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class SetObserverActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetObserverActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetObserverActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -13,11 +13,12 @@ namespace Vorek::Systems::LogicSystems {
 // animator, which blocks the game until the sequence ends. A command without parts,
 // or without an animator to play them, is skipped with an error, since a sequence
 // that never ends would block the game for good.
-class ShowHudQueueTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ShowHudQueueTextActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ShowHudQueueTextActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -22,11 +22,13 @@ class GraffitiTextConfig;
 
 namespace Vorek::Systems::LogicSystems {
 
-class SpawnGraffitiTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SpawnGraffitiTextActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            public Platform::Ecs::IIdleWhileEmpty {
 public:
     SpawnGraffitiTextActionSystem(Contexts& contexts, const Configs::Configs& configs);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;
