@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 // --- Allocation meter -------------------------------------------------------
@@ -605,5 +606,87 @@ void BM_IndexedAddsAndDestroy_ReactionLookups(benchmark::State& state)
     Report(state, n, meter);
 }
 BENCHMARK(BM_IndexedAddsAndDestroy_ReactionLookups)->Arg(200)->Arg(5000);
+
+// --- 9. A pass of a system list ------------------------------------------------
+// A pass as the logic passes make one: 10 systems walk a group of 10 entities, 20
+// walk an empty group and 20 check a collector that collected nothing. `Skipped`:
+// the idle systems give the list their work list, and the list passes them over;
+// `Called`: the same systems without it, each called to find it has nothing to do.
+// Per item: one system of the pass.
+
+struct PositionWalk : Ecs::IExecuteSystem {
+    PositionWalk(Ecs::Group<GameEntity>& group, float& sum) : group(group), sum(sum) {}
+    void Execute() override
+    {
+        float local = 0.0f;
+        for (GameEntity* entity : group.GetEntities()) local += entity->position().Value.x;
+        sum += local;
+    }
+    Ecs::Group<GameEntity>& group;
+    float& sum;
+};
+
+struct IdleAwarePositionWalk final : PositionWalk, Ecs::IIdleWhileEmpty {
+    using PositionWalk::PositionWalk;
+    const Ecs::EntityList& WorkList() const override { return group.members(); }
+};
+
+// The test a reactive system makes before it runs, behind a call of its own.
+struct CollectorCheck : Ecs::IExecuteSystem {
+    explicit CollectorCheck(std::unique_ptr<Ecs::Collector<GameEntity>> collector) : collector(std::move(collector)) {}
+    void Execute() override
+    {
+        if (collector->count() == 0) return;
+        collector->ClearCollectedEntities();
+    }
+    std::unique_ptr<Ecs::Collector<GameEntity>> collector;
+};
+
+struct IdleAwareCollectorCheck final : CollectorCheck, Ecs::IIdleWhileEmpty {
+    using CollectorCheck::CollectorCheck;
+    const Ecs::EntityList& WorkList() const override { return collector->collectedList(); }
+};
+
+template <bool skipped>
+void SystemsPass(benchmark::State& state)
+{
+    auto contexts = std::make_unique<Contexts>();
+    GameContext& game = *contexts->game;
+    for (int i = 0; i < 10; ++i) CreateWith3Components(game, i);
+    // Indices no entity of this world holds, for the idle systems' groups.
+    std::vector<int> unheld;
+    for (int index = 0; static_cast<int>(unheld.size()) < 40; ++index)
+        if (index != GameComponentsLookup::Position && index != GameComponentsLookup::Rotation &&
+            index != GameComponentsLookup::Scale)
+            unheld.push_back(index);
+
+    float sum = 0.0f;
+    Ecs::Systems list;
+    auto& walked = game.GetGroup(GameMatcher::Position());
+    using Walk = std::conditional_t<skipped, IdleAwarePositionWalk, PositionWalk>;
+    using Check = std::conditional_t<skipped, IdleAwareCollectorCheck, CollectorCheck>;
+    for (int i = 0; i < 10; ++i) {
+        list.Add<Walk>(walked, sum);
+        list.Add<Walk>(game.GetGroup(Ecs::Matcher::AllOf({unheld[static_cast<std::size_t>(4 * i)]})), sum);
+        list.Add<Walk>(game.GetGroup(Ecs::Matcher::AllOf({unheld[static_cast<std::size_t>(4 * i + 1)]})), sum);
+        list.Add<Check>(game.CreateCollector(Ecs::Matcher::AllOf({unheld[static_cast<std::size_t>(4 * i + 2)]})));
+        list.Add<Check>(game.CreateCollector(Ecs::Matcher::AllOf({unheld[static_cast<std::size_t>(4 * i + 3)]})));
+    }
+    list.Execute();
+
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        list.Execute();
+        benchmark::DoNotOptimize(sum);
+    }
+    meter.End();
+    Report(state, 50, meter);
+}
+
+void BM_SystemsPass_IdleSystemsSkipped(benchmark::State& state) { SystemsPass<true>(state); }
+void BM_SystemsPass_IdleSystemsCalled(benchmark::State& state) { SystemsPass<false>(state); }
+BENCHMARK(BM_SystemsPass_IdleSystemsSkipped)->Arg(50);
+BENCHMARK(BM_SystemsPass_IdleSystemsCalled)->Arg(50);
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     void Deactivate();
     void ClearCollectedEntities();
     int count() const { return static_cast<int>(collected_.size()); }
+    // The list of what was collected, for a reader that only asks whether it is empty.
+    const EntityList& collectedList() const { return collected_; }
     bool Holds(const Entity& entity) const override { return collected_.Contains(entity); }
     // Empties the collector in collected order: `keep(entity)` says whether the
     // caller takes the collector's hold of the entity over; the others are let go.

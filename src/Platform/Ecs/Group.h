@@ -115,6 +115,7 @@ private:
 class EntityList {
 public:
     std::size_t size() const { return entities_.size(); }
+    bool empty() const { return entities_.empty(); }
     bool Contains(const Entity& entity) const { return ContainsAt(static_cast<std::size_t>(entity.slot())); }
     // The same for the entity at `slot`, for a caller that has the slot at hand.
     bool ContainsAt(std::size_t slot) const { return slot < places_.size() && places_[slot].round == round_; }
@@ -195,6 +196,8 @@ public:
     // The context that made the group.
     ContextBase* context() const { return context_; }
     int count() const { return static_cast<int>(entities_.size()); }
+    // The member list itself, for a reader that only asks whether it is empty.
+    const EntityList& members() const { return entities_; }
     bool ContainsEntity(const Entity& entity) const { return entities_.Contains(entity); }
     // The same for the entity at `slot`.
     bool ContainsEntityAt(std::size_t slot) const { return entities_.ContainsAt(slot); }

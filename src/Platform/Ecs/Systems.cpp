@@ -7,7 +7,10 @@ Systems& Systems::Add(std::unique_ptr<ISystem> system)
     ISystem* added = system.get();
     owned_.push_back(std::move(system));
     if (auto* s = dynamic_cast<IInitializeSystem*>(added)) initializeSystems_.push_back(s);
-    if (auto* s = dynamic_cast<IExecuteSystem*>(added)) executeSystems_.push_back(s);
+    if (auto* s = dynamic_cast<IExecuteSystem*>(added)) {
+        const auto* idle = dynamic_cast<const IIdleWhileEmpty*>(added);
+        executeSystems_.push_back({s, idle != nullptr ? &idle->WorkList() : nullptr});
+    }
     if (auto* s = dynamic_cast<ICleanupSystem*>(added)) cleanupSystems_.push_back(s);
     if (auto* s = dynamic_cast<ITearDownSystem*>(added)) tearDownSystems_.push_back(s);
     return *this;
@@ -20,7 +23,8 @@ void Systems::Initialize()
 
 void Systems::Execute()
 {
-    for (auto* system : executeSystems_) system->Execute();
+    for (const ExecuteEntry& entry : executeSystems_)
+        if (entry.work == nullptr || !entry.work->empty()) entry.system->Execute();
 }
 
 void Systems::Cleanup()
@@ -35,7 +39,8 @@ void Systems::TearDown()
 
 void Systems::ActivateReactiveSystems()
 {
-    for (auto* system : executeSystems_) {
+    for (const ExecuteEntry& entry : executeSystems_) {
+        IExecuteSystem* system = entry.system;
         if (auto* reactive = dynamic_cast<IReactiveSystem*>(system)) reactive->Activate();
         if (auto* nested = dynamic_cast<Systems*>(system)) nested->ActivateReactiveSystems();
     }
@@ -43,7 +48,8 @@ void Systems::ActivateReactiveSystems()
 
 void Systems::DeactivateReactiveSystems()
 {
-    for (auto* system : executeSystems_) {
+    for (const ExecuteEntry& entry : executeSystems_) {
+        IExecuteSystem* system = entry.system;
         if (auto* reactive = dynamic_cast<IReactiveSystem*>(system)) reactive->Deactivate();
         if (auto* nested = dynamic_cast<Systems*>(system)) nested->DeactivateReactiveSystems();
     }
@@ -51,7 +57,8 @@ void Systems::DeactivateReactiveSystems()
 
 void Systems::ClearReactiveSystems()
 {
-    for (auto* system : executeSystems_) {
+    for (const ExecuteEntry& entry : executeSystems_) {
+        IExecuteSystem* system = entry.system;
         if (auto* reactive = dynamic_cast<IReactiveSystem*>(system)) reactive->Clear();
         if (auto* nested = dynamic_cast<Systems*>(system)) nested->ClearReactiveSystems();
     }

@@ -33,6 +33,16 @@ struct IReactiveSystem : IExecuteSystem {
     virtual void Clear() = 0;
 };
 
+// An execute system whose Execute does nothing at all while one entity list is
+// empty: a reactive system's collector, or the one group a system walks. A list of
+// systems reads that list in its own loop and calls Execute only while it holds an
+// entity, so an idle system costs the list one test instead of a call. Asked once,
+// when the system is added; the list must live as long as the system.
+struct IIdleWhileEmpty {
+    virtual ~IIdleWhileEmpty() = default;
+    virtual const EntityList& WorkList() const = 0;
+};
+
 // An ordered list of systems; itself a system of every kind, so lists nest. Each
 // phase runs the systems that take part in it, depth first, in order of adding.
 class Systems : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
@@ -62,9 +72,15 @@ public:
     void ClearReactiveSystems();
 
 private:
+    // An execute system and, for one that is idle while a list is empty, that list.
+    struct ExecuteEntry {
+        IExecuteSystem* system;
+        const EntityList* work;
+    };
+
     std::vector<std::unique_ptr<ISystem>> owned_;
     std::vector<IInitializeSystem*> initializeSystems_;
-    std::vector<IExecuteSystem*> executeSystems_;
+    std::vector<ExecuteEntry> executeSystems_;
     std::vector<ICleanupSystem*> cleanupSystems_;
     std::vector<ITearDownSystem*> tearDownSystems_;
 };
@@ -74,7 +90,7 @@ private:
 // collected for the next one. The run takes the collector's holds of the entities
 // the filter keeps over (and lets the others go), so it retains nothing itself.
 template <class E>
-class ReactiveSystem : public IReactiveSystem, private EntityHolder {
+class ReactiveSystem : public IReactiveSystem, public IIdleWhileEmpty, private EntityHolder {
 public:
     explicit ReactiveSystem(std::unique_ptr<Collector<E>> collector) : collector_(std::move(collector))
     {
@@ -89,6 +105,8 @@ public:
     void Activate() override { collector_->Activate(); }
     void Deactivate() override { collector_->Deactivate(); }
     void Clear() override { collector_->ClearCollectedEntities(); }
+    // Execute returns at once while the collector is empty.
+    const EntityList& WorkList() const final { return collector_->collectedList(); }
 
     void Execute() final
     {

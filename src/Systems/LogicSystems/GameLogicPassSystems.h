@@ -44,10 +44,11 @@ private:
 
 // For every taken command with TriggerGameEventAction, raises the game logic event
 // for the game entity it names, when that entity still exists.
-class TriggerGameEventActionSystem final : public Platform::Ecs::IExecuteSystem {
+class TriggerGameEventActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit TriggerGameEventActionSystem(Contexts& contexts);
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     GameContext& game_;

@@ -276,5 +276,165 @@ TEST_F(ReactiveSystemTest, SystemsSwitchNestedReactiveSystemsOffAndOn)
     EXPECT_EQ(system.batches[0], (std::vector<TestEntity*>{&entity}));
 }
 
+// The systems of a list that reads whether a system has work: reactive systems on
+// Position and Name, a walk of the Flag group that is idle while the group is empty,
+// and plain systems; each writes its name (and what it was given) to the log, and
+// `during` may change the world or throw from inside its run.
+struct Hooks {
+    std::function<void()> during;
+};
+
+struct Plain final : IExecuteSystem {
+    Plain(std::string name, Log& log, Hooks& hooks) : name(std::move(name)), log(log), hooks(hooks) {}
+    void Execute() override
+    {
+        log.push_back(name);
+        if (hooks.during) hooks.during();
+    }
+    std::string name;
+    Log& log;
+    Hooks& hooks;
+};
+
+class Collecting final : public ReactiveSystem<TestEntity> {
+public:
+    Collecting(std::string name, TestContext& context, Matcher matcher, Log& log, Hooks& hooks)
+        : ReactiveSystem(context.CreateCollector(std::move(matcher))), name_(std::move(name)), log_(log), hooks_(hooks)
+    {
+    }
+
+protected:
+    bool Filter(TestEntity&) override { return true; }
+    void Execute(std::vector<TestEntity*>& entities) override
+    {
+        log_.push_back(name_ + ":" + std::to_string(entities.size()));
+        if (hooks_.during) hooks_.during();
+    }
+
+private:
+    std::string name_;
+    Log& log_;
+    Hooks& hooks_;
+};
+
+// Walks one group; a call while the group is empty would write ":0".
+struct GroupWalk final : IExecuteSystem, IIdleWhileEmpty {
+    GroupWalk(std::string name, Group<TestEntity>& group, Log& log) : name(std::move(name)), group(group), log(log) {}
+    void Execute() override { log.push_back(name + ":" + std::to_string(group.count())); }
+    const EntityList& WorkList() const override { return group.members(); }
+    std::string name;
+    Group<TestEntity>& group;
+    Log& log;
+};
+
+TEST(SystemsTest, SystemsIdleWhileTheirListIsEmptyAreSkippedAndTheOthersRunInOrder)
+{
+    // root: first, onPosition, [onName, flagWalk, [inner]], last. `inner` and its
+    // hooks are added only where a case says so, after the list has run once.
+    struct World {
+        Log log;
+        TestContext context;
+        Hooks first, onPosition, onName, inner, last;
+        Systems root;
+        Systems* feature = nullptr;
+        Systems* nested = nullptr;
+        TestEntity* entity = nullptr;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(World&)> arrange; // before the first pass
+        bool addInnerAfterFirstPass;
+        std::vector<Log> passes;              // the log of each pass
+        std::vector<bool> throws;             // whether each pass throws
+    };
+    const auto replacePosition = [](World& w) { w.entity->Replace<Position>(w.entity->Get<Position>().value + 1.0f); };
+    const std::vector<Case> cases{
+        {"nothing collected, the group empty: only the plain systems run",
+         [](World&) {}, false, {{"first", "last"}, {"first", "last"}}, {false, false}},
+        {"collected before the pass",
+         [&](World& w) { replacePosition(w); }, false,
+         {{"first", "onPosition:1", "last"}, {"first", "last"}}, {false, false}},
+        {"an earlier system collects for a later one in the same pass",
+         [](World& w) { w.first.during = [&w] { if (!w.entity->Has<Name>()) w.entity->Add<Name>("n"); }; }, false,
+         {{"first", "onName:1", "last"}, {"first", "last"}}, {false, false}},
+        {"a later system collects for an earlier one: seen in the next pass",
+         [&](World& w) {
+             w.last.during = [&w, replacePosition, done = false]() mutable {
+                 if (done) return;
+                 done = true;
+                 replacePosition(w);
+             };
+         },
+         false, {{"first", "last"}, {"first", "onPosition:1", "last"}}, {false, false}},
+        {"a system fills the walked group for the walk after it",
+         [](World& w) { w.onName.during = [&w] { w.entity->SetFlag(true); }; w.entity->Add<Name>("n"); }, false,
+         {{"first", "onName:1", "flagWalk:1", "last"}, {"first", "flagWalk:1", "last"}}, {false, false}},
+        {"deactivated: nothing collected and nothing run; activated again: collects",
+         [&](World& w) {
+             w.root.DeactivateReactiveSystems();
+             replacePosition(w);
+             w.first.during = [&w, replacePosition, pass = 0]() mutable {
+                 if (++pass != 2) return;
+                 w.root.ActivateReactiveSystems();
+                 replacePosition(w);
+             };
+         },
+         false, {{"first", "last"}, {"first", "onPosition:1", "last"}}, {false, false}},
+        {"cleared before the pass",
+         [&](World& w) { replacePosition(w); w.entity->Add<Name>("n"); w.root.ClearReactiveSystems(); }, false,
+         {{"first", "last"}, {"first", "last"}}, {false, false}},
+        {"a system added to a nested list after the first pass is seen",
+         [&](World& w) { replacePosition(w); }, true,
+         {{"first", "onPosition:1", "last"}, {"first", "onName:1", "innerName:1", "last"}}, {false, false}},
+        {"a reactive system throws: the pass stops there, its collector is emptied, the next one waits",
+         [&](World& w) {
+             replacePosition(w);
+             w.entity->Add<Name>("n");
+             w.onPosition.during = [] { throw std::runtime_error("system failed"); };
+         },
+         false, {{"first", "onPosition:1"}, {"first", "onName:1", "last"}}, {true, false}},
+        {"a plain system throws after collecting: the next pass runs what it collected",
+         [](World& w) {
+             w.first.during = [&w, pass = 0]() mutable {
+                 if (++pass != 1) return;
+                 w.entity->Add<Name>("n");
+                 throw std::runtime_error("system failed");
+             };
+         },
+         false, {{"first"}, {"first", "onName:1", "last"}}, {true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        w.root.Add<Plain>("first", w.log, w.first);
+        w.root.Add<Collecting>("onPosition", w.context, AllOf<Position>(), w.log, w.onPosition);
+        w.feature = &w.root.Add<Systems>();
+        w.feature->Add<Collecting>("onName", w.context, AllOf<Name>(), w.log, w.onName);
+        w.feature->Add<GroupWalk>("flagWalk", w.context.GetGroup(AllOf<Flag>()), w.log);
+        w.nested = &w.feature->Add<Systems>();
+        w.root.Add<Plain>("last", w.log, w.last);
+        w.entity = &w.context.CreateEntity();
+        w.entity->Add<Position>(1.0f);
+        w.root.ClearReactiveSystems(); // the add above is not part of any case
+        c.arrange(w);
+
+        for (std::size_t pass = 0; pass < c.passes.size(); ++pass) {
+            SCOPED_TRACE("pass " + std::to_string(pass + 1));
+            if (pass == 1 && c.addInnerAfterFirstPass) {
+                w.nested->Add<Collecting>("innerName", w.context, AllOf<Name>(), w.log, w.inner);
+                w.entity->Add<Name>("n");
+            }
+            w.log.clear();
+            if (c.throws[pass])
+                EXPECT_THROW(w.root.Execute(), std::runtime_error);
+            else
+                EXPECT_NO_THROW(w.root.Execute());
+            EXPECT_EQ(w.log, c.passes[pass]);
+        }
+        w.root.ClearReactiveSystems();
+        EXPECT_EQ(w.context.retainedEntitiesCount(), 0);
+    }
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing

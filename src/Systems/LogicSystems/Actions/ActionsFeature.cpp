@@ -23,51 +23,33 @@
 #include "Systems/LogicSystems/MoodSystem/VorekChoreaSystem.h"
 #include "Systems/RoomSystems/GraffitiPlaces/SetPlaceSystemBase.h"
 
-#include <utility>
-
 namespace Vorek::Systems::LogicSystems {
-
-template <class T, class... Args>
-void ActionsFeature::AddMember(Args&&... args)
-{
-    T& system = Add<T>(std::forward<Args>(args)...);
-    if constexpr (requires { system.commands(); })
-        members_.push_back({&system, &system.commands()});
-    else
-        members_.push_back({&system, nullptr});
-}
 
 ActionsFeature::ActionsFeature(Contexts& contexts, const Configs::Configs& configs) : Feature("ActionsFeature")
 {
-    AddMember<SetObserverActionSystem>(contexts);
-    AddMember<MoveObjectToPointActionSystem>(contexts);
-    AddMember<SpawnGraffitiTextActionSystem>(contexts, configs);
-    AddMember<RoomSystems::SetTextGraffitiPlaceSystem>(contexts);
-    AddMember<RoomSystems::SetImageGraffitiPlaceSystem>(contexts);
-    AddMember<RoomSystems::RemoveUnplacedGraffitiRequestSystem>(contexts);
-    AddMember<SetGraffitiColorActionSystem>(contexts);
-    AddMember<ChangeValueParamActionSystem>(contexts);
-    AddMember<DestroyEntitiesWithTagActionSystem>(contexts);
-    AddMember<DestroyEntitiesWithIdActionSystem>(contexts);
-    AddMember<ChangeTextActionSystem>(contexts);
-    AddMember<ShowHudTextActionSystem>(contexts);
-    AddMember<ShowHudQueueTextActionSystem>(contexts);
-    AddMember<SetGameBlockedActionSystem>(contexts);
-    AddMember<ClearHudAnimationActionSystem>(contexts);
-    AddMember<PlayVideoBehaviourActionSystem>(contexts);
-    AddMember<SetEntityLogicScriptActionSystem>(contexts);
-    AddMember<ScriptSubLogicActionSystem>(contexts);
-    AddMember<GraffitiLogicStepActions>(contexts);
-    AddMember<ExecuteCommandsActionSystem>(contexts);
-    AddMember<SetGameLogicEventTimerActionSystem>(contexts);
-    AddMember<SimulateGameEventLogicEventSystem>(contexts);
-    AddMember<MoodSystem::VorekChoreaSystem>(contexts);
-}
-
-void ActionsFeature::Execute()
-{
-    for (const Member& member : members_)
-        if (member.commands == nullptr || member.commands->count() != 0) member.system->Execute();
+    Add<SetObserverActionSystem>(contexts);
+    Add<MoveObjectToPointActionSystem>(contexts);
+    Add<SpawnGraffitiTextActionSystem>(contexts, configs);
+    Add<RoomSystems::SetTextGraffitiPlaceSystem>(contexts);
+    Add<RoomSystems::SetImageGraffitiPlaceSystem>(contexts);
+    Add<RoomSystems::RemoveUnplacedGraffitiRequestSystem>(contexts);
+    Add<SetGraffitiColorActionSystem>(contexts);
+    Add<ChangeValueParamActionSystem>(contexts);
+    Add<DestroyEntitiesWithTagActionSystem>(contexts);
+    Add<DestroyEntitiesWithIdActionSystem>(contexts);
+    Add<ChangeTextActionSystem>(contexts);
+    Add<ShowHudTextActionSystem>(contexts);
+    Add<ShowHudQueueTextActionSystem>(contexts);
+    Add<SetGameBlockedActionSystem>(contexts);
+    Add<ClearHudAnimationActionSystem>(contexts);
+    Add<PlayVideoBehaviourActionSystem>(contexts);
+    Add<SetEntityLogicScriptActionSystem>(contexts);
+    Add<ScriptSubLogicActionSystem>(contexts);
+    Add<GraffitiLogicStepActions>(contexts);
+    Add<ExecuteCommandsActionSystem>(contexts);
+    Add<SetGameLogicEventTimerActionSystem>(contexts);
+    Add<SimulateGameEventLogicEventSystem>(contexts);
+    Add<MoodSystem::VorekChoreaSystem>(contexts);
 }
 
 } // namespace Vorek::Systems::LogicSystems

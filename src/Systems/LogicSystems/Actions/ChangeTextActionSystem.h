@@ -10,13 +10,12 @@ namespace Vorek::Systems::LogicSystems {
 
 // For every command of the pass with ChangeTextAction: sets the target's Text to the
 // localized NewText. A command whose target cannot be found is skipped, silently.
-class ChangeTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ChangeTextActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ChangeTextActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -10,13 +10,13 @@ class Contexts;
 namespace Vorek::Systems::LogicSystems {
 
 // For every command of the pass flagged ClearHudAnimationAction: ExecuteAction.
-class ClearHudAnimationActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ClearHudAnimationActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ClearHudAnimationActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // Flags every HUD text (UIText) Destructed and takes its Tag and
     // ActionProcessingTag away at once, so that both are free for the rest of the

@@ -11,13 +11,13 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class DestroyEntitiesWithTagActionSystem final : public Platform::Ecs::IExecuteSystem {
+class DestroyEntitiesWithTagActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                                 public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit DestroyEntitiesWithTagActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -15,13 +15,12 @@ namespace Vorek::Systems::LogicSystems {
 // that fails is logged with its class and the triggered object's id, and the list
 // goes on. The list then goes back to the shared list pool and the command's
 // component no longer holds it.
-class ExecuteCommandsActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ExecuteCommandsActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ExecuteCommandsActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // The lane stamped on the commands while their vertical commands run.
     int hash() const;

@@ -20,10 +20,12 @@ namespace Vorek::Systems::LogicSystems {
 // replaced with the same modifier and Execute true. A target without that phase's
 // component is left alone; a step that is none of the three logs
 // "Can't find logic for: " and the value.
-class ExecuteGraffitiLogicStepActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ExecuteGraffitiLogicStepActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                                   public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ExecuteGraffitiLogicStepActionSystem(Contexts& contexts);
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

@@ -13,13 +13,13 @@ class Contexts;
 
 namespace Vorek::Systems::LogicSystems {
 
-class MoveObjectToPointActionSystem final : public Platform::Ecs::IExecuteSystem {
+class MoveObjectToPointActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit MoveObjectToPointActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     // The commands of the pass; most passes carry none, so the test in Execute

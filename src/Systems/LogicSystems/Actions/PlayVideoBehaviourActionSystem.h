@@ -13,13 +13,13 @@ namespace Vorek::Systems::LogicSystems {
 // is not empty (taken over from a live holder). The view systems load the view; the
 // video view raises VideoComplete for the entity at its end. An action without a
 // behaviour makes nothing.
-class PlayVideoBehaviourActionSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayVideoBehaviourActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                             public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit PlayVideoBehaviourActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     // The commands of the pass; most passes carry none, so the test in Execute

@@ -16,13 +16,12 @@ namespace Vorek::Systems::LogicSystems {
 //
 // A target that is not found skips the command. An add for a script the story does
 // not have, or for one without a start node, makes nothing and logs the script id.
-class ScriptSubLogicActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ScriptSubLogicActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ScriptSubLogicActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // The lane of the start commands it pushes.
     int hash() const;

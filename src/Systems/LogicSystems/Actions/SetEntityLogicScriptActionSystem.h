@@ -22,13 +22,13 @@ namespace Vorek::Systems::LogicSystems {
 
 // Attaches an object script (a script graph and its entity modifiers) to the target
 // of each command's SetEntityLogicScriptAction.
-class SetEntityLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetEntityLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                               public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetEntityLogicScriptActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // Attaches the runtime to the entity the target names: every modifier prepares
     // the entity, the entity gets GraphUserPriority and LogicScriptMode on the

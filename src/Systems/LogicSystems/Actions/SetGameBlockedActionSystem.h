@@ -12,13 +12,12 @@ namespace Vorek::Systems::LogicSystems {
 // own block of the uI root entity (StoryGameBlocked, saved), and with it GameBlocked
 // unless a HUD queue or a view holds the game blocked too. Without a uI root it logs
 // an error and does nothing.
-class SetGameBlockedActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetGameBlockedActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetGameBlockedActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     Contexts& contexts_;

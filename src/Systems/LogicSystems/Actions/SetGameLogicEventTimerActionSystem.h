@@ -11,13 +11,13 @@ namespace Vorek::Systems::LogicSystems {
 // Arms a timer: a savable game entity with GameEventTimer(Timer, LogicEvent), and the
 // action's ProcessingTag and Tag when they are not empty (taken over from a live
 // holder). The frame timers count it down and raise the event when it runs out.
-class SetGameLogicEventTimerActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SetGameLogicEventTimerActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                                 public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetGameLogicEventTimerActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     GameContext& game_;

@@ -13,13 +13,12 @@ namespace Vorek::Systems::LogicSystems {
 // animator, which blocks the game until the sequence ends. A command without parts,
 // or without an animator to play them, is skipped with an error, since a sequence
 // that never ends would block the game for good.
-class ShowHudQueueTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ShowHudQueueTextActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ShowHudQueueTextActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     // The commands of the pass; most passes carry none, so the test in Execute

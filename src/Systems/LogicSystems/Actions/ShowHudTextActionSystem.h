@@ -13,13 +13,12 @@ namespace Vorek::Systems::LogicSystems {
 
 // For every command of the pass with ShowHudTextAction: a new HUD text, carrying the
 // command's inscription batch when it has one.
-class ShowHudTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class ShowHudTextActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ShowHudTextActionSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // Builds a HUD text entity: Text (textKey localized), InNeedView, UIText,
     // SavableEntity, Interactable, Scale (1, 1, 1), LocalizationKey, Color white,

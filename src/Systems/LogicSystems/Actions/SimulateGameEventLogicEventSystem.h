@@ -14,13 +14,13 @@ namespace Vorek::Systems::LogicSystems {
 // When a live entity holds the tag, that entity keeps it and the event is raised for
 // it instead (ReactionsLogicExtentions::FireEventOnTag). The event fires in the next
 // pass.
-class SimulateGameEventLogicEventSystem final : public Platform::Ecs::IExecuteSystem {
+class SimulateGameEventLogicEventSystem final : public Platform::Ecs::IExecuteSystem,
+                                                public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SimulateGameEventLogicEventSystem(Contexts& contexts);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // The lane of the commands it pushes.
     int hash() const;

@@ -22,13 +22,13 @@ class GraffitiTextConfig;
 
 namespace Vorek::Systems::LogicSystems {
 
-class SpawnGraffitiTextActionSystem final : public Platform::Ecs::IExecuteSystem {
+class SpawnGraffitiTextActionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            public Platform::Ecs::IIdleWhileEmpty {
 public:
     SpawnGraffitiTextActionSystem(Contexts& contexts, const Configs::Configs& configs);
 
     void Execute() override;
-    // The pass's commands it carries out: a run while there are none does nothing.
-    const Platform::Ecs::Group<LogicConfigEntity>& commands() const { return commands_; }
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     // The commands of the pass; most passes carry none, so the test in Execute

@@ -21,10 +21,11 @@ class HappenedScriptTriggersPools;
 
 namespace Vorek::Systems::LogicSystems {
 
-class ClearTriggersGraphData final : public Platform::Ecs::IExecuteSystem {
+class ClearTriggersGraphData final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit ClearTriggersGraphData(Contexts& contexts);
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     GameContext& game_;

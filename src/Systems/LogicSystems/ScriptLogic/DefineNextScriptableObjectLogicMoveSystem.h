@@ -18,12 +18,14 @@ namespace Vorek::Systems::LogicSystems {
 // of the pass that carries DefineNextScriptableObjectLogicMove, hands the command to
 // the node's configuration asset (DefineNextNode) under this system's hash. A node
 // without an asset is logged (" null config for node: ") and its command does nothing.
-class DefineNextScriptableObjectLogicMoveSystem final : public Platform::Ecs::IExecuteSystem {
+class DefineNextScriptableObjectLogicMoveSystem final : public Platform::Ecs::IExecuteSystem,
+                                                        public Platform::Ecs::IIdleWhileEmpty {
 public:
     DefineNextScriptableObjectLogicMoveSystem(Contexts& contexts,
                                               std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     int hash() const;
 

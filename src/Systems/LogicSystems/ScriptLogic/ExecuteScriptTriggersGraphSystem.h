@@ -27,12 +27,14 @@ struct NextGraphStepInfo;
 
 namespace Vorek::Systems::LogicSystems {
 
-class ExecuteScriptTriggersGraphSystem final : public Platform::Ecs::IExecuteSystem {
+class ExecuteScriptTriggersGraphSystem final : public Platform::Ecs::IExecuteSystem,
+                                               public Platform::Ecs::IIdleWhileEmpty {
 public:
     ExecuteScriptTriggersGraphSystem(LogicConfigContext& logicConfigContext, Contexts& contexts,
                                      std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig);
     ~ExecuteScriptTriggersGraphSystem() override;
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
     void ExecuteGraphLogic(LogicConfigEntity& command);

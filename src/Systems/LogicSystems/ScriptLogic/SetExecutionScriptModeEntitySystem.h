@@ -38,7 +38,8 @@ namespace Vorek::Systems::LogicSystems {
 // script for the graph user of its process data. A command that names no process
 // data, or a script no container runs for that user, is logged and stays unbound,
 // so it is never executed.
-class SetExecutionScriptModeEntitySystem final : public Platform::Ecs::IExecuteSystem {
+class SetExecutionScriptModeEntitySystem final : public Platform::Ecs::IExecuteSystem,
+                                                 public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit SetExecutionScriptModeEntitySystem(Contexts& contexts);
     ~SetExecutionScriptModeEntitySystem() override;
@@ -46,6 +47,7 @@ public:
     SetExecutionScriptModeEntitySystem& operator=(const SetExecutionScriptModeEntitySystem&) = delete;
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // The UnsavableId of the container that runs the script for the graph user; none
     // when no container does.

@@ -16,11 +16,12 @@ namespace Vorek::Systems::LogicSystems {
 // The main container runs one script at a time: a start while it still runs one is
 // logged with both script names and leaves the running script as it stands (the
 // start event fires at every start of the game, a loaded one included).
-class StartLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem {
+class StartLogicScriptActionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit StartLogicScriptActionSystem(Contexts& contexts);
 
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
     // The lane of the walk commands it pushes.
     int hash() const;

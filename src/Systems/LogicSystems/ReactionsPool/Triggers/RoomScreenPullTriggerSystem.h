@@ -12,12 +12,13 @@ namespace Vorek::Systems::LogicSystems {
 
 // While the screen-pull observer is set: every camera switch process whose progress
 // reaches PullThreshold raises PullScreenEvent once and is flagged SwitchEventFired.
-class RoomScreenPullTriggerSystem final : public Platform::Ecs::IExecuteSystem {
+class RoomScreenPullTriggerSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::IIdleWhileEmpty {
 public:
     static constexpr float PullThreshold = 0.3f;
 
     explicit RoomScreenPullTriggerSystem(Contexts& contexts);
     void Execute() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return observers_.members(); }
 
 private:
     // The walk while the observer is set, apart from the idle test in Execute.
