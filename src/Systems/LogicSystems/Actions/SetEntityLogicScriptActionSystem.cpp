@@ -46,8 +46,10 @@ bool AttachTo(Contexts& contexts, GameEntity* target, const Name& name, const st
                         (target->hasLogicScriptMode() ? target->logicScriptMode().ScriptId : std::string()) + ")");
         return false;
     }
-    const std::string scriptId = *scriptName;
-    const std::string startNodeId = script->startLogicScriptNodeId().Value;
+    // Read in place: the asset keeps the name, and nothing below touches the
+    // compiled script's entity.
+    const std::string& scriptId = *scriptName;
+    const std::string& startNodeId = script->startLogicScriptNodeId().Value;
     const std::uint64_t targetId = Logic::ReactionsLogicExtentions::EnsureUnsavableId(*target, services);
 
     for (const auto& modifier : modifiers)
