@@ -347,6 +347,25 @@ GameEntity& RecordHolder(GameContext& game, GameEntity& collector, const std::st
     return holder;
 }
 
+// Whether every member's UID is in the fired set. A group has a few members, and a
+// set of a few names is read through in place: cheaper than hashing each UID.
+bool AllFired(const HappenedScriptTriggersPools::TriggersSet& fired,
+              const std::vector<const ITriggersGraphNode*>& members)
+{
+    constexpr std::size_t readThrough = 8;
+    if (fired.size() > readThrough) {
+        for (const ITriggersGraphNode* member : members)
+            if (!fired.contains(member->UID())) return false;
+        return true;
+    }
+    for (const ITriggersGraphNode* member : members) {
+        const std::string& uid = member->UID();
+        if (std::none_of(fired.begin(), fired.end(), [&](const std::string& name) { return Logic::SameText(name, uid); }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
@@ -380,8 +399,7 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
 
     const auto& members = Members();
     if (fired->size() < memberUids_) return;
-    for (const ITriggersGraphNode* member : members)
-        if (!fired->contains(member->UID())) return;
+    if (!AllFired(*fired, members)) return;
     MoveOn(step);
 }
 
