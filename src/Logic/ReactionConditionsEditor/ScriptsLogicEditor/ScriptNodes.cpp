@@ -386,10 +386,16 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
     // Without a graph user the records go under graph user 0, and that is the key
     // cleared when the script moves on, so a satisfied record never stays behind.
     if (!step.ClearHash) step.ClearHash.emplace();
-    WriteTriggersGroupHash(TriggersGraphUserId(contexts, actionProcessingData).value_or(0), *step.ClearHash);
+    const std::optional<std::uint64_t> graphUser = TriggersGraphUserId(contexts, actionProcessingData);
+    WriteTriggersGroupHash(graphUser.value_or(0), *step.ClearHash);
     const std::string& hash = *step.ClearHash;
 
-    GameEntity* collector = TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
+    // The graph user's object, the default collector, is found from the id just read
+    // rather than by looking the process data up again.
+    GameEntity* collector =
+        TriggersCollector.TargetType == ActionTargetType::GraphUserObject
+            ? (graphUser ? ContextsExtensions::GetEntityWithUnsavableId(*contexts.game, *graphUser) : nullptr)
+            : TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
     if (collector == nullptr) return;
     HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
     if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
