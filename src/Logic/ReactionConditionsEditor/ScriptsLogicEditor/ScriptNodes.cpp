@@ -347,6 +347,25 @@ GameEntity& RecordHolder(GameContext& game, GameEntity& collector, const std::st
     return holder;
 }
 
+// Whether every member's UID is in the fired set. A group has a few members, and a
+// set of a few names is read through in place: cheaper than hashing each UID.
+bool AllFired(const HappenedScriptTriggersPools::TriggersSet& fired,
+              const std::vector<const ITriggersGraphNode*>& members)
+{
+    constexpr std::size_t readThrough = 8;
+    if (fired.size() > readThrough) {
+        for (const ITriggersGraphNode* member : members)
+            if (!fired.contains(member->UID())) return false;
+        return true;
+    }
+    for (const ITriggersGraphNode* member : members) {
+        const std::string& uid = member->UID();
+        if (std::none_of(fired.begin(), fired.end(), [&](const std::string& name) { return Logic::SameText(name, uid); }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 NextGraphStepInfo TriggersGroupAllOf::ExecuteNode(const NextGraphStepInfo& graphTransitionInfo, Contexts& contexts,
@@ -367,10 +386,16 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
     // Without a graph user the records go under graph user 0, and that is the key
     // cleared when the script moves on, so a satisfied record never stays behind.
     if (!step.ClearHash) step.ClearHash.emplace();
-    WriteTriggersGroupHash(TriggersGraphUserId(contexts, actionProcessingData).value_or(0), *step.ClearHash);
+    const std::optional<std::uint64_t> graphUser = TriggersGraphUserId(contexts, actionProcessingData);
+    WriteTriggersGroupHash(graphUser.value_or(0), *step.ClearHash);
     const std::string& hash = *step.ClearHash;
 
-    GameEntity* collector = TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
+    // The graph user's object, the default collector, is found from the id just read
+    // rather than by looking the process data up again.
+    GameEntity* collector =
+        TriggersCollector.TargetType == ActionTargetType::GraphUserObject
+            ? (graphUser ? ContextsExtensions::GetEntityWithUnsavableId(*contexts.game, *graphUser) : nullptr)
+            : TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
     if (collector == nullptr) return;
     HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
     if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
@@ -380,8 +405,7 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
 
     const auto& members = Members();
     if (fired->size() < memberUids_) return;
-    for (const ITriggersGraphNode* member : members)
-        if (!fired->contains(member->UID())) return;
+    if (!AllFired(*fired, members)) return;
     MoveOn(step);
 }
 
