@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 
-packages=(cmake g++ make lld python3 libgtest-dev libbenchmark-dev nlohmann-json3-dev libspdlog-dev libutfcpp-dev libcurl4-openssl-dev libcpp-httplib-dev)
+packages=(cmake g++ clang make lld python3 libgtest-dev libbenchmark-dev nlohmann-json3-dev libspdlog-dev libutfcpp-dev libcurl4-openssl-dev libcpp-httplib-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -125,9 +125,14 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
                 kinds += LogicConfigComponentsLookup::componentNames[static_cast<std::size_t>(index)];
                 if (index == LogicConfigComponentsLookup::ExecuteCommandsAction && command.executeCommandsAction().Commands) {
                     std::string list;
-                    for (const auto& each : *command.executeCommandsAction().Commands)
-                        list += (list.empty() ? "" : ", ") +
-                                (each ? Platform::Core::ShortTypeName(typeid(*each)) : std::string("null"));
+                    for (const auto& each : *command.executeCommandsAction().Commands) {
+                        std::string name("null");
+                        if (each) {
+                            const auto& object = *each;
+                            name = Platform::Core::ShortTypeName(typeid(object));
+                        }
+                        list += (list.empty() ? "" : ", ") + name;
+                    }
                     kinds += " [" + list + "]";
                 } else if (index == LogicConfigComponentsLookup::StartScriptAction) {
                     kinds += " " + command.startScriptAction().ScriptId;
@@ -409,7 +414,8 @@ StoryTranscript::StoryTranscript(Contexts& contexts, Platform::Engine::SceneMana
         const auto& effect = *static_cast<GraffitiEffectComponent*>(component);
         std::string line = "text effect " + std::string(what);
         if (effect.EffectParams) {
-            line += " " + Platform::Core::ShortTypeName(typeid(*effect.EffectParams));
+            const auto& params = *effect.EffectParams;
+            line += " " + Platform::Core::ShortTypeName(typeid(params));
             if (const auto* assembling = dynamic_cast<const Views::GraffitiEffects::TextAssembleInitializationEffectParams*>(
                     effect.EffectParams.get())) {
                 // The tilted record's own fields hide the inherited ones.

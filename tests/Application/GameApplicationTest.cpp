@@ -70,7 +70,10 @@ TEST_F(GameApplicationTest, TheMainListHoldsItsEntriesInOrder)
     RunUntilGameStarted(app);
     const auto& entries = app.controller()->systems()->entries();
     std::vector<std::string> names;
-    for (const auto& entry : entries) names.push_back(Platform::Core::ShortTypeName(typeid(*entry)));
+    for (const auto& entry : entries) {
+        const auto& system = *entry;
+        names.push_back(Platform::Core::ShortTypeName(typeid(system)));
+    }
     EXPECT_EQ(names, std::vector<std::string>(expected.begin(), expected.end()));
 }
 

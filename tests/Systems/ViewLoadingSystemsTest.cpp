@@ -316,7 +316,10 @@ TEST_F(ViewLoading, DestructedOrRemovedViewReturnsTheViewInTheSameFrame)
         {"Destructed", [](GameEntity& e) { e.isDestructed(true); }},
         {"RemovedView", [](GameEntity& e) { e.isRemovedView(true); }},
     };
-    for (const auto& [name, mark] : markers) {
+    for (const auto& marker : markers) {
+        // Named, not bound: Clang 14 cannot capture a structured binding in a lambda.
+        const char* const name = marker.first;
+        const auto& mark = marker.second;
         SCOPED_TRACE(name);
         GameEntity& shown = contexts.game->CreateEntity();
         Frame([&] { shown.AddPoolObjectSamplePath("SettingsView"); });

@@ -11,8 +11,7 @@
 namespace Vorek::Animations::BodyParts {
 
 SetRandomValueToNewBodyPartsSystem::SetRandomValueToNewBodyPartsSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game->CreateCollector({Platform::Ecs::Added(GameMatcher::NewBodyPart())})),
-      contexts_(contexts)
+    : ReactiveSystem(contexts.game->CreateCollector({Platform::Ecs::Added(GameMatcher::NewBodyPart())}))
 {
 }
 

@@ -18,9 +18,6 @@ public:
 protected:
     bool Filter(GameEntity& entity) override;
     void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    Contexts& contexts_;
 };
 
 } // namespace Vorek::Animations::BodyParts

@@ -22,7 +22,7 @@ void VideoPlayer::Play()
     ++playCount_;
     playRequested_ = true;
     if (prepared_) {
-        Start(!drivenByFrameTime);
+        BeginPlaying(!drivenByFrameTime);
         return;
     }
     Prepare();
@@ -38,7 +38,7 @@ void VideoPlayer::Stop()
     time_ = 0.0f;
 }
 
-void VideoPlayer::Start(bool raise)
+void VideoPlayer::BeginPlaying(bool raise)
 {
     playing_ = true;
     time_ = 0.0f;
@@ -52,7 +52,7 @@ void VideoPlayer::CompletePreparation()
     preparing_ = false;
     prepared_ = true;
     prepareCompleted(*this);
-    if (playRequested_ && !playing_) Start(true);
+    if (playRequested_ && !playing_) BeginPlaying(true);
 }
 
 void VideoPlayer::ReachLoopPoint()

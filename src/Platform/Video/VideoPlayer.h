@@ -67,7 +67,7 @@ public:
     void Update() override;
 
 private:
-    void Start(bool raise);
+    void BeginPlaying(bool raise);
 
     bool preparing_ = false;
     bool prepared_ = false;

@@ -93,7 +93,10 @@ TEST_F(AudioSystemsTest, TheListsHoldTheirSystemsInOrder)
 {
     auto names = [](const Vorek::Platform::Ecs::Systems& list) {
         std::vector<std::string> result;
-        for (const auto& entry : list.entries()) result.push_back(Vorek::Platform::Core::ShortTypeName(typeid(*entry)));
+        for (const auto& entry : list.entries()) {
+            const auto& system = *entry;
+            result.push_back(Vorek::Platform::Core::ShortTypeName(typeid(system)));
+        }
         return result;
     };
     EXPECT_EQ(names(sound),

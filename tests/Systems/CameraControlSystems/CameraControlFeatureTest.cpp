@@ -18,7 +18,10 @@ TEST(CameraControlFeature, HoldsItsMembersInOrder)
     Vorek::Testing::FrameTestWorld world;
     const Vorek::Systems::CameraControlSystems::CameraControlFeature feature(world.contexts, nullptr);
     std::vector<std::string> names;
-    for (const auto& entry : feature.entries()) names.push_back(Vorek::Platform::Core::ShortTypeName(typeid(*entry)));
+    for (const auto& entry : feature.entries()) {
+        const auto& system = *entry;
+        names.push_back(Vorek::Platform::Core::ShortTypeName(typeid(system)));
+    }
     EXPECT_EQ(names, (std::vector<std::string>{
                          "CameraZoomConditionSystem", "CameraZoomInputEventSystem", "CameraZoomSystem",
                          "CameraZoomLimitSystem", "CameraZoomPortalTransitionSenderSystem", "CameraMoveConditionSystem",

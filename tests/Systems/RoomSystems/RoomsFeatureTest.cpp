@@ -18,7 +18,10 @@ using Vorek::Systems::RoomSystems::RoomsFeature;
 std::vector<std::string> MemberNames(const RoomsFeature& feature)
 {
     std::vector<std::string> names;
-    for (const auto& entry : feature.entries()) names.push_back(Vorek::Platform::Core::ShortTypeName(typeid(*entry)));
+    for (const auto& entry : feature.entries()) {
+        const auto& system = *entry;
+        names.push_back(Vorek::Platform::Core::ShortTypeName(typeid(system)));
+    }
     return names;
 }
 

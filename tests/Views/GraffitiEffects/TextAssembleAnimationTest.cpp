@@ -45,7 +45,7 @@ protected:
     // Glyph g's base triangles split as `split(g)` says: 0 none, 1 the first, 2 both.
     void SplitGlyphs(std::function<int(int)> split)
     {
-        random.ints = [this, split, triangle = 0](int min, int max) mutable {
+        random.ints = [split, triangle = 0](int min, int max) mutable {
             if (max != 2) return min;
             const int glyph = triangle / 2;
             const int splits = split(glyph);

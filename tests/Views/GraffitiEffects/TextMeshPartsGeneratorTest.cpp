@@ -111,7 +111,7 @@ TEST_F(TextMeshParts, ASplitCutsTheTriangleBetweenTheCornersOfThePatternAndKeeps
     // (1, 2, 0) at 0.5: the new point halves the way between the pattern's second
     // and third corners, top right and bottom left.
     Splits({1, 0});
-    random.ints = [this, base = random.ints](int min, int max) { return max == 3 ? 1 : base(min, max); };
+    random.ints = [base = random.ints](int min, int max) { return max == 3 ? 1 : base(min, max); };
     random.floats = [](float min, float) { return min == 0.4f ? 0.5f : min; };
     Generate("a");
     ASSERT_EQ(vertices.size(), 9u);

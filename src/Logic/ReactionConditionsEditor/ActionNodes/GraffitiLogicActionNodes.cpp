@@ -11,7 +11,7 @@
 #include "Platform/Graph/Graph.h"
 #include "Platform/Graph/NodeFields.h"
 
-#include <typeindex>
+#include <typeinfo>
 
 namespace Vorek::ReactionConditionsEditor {
 
@@ -105,11 +105,15 @@ void SetGraffitiScriptLogic::Initialize() const
         if (!modifier) continue;
         const auto current = modifier->ModifierParams();
         if (!current) continue;
-        for (const auto& params : Params)
-            if (params && std::type_index(typeid(*params)) == std::type_index(typeid(*current))) {
+        const auto& currentParams = *current;
+        for (const auto& params : Params) {
+            if (!params) continue;
+            const auto& candidate = *params;
+            if (typeid(candidate) == typeid(currentParams)) {
                 modifier->ModifierParams(params);
                 break;
             }
+        }
     }
 }
 

@@ -127,7 +127,9 @@ TEST(ExecuteCommandsActionSystemTest, AStepThatMovesOrDropsTheLaneLeavesTheNextS
         {"removed", [](LogicConfigEntity& command) { command.RemoveExecuteActionsSystemHashCode(); }},
         {"left alone", [](LogicConfigEntity&) {}},
     };
-    for (const auto& [name, meddle] : meddlers) {
+    for (const auto& meddler : meddlers) {
+        const std::string& name = meddler.first;
+        const auto& meddle = meddler.second;
         FrameTestWorld world;
         Contexts& contexts = world.contexts;
         ExecuteCommandsActionSystem system(contexts);
