@@ -44,6 +44,28 @@ std::uint64_t ReactionsLogicExtentions::EnsureUnsavableId(GameEntity& entity, Se
     return entity.unsavableId().Value;
 }
 
+LogicConfigEntity& ReactionsLogicExtentions::CreateScriptStart(Contexts& contexts, const std::string& startNodeId,
+                                                               const std::string& scriptId,
+                                                               std::uint64_t triggeredObjectId, std::uint64_t graphUserId,
+                                                               std::optional<std::uint64_t> graphEntityId)
+{
+    LogicConfigContext& logicConfig = *contexts.logicConfig;
+    LogicConfigEntity& start = logicConfig.CreateEntity();
+    start.AddExecuteScriptGraphFromNode(startNodeId, scriptId);
+    start.isLogicCommand(true);
+
+    LogicConfigEntity& processData = logicConfig.CreateEntity();
+    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(*contexts.services));
+    processData.isActionsExecutionProcessData(true);
+    processData.AddTriggeredObjectId(triggeredObjectId);
+    if (graphEntityId) processData.AddGraphEntityId(*graphEntityId);
+    processData.AddActionsGraphUserId(graphUserId);
+
+    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
+    start.AddTriggeredObjectId(triggeredObjectId);
+    return start;
+}
+
 LogicConfigEntity& ReactionsLogicExtentions::CreateHorizontalLogicCommand(Contexts& contexts,
                                                                           GameEntity& triggerEntity,
                                                                           int commandOrderHash)

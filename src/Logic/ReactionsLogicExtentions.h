@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,6 +96,17 @@ public:
     // The entity's UnsavableId, given it from the identifier service first when it
     // has none.
     static std::uint64_t EnsureUnsavableId(GameEntity& entity, ServicesContext& servicesContext);
+
+    // A script's start command for the graph user `graphUserId` and its process data,
+    // both new logicConfig entities: the command flagged LogicCommand with
+    // ExecuteScriptGraphFromNode, the process data with the next UnsavableId, the
+    // triggered object, the graph entity of a sub-script's container when there is one
+    // (`graphEntityId`) and the graph user. The command is given the process data's id
+    // and the triggered object; the caller adds the rest and pushes it.
+    static LogicConfigEntity& CreateScriptStart(Contexts& contexts, const std::string& startNodeId,
+                                                const std::string& scriptId, std::uint64_t triggeredObjectId,
+                                                std::uint64_t graphUserId,
+                                                std::optional<std::uint64_t> graphEntityId = std::nullopt);
 };
 
 } // namespace Vorek::Logic

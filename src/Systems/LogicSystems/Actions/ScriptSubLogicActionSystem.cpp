@@ -77,19 +77,8 @@ void ScriptSubLogicActionSystem::Execute(LogicConfigEntity& command)
     const std::uint64_t containerId = container.unsavableId().Value;
 
     const std::uint64_t triggeredObjectId = command.hasTriggeredObjectId() ? command.triggeredObjectId().Value : 0;
-    LogicConfigEntity& start = logicConfig.CreateEntity();
-    start.AddExecuteScriptGraphFromNode(startNodeId, scriptId);
-    start.isLogicCommand(true);
-
-    LogicConfigEntity& processData = logicConfig.CreateEntity();
-    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
-    processData.isActionsExecutionProcessData(true);
-    processData.AddTriggeredObjectId(triggeredObjectId);
-    processData.AddGraphEntityId(containerId);
-    processData.AddActionsGraphUserId(targetId);
-
-    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
-    start.AddTriggeredObjectId(triggeredObjectId);
+    LogicConfigEntity& start = Logic::ReactionsLogicExtentions::CreateScriptStart(
+        contexts_, startNodeId, scriptId, triggeredObjectId, targetId, containerId);
     start.AddGraphEntityId(containerId);
     start.AddActionsGraphUserId(targetId);
     start.AddLogicScriptModeEntityId(containerId);

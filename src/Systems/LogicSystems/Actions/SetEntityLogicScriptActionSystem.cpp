@@ -58,18 +58,8 @@ bool AttachTo(Contexts& contexts, GameEntity* target, const Name& name, const st
     target->AddGraphUserPriority(graphUserPriority);
     target->AddLogicScriptMode(scriptId, startNodeId, graphPriority);
 
-    LogicConfigEntity& start = logicConfig.CreateEntity();
-    start.AddExecuteScriptGraphFromNode(startNodeId, scriptId);
-    start.isLogicCommand(true);
-
-    LogicConfigEntity& processData = logicConfig.CreateEntity();
-    processData.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
-    processData.isActionsExecutionProcessData(true);
-    processData.AddTriggeredObjectId(triggeredObjectId);
-    processData.AddActionsGraphUserId(targetId);
-
-    start.AddActionsExecutionProcessDataId(processData.unsavableId().Value);
-    start.AddTriggeredObjectId(triggeredObjectId);
+    LogicConfigEntity& start =
+        Logic::ReactionsLogicExtentions::CreateScriptStart(contexts, startNodeId, scriptId, triggeredObjectId, targetId);
     start.AddLogicScriptModeEntityId(targetId);
     Executor(services).PushCommand(start, triggeredObjectId, systemHash);
     return true;
