@@ -145,12 +145,6 @@ ChangeValueParamActionSystem::ChangeValueParamActionSystem(Contexts& contexts)
 
 void ChangeValueParamActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void ChangeValueParamActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const auto& action = command->changeValueParamAction();
         GameEntity* target = ResolveActionTarget(contexts_, *command, action.TargetInfo);

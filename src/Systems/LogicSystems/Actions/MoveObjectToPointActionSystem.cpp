@@ -17,12 +17,6 @@ MoveObjectToPointActionSystem::MoveObjectToPointActionSystem(Contexts& contexts)
 
 void MoveObjectToPointActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void MoveObjectToPointActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const auto& action = command->moveObjectToPointAction();
         GameEntity* target = ResolveActionTarget(contexts_, *command, action.TargetInfo);

@@ -16,12 +16,6 @@ PlayVideoBehaviourActionSystem::PlayVideoBehaviourActionSystem(Contexts& context
 
 void PlayVideoBehaviourActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void PlayVideoBehaviourActionSystem::Run()
-{
     GameContext& game = *contexts_.game;
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const PlayVideoBehaviourAction& action = command->playVideoBehaviourAction();

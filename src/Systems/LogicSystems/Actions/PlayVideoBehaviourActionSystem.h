@@ -22,9 +22,6 @@ public:
     const Platform::Ecs::EntityList& WorkList() const override { return commands_.members(); }
 
 private:
-    // The commands of the pass; most passes carry none, so the test in Execute
-    // stays a few instructions and the walk lies apart from the hot code.
-    [[gnu::cold, gnu::noinline]] void Run();
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };

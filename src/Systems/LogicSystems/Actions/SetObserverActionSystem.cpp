@@ -16,12 +16,6 @@ SetObserverActionSystem::SetObserverActionSystem(Contexts& contexts)
 
 void SetObserverActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void SetObserverActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         GameEntity* roomState = contexts_.game->roomStateEntity();
         if (roomState == nullptr) {

@@ -31,12 +31,6 @@ ShowHudQueueTextActionSystem::ShowHudQueueTextActionSystem(Contexts& contexts)
 
 void ShowHudQueueTextActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void ShowHudQueueTextActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const auto parts = command->showHudQueueTextAction().Parts;
         if (!parts || parts->empty()) {

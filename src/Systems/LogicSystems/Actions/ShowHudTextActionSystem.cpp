@@ -16,12 +16,6 @@ ShowHudTextActionSystem::ShowHudTextActionSystem(Contexts& contexts)
 
 void ShowHudTextActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void ShowHudTextActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const ShowHudTextAction action = command->showHudTextAction();
         const std::string batchId = command->hasGraffitiBatchInfo() ? command->graffitiBatchInfo().GraffitiBatchId : "";

@@ -30,9 +30,6 @@ public:
                                      const std::string& processingTag);
 
 private:
-    // The commands of the pass; most passes carry none, so the test in Execute
-    // stays a few instructions and the walk lies apart from the hot code.
-    [[gnu::cold, gnu::noinline]] void Run();
     Contexts& contexts_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;
 };

@@ -23,12 +23,6 @@ SpawnGraffitiTextActionSystem::SpawnGraffitiTextActionSystem(Contexts& contexts,
 
 void SpawnGraffitiTextActionSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void SpawnGraffitiTextActionSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         ServicesContext& services = *contexts_.services;
         const ::ILocalization* localization =

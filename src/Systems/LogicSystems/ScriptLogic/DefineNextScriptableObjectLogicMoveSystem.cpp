@@ -25,12 +25,6 @@ int DefineNextScriptableObjectLogicMoveSystem::hash() const
 
 void DefineNextScriptableObjectLogicMoveSystem::Execute()
 {
-    if (commands_.count() == 0) return;
-    Run();
-}
-
-void DefineNextScriptableObjectLogicMoveSystem::Run()
-{
     for (LogicConfigEntity* command : commands_.GetEntities()) {
         const std::string& configId = command->defineNextScriptableObjectLogicMove().ConfigId;
         const Configs::ScriptableObjectLogicConfig* config =

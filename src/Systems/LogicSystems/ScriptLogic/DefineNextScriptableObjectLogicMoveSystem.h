@@ -30,10 +30,6 @@ public:
     int hash() const;
 
 private:
-    // The commands of the pass; most passes carry none, so the test in Execute
-    // stays a few instructions and the walk lies apart from the hot code.
-    [[gnu::noinline]] void Run();
-
     Contexts& contexts_;
     std::shared_ptr<Configs::ReactionsLogicConfig> reactionsLogicConfig_;
     Platform::Ecs::Group<LogicConfigEntity>& commands_;

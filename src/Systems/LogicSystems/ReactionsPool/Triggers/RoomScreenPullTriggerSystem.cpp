@@ -18,11 +18,6 @@ RoomScreenPullTriggerSystem::RoomScreenPullTriggerSystem(Contexts& contexts)
 void RoomScreenPullTriggerSystem::Execute()
 {
     if (observers_.count() == 0) return;
-    Run();
-}
-
-void RoomScreenPullTriggerSystem::Run()
-{
     for ([[maybe_unused]] GameEntity* observer : observers_.GetEntities()) {
         for (GameEntity* process : switches_.GetEntities()) {
             if (process->switchDirectionProgress().Value < PullThreshold || process->isSwitchEventFired()) continue;

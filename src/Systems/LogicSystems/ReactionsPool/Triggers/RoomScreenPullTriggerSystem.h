@@ -21,9 +21,6 @@ public:
     const Platform::Ecs::EntityList& WorkList() const override { return observers_.members(); }
 
 private:
-    // The walk while the observer is set, apart from the idle test in Execute.
-    [[gnu::cold, gnu::noinline]] void Run();
-
     GameContext& game_;
     ServicesContext& services_;
     Platform::Ecs::Group<GameEntity>& observers_;
