@@ -6,7 +6,9 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Engine/Storage.h"
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <ctime>
@@ -17,6 +19,17 @@
 namespace Vorek::Platform::Engine {
 
 namespace {
+
+// std::nextafter(value, FLT_MAX) without its library call, for the draws' closed
+// upper end: the next float up, FLT_MAX for itself and for infinity.
+float NextUp(float value)
+{
+    constexpr float top = std::numeric_limits<float>::max();
+    if (!(value < top)) return value == top || value > top ? top : value;
+    if (value == 0.0f) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return std::bit_cast<float>(value > 0.0f ? bits + 1u : bits - 1u);
+}
 
 Engine*& Installed()
 {
@@ -64,7 +77,7 @@ float Random::Range(float min, float max)
     if (source_ != nullptr) return source_->Range(min, max);
     if (!(min < max)) return min;
     // Both ends possible: draw over the closed interval.
-    std::uniform_real_distribution<float> draw(min, std::nextafter(max, std::numeric_limits<float>::max()));
+    std::uniform_real_distribution<float> draw(min, NextUp(max));
     const float value = draw(engine_);
     return value > max ? max : value;
 }

@@ -13,17 +13,11 @@ Texture::Texture(int width, int height, TextureFormat format, bool mipChain, boo
     texels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
-std::size_t Texture::At(int x, int y) const
+void Texture::OutOfRange(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        throw std::out_of_range("Texture: texel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") is outside " + std::to_string(width_) + " by " + std::to_string(height_) + ".");
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    throw std::out_of_range("Texture: texel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside " +
+                            std::to_string(width_) + " by " + std::to_string(height_) + ".");
 }
-
-void Texture::SetPixel(int x, int y, Color32 value) { texels_[At(x, y)] = value; }
-
-Color32 Texture::GetPixel(int x, int y) const { return texels_[At(x, y)]; }
 
 std::map<std::string, std::shared_ptr<Texture>>& Textures::All()
 {

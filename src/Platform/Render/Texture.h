@@ -49,14 +49,19 @@ public:
 
     // Texel (x, y), x from the left and y from the bottom; outside the texture
     // fails with std::out_of_range.
-    void SetPixel(int x, int y, Color32 value);
-    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 value) { texels_[At(x, y)] = value; }
+    Color32 GetPixel(int x, int y) const { return texels_[At(x, y)]; }
     // Hands the texels written so far to the drawing side.
     void Apply() { ++applies_; }
     int applyCount() const { return applies_; }
 
 private:
-    std::size_t At(int x, int y) const;
+    std::size_t At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) OutOfRange(x, y);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+    [[noreturn]] void OutOfRange(int x, int y) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -28,7 +28,14 @@ void PlaceUnder(Platform::Engine::Transform& child, Platform::Engine::Transform&
     child.localEulerAngles(Vector3::zero());
 }
 
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+// The nearest byte to value * 255, halves away from zero (as lround, without its call):
+// the scaled value lies in [0, 255], so its whole part and the rest are exact.
+std::uint8_t Byte(float value)
+{
+    const float scaled = (value >= 0.0f ? std::min(value, 1.0f) : 0.0f) * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace Vorek::Views::GraffitiEffects {
 
@@ -81,8 +82,10 @@ void TextMeshPartsGenerator::GenerateMeshData(
     splitedTriangles_.clear();
 
     text.ForceMeshUpdate();
-    const int count = text.characterCount();
-    for (int c = 0; c < count; ++c) SetCharTriangles(text, c);
+    // One read of the layout: each read checks the text's rectangle against the last one.
+    const std::span<const Platform::Text::CharacterInfo> characters = text.characterInfo();
+    const int count = static_cast<int>(characters.size());
+    for (int c = 0; c < count; ++c) AddCharTriangles(characters[static_cast<std::size_t>(c)], c);
 
     int lastCharId = -1;
     float rotation = 0.0f;
@@ -118,8 +121,12 @@ void TextMeshPartsGenerator::GenerateMeshData(
 
 void TextMeshPartsGenerator::SetCharTriangles(const Platform::Text::TextComponent& text, int charIndex)
 {
+    AddCharTriangles(text.characterInfo()[static_cast<std::size_t>(charIndex)], charIndex);
+}
+
+void TextMeshPartsGenerator::AddCharTriangles(const Platform::Text::CharacterInfo& info, int charIndex)
+{
     buffers.vertexes.clear();
-    const Platform::Text::CharacterInfo& info = text.characterInfo()[static_cast<std::size_t>(charIndex)];
     if (Platform::Text::IsWhiteSpace(info.character) || !info.isVisible) return;
 
     for (const Platform::Text::CharacterCorner* corner :

@@ -26,6 +26,7 @@
 
 namespace Vorek::Platform::Text {
 class TextComponent;
+struct CharacterInfo;
 }
 namespace Vorek::Platform::Engine {
 class Random;
@@ -127,6 +128,8 @@ private:
     static void InjectCharCenters(const Triangle& triangle, std::vector<Platform::Engine::Vector2>& into);
     // A unit direction inside the plane, or zero for a point too near the centre.
     static Platform::Engine::Vector3 RandomDirection();
+    // The same from the character's laid-out info, read once for the whole text.
+    void AddCharTriangles(const Platform::Text::CharacterInfo& info, int charIndex);
 
     std::array<Vector3Int, 3> splitTrianglePatterns;
     std::vector<Triangle> splitedTriangles_;
