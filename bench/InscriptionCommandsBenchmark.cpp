@@ -4,7 +4,8 @@
 // commands, each putting a text on its own place of one room and attaching a logic of
 // a mix met in play: tap, hidden with multitaps, rub, and partial rub over a text of
 // 12 phrases (a quarter each). "spawnPassUs" is the actions of the pass that spawns
-// and attaches them; "attachFrameUs" the whole frame: the executor walks their scripts
+// and attaches them; "attachFrameUs" the whole frame ("attachFrameAllocations" its heap
+// allocations): the executor walks their scripts
 // in the same chain, one command of the caller a pass ("attachFramePasses"), so the
 // initialize phases run there too; "nextFrameUs" the frame after it, in which the inscriptions that
 // raised their next step arm their step phase (the partial rubs parse their text).
@@ -180,6 +181,7 @@ void BM_SpawnAndAttach(benchmark::State& state)
     // The logic passes of the attaching frame, and its spawning pass summed.
     double passes = 0;
     double spawnPass = 0;
+    double attachAllocations = 0;
     Vorek::Services::SaveLoadService::SaveLoadService service;
 
     const auto frame = [&] {
@@ -200,9 +202,11 @@ void BM_SpawnAndAttach(benchmark::State& state)
         timed->watched = &command;
         timed->seconds = 0;
 
+        const long allocationsBefore = Vorek::Bench::Allocations();
         const auto t0 = Clock::now();
         frame();
         const auto t1 = Clock::now();
+        const long frameAllocations = Vorek::Bench::Allocations() - allocationsBefore;
         passes = executor->passesOfLastChain();
         frame();
         const auto t2 = Clock::now();
@@ -227,6 +231,7 @@ void BM_SpawnAndAttach(benchmark::State& state)
         frame();
         if (!measure) return;
         attach += Microseconds(t0, t1);
+        attachAllocations += static_cast<double>(frameAllocations);
         spawnPass += timed->seconds * 1e6;
         next += Microseconds(t1, t2);
         save += Microseconds(t2, t3);
@@ -246,6 +251,7 @@ void BM_SpawnAndAttach(benchmark::State& state)
     state.counters["loadUsPerInscription"] = load / runs / inscriptions;
     state.counters["saveBytes"] = static_cast<double>(bytes);
     state.counters["attachFramePasses"] = passes;
+    state.counters["attachFrameAllocations"] = attachAllocations / runs;
     const std::size_t errors = Vorek::Bench::ErrorCount(*bench.engine);
     state.counters["errorsLogged"] = static_cast<double>(errors);
 }

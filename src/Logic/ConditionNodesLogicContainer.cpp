@@ -35,15 +35,12 @@ void ConditionNodesLogicContainer::Initialize()
     logics.push_back(std::make_unique<Nodes::ScriptedConditionLogic>(scriptedConditions_));
     logics.push_back(std::make_unique<Nodes::ScriptableObjectConditionExecuteLogic>());
     for (auto& logic : logics) {
-        const ReactionConditionNodeType type = logic->NodeType();
-        conditionNodes[type] = std::move(logic);
+        const int type = static_cast<int>(logic->NodeType());
+        if (type < 0) continue; // no kind has a negative value: such a logic could never be asked for
+        const auto at = static_cast<std::size_t>(type);
+        if (at >= logicsByType_.size()) logicsByType_.resize(at + 1);
+        logicsByType_[at] = std::move(logic);
     }
-}
-
-Nodes::ConditionNode* ConditionNodesLogicContainer::GetNodeLogic(ReactionConditionNodeType type) const
-{
-    const auto found = conditionNodes.find(type);
-    return found == conditionNodes.end() ? nullptr : found->second.get();
 }
 
 } // namespace Vorek::Logic

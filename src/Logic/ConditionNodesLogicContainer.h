@@ -6,8 +6,9 @@
 #include "Logic/Nodes/ConditionNode.h"
 #include "Logic/ScriptedConditionLogicContainer.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Vorek::Logic {
 
@@ -26,12 +27,18 @@ public:
     void Initialize();
 
     // The logic registered for the kind; null when there is none.
-    Nodes::ConditionNode* GetNodeLogic(ReactionConditionNodeType type) const;
+    Nodes::ConditionNode* GetNodeLogic(ReactionConditionNodeType type) const
+    {
+        const auto at = static_cast<std::size_t>(type);
+        return at < logicsByType_.size() ? logicsByType_[at].get() : nullptr;
+    }
 
     const int systemHash;
 
 private:
-    std::map<ReactionConditionNodeType, std::unique_ptr<Nodes::ConditionNode>> conditionNodes;
+    // By the kind's value (the kinds are small numbers): every condition request asks
+    // at each node it evaluates.
+    std::vector<std::unique_ptr<Nodes::ConditionNode>> logicsByType_;
     ScriptedConditionLogicContainer scriptedConditions_;
 };
 

@@ -270,6 +270,15 @@ TEST(ConditionRuntimeTest, TheRegistryServesTheSeventeenKindsFiveToTwentyOne)
     EXPECT_EQ(root->systemHash, 7);
 }
 
+TEST(ConditionRuntimeTest, TheRegistryAnswersNoLogicForAKindBelowZero)
+{
+    // A node read from a broken asset may carry any int: the registry must not read
+    // outside its table for one.
+    ConditionWorld w;
+    for (const int value : {-1, -5, -21, std::numeric_limits<int>::min()})
+        EXPECT_EQ(w.logics.GetNodeLogic(static_cast<Type>(value)), nullptr) << value;
+}
+
 // --- the six compares -----------------------------------------------------------
 
 TEST(ConditionRuntimeTest, EachCompareOverEachComparer)

@@ -75,18 +75,15 @@ void AnswerAsIterator(Contexts& contexts, const LogicConfigEntity& command, cons
 
 } // namespace
 
-bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command, const GameEntity& inscription,
+bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command, GameEntity& inscription,
                             ::InscriptionScriptType type)
 {
     if (!inscription.hasTag()) return false;
     const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     Configs::InscriptionScriptLogic* logic = rooms != nullptr ? rooms->GetInscriptionType(type) : nullptr;
     if (logic == nullptr) return false;
-    ::ActionTargetInfo target;
-    target.TargetType = ::ActionTargetType::TagId;
-    target.Tag = inscription.tag().Value;
     return Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
-        contexts, target, *logic, ProcessData(command),
+        contexts, inscription, inscription.tag().Value, *logic,
         Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
         Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::Default), TriggeredObject(command),
         LogicControlExtentions::OrderKey(command));

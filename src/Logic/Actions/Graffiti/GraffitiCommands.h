@@ -27,11 +27,12 @@ class InscriptionsBatch;
 namespace Vorek::Logic::Actions::Graffiti {
 
 // Attaches the inscription logic of `type` (the rooms configuration's asset for it,
-// as a fresh runtime) to the inscription, addressed by its Tag, with the process data,
-// triggered object and lane of the command that spawned it; user priority Object,
-// graph priority Default. An inscription without a tag, or a type without an asset,
-// gets no logic. Returns whether it attached.
-bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command, const GameEntity& inscription,
+// as a fresh runtime) to the inscription, named by its Tag, with the triggered object
+// and lane of the command that spawned it; user priority Object, graph priority
+// Default. The inscription holds its tag, so it is what a lookup of the tag finds:
+// it is attached as it is, without the lookup. An inscription without a tag, or a
+// type without an asset, gets no logic. Returns whether it attached.
+bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command, GameEntity& inscription,
                             ::InscriptionScriptType type);
 
 // One text inscription on the place `pointId`, with the logic of `scriptType`. A place
