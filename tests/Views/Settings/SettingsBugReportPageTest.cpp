@@ -194,8 +194,13 @@ TEST_F(BugReportPage, UploadsBothDocumentsFieldByFieldAndShowsDeliveredOnlyOnceB
     Send();
     RunRequests();
 
-    const auto requests = server.requests();
+    auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u) << "a press while sending sends nothing more";
+    // The two uploads run at once, so they may reach the server in either order.
+    const auto document = [](const auto& request) {
+        return request.parts.size() == 3 ? request.parts[2].fileName : std::string();
+    };
+    if (document(requests[0]) == "errors.html") std::swap(requests[0], requests[1]);
     const std::string title = kId + "\nPlayer <player@example.com>\nit froze";
     struct Expected {
         std::string fileName;
