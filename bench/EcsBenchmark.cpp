@@ -481,6 +481,76 @@ void BM_DestroyAndRecreate3Components_Pooled_3Groups(benchmark::State& state)
 BENCHMARK(BM_DestroyAndRecreate3Components_Pooled_3Groups)
     ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
 
+// An entity of sixteen flags in four words of bits, in a world of 100 groups shaped
+// like the game's: each flag is named by six groups that also ask for a flag the
+// entity lacks (so they never hold it and are settled from its bits), and four
+// groups hold it (two of several held flags, one that excludes a missing flag, one
+// of a single flag). A destroy settles the groups of every flag in turn.
+using FlagSetter = void (GameEntity::*)(bool);
+constexpr FlagSetter heldFlags[] = {
+    &GameEntity::isActiveSheduler, &GameEntity::isAggroMood,      &GameEntity::isBackgrounded,
+    &GameEntity::isCameraMoved,    &GameEntity::isCheckBodyParts, &GameEntity::isCloudBlocker,
+    &GameEntity::isCompleteSequence, &GameEntity::isDragableCamera, &GameEntity::isDrawAnimation,
+    &GameEntity::isForegrounded,   &GameEntity::isGraffitiCamera, &GameEntity::isGraffitiText,
+    &GameEntity::isHiddenGraffiti, &GameEntity::isIgnoredByInputSystem, &GameEntity::isMainCamera,
+    &GameEntity::isPortalActive,
+};
+const int heldFlagIndices[] = {
+    GameComponentsLookup::ActiveSheduler, GameComponentsLookup::AggroMood,
+    GameComponentsLookup::Backgrounded,   GameComponentsLookup::CameraMoved,
+    GameComponentsLookup::CheckBodyParts, GameComponentsLookup::CloudBlocker,
+    GameComponentsLookup::CompleteSequence, GameComponentsLookup::DragableCamera,
+    GameComponentsLookup::DrawAnimation,  GameComponentsLookup::Foregrounded,
+    GameComponentsLookup::GraffitiCamera, GameComponentsLookup::GraffitiText,
+    GameComponentsLookup::HiddenGraffiti, GameComponentsLookup::IgnoredByInputSystem,
+    GameComponentsLookup::MainCamera,     GameComponentsLookup::PortalActive,
+};
+const int missingFlagIndices[] = {
+    GameComponentsLookup::Destructed, GameComponentsLookup::InNeedView, GameComponentsLookup::Scaled,
+    GameComponentsLookup::StopSound,  GameComponentsLookup::Touched,    GameComponentsLookup::Video,
+};
+
+GameEntity& CreateWith16Flags(GameContext& game)
+{
+    GameEntity& entity = game.CreateEntity();
+    for (const FlagSetter set : heldFlags) (entity.*set)(true);
+    return entity;
+}
+
+void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    Contexts contexts;
+    GameContext& game = *contexts.game;
+    for (const int held : heldFlagIndices)
+        for (const int missing : missingFlagIndices) game.GetGroup(Ecs::Matcher::AllOf({held, missing}));
+    const auto& h = heldFlagIndices;
+    auto& pair = game.GetGroup(Ecs::Matcher::AllOf({h[0], h[1]}));
+    auto& four = game.GetGroup(Ecs::Matcher::AllOf({h[2], h[3], h[4], h[5]}));
+    auto& excluding = game.GetGroup(Ecs::Matcher::AllOf({h[8]}).NoneOf({missingFlagIndices[0]}));
+    auto& single = game.GetGroup(Ecs::Matcher::AllOf({h[15]}));
+    std::vector<GameEntity*> entities;
+    entities.reserve(static_cast<std::size_t>(n));
+    const auto round = [&] {
+        for (GameEntity* entity : entities) entity->Destroy();
+        entities.clear();
+        for (int i = 0; i < n; ++i) entities.push_back(&CreateWith16Flags(game));
+    };
+    round();
+    if (pair.count() != n || four.count() != n || excluding.count() != n || single.count() != n)
+        state.SkipWithError("the groups that hold every entity do not");
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        round();
+        benchmark::DoNotOptimize(entities.back());
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_DestroyAndRecreate16Flags_100Groups)
+    ->RangeMultiplier(10)->Range(1000, 10000)->Complexity(benchmark::oN);
+
 // --- 6. Flags -------------------------------------------------------------------
 
 // One item is one flag write: every entity is set, then unset.

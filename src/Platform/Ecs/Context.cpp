@@ -292,7 +292,11 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
 void ContextBase::BuildSieve(std::size_t index)
 {
     // Below this many entries the walk of the list costs less than finding the keys.
-    constexpr std::size_t sieveFrom = 9;
+    // From six on the keys cost less: an entry the walk reads costs about 20
+    // instructions, the keys' sets about 25 and a few a word of keys, and a destroy
+    // visits only the groups of the keys the entity holds (in the game most entries
+    // of a held component ask for another one the entity lacks).
+    constexpr std::size_t sieveFrom = 6;
     const auto& groups = groupsForIndex_[index];
     Sieve& sieve = sieves_[index];
     const std::size_t words = (groups.size() + 63) / 64;

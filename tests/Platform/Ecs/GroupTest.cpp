@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -643,6 +644,98 @@ TEST_F(GroupTest, GroupListsKeepEveryMemberOnceAcrossBlocksOfSlots)
         check("a fifth destroyed");
         for (TestEntity* entity : entities)
             if (entity->isEnabled()) entity->Destroy();
+        for (auto* group : groups) EXPECT_EQ(group->count(), 0);
+    }
+}
+
+// An index named by a few groups, on both sides of the count from which a change
+// visits only the groups whose other all-of index the entity holds: its groups in
+// several words of held bits, with none-of parts, an any-of part and no other all-of
+// index at all. At every change of the index or of another one, each group holds an
+// entity exactly when its matcher selects it and the groups that moved raise once
+// each, in the order they were made; destroys and re-creations leave every group
+// holding exactly the matching entities.
+TEST_F(GroupTest, AnIndexOfAFewGroupsSettlesEachChangeLikeTheMatchers)
+{
+    constexpr int total = 260;
+    constexpr int flag = 66;
+    const std::vector<int> keys{1, 62, 65, 127, 128, 259};
+    std::vector<Matcher> shapes;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const int key = keys[k];
+        const int other = keys[(k + 1) % keys.size()];
+        shapes.push_back(Matcher::AllOf({flag, key}));
+        shapes.push_back(Matcher::AllOf({key}).NoneOf({flag}));
+        shapes.push_back(Matcher::AllOf({flag, key}).NoneOf({other}));
+        shapes.push_back(Matcher::AllOf({flag}).AnyOf({key, other}));
+        shapes.push_back(Matcher::AllOf({flag, key, other}));
+    }
+    shapes.push_back(Matcher::AllOf({flag}));
+    shapes.push_back(Matcher::Any({flag, keys[2]}));
+    // Equal matchers would share a group: each one here is its own.
+    for (std::size_t a = 0; a < shapes.size(); ++a)
+        for (std::size_t b = a + 1; b < shapes.size(); ++b) ASSERT_FALSE(shapes[a] == shapes[b]) << a << " " << b;
+
+    struct Case {
+        int groups;
+        unsigned seed;
+    };
+    const Case cases[] = {{5, 3}, {6, 5}, {7, 7}, {8, 11}, {12, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.groups) + " groups");
+        Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+        // Every shape in turn from one spread over the list, so each count mixes them.
+        std::vector<Matcher> matchers;
+        for (int g = 0; g < c.groups; ++g)
+            matchers.push_back(shapes[static_cast<std::size_t>(g * 7 + 3) % shapes.size()]);
+        std::vector<Group<TestEntity>*> groups;
+        std::vector<std::size_t> raised;
+        for (std::size_t g = 0; g < matchers.size(); ++g) {
+            groups.push_back(&wide.GetGroup(matchers[g]));
+            groups[g]->OnEntityAdded.Add([&raised, g](GroupBase&, Entity&, int, IComponent*) { raised.push_back(g); });
+            groups[g]->OnEntityRemoved.Add([&raised, g](GroupBase&, Entity&, int, IComponent*) { raised.push_back(g); });
+        }
+        ASSERT_EQ(std::set<Group<TestEntity>*>(groups.begin(), groups.end()).size(), groups.size());
+        std::vector<TestEntity*> entities;
+        for (int i = 0; i < 5; ++i) entities.push_back(&wide.CreateEntity());
+        const auto holdsTheMatching = [&](const std::string& step) {
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                int matching = 0;
+                for (TestEntity* entity : entities) {
+                    ASSERT_EQ(groups[g]->ContainsEntity(*entity), Selects(matchers[g], *entity))
+                        << step << ", " << matchers[g].ToString();
+                    matching += Selects(matchers[g], *entity) ? 1 : 0;
+                }
+                ASSERT_EQ(groups[g]->count(), matching) << step << ", " << matchers[g].ToString();
+            }
+        };
+        std::mt19937 random(c.seed);
+        for (int step = 0; step < 1500; ++step) {
+            const std::string at = "step " + std::to_string(step);
+            if (step % 100 == 99) {
+                // A destroy takes every held component, then a new entity takes the place.
+                const std::size_t which = random() % entities.size();
+                entities[which]->Destroy();
+                entities[which] = &wide.CreateEntity();
+                ASSERT_NO_FATAL_FAILURE(holdsTheMatching(at + ", destroyed"));
+                continue;
+            }
+            TestEntity& entity = *entities[random() % entities.size()];
+            const int index = random() % 2 == 0 ? flag : keys[random() % keys.size()];
+            std::vector<bool> before;
+            for (auto* group : groups) before.push_back(group->ContainsEntity(entity));
+            raised.clear();
+            if (entity.HasComponent(index))
+                entity.RemoveComponent(index);
+            else
+                entity.AddComponent(index, entity.CreateComponent<Level>(index));
+            ASSERT_NO_FATAL_FAILURE(holdsTheMatching(at + ", index " + std::to_string(index)));
+            std::vector<std::size_t> expected;
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                if (before[g] != groups[g]->ContainsEntity(entity)) expected.push_back(g);
+            ASSERT_EQ(raised, expected) << at << ", index " << index;
+        }
+        for (TestEntity* entity : entities) entity->Destroy();
         for (auto* group : groups) EXPECT_EQ(group->count(), 0);
     }
 }
