@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Vorek::Platform::Engine {
 class ScenePart;
@@ -158,7 +159,7 @@ private:
     const void* secondId_ = nullptr;
     std::function<void()> onComplete_;
     std::function<void()> onKill_;
-    std::unique_ptr<Detail::PartWatch> link_;
+    std::optional<Detail::PartWatch> link_;
     Sequence* parent_ = nullptr;
     bool removable_ = false; // the manager's mark while it drops ended tweens
 };
