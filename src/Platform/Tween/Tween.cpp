@@ -81,7 +81,7 @@ Tween& Tween::SetDelay(float seconds)
 
 Tween& Tween::SetLink(const Engine::ScenePart& part)
 {
-    link_ = std::make_unique<Detail::PartWatch>(part);
+    link_.emplace(part);
     return *this;
 }
 
@@ -151,7 +151,7 @@ void Tween::Finish()
     Run(onKill_);
 }
 
-bool Tween::Lost() const { return TargetGone() || (link_ != nullptr && link_->gone()); }
+bool Tween::Lost() const { return TargetGone() || (link_.has_value() && link_->gone()); }
 
 void Tween::Run(std::function<void()>& callback)
 {

@@ -8,7 +8,8 @@
 // valid while the tween is active and until the start of the manager's next Update
 // after it ended, so IsActive() can still be asked right after a tween completed or
 // was killed; do not keep it longer. A tween inside a sequence lives as long as the
-// sequence does.
+// sequence does. The manager keeps the storage of the tweens it drops and makes later
+// tweens in it, so a reference kept past that point reaches another tween.
 //
 // Callbacks: OnComplete runs when the tween reaches its end (played out or through
 // Complete/Kill(true)); OnKill runs whenever the tween ends, for whatever reason,
@@ -18,8 +19,10 @@
 #include "Platform/Engine/AnimationCurve.h"
 #include "Platform/Tween/Ease.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Vorek::Platform::Engine {
 class ScenePart;
@@ -158,9 +161,10 @@ private:
     const void* secondId_ = nullptr;
     std::function<void()> onComplete_;
     std::function<void()> onKill_;
-    std::unique_ptr<Detail::PartWatch> link_;
+    std::optional<Detail::PartWatch> link_;
     Sequence* parent_ = nullptr;
     bool removable_ = false; // the manager's mark while it drops ended tweens
+    std::uint8_t kind_ = 0;  // the manager's spare list the storage goes back to
 };
 
 } // namespace Vorek::Platform::Tween

@@ -6,7 +6,9 @@
 #include "Platform/Tween/ValueTween.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Vorek::Platform::Tween {
@@ -19,6 +21,28 @@ TweenManager*& Installed()
     return installed;
 }
 
+// The spare list each kind of tween keeps its storage in.
+template <class T>
+constexpr std::uint8_t KindOf()
+{
+    if constexpr (std::is_same_v<T, Detail::ValueTween<float>>)
+        return 0;
+    else if constexpr (std::is_same_v<T, Detail::ValueTween<Engine::Vector3>>)
+        return 1;
+    else if constexpr (std::is_same_v<T, Detail::ValueTween<Engine::Color>>)
+        return 2;
+    else if constexpr (std::is_same_v<T, Detail::ShakeTween>)
+        return 3;
+    else if constexpr (std::is_same_v<T, Detail::RotationShakeTween>)
+        return 4;
+    else if constexpr (std::is_same_v<T, Detail::PunchTween>)
+        return 5;
+    else {
+        static_assert(std::is_same_v<T, Sequence>, "a tween kind without a spare list");
+        return 6;
+    }
+}
+
 } // namespace
 
 TweenManager::TweenManager(std::uint64_t seed) : random_(seed), previous_(Installed()) { Installed() = this; }
@@ -27,6 +51,9 @@ TweenManager::~TweenManager()
 {
     // Another manager made later may still be installed; only restore if this one is.
     if (Installed() == this) Installed() = previous_;
+    tweens_.clear();
+    for (std::vector<void*>& spare : spare_)
+        for (void* storage : spare) ::operator delete(storage);
 }
 
 TweenManager& TweenManager::Current()
@@ -66,16 +93,81 @@ void TweenManager::DropEnded()
         for (const Tween* holder = tween.get(); holder != nullptr; holder = holder->parent_)
             if (holder->IsActive()) tween->removable_ = false;
     }
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->removable_; });
+    // The list is whole again before any dropped tween's callbacks are destroyed, for
+    // whatever their captures do as they go. Taken out of the member while in use, so
+    // a drop reached from there works on a list of its own.
+    std::vector<std::unique_ptr<Tween>> dropping = std::move(dropping_);
+    dropping.reserve(tweens_.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i]->removable_) {
+            dropping.push_back(std::move(tweens_[i]));
+            continue;
+        }
+        if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+        ++kept;
+    }
+    tweens_.resize(kept);
+    for (std::unique_ptr<Tween>& tween : dropping) Recycle(tween.release());
+    dropping.clear();
+    dropping_ = std::move(dropping);
+}
+
+void TweenManager::Recycle(Tween* tween) noexcept
+{
+    const std::uint8_t kind = tween->kind_;
+    // The storage is where the whole object starts, whatever its kind.
+    void* const storage = dynamic_cast<void*>(tween);
+    if (kind == KindOf<Sequence>()) {
+        // The timeline's buffer goes to the next sequence, emptied here as the
+        // sequence's own end would have emptied it.
+        std::vector<Sequence::Item> timeline = std::move(static_cast<Sequence*>(tween)->items_);
+        timeline.clear();
+        if (timeline.capacity() > 0 && spareTimelines_.size() < MaxSpare) {
+            try {
+                spareTimelines_.push_back(std::move(timeline));
+            } catch (const std::bad_alloc&) {
+                // Not kept; the buffer goes with the local.
+            }
+        }
+    }
+    tween->~Tween();
+    std::vector<void*>& spare = spare_[kind];
+    if (spare.size() < MaxSpare) {
+        try {
+            spare.push_back(storage);
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    ::operator delete(storage);
 }
 
 template <class T, class... Args>
 T& TweenManager::Add(Args&&... args)
 {
-    auto tween = std::unique_ptr<T>(new T(*this, std::forward<Args>(args)...));
-    T& added = *tween;
-    tweens_.push_back(std::move(tween));
-    return added;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "tween storage comes from the plain operator new");
+    static_assert(KindOf<Sequence>() + 1 == KindCount, "one spare list a kind");
+    constexpr std::uint8_t kind = KindOf<T>();
+    std::vector<void*>& spare = spare_[kind];
+    const bool reused = !spare.empty();
+    void* const storage = reused ? spare.back() : ::operator new(sizeof(T));
+    if (reused) spare.pop_back();
+    T* made = nullptr;
+    try {
+        made = new (storage) T(*this, std::forward<Args>(args)...);
+    } catch (...) {
+        // Back where it came from: the list has room for the one just taken.
+        if (reused)
+            spare.push_back(storage);
+        else
+            ::operator delete(storage);
+        throw;
+    }
+    made->kind_ = kind;
+    // Owned from here; freed by the plain delete if the list cannot grow.
+    tweens_.push_back(std::unique_ptr<Tween>(made));
+    return *made;
 }
 
 Tween& TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
@@ -114,7 +206,15 @@ Tween& TweenManager::ShakeRotation(Engine::Transform& target, float duration, En
     return Add<Detail::RotationShakeTween>(target, duration, strength, vibrato, randomness, fadeOut);
 }
 
-Sequence& TweenManager::CreateSequence() { return Add<Sequence>(); }
+Sequence& TweenManager::CreateSequence()
+{
+    Sequence& sequence = Add<Sequence>();
+    if (!spareTimelines_.empty()) {
+        sequence.items_ = std::move(spareTimelines_.back());
+        spareTimelines_.pop_back();
+    }
+    return sequence;
+}
 
 int TweenManager::Kill(const void* id, bool complete)
 {

@@ -5,6 +5,11 @@
 // one created last wins, and the one before comes back when it goes). Tweens still
 // running when the manager goes are dropped without callbacks.
 //
+// A frame of tweens allocates nothing once warm: the storage of the tweens dropped at
+// the start of an Update is kept, kind by kind, and the next tweens of the kind are
+// made in it anew (nothing of the one before stays); a dropped sequence leaves its
+// timeline's buffer to the next sequence. Up to MaxSpare of each kind are kept.
+//
 //     auto& manager = TweenManager::Current();
 //     manager.ShakePosition(cameraTransform, 0.3f, {0.0f, 0.5f, 0.0f}, 200).SetId(this);
 //     ...
@@ -16,6 +21,8 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tween.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,12 +131,20 @@ public:
     // The generator shakes draw from.
     Engine::Random& random();
 
+    // Storage kept for tweens to come, of each kind, and timeline buffers for sequences.
+    static constexpr std::size_t MaxSpare = 512;
+
 private:
     friend class Tween;
+
+    // Value tweens of each value type, the two shakes, the punch and sequences.
+    static constexpr std::size_t KindCount = 7;
 
     template <class T, class... Args>
     T& Add(Args&&... args);
     void DropEnded();
+    // Ends the tween's life and keeps its storage for the next of its kind.
+    void Recycle(Tween* tween) noexcept;
 
     // Stops Update from running inside a callback, where dropping tweens would pull
     // them from under the code that is calling back.
@@ -147,6 +162,10 @@ private:
     // Top-level and nested tweens alike, in creation order; ended ones are dropped at
     // the start of the next Update.
     std::vector<std::unique_ptr<Tween>> tweens_;
+    // The tweens one DropEnded takes out, recycled once the list is whole again.
+    std::vector<std::unique_ptr<Tween>> dropping_;
+    std::array<std::vector<void*>, KindCount> spare_;
+    std::vector<std::vector<Sequence::Item>> spareTimelines_;
     Engine::Random random_;
     int callbacksRunning_ = 0;
     bool updating_ = false;

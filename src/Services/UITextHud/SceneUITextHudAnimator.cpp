@@ -129,7 +129,7 @@ void UITextHudAnimator::Complete()
     running_ = false;
     current_.reset();
     partIndex_ = 0;
-    if (!waiting_.empty()) {
+    if (waitingQueues() > 0) {
         // The game stays blocked until the last waiting queue has ended.
         startNext_ = true;
         return;
@@ -139,7 +139,9 @@ void UITextHudAnimator::Complete()
 
 void UITextHudAnimator::ClearTexts()
 {
-    const std::vector<UIText*> shown = texts;
+    // A copy, kept from queue to queue, walked while the pool takes the texts back.
+    std::vector<UIText*> shown = std::move(clearing_);
+    shown.assign(texts.begin(), texts.end());
     for (UIText* text : shown) {
         ComponentListeners::TrackedEntity<::GameEntity> bound;
         if (ComponentListeners::IViewController* view = text->View())
@@ -148,6 +150,8 @@ void UITextHudAnimator::ClearTexts()
         if (::GameEntity* entity = bound.Get()) entity->Destroy();
     }
     texts.clear();
+    shown.clear();
+    clearing_ = std::move(shown);
     timeDelayRoutine.reset();
 }
 
@@ -180,7 +184,7 @@ void UITextHudAnimator::RaiseCompletion()
     // pass that hears the event destroys it, before the state is saved again. A state
     // saved earlier (the game quit or paused in between) still has the mark, and the
     // next start raises the completion again.
-    if (waiting_.empty()) WatchCompletion(event);
+    if (waitingQueues() == 0) WatchCompletion(event);
 }
 
 void UITextHudAnimator::WatchCompletion(::GameEntity& event)
@@ -307,9 +311,15 @@ void UITextHudAnimator::Update()
     if (completeInterrupted_) CompleteInterruptedQueue();
     if (startNext_ && !running_) {
         startNext_ = false;
-        if (!waiting_.empty()) {
-            std::shared_ptr<Parts> next = std::move(waiting_.front());
-            waiting_.pop_front();
+        if (waitingQueues() > 0) {
+            std::shared_ptr<Parts> next = std::move(waiting_[waitingHead_++]);
+            if (waitingHead_ == waiting_.size()) {
+                waiting_.clear();
+                waitingHead_ = 0;
+            } else if (2 * waitingHead_ >= waiting_.size()) {
+                waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(waitingHead_));
+                waitingHead_ = 0;
+            }
             StartQueue(std::move(next));
         }
     }

@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,7 +95,7 @@ public:
     static constexpr std::string_view LegacyRunningQueuePreference = "UITextHudQueueRunning";
 
     // The queues waiting for the running one to end.
-    std::size_t waitingQueues() const { return waiting_.size(); }
+    std::size_t waitingQueues() const { return waiting_.size() - waitingHead_; }
 
 private:
     void StartQueue(std::shared_ptr<Parts> parts);
@@ -127,7 +126,12 @@ private:
     // The delay routine started last, or none.
     std::optional<Platform::Engine::Routine> timeDelayRoutine;
     std::unordered_set<Platform::Ecs::Entity*> requesters;
-    std::deque<std::shared_ptr<Parts>> waiting_;
+    // Oldest first from waitingHead_ on; the list keeps its storage as queues come
+    // and go, where a deque's blocks would be made and freed as it moves.
+    std::vector<std::shared_ptr<Parts>> waiting_;
+    std::size_t waitingHead_ = 0;
+    // The texts ClearTexts walks, the list kept between queues.
+    std::vector<UIText*> clearing_;
     std::shared_ptr<Parts> current_;
     std::size_t partIndex_ = 0;
     bool running_ = false;

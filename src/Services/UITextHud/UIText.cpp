@@ -63,9 +63,12 @@ void UIText::InitPoolObj()
     }
     SetTutorialPointer(::TutorialGraffitiPointerType::None);
     KillTweens();
-    std::vector<::IPoolObjectInitializableComponent*> initializable;
+    // Taken out while the parts reset, so a pull reached from one gathers its own.
+    std::vector<::IPoolObjectInitializableComponent*> initializable = std::move(initializable_);
     sceneObject().GetPartsInChildren(initializable, true);
     for (::IPoolObjectInitializableComponent* part : initializable) part->InitializeObj();
+    initializable.clear();
+    initializable_ = std::move(initializable);
 }
 
 void UIText::UninitPoolObj()

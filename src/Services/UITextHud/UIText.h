@@ -24,6 +24,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class IPoolObjectInitializableComponent;
 
 namespace Vorek::Platform::Text {
 class TextComponent;
@@ -102,6 +105,8 @@ private:
 
     ComponentListeners::TrackedEntity<::GameEntity> listened_;
     std::shared_ptr<::InputSystem::InputEventObjectData> objectData_;
+    // The list InitPoolObj gathers the parts to reset in, kept from pull to pull.
+    std::vector<::IPoolObjectInitializableComponent*> initializable_;
 };
 
 } // namespace Vorek::Services::UITextHud
