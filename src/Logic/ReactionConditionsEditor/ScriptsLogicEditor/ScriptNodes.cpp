@@ -347,6 +347,19 @@ GameEntity& RecordHolder(GameContext& game, GameEntity& collector, const std::st
     return holder;
 }
 
+// The group's fired set in the record, made empty when the record has none. A record
+// holds the sets of a few groups, read through in place before the map's hashed
+// lookup (the UID's hash was a good part of a step).
+std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& FiredSetOf(HappenedScriptTriggersPools::TriggersMap& records,
+                                                                     const std::string& uid)
+{
+    constexpr std::size_t readThrough = 8;
+    if (records.size() <= readThrough)
+        for (auto& [group, fired] : records)
+            if (Logic::SameText(group, uid)) return fired;
+    return records[uid];
+}
+
 // Whether every member's UID is in the fired set. A group has a few members, and a
 // set of a few names is read through in place: cheaper than hashing each UID.
 bool AllFired(const HappenedScriptTriggersPools::TriggersSet& fired,
@@ -399,7 +412,7 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
     if (collector == nullptr) return;
     HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
     if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
-    std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = (*record.TriggersByTriggersGroup)[UID()];
+    std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = FiredSetOf(*record.TriggersByTriggersGroup, UID());
     if (!fired) fired = pools.PopSet();
     fired->insert(graphTransitionInfo.SourceId);
 
