@@ -178,10 +178,11 @@ GameEntity* SelectorNodeLogic::VorekState(const Visit& visit) const
         vorekStateContext_ = visit.contexts.game.get();
         vorekStates_ = &vorekStateContext_->GetGroup(GameMatcher::VorekState());
     }
-    // One state entity, as always: read from the group's list in place rather than
-    // through its call, which stays for none or several (and fails on several).
+    // None or one state entity, read from the group's list in place rather than
+    // through its call, which stays for several (and fails on them).
     const auto& states = vorekStates_->members().live();
-    return states.size() == 1 ? static_cast<GameEntity*>(states.front()) : vorekStates_->GetSingleEntity();
+    if (states.size() == 1) return static_cast<GameEntity*>(states.front());
+    return states.empty() ? nullptr : vorekStates_->GetSingleEntity();
 }
 
 // ---- Question -------------------------------------------------------------------
