@@ -3,6 +3,7 @@
 #include "Contexts/Contexts.h"
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/ReactionConditionsEditor/NodeInterfaces.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Graph/Graph.h"
 
@@ -35,7 +36,10 @@ LogicConfigEntity* BaseReactionActionsCommandFactory::CreateCommand(Contexts& co
         Vorek::Platform::Engine::Debug::LogError("Can't find actionsExecutionProcessData");
         return nullptr;
     }
-    const std::uint64_t triggeredObjectId = processData->hasTriggeredObjectId() ? processData->triggeredObjectId().Value : 0;
+    // One read of the column, where a has-then-get pair reads it twice.
+    const auto* triggered =
+        Vorek::Logic::HeldComponent<const ::TriggeredObjectId>(*processData, LogicConfigComponentsLookup::TriggeredObjectId);
+    const std::uint64_t triggeredObjectId = triggered != nullptr ? triggered->Value : 0;
 
     LogicConfigEntity& command = logicConfig.CreateEntity();
     command.isLogicCommand(true);

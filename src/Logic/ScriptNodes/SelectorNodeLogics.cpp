@@ -178,7 +178,11 @@ GameEntity* SelectorNodeLogic::VorekState(const Visit& visit) const
         vorekStateContext_ = visit.contexts.game.get();
         vorekStates_ = &vorekStateContext_->GetGroup(GameMatcher::VorekState());
     }
-    return vorekStates_->GetSingleEntity();
+    // None or one state entity, read from the group's list in place rather than
+    // through its call, which stays for several (and fails on them).
+    const auto& states = vorekStates_->members().live();
+    if (states.size() == 1) return static_cast<GameEntity*>(states.front());
+    return states.empty() ? nullptr : vorekStates_->GetSingleEntity();
 }
 
 // ---- Question -------------------------------------------------------------------
@@ -355,8 +359,10 @@ ScriptLogicNodeType GenderSelectorBranchNodeLogic::NodeType() const { return Scr
 std::optional<std::string_view> GenderSelectorBranchNodeLogic::ChoosePort(Visit& visit) const
 {
     GameEntity* vorek = VorekState(visit);
-    if (vorek == nullptr || !vorek->hasPlayerGender()) return std::string_view("TheyBranch");
-    switch (vorek->playerGender().GenderType) {
+    const auto* gender =
+        vorek != nullptr ? HeldComponent<const ::PlayerGenderComponent>(*vorek, GameComponentsLookup::PlayerGender) : nullptr;
+    if (gender == nullptr) return std::string_view("TheyBranch");
+    switch (gender->GenderType) {
     case GenderType::He: return std::string_view("MaleBranch");
     case GenderType::She: return std::string_view("FemaleBranch");
     default: return std::string_view("TheyBranch");

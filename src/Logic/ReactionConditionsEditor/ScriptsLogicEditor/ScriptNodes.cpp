@@ -6,6 +6,7 @@
 #include "Contexts/ContextsExtensions.h"
 #include "Logic/BaseReactionActionsCommandFactory.h"
 #include "Logic/NodeLogicData.h"
+#include "Logic/ScriptNodes/HeldComponent.h"
 #include "Platform/Core/Json.h"
 #include "Services/Idenifier/IIdentifierService.h"
 
@@ -331,20 +332,34 @@ const std::vector<const ITriggersGraphNode*>& TriggersGroupAllOf::Members() cons
 
 namespace {
 
-// The entity that keeps the records of `hash`: the one already holding them, else the
-// collector when it holds none yet, else a savable entity of their own, so that
-// clearing one trigger graph's key never takes another's records with it.
-GameEntity& RecordHolder(GameContext& game, GameEntity& collector, const std::string& hash,
-                         HappenedScriptTriggersPools& pools)
+// The record of `hash`: the one already kept, else the collector's when it holds none
+// yet, else one on a savable entity of its own, so that clearing one trigger graph's
+// key never takes another's records with it. The collector's own record, the one
+// nearly always found, is read once and its key compared in place.
+HappenedScriptTriggersComponent& RecordOf(GameContext& game, GameEntity& collector, const std::string& hash,
+                                          HappenedScriptTriggersPools& pools)
 {
-    if (collector.hasHappenedScriptTriggers() && collector.happenedScriptTriggers().TriggersGroupHash == hash)
-        return collector;
+    auto* own = Logic::HeldComponent<HappenedScriptTriggersComponent>(collector, GameComponentsLookup::HappenedScriptTriggers);
+    if (own != nullptr && Logic::SameText(own->TriggersGroupHash, hash)) return *own;
     const auto& holders = ContextsExtensions::GetEntitiesWithHappenedScriptTriggers(game, hash);
-    if (!holders.empty()) return **holders.begin();
+    if (!holders.empty()) return (**holders.begin()).happenedScriptTriggers();
     GameEntity& holder = collector.hasHappenedScriptTriggers() ? game.CreateEntity() : collector;
     holder.AddHappenedScriptTriggers(hash, pools.PopMap());
     holder.isSavableEntity(true);
-    return holder;
+    return holder.happenedScriptTriggers();
+}
+
+// The group's fired set in the record, made empty when the record has none. A record
+// holds the sets of a few groups, read through in place before the map's hashed
+// lookup (the UID's hash was a good part of a step).
+std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& FiredSetOf(HappenedScriptTriggersPools::TriggersMap& records,
+                                                                     const std::string& uid)
+{
+    constexpr std::size_t readThrough = 8;
+    if (records.size() <= readThrough)
+        for (auto& [group, fired] : records)
+            if (Logic::SameText(group, uid)) return fired;
+    return records[uid];
 }
 
 // Whether every member's UID is in the fired set. A group has a few members, and a
@@ -397,9 +412,9 @@ void TriggersGroupAllOf::ExecuteNodeInto(const NextGraphStepInfo& graphTransitio
             ? (graphUser ? ContextsExtensions::GetEntityWithUnsavableId(*contexts.game, *graphUser) : nullptr)
             : TriggersCollector.GetEntity(*contexts.logicConfig, *contexts.game, actionProcessingData);
     if (collector == nullptr) return;
-    HappenedScriptTriggersComponent& record = RecordHolder(*contexts.game, *collector, hash, pools).happenedScriptTriggers();
+    HappenedScriptTriggersComponent& record = RecordOf(*contexts.game, *collector, hash, pools);
     if (!record.TriggersByTriggersGroup) record.TriggersByTriggersGroup = pools.PopMap();
-    std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = (*record.TriggersByTriggersGroup)[UID()];
+    std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& fired = FiredSetOf(*record.TriggersByTriggersGroup, UID());
     if (!fired) fired = pools.PopSet();
     fired->insert(graphTransitionInfo.SourceId);
 

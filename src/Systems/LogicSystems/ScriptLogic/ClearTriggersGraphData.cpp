@@ -33,7 +33,10 @@ void ClearTriggersGraphData::Execute()
             holder->RemoveHappenedScriptTriggers();
             pools_.PushMap(std::move(records));
             // An entity made only to hold another key's records has nothing left to keep.
-            if (holder->componentCount() == 1 && holder->isSavableEntity()) holder->Destroy();
+            // A holder with an id (a graph user's object, nearly always) keeps two at
+            // least when it is savable: told by one read instead of counting them all.
+            if (!holder->hasUnsavableId() && holder->isSavableEntity() && holder->componentCount() == 1)
+                holder->Destroy();
         }
     }
 }

@@ -65,18 +65,17 @@ void ExecuteScriptTriggersGraphSystem::ExecuteGraphLogic(LogicConfigEntity& comm
     // A wiring fault of the trigger graph ends this command's walk, not the pass.
     try {
         start->ExecuteNodeInto(contexts_, processData, steps_[0]);
-        TryMove(command, *start);
+        TryMove(command, *start, processData);
     } catch (const std::exception& failure) {
         Debug::LogError(failure.what());
     }
     walked_.clear();
 }
 
-void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, const ITriggersGraphStartNode& start)
+void ExecuteScriptTriggersGraphSystem::TryMove(LogicConfigEntity& command, const ITriggersGraphStartNode& start,
+                                               std::uint64_t processData)
 {
     static const std::string none;
-    const std::uint64_t processData =
-        command.hasActionsExecutionProcessDataId() ? command.actionsExecutionProcessDataId().Value : 0;
     // The node whose step is the current one; the start while it is the first.
     const ITriggersGraphNode* last = nullptr;
     std::size_t current = 0;

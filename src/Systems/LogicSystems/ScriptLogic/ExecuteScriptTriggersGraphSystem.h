@@ -8,6 +8,7 @@
 #include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,7 +42,9 @@ private:
     // Follows `step` until it moves the script or ends; a step naming a node already
     // walked ends it with an error, so a malformed graph cannot loop.
     // `steps_[0]` holds the first step, made by `start`.
-    void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start);
+    // From the start's step: `processData` is the command's process data id, read once.
+    void TryMove(LogicConfigEntity& command, const ReactionConditionsEditor::ITriggersGraphStartNode& start,
+                 std::uint64_t processData);
     // The story's nodes of one kind by UID, found once each: the story's nodes do not
     // change while the game runs. The entry found last is tried first, as the
     // commands of a pass mostly name the same few nodes one after another.
