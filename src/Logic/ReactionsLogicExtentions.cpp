@@ -152,12 +152,14 @@ void ReactionsLogicExtentions::AddVerticalLogicCommand(LogicConfigEntity& comman
                                                        std::shared_ptr<ILogicCommand> command)
 {
     if (!commandEntity.hasExecuteCommandsAction()) commandEntity.AddExecuteCommandsAction(VerticalCommandListPool().Spawn());
-    // The replaced component object goes back to the component pool: it must not keep
-    // the list. A list handed back to the list pool already left the component null.
-    std::shared_ptr<VerticalCommandList> commands = std::move(commandEntity.executeCommandsAction().Commands);
-    if (!commands) commands = VerticalCommandListPool().Spawn();
-    commands->push_back(std::move(command));
-    commandEntity.ReplaceExecuteCommandsAction(commands);
+    // The list grows in place and the component is replaced with itself: the replace
+    // is raised as for a new object, without taking one from the component pool and
+    // handing the old one back. A list handed back to the list pool left the
+    // component null.
+    ::ExecuteCommandsActionComponent& action = commandEntity.executeCommandsAction();
+    if (!action.Commands) action.Commands = VerticalCommandListPool().Spawn();
+    action.Commands->push_back(std::move(command));
+    commandEntity.ReplaceComponent(LogicConfigComponentsLookup::ExecuteCommandsAction, &action);
 }
 
 std::string ReactionsLogicExtentions::GetCurrentMainScriptId(GameContext& gameContext)

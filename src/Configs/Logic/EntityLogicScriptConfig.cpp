@@ -55,6 +55,11 @@ const std::shared_ptr<EntityScriptLogicRuntime>& EntityLogicScriptConfig::Shared
 
 void InscriptionScriptLogic::CollectComponentModifiers()
 {
+    // Asked at every attach: a list that holds the three already is left as it is,
+    // without letting go of the modifiers and taking them again.
+    if (ComponentBasedLogic.size() == 3 && ComponentBasedLogic[0] == InitializeComponent &&
+        ComponentBasedLogic[1] == LogicComponent && ComponentBasedLogic[2] == EndLogicModifier)
+        return;
     ComponentBasedLogic.clear();
     ComponentBasedLogic.push_back(InitializeComponent);
     ComponentBasedLogic.push_back(LogicComponent);

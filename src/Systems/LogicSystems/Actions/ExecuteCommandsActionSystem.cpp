@@ -55,10 +55,13 @@ void ExecuteCommandsActionSystem::Run(LogicConfigEntity& command)
     if (!list) return;
     const int lane = hash();
     // By index: a vertical command may append to the list it runs from, and what it
-    // appends runs after it in the same pass.
+    // appends runs after it in the same pass. A step is read without a count of its
+    // own: lists are only ever appended to, and one held here is not handed back to
+    // the pool (which clears only lists nobody else holds), so the list keeps every
+    // step alive while it runs, even when an append moves the list's storage.
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::shared_ptr<ILogicCommand> step = (*list)[i];
-        if (!step) {
+        ILogicCommand* const step = (*list)[i].get();
+        if (step == nullptr) {
             Debug::LogError("Null vertical command at " + std::to_string(i) + " for triggered object " +
                             TriggeredObjectText(command));
             continue;

@@ -72,7 +72,6 @@ CheckReactionConditionSystem::CheckReactionConditionSystem(Contexts& contexts)
 
 void CheckReactionConditionSystem::Execute()
 {
-    if (requests_.count() == 0) return;
     orderedRequests_.clear();
     for (LogicConfigEntity* request : requests_.GetEntities(buffer_))
         orderedRequests_.emplace_back(request->creationIndex(), request);

@@ -18,13 +18,17 @@ namespace Vorek::Systems::LogicSystems {
 // the requests were made: the reaction's nodes deepest first, the root last, and
 // then clears every node result, so that no request sees another's. A request whose
 // evaluation fails is logged with its reaction and node and dropped without a
-// verdict. Its cleanup destroys every condition request.
-class CheckReactionConditionSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
+// verdict. Its cleanup destroys every condition request. The system lists pass its
+// Execute over while the pass has no request.
+class CheckReactionConditionSystem final : public Platform::Ecs::IExecuteSystem,
+                                           public Platform::Ecs::ICleanupSystem,
+                                           public Platform::Ecs::IIdleWhileEmpty {
 public:
     explicit CheckReactionConditionSystem(Contexts& contexts);
 
     void Execute() override;
     void Cleanup() override;
+    const Platform::Ecs::EntityList& WorkList() const override { return requests_.members(); }
 
 private:
     void Evaluate(LogicConfigEntity& request);

@@ -149,6 +149,36 @@ TEST(ExecuteCommandsActionSystemTest, AStepThatMovesOrDropsTheLaneLeavesTheNextS
     }
 }
 
+TEST(ExecuteCommandsActionSystemTest, AStepAppendingToItsOwnListRunsOnAndTheAppendedStepsRunAfterItInThePass)
+{
+    // The appends move the list's storage while the appending step still runs: the
+    // step reads its own state after them. Each case appends `appends` steps.
+    for (const int appends : {1, 40}) {
+        SCOPED_TRACE(appends);
+        FrameTestWorld world;
+        Contexts& contexts = world.contexts;
+        ExecuteCommandsActionSystem system(contexts);
+        std::vector<VerticalRun> runs;
+        LogicConfigEntity& command = TakenCommand(contexts, 7);
+        const std::string name = "appender";
+        ReactionsLogicExtentions::AddVerticalLogicCommand(command, Recording(runs, "first"));
+        ReactionsLogicExtentions::AddVerticalLogicCommand(
+            command, std::make_shared<ProbeCommand>([&runs, &name, appends](Contexts&, LogicConfigEntity& own) {
+                for (int i = 0; i < appends; ++i)
+                    ReactionsLogicExtentions::AddVerticalLogicCommand(own, Recording(runs, "appended"));
+                runs.push_back({name, own.triggeredObjectId().Value, 0});
+            }));
+
+        system.Execute();
+
+        ASSERT_EQ(runs.size(), static_cast<std::size_t>(appends) + 2);
+        EXPECT_EQ(runs[0].name, "first");
+        EXPECT_EQ(runs[1].name, "appender");
+        for (std::size_t i = 2; i < runs.size(); ++i) EXPECT_EQ(runs[i].name, "appended") << i;
+        EXPECT_EQ(command.executeCommandsAction().Commands, nullptr) << "the component lets go of the list";
+    }
+}
+
 TEST(ExecuteCommandsActionSystemTest, AListHandedBackIsReachableOnlyFromThePoolAndComesOutEmpty)
 {
     FrameTestWorld world;
