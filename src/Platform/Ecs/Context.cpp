@@ -81,8 +81,11 @@ std::string ContextBase::OutsideHolds() const
     for (std::size_t b = 0; b < entityBlocks_.size(); ++b) {
         const auto& block = *std::launder(reinterpret_cast<const EntityBlock*>(entityBlocks_[b]));
         const std::size_t end = b + 1 == entityBlocks_.size() ? nextPlace_ : EntityBlock::places;
-        for (std::size_t place = entityBlockHeadPlaces; place < end; ++place)
-            if (block.retains[place] > (block.IsEnabled(place) ? 1 : 0)) ++heldEntities;
+        for (std::size_t place = entityBlockHeadPlaces; place < end; ++place) {
+            const auto& entity = *std::launder(
+                reinterpret_cast<const Entity*>(entityBlocks_[b] + place * EntityBlock::placeBytes));
+            if (entity.retainCount() > (block.IsEnabled(place) ? 1 : 0)) ++heldEntities;
+        }
     }
     std::string out;
     const auto add = [&out](std::size_t count, const char* one, const char* many) {
@@ -167,15 +170,15 @@ void ContextBase::DestroyEntity(Entity& entity)
         keep();
     }
     entity.destroying_ = false;
-    if (entity.retainCount() != 1) {
+    entity.heldByContext_ = false;
+    if (entity.DropHold()) {
+        // Disabled, and the context's own hold was the last: ready for reuse.
+        reusableEntities_.push_back(&entity);
+    } else {
         // Another owner still holds it: it is reused once that owner lets go.
         entity.retainedAfterDestroy_ = true;
         ++retainedEntitiesCount_;
     }
-    entity.heldByContext_ = false;
-    // Disabled and not held after its destroy (else it was counted above): the
-    // context's own hold was the last, and the entity is ready for reuse.
-    if (--entity.Retains() == 0) reusableEntities_.push_back(&entity);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -264,6 +264,10 @@ private:
         }
     };
     std::unordered_set<OwnerOf, OwnerOfHash> owners_;
+    // The holds of an entity past what its block's byte counts (see
+    // EntityBlock::retains), a multiple of EntityBlock::retainsMoved, only while
+    // there are any.
+    std::unordered_map<const Entity*, int> retainsBeyond_;
     std::unordered_map<const void*, const EntityHolder*> holders_;
 };
 

@@ -603,6 +603,34 @@ IComponent& Entity::SharedFlag(int index)
 
 void Entity::Released() { context().EntityReleased(*this); }
 
+void Entity::MoveHoldsOut()
+{
+    // The byte went from 255 to 0 at this hold: 256 holds, of which the byte keeps 128.
+    Retains() = EntityBlock::retainsMoved;
+    context().retainsBeyond_[this] += EntityBlock::retainsMoved;
+    holdsBeyond_ = true;
+}
+
+bool Entity::TakeHoldsBack()
+{
+    auto& beyond = context().retainsBeyond_;
+    const auto found = beyond.find(this);
+    Retains() = EntityBlock::retainsMoved;
+    found->second -= EntityBlock::retainsMoved;
+    if (found->second == 0) {
+        beyond.erase(found);
+        holdsBeyond_ = false;
+    }
+    return false;
+}
+
+int Entity::RetainsBeyond() const
+{
+    const auto& beyond = context().retainsBeyond_;
+    const auto found = beyond.find(this);
+    return found == beyond.end() ? 0 : found->second;
+}
+
 void Entity::Destroy() { context().DestroyEntity(*this); }
 
 std::string Entity::ToString() const

@@ -201,8 +201,14 @@ struct EntityBlock {
     std::int32_t totalComponents;
     // One bit a place, set while its entity takes changes (created, not destroyed).
     std::uint64_t enabled[places / 64];
-    // The retain count of the entity at each place.
-    std::int32_t retains[places];
+    // The retain count of the entity at each place, a byte each (which keeps the
+    // head to five places, 251 entities a block). A hold that would carry the byte
+    // over moves `retainsMoved` holds to the context (ContextBase::retainsBeyond_),
+    // and a let-go that empties the byte while the context keeps some takes as many
+    // back, so the count is the byte and what the context keeps, and the byte is
+    // zero only when the count is.
+    static constexpr std::uint8_t retainsMoved = 128;
+    std::uint8_t retains[places];
 
     bool IsEnabled(std::size_t place) const { return ((enabled[place / 64] >> (place % 64)) & 1u) != 0; }
     void SetEnabled(std::size_t place, bool on)
@@ -224,6 +230,7 @@ struct EntityBlock {
 // The places the head takes at the start of its block.
 inline constexpr std::size_t entityBlockHeadPlaces =
     (sizeof(EntityBlock) + EntityBlock::placeBytes - 1) / EntityBlock::placeBytes;
+static_assert(entityBlockHeadPlaces == 5, "the head keeps to five places: 251 entities a block");
 
 // An owner that keeps its own record of the entities it holds (a collector, a
 // reactive system): it retains by count, and answers IsRetainedBy from its record.
@@ -318,7 +325,7 @@ public:
     // Reference counting by owner: an owner retains once and releases once.
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return Retains(); }
+    int retainCount() const { return Retains() + (holdsBeyond_ ? RetainsBeyond() : 0); }
     bool IsRetainedBy(const void* owner) const;
 
     void Destroy();
@@ -339,18 +346,38 @@ private:
 
     // The holds of the context, collectors and reactive systems: these owners know
     // themselves what they hold, so they only count.
-    void Hold() { ++Retains(); }
+    void Hold()
+    {
+        if (++Retains() == 0) [[unlikely]]
+            MoveHoldsOut();
+    }
     void LetGo()
     {
-        if (--Retains() == 0) Released();
+        if (DropHold()) Released();
+    }
+    // Takes one hold off the count; true when none is left. The entity object is read
+    // only when the byte empties.
+    bool DropHold()
+    {
+        if (--Retains() != 0) return false;
+        if (holdsBeyond_) [[unlikely]]
+            return TakeHoldsBack();
+        return true;
     }
     void Released();
+    // The byte carried over: `retainsMoved` holds go to the context (the byte was
+    // full, so it keeps the rest).
+    [[gnu::cold, gnu::noinline]] void MoveHoldsOut();
+    // The byte emptied while the context keeps holds: `retainsMoved` come back; false.
+    [[gnu::cold, gnu::noinline]] bool TakeHoldsBack();
+    // The holds the context keeps past the byte.
+    int RetainsBeyond() const;
 
     int SlotIn(const EntityBlock& block) const
     {
         return block.firstSlot + static_cast<int>(EntityBlock::PlaceOf(this));
     }
-    std::int32_t& Retains() const
+    std::uint8_t& Retains() const
     {
         return EntityBlock::Of(this).retains[EntityBlock::PlaceOf(this)];
     }
@@ -431,6 +458,8 @@ private:
     bool heldByContext_ : 1 = false;
     bool destroying_ : 1 = false;
     bool spilled_ : 1 = false;
+    // The context keeps holds past the byte of the block's head.
+    bool holdsBeyond_ : 1 = false;
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the

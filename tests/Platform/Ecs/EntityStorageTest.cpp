@@ -309,6 +309,90 @@ TEST_F(EntityStorageTest, CollectorEmptiedManyTimesCollectsEachEntityAgainInTheN
     }
 }
 
+// A block counts an entity's holds in a byte, and the context keeps the holds past
+// it: counts across that edge, from owners that record themselves (collectors) and
+// from those the context records, read and release as any other count, and the
+// entity is reused only once the last hold goes, whatever the order of the lets-go.
+TEST_F(EntityStorageTest, HoldsPastAByteCountAsAnyOthers)
+{
+    struct Case {
+        int collectors;
+        int owners;
+        bool destroyFirst; // destroyed while held, then let go
+        bool collectorsFirst;
+    };
+    const Case cases[] = {
+        {254, 0, false, true}, {0, 254, true, false}, {255, 0, true, true},   {0, 255, false, false},
+        {200, 100, true, true}, {100, 200, true, false}, {300, 300, false, true}, {1, 600, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.collectors << " collectors, " << c.owners << " owners, destroy "
+                                        << (c.destroyFirst ? "first" : "last") << ", "
+                                        << (c.collectorsFirst ? "collectors" : "owners") << " let go first");
+        TestContext held;
+        auto& before = held.CreateEntity();
+        auto& entity = held.CreateEntity();
+        auto& after = held.CreateEntity();
+        std::vector<std::unique_ptr<Collector<TestEntity>>> collectors;
+        for (int i = 0; i < c.collectors; ++i)
+            collectors.push_back(held.CreateCollector(AllOf<Position>(), GroupEvent::Added));
+        entity.Add<Position>(1.0f);
+        std::vector<int> owners(static_cast<std::size_t>(c.owners));
+        for (int& owner : owners) entity.Retain(&owner);
+        const int total = 1 + c.collectors + c.owners;
+        EXPECT_EQ(entity.retainCount(), total);
+        EXPECT_EQ(before.retainCount(), 1);
+        EXPECT_EQ(after.retainCount(), 1);
+        for (const auto& collector : collectors) EXPECT_TRUE(entity.IsRetainedBy(collector.get()));
+        for (const int& owner : owners) EXPECT_TRUE(entity.IsRetainedBy(&owner));
+        EXPECT_EQ(held.OutsideHolds().find("1 entity held by another owner"), 0u);
+
+        int left = total;
+        if (c.destroyFirst) {
+            entity.Destroy();
+            --left;
+            EXPECT_EQ(entity.retainCount(), left);
+            EXPECT_EQ(held.retainedEntitiesCount(), 1);
+        }
+        const auto letCollectorsGo = [&] {
+            for (auto& collector : collectors) {
+                collector->ClearCollectedEntities();
+                EXPECT_EQ(entity.retainCount(), --left);
+            }
+            collectors.clear();
+        };
+        const auto letOwnersGo = [&] {
+            for (const int& owner : owners) {
+                entity.Release(&owner);
+                EXPECT_EQ(entity.retainCount(), --left);
+            }
+        };
+        if (c.collectorsFirst) {
+            letCollectorsGo();
+            letOwnersGo();
+        } else {
+            letOwnersGo();
+            letCollectorsGo();
+        }
+        if (c.destroyFirst) {
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(held.retainedEntitiesCount(), 0);
+            EXPECT_EQ(held.reusableEntitiesCount(), 1);
+            EXPECT_EQ(&held.CreateEntity(), &entity);
+        } else {
+            EXPECT_EQ(left, 1);
+            EXPECT_EQ(held.reusableEntitiesCount(), 0);
+            entity.Destroy();
+            EXPECT_EQ(held.reusableEntitiesCount(), 1);
+            EXPECT_EQ(&held.CreateEntity(), &entity);
+        }
+        EXPECT_EQ(entity.retainCount(), 1);
+        EXPECT_EQ(before.retainCount(), 1);
+        EXPECT_EQ(after.retainCount(), 1);
+        EXPECT_EQ(held.OutsideHolds(), "");
+    }
+}
+
 // A read at an index no entity of the slot's range ever held (its page was never
 // made) fails as any missing component does, and a held component is found.
 TEST_F(EntityStorageTest, ReadOfAnIndexNeverHeldNearbyFailsAsMissing)
