@@ -59,11 +59,7 @@ void ActionsGroupNode::Execute(GameEntity& scriptModeContainerEntity, Contexts& 
         servicesContext_ = &services;
         executorHolders_ = &services.GetGroup(ServicesMatcher::GameLogicCommandsExecutor());
     }
-    // One holder, as nearly always: read from the group's list in place rather than
-    // through its call, which stays for none or several (and fails on several).
-    const auto& holders = executorHolders_->members().live();
-    ServicesEntity* holder = holders.size() == 1 ? static_cast<ServicesEntity*>(holders.front())
-                                                 : executorHolders_->GetSingleEntity();
+    ServicesEntity* holder = executorHolders_->GetSingleEntity();
     // Without a holder the accessor fails as it always has.
     const auto& executor =
         holder != nullptr ? holder->gameLogicCommandsExecutor().Value : services.gameLogicCommandsExecutor().Value;

@@ -178,11 +178,7 @@ GameEntity* SelectorNodeLogic::VorekState(const Visit& visit) const
         vorekStateContext_ = visit.contexts.game.get();
         vorekStates_ = &vorekStateContext_->GetGroup(GameMatcher::VorekState());
     }
-    // None or one state entity, read from the group's list in place rather than
-    // through its call, which stays for several (and fails on them).
-    const auto& states = vorekStates_->members().live();
-    if (states.size() == 1) return static_cast<GameEntity*>(states.front());
-    return states.empty() ? nullptr : vorekStates_->GetSingleEntity();
+    return vorekStates_->GetSingleEntity();
 }
 
 // ---- Question -------------------------------------------------------------------

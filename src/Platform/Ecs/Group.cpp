@@ -30,11 +30,9 @@ std::shared_ptr<const std::vector<Entity*>> EntityList::Snapshot()
     return snapshot_;
 }
 
-Entity* GroupBase::SingleEntity() const
+void GroupBase::FailSeveral() const
 {
     const auto& entities = entities_.live();
-    if (entities.empty()) return nullptr;
-    if (entities.size() == 1) return entities.front();
     std::string list;
     for (const Entity* entity : entities) {
         list += '\n';

@@ -202,7 +202,15 @@ public:
     // The same for the entity at `slot`.
     bool ContainsEntityAt(std::size_t slot) const { return entities_.ContainsAt(slot); }
     // The one entity of the group, or null when it is empty; fails when it holds more.
-    Entity* SingleEntity() const;
+    Entity* SingleEntity() const
+    {
+        const auto& entities = entities_.live();
+        if (entities.size() > 1) [[unlikely]]
+            FailSeveral();
+        return entities.empty() ? nullptr : entities.front();
+    }
+    // The failure of SingleEntity on a group of several, naming them.
+    [[noreturn, gnu::cold]] void FailSeveral() const;
     std::shared_ptr<const std::vector<Entity*>> Snapshot() { return entities_.Snapshot(); }
 
     // Raised with the entity, the component index that changed and the component

@@ -352,10 +352,13 @@ HappenedScriptTriggersComponent& RecordOf(GameContext& game, GameEntity& collect
 // The group's fired set in the record, made empty when the record has none. A record
 // holds the sets of a few groups, read through in place before the map's hashed
 // lookup (the UID's hash was a good part of a step).
+// Up to this many entries a record's map or a fired set is read through in place
+// rather than through its hash.
+constexpr std::size_t readThrough = 8;
+
 std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& FiredSetOf(HappenedScriptTriggersPools::TriggersMap& records,
                                                                      const std::string& uid)
 {
-    constexpr std::size_t readThrough = 8;
     if (records.size() <= readThrough)
         for (auto& [group, fired] : records)
             if (Logic::SameText(group, uid)) return fired;
@@ -367,7 +370,6 @@ std::shared_ptr<HappenedScriptTriggersPools::TriggersSet>& FiredSetOf(HappenedSc
 bool AllFired(const HappenedScriptTriggersPools::TriggersSet& fired,
               const std::vector<const ITriggersGraphNode*>& members)
 {
-    constexpr std::size_t readThrough = 8;
     if (fired.size() > readThrough) {
         for (const ITriggersGraphNode* member : members)
             if (!fired.contains(member->UID())) return false;
