@@ -354,6 +354,46 @@ TEST(ReactionTriggersTest, AnObjectThatOffersNothingStillGetsAnEmptyContainerAnd
     EXPECT_TRUE(containers.front().registered);
 }
 
+TEST(ReactionTriggersTest, AGoneOrDestructedObjectOffersOnlyWhatVoreksStateAndTheRoomStateHold)
+{
+    // The object's own parameters are skipped, the others still get their lookups,
+    // drawn in the table's order.
+    struct Case {
+        const char* name;
+        bool exists;
+        bool destructed;
+    };
+    constexpr std::uint64_t object = 95'001, vorekId = 95'002, roomId = 95'003;
+    const std::map<int, std::uint64_t> expected{
+        {L::Trust, vorekId}, {L::RoomState, roomId}, {L::CurrentVorekRoom, vorekId}};
+    for (const Case& c : {Case{"gone", false, false}, Case{"destructed", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TriggerWorld t;
+        if (c.exists) {
+            GameEntity& held = t.Object(object);
+            held.AddTapped(0.1f);
+            held.AddTrust(9);
+            held.isDestructed(c.destructed);
+        }
+        GameEntity& vorek = t.Object(vorekId);
+        vorek.isVorekState(true);
+        vorek.AddTrust(4);
+        vorek.AddCurrentVorekRoom("Kitchen");
+        t.Object(roomId).AddRoomState("Hall", RoomsType::Black);
+        GameEntity& trigger = t.game().CreateEntity();
+        trigger.AddReactionTrigger(object);
+        trigger.isDestructed(true);
+        t.world.Frame();
+
+        const auto containers = t.ContainersOf(object);
+        ASSERT_EQ(containers.size(), 1u);
+        const SeenContainer& seen = containers.front();
+        EXPECT_EQ(seen.trackedBy, expected);
+        for (std::size_t i = 1; i < seen.entries.size(); ++i)
+            EXPECT_LT(seen.entries[i - 1].second, seen.entries[i].second) << "lookup ids in the table's order";
+    }
+}
+
 TEST(ReactionTriggersTest, TwoEventsOfOneTypeInOnePassShareOneEntryAndLeaveNoEventsAfterThePass)
 {
     TriggerWorld t;

@@ -26,8 +26,12 @@ EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
       containers_(contexts.logicConfig->GetGroup(LogicConfigMatcher::EventDataContainer()))
 {
     std::vector<int> indices;
-    for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams)
+    for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
         indices.push_back(param.ComponentIndex);
+        Logic::TrackableObjectGetterBase* getter = param.TrackableObjectType.get();
+        if (dynamic_cast<Logic::SelfTrackableObjectGetter*>(getter) != nullptr) getter = nullptr;
+        params_.push_back(Param{param.ComponentIndex, getter});
+    }
     std::sort(indices.begin(), indices.end());
     distinctParamIndices_ = std::adjacent_find(indices.begin(), indices.end()) == indices.end();
 }
@@ -112,25 +116,39 @@ void EventHandlerSystem::TrackedEntities::Forget(std::uint64_t id)
 void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
                                             Logic::EventDataContainerDictionaryPool::Dictionary& map)
 {
-    // Most parameters track the object itself, the rest Vorek's state or the room
-    // state: each is looked up once a call.
+    // Most parameters track the object itself, read once a call; the rest Vorek's
+    // state or the room state, each also looked up once a call.
     tracked_.Clear();
+    GameEntity* object = nullptr;
+    bool objectRead = false;
     // Without permanent lookups only a parameter's own index could be in the map
     // already, and the indices of the parameters differ: nothing needs a look.
     const bool look = !map.empty() || !distinctParamIndices_;
-    for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
-        if (look && map.contains(param.ComponentIndex)) continue;
-        const std::uint64_t trackedId = param.TrackableObjectType->GetTrackableObjId(objectId, game_);
-        GameEntity* tracked = tracked_.Get(game_, trackedId);
-        if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.ComponentIndex)) continue;
+    for (const Param& param : params_) {
+        if (look && map.contains(param.componentIndex)) continue;
+        std::uint64_t trackedId = objectId;
+        GameEntity* tracked = nullptr;
+        if (param.getter == nullptr) {
+            if (!objectRead) {
+                object = ContextsExtensions::GetEntityWithUnsavableId(game_, objectId);
+                objectRead = true;
+            }
+            tracked = object;
+        } else {
+            trackedId = param.getter->GetTrackableObjId(objectId, game_);
+            tracked = tracked_.Get(game_, trackedId);
+        }
+        if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.componentIndex)) continue;
 
         GameEntity& lookup = game_.CreateEntity();
         const std::uint64_t lookupId = NextId();
         lookup.AddUnsavableId(lookupId);
+        // A new id may be one looked up as missing.
         tracked_.Forget(lookupId);
-        lookup.AddEventReactionLoockup(objectId, trackedId, param.ComponentIndex);
+        if (lookupId == objectId) objectRead = false;
+        lookup.AddEventReactionLoockup(objectId, trackedId, param.componentIndex);
         lookup.isDestructed(true);
-        map.try_emplace(param.ComponentIndex, lookupId);
+        map.try_emplace(param.componentIndex, lookupId);
     }
 }
 

@@ -69,6 +69,13 @@ private:
     Logic::EventDataContainerDictionaryPool pool_;
     Platform::Core::FlatKeyMap<std::uint64_t, bool> handledObjects_;
     Logic::GameLogicEventTrackableParams trackableParams_;
+    // The parameters in their order, the getter left out (null) where it names the
+    // triggered object itself.
+    struct Param {
+        int componentIndex;
+        Logic::TrackableObjectGetterBase* getter;
+    };
+    std::vector<Param> params_;
     // Whether no two trackable parameters share a component index.
     bool distinctParamIndices_ = false;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;

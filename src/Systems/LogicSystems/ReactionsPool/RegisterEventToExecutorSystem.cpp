@@ -8,7 +8,7 @@ namespace Vorek::Systems::LogicSystems {
 
 RegisterEventToExecutorSystem::RegisterEventToExecutorSystem(Contexts& contexts)
     : ReactiveSystem(contexts.logicConfig->CreateCollector(LogicConfigMatcher::EventDataContainer())),
-      services_(*contexts.services)
+      holders_(ExecutorHolders(*contexts.services))
 {
 }
 
@@ -19,7 +19,7 @@ bool RegisterEventToExecutorSystem::Filter(LogicConfigEntity& entity)
 
 void RegisterEventToExecutorSystem::Execute(std::vector<LogicConfigEntity*>& entities)
 {
-    auto& executor = Executor(services_);
+    auto& executor = Executor(holders_);
     for (LogicConfigEntity* container : entities)
         if (container->hasTriggeredObjectId()) executor.RegisterTriggeredObject(container->triggeredObjectId().Value);
 }

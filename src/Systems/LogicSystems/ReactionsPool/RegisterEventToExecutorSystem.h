@@ -1,10 +1,11 @@
 #pragma once
 
 #include "LogicConfig/LogicConfigEntity.h"
+#include "Platform/Ecs/Group.h"
 #include "Platform/Ecs/Systems.h"
 
 class Contexts;
-class ServicesContext;
+class ServicesEntity;
 
 namespace Vorek::Systems::LogicSystems {
 
@@ -20,7 +21,9 @@ protected:
     void Execute(std::vector<LogicConfigEntity*>& entities) override;
 
 private:
-    ServicesContext& services_;
+    // The executor holder's group of the services context, kept: a pass may register
+    // objects.
+    Platform::Ecs::Group<ServicesEntity>& holders_;
 };
 
 } // namespace Vorek::Systems::LogicSystems

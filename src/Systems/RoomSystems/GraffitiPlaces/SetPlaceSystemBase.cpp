@@ -29,6 +29,12 @@ GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesC
 {
     const std::string& roomId = place.roomId().Value;
     GameEntity& inscription = game.CreateEntity();
+    // StorageData before BindToRoomState, SortingGroupMember before OrderInLayer: the
+    // groups of room-bound entities without StorageData and of ordered entities
+    // without a sorting group would take the inscription in only to let it go at the
+    // next add. No handler watches the order of the adds, and the groups it joins
+    // end the same.
+    inscription.isStorageData(true);
     inscription.AddBindToRoomState(roomId);
     inscription.AddSomethingHereEvent(roomId);
     inscription.AddUnsavableId(EcsExtentions::ServicesExtentions::NextUnsavableId(services));
@@ -36,7 +42,6 @@ GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesC
     inscription.isInteractable(true);
     inscription.AddGraffitiPlaceId(place.placeId().Value);
     if (place.isBannerCollisionPlace()) inscription.isDisableBannerGraffiti(true);
-    inscription.isStorageData(true);
     inscription.AddColor(Platform::Engine::Color::white());
     inscription.isPointBindToMesh(place.isPointBindToMesh());
 
@@ -62,8 +67,8 @@ GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesC
 
     // Image places carry no order of their own: their inscriptions take the default 0.
     const int order = place.hasPlaceOrderInLayer() ? place.placeOrderInLayer().DefaultSortingOrder : 0;
-    inscription.AddOrderInLayer(order, order);
     inscription.AddSortingGroupMember(Constants::SortingOrder::SceneGraffiti);
+    inscription.AddOrderInLayer(order, order);
     inscription.isSavableEntity(true);
     if (place.hasGraffitiGroup()) inscription.AddGraffitiGroup(place.graffitiGroup().Value);
     if (game.hasRoomState() && game.roomState().Value == roomId) inscription.isInNeedView(true);

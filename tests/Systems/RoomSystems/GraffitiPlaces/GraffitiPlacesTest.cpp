@@ -280,6 +280,45 @@ TEST(GraffitiPlaces, TheInscriptionIsBuiltFromItsPlaceAndAsksForItsViewOnlyInThe
     }
 }
 
+TEST(GraffitiPlaces, ANewInscriptionPassesThroughNoGroupItLeavesAgainBeforeItIsMade)
+{
+    // The room loader's room-bound entities without StorageData and the sorting
+    // system's ordered entities without a group would only take the inscription in
+    // to let it go at its next add; the groups of both pairs take it in once.
+    PlacesWorld world;
+    world.Room("Here").GraffitiTextPlaces["here"] = Text({1, 1, 0, 1}, 2.0f, 6);
+    world.Start();
+    auto& game = *world.contexts.game;
+    struct Watched {
+        const char* name;
+        Vorek::Platform::Ecs::GroupBase& group;
+        int expected;
+        int added = 0;
+    };
+    std::vector<Watched> watched{
+        {"room-bound without StorageData",
+         game.GetGroup(GameMatcher::AllOf({GameComponentsLookup::BindToRoomState}).NoneOf({GameComponentsLookup::StorageData})),
+         0},
+        {"ordered without a sorting group", game.GetGroup(GameMatcher::OrderInLayer().NoneOf({&GameMatcher::SortingGroupMember()})),
+         0},
+        {"room-bound with StorageData",
+         game.GetGroup(GameMatcher::AllOf({GameComponentsLookup::BindToRoomState, GameComponentsLookup::StorageData})),
+         1},
+        {"ordered sorting-group members",
+         game.GetGroup(GameMatcher::AllOf({&GameMatcher::OrderInLayer(), &GameMatcher::SortingGroupMember()})), 1},
+    };
+    std::vector<std::pair<Vorek::Platform::Ecs::GroupBase*, int>> tokens;
+    for (Watched& each : watched)
+        tokens.emplace_back(&each.group, each.group.OnEntityAdded.Add(
+                                             [&each](auto&, auto&, int, auto*) { ++each.added; }));
+
+    world.TextRequest({1, 1, 0, 1}, "Here");
+    world.Pass();
+    ASSERT_EQ(world.Inscriptions().size(), 1u);
+    for (const Watched& each : watched) EXPECT_EQ(each.added, each.expected) << each.name;
+    for (auto& [group, token] : tokens) group->OnEntityAdded.Remove(token);
+}
+
 TEST(GraffitiPlaces, TheTagOfARequestMovesToItsInscriptionFromAnyHolder)
 {
     PlacesWorld world;
