@@ -147,6 +147,30 @@ TEST(GameLogicPassesTest, APushBetweenFramesIsMergedInTheFirstPassAndRunsInTheSe
     EXPECT_EQ(world.executor->StacksInUse(), 0);
 }
 
+TEST(GameLogicPassesTest, AChainEndedAtThePassLimitDestroysItsWaitingFillersToo)
+{
+    // A waits on a2 and a3, B on the two fillers that keep it in step with them.
+    TestWorld world;
+    world.Scripted("ReactionsPoolLogicFeature")
+        .Push(1, 1, A, "a1")
+        .Push(1, 1, B, "b1")
+        .Push(1, 1, A, "a2")
+        .Push(1, 1, A, "a3")
+        .Push(2, 1, B, "b2");
+    world.Start();
+    world.executor->SetPassLimit(2);
+    const int entitiesAtRest = world.contexts.logicConfig->count();
+    world.Frame();
+    EXPECT_EQ(world.passesOf(1), (Passes{{}, {"a1", "b1"}}));
+    EXPECT_TRUE(HasError(world, "Logic commands chain ended at the pass limit of 2 passes; triggered objects still "
+                                "holding commands: 1 (2), 2 (2)"));
+    EXPECT_EQ(world.contexts.logicConfig->count(), entitiesAtRest);
+
+    world.Frame();
+    EXPECT_EQ(world.passesOf(2), (Passes{{}, {"b2"}}));
+    EXPECT_EQ(CommandErrors(world), 1) << "only the first chain's end";
+}
+
 TEST(GameLogicPassesTest, AChainPastThePassLimitIsLoggedAndEnded)
 {
     TestWorld world;
