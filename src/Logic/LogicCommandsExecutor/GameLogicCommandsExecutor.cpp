@@ -161,6 +161,9 @@ void GameLogicCommandsExecutor::ExecuteCommands()
         if (!stack->empty()) readyObjects_[stillReady++] = place;
     }
     readyObjects_.resize(stillReady);
+    // The fillers taken in this pass are one empty command: each one's object has
+    // advanced by its step, and nothing but the pass's cleanup sees an empty command.
+    bool fillerTaken = false;
     for (auto& [id, command] : takenCommands) {
         LogicConfigEntity* entity = command.Get();
         if (entity == nullptr) {
@@ -168,6 +171,9 @@ void GameLogicCommandsExecutor::ExecuteCommands()
                 "Logic command entity was destroyed while it waited and is skipped, for triggered object: " +
                 std::to_string(id));
             command = CommandRef();
+        } else if (command == filler_) {
+            command = fillerTaken ? CommandRef() : Reference(NewEmptyCommand());
+            fillerTaken = true;
         } else if (entity->ExecuteReactionActions()) {
             command = CommandRef(); // flagged already
         }
@@ -202,6 +208,12 @@ void GameLogicCommandsExecutor::DropUnregisteredCommands()
     }
 }
 
+const CommandRef& GameLogicCommandsExecutor::Filler()
+{
+    if (!filler_) filler_ = Reference(NewEmptyCommand());
+    return filler_;
+}
+
 void GameLogicCommandsExecutor::FillMultieventSpaces()
 {
     DropUnregisteredCommands();
@@ -214,7 +226,9 @@ void GameLogicCommandsExecutor::FillMultieventSpaces()
                 stack = &stackPool.Spawn();
                 bySystem->Add(hash, *stack);
             }
-            while (stack->size() < maximum) stack->push(Reference(NewEmptyCommand()));
+            if (stack->size() >= maximum) continue;
+            const CommandRef& filler = Filler();
+            while (stack->size() < maximum) stack->push(filler);
         }
     }
 }
@@ -272,6 +286,8 @@ void GameLogicCommandsExecutor::EndCommandsChain()
     for (auto& [id, stack] : commandsByTriggerIdStack) stackPool.Despawn(*stack);
     commandsByTriggerIdStack.clear();
     readyObjects_.clear();
+    DestroyCommand(filler_);
+    filler_ = CommandRef();
 }
 
 const CommandStack* GameLogicCommandsExecutor::WaitingCommands(std::uint64_t id) const

@@ -33,7 +33,9 @@ int IdentityHashCode(const void* object);
 // top of every object's stack and lets the game-logic systems carry the taken
 // commands out; the commands queued during a pass are then put on top of their
 // objects' stacks, grouped by the system that queued them and filled up with empty
-// commands so that the objects advance in lock step.
+// commands so that the objects advance in lock step. The empty commands waiting in a
+// chain are one empty entity, and those a pass takes are one command flagged for it:
+// an object's step is its stack's entry, and no system acts on an empty command.
 //
 // Command entities are kept across passes together with their creation index: an
 // entity destroyed while it waits may be reused for another one, and the waiting
@@ -85,19 +87,20 @@ public:
     void PushCommand(LogicConfigEntity& command, std::uint64_t triggeredObjectId, int systemHash);
 
     // Takes the top command of every registered object that has one and flags it
-    // ExecuteReactionActions. A waiting reference whose entity was destroyed (and
-    // perhaps reused) is logged and used up in its place.
+    // ExecuteReactionActions; the fillers taken are one new empty command, flagged. A
+    // waiting reference whose entity was destroyed (and perhaps reused) is logged and
+    // used up in its place.
     void ExecuteCommands();
     // Fills every object's group of every system of the pass up to that system's
-    // largest group with empty commands.
+    // largest group with empty commands (entries of the chain's one empty entity).
     void FillMultieventSpaces();
     // Moves the pass's groups onto the objects' stacks, the first system's group on top.
     void AddNewCommandsToAllCommandsStack();
     // Ends the pass's bookkeeping: the objects that received commands lose their
     // one-pass reaction events, and the pass's tables go back to their pools.
     void ClearIteration();
-    // ClearIteration, then every object stack goes back to the pool and the
-    // registrations are forgotten.
+    // ClearIteration, then every object stack goes back to the pool, the registrations
+    // are forgotten and the chain's empty entity is destroyed.
     void EndCommandsChain();
 
     int passLimit() const { return passLimit_; }
@@ -131,6 +134,8 @@ private:
 
     CommandRef Reference(LogicConfigEntity& command) const;
     LogicConfigEntity& NewEmptyCommand();
+    // The chain's empty command, made at its first use.
+    const CommandRef& Filler();
     // Destroys the referenced command unless it is gone already.
     static void DestroyCommand(const CommandRef& command);
     void DropUnregisteredCommands();
@@ -149,6 +154,9 @@ private:
     CommandStackPool stackPool;
     // Pushed after the merge of the current pass; destroyed when the pass ends.
     std::vector<CommandRef> pushedAfterMerge;
+    // The empty command every filler entry of the chain's stacks refers to; it is never
+    // flagged, ExecuteCommands flags a new empty command for the pass instead.
+    CommandRef filler_;
     // The commands ExecuteCommands takes in one pass, with their objects.
     std::vector<std::pair<std::uint64_t, CommandRef>> takenCommands;
     // The places (in commandsByTriggerIdStack) of the objects whose stacks hold a

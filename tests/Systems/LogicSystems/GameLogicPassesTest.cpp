@@ -31,6 +31,15 @@ bool HasError(TestWorld& world, const std::string& text)
     return false;
 }
 
+// The errors about commands (a waiting one destroyed, one dropped).
+int CommandErrors(TestWorld& world)
+{
+    int count = 0;
+    for (const std::string& error : world.Errors())
+        if (error.starts_with("Logic command")) ++count;
+    return count;
+}
+
 int LabelledCommandsLeft(TestWorld& world, const std::string& label)
 {
     int count = 0;
@@ -75,6 +84,36 @@ TEST(GameLogicPassesTest, TheLaneThatPushedFirstInThePassRunsFirstForEveryObject
     EXPECT_EQ(world.passesOf(1), (Passes{{}, {"a", "d"}, {"b", "filler"}, {"c", "filler"}}));
 }
 
+TEST(GameLogicPassesTest, ThePassesFillersAreOneEmptyCommandAndEveryObjectKeepsItsStep)
+{
+    // X queues a1 to a3 for A and one command each for B and C, then Y queues b2 for
+    // B: B and C wait on fillers through A's X lane, then A and C through B's Y lane.
+    constexpr std::uint64_t C = 3;
+    TestWorld world;
+    world.Scripted("ReactionsPoolLogicFeature")
+        .Push(1, 1, A, "a1")
+        .Push(1, 1, B, "b1")
+        .Push(1, 1, C, "c1")
+        .Push(1, 1, A, "a2")
+        .Push(1, 1, A, "a3")
+        .Push(2, 1, A, "a4")
+        .Push(2, 1, A, "a5")
+        .Push(2, 1, B, "b3");
+    world.Scripted("MoodsFeature").Push(1, 1, B, "b2");
+    world.Start();
+    const int entitiesAtRest = world.contexts.logicConfig->count();
+    world.Frame();
+    EXPECT_EQ(world.passesOf(1), (Passes{{}, {"a1", "b1", "c1"}, {"a2", "filler"}, {"a3", "filler"}, {"b2", "filler"}}));
+    EXPECT_EQ(world.contexts.logicConfig->count(), entitiesAtRest) << "no filler outlives the chain";
+    EXPECT_EQ(CommandErrors(world), 0);
+
+    // The next chain fills its passes the same way.
+    world.Frame();
+    EXPECT_EQ(world.passesOf(2), (Passes{{}, {"a4", "b3"}, {"a5", "filler"}}));
+    EXPECT_EQ(world.contexts.logicConfig->count(), entitiesAtRest);
+    EXPECT_EQ(CommandErrors(world), 0);
+}
+
 TEST(GameLogicPassesTest, OneSystemsCommandsForOneObjectRunInConsecutivePassesInQueueOrder)
 {
     TestWorld world;
@@ -106,6 +145,30 @@ TEST(GameLogicPassesTest, APushBetweenFramesIsMergedInTheFirstPassAndRunsInTheSe
     world.Frame();
     EXPECT_EQ(world.passesOf(2), (Passes{{}, {"outside"}}));
     EXPECT_EQ(world.executor->StacksInUse(), 0);
+}
+
+TEST(GameLogicPassesTest, AChainEndedAtThePassLimitDestroysItsWaitingFillersToo)
+{
+    // A waits on a2 and a3, B on the two fillers that keep it in step with them.
+    TestWorld world;
+    world.Scripted("ReactionsPoolLogicFeature")
+        .Push(1, 1, A, "a1")
+        .Push(1, 1, B, "b1")
+        .Push(1, 1, A, "a2")
+        .Push(1, 1, A, "a3")
+        .Push(2, 1, B, "b2");
+    world.Start();
+    world.executor->SetPassLimit(2);
+    const int entitiesAtRest = world.contexts.logicConfig->count();
+    world.Frame();
+    EXPECT_EQ(world.passesOf(1), (Passes{{}, {"a1", "b1"}}));
+    EXPECT_TRUE(HasError(world, "Logic commands chain ended at the pass limit of 2 passes; triggered objects still "
+                                "holding commands: 1 (2), 2 (2)"));
+    EXPECT_EQ(world.contexts.logicConfig->count(), entitiesAtRest);
+
+    world.Frame();
+    EXPECT_EQ(world.passesOf(2), (Passes{{}, {"b2"}}));
+    EXPECT_EQ(CommandErrors(world), 1) << "only the first chain's end";
 }
 
 TEST(GameLogicPassesTest, AChainPastThePassLimitIsLoggedAndEnded)
