@@ -252,7 +252,9 @@ void GameLogicCommandsExecutor::AddNewCommandsToAllCommandsStack()
         if (wasEmpty && !commands.empty()) newlyReady_.push_back(place);
     }
     if (!newlyReady_.empty()) {
-        std::sort(newlyReady_.begin(), newlyReady_.end());
+        // The objects come in the order of their first push of the pass, which a walk
+        // over the registered objects keeps: sorted then, and left as they are.
+        if (!std::is_sorted(newlyReady_.begin(), newlyReady_.end())) std::sort(newlyReady_.begin(), newlyReady_.end());
         mergedReady_.clear();
         std::merge(readyObjects_.begin(), readyObjects_.end(), newlyReady_.begin(), newlyReady_.end(),
                    std::back_inserter(mergedReady_));

@@ -75,8 +75,16 @@ SelectorNodeLogic::KnownSelector& SelectorNodeLogic::LookUpKnown(const LogicConf
 [[gnu::always_inline]] inline const std::optional<std::string>&
 SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
 {
-    for (const auto& [name, target] : selector.ports)
-        if (SameText(name, port)) return target;
+    // A kind that names its ports by literals names a port at the same address every
+    // time: the address tells it without reading the text.
+    if (hooks_.namesPortsByLiteral)
+        for (const KnownPort& known : selector.ports)
+            if (known.literal == port.data() && known.name.size() == port.size()) return known.target;
+    for (KnownPort& known : selector.ports) {
+        if (!SameText(known.name, port)) continue;
+        if (hooks_.namesPortsByLiteral) known.literal = port.data();
+        return known.target;
+    }
     return LookUpConnection(selector, port);
 }
 
@@ -84,8 +92,8 @@ const std::optional<std::string>& SelectorNodeLogic::LookUpConnection(KnownSelec
 {
     std::string name(port);
     std::optional<std::string> target = selector.connections->GetConnectionByName(name);
-    selector.ports.emplace_back(std::move(name), std::move(target));
-    return selector.ports.back().second;
+    selector.ports.push_back(KnownPort{std::move(name), std::move(target), hooks_.namesPortsByLiteral ? port.data() : nullptr});
+    return selector.ports.back().target;
 }
 
 void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,

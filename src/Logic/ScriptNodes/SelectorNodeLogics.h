@@ -31,6 +31,9 @@ namespace Vorek::Logic {
 struct SelectorHooks {
     bool checksData = false;
     bool actsOnChoice = false;
+    // Every port name the kind's ChoosePort answers is a literal: a name met at the
+    // same address is the same text.
+    bool namesPortsByLiteral = false;
 };
 
 // The visit of every selector kind:
@@ -111,10 +114,16 @@ protected:
 private:
     // The story's graphs do not change while the game runs: what a selector node's
     // ports lead to is looked up once per node and port, not at every visit.
+    struct KnownPort {
+        std::string name;
+        std::optional<std::string> target;
+        // Where the kind's literal naming the port was met last (null when none was).
+        const char* literal = nullptr;
+    };
     struct KnownSelector {
         std::string nodeId;
         const ReactionConditionsEditor::INodeConnectionContainer* connections = nullptr;
-        std::vector<std::pair<std::string, std::optional<std::string>>> ports;
+        std::vector<KnownPort> ports;
     };
     // The selector of the node id, found by the compiled node's slot while that slot
     // holds the same entity and the id is the one found there last time.
@@ -148,7 +157,7 @@ private:
 class QuestionBranchSelectorNodeLogic final : public SelectorNodeLogic {
 public:
     QuestionBranchSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
-        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .actsOnChoice = true})
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .actsOnChoice = true, .namesPortsByLiteral = true})
     {
     }
     ScriptLogicNodeType NodeType() const override;
@@ -163,7 +172,10 @@ protected:
 // VorekMoodSelectorEvent.
 class VorekMoodSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    VorekMoodSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.namesPortsByLiteral = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -191,7 +203,10 @@ protected:
 // "HudTextNotExist".
 class HasHudTextOnScreenBranchSelectorLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    HasHudTextOnScreenBranchSelectorLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.namesPortsByLiteral = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -206,7 +221,7 @@ private:
 class LoopSelectorNodeLogic final : public SelectorNodeLogic {
 public:
     LoopSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
-        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.actsOnChoice = true})
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.actsOnChoice = true, .namesPortsByLiteral = true})
     {
     }
     ScriptLogicNodeType NodeType() const override;
@@ -222,7 +237,7 @@ protected:
 class PlotLogicConditionSelectorBranchNodeLogic final : public SelectorNodeLogic {
 public:
     PlotLogicConditionSelectorBranchNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
-        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true})
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .namesPortsByLiteral = true})
     {
     }
     ScriptLogicNodeType NodeType() const override;
@@ -235,7 +250,10 @@ protected:
 // "MaleBranch", "FemaleBranch" or, for anything else, "TheyBranch".
 class GenderSelectorBranchNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    GenderSelectorBranchNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.namesPortsByLiteral = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -246,7 +264,10 @@ protected:
 // among the completed ones, else "ToSharkBranch".
 class PlotBranchSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    PlotBranchSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.namesPortsByLiteral = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:
@@ -258,7 +279,7 @@ protected:
 class CompleteGameCountSelectorNodeLogic final : public SelectorNodeLogic {
 public:
     CompleteGameCountSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
-        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true})
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.checksData = true, .namesPortsByLiteral = true})
     {
     }
     ScriptLogicNodeType NodeType() const override;
@@ -271,7 +292,10 @@ protected:
 // "Yes" while a restart is available, else "No".
 class IsRestartAvailableBranchSelectorNodeLogic final : public SelectorNodeLogic {
 public:
-    using SelectorNodeLogic::SelectorNodeLogic;
+    IsRestartAvailableBranchSelectorNodeLogic(int systemHash, std::shared_ptr<const Configs::ReactionsLogicConfig> reactionsLogicConfig)
+        : SelectorNodeLogic(systemHash, std::move(reactionsLogicConfig), Hooks{.namesPortsByLiteral = true})
+    {
+    }
     ScriptLogicNodeType NodeType() const override;
 
 protected:

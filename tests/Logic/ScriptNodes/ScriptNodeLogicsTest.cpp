@@ -81,6 +81,42 @@ TEST_F(ScriptFlowTest, AWalkThroughTwoActionsGroupsQueuesTheirCommandsInWalkOrde
     EXPECT_TRUE(world.Errors().empty());
 }
 
+TEST_F(ScriptFlowTest, EveryStepIsHeardAsAReplaceAndOnlyTheStepOntoTheStandingNodeComparesUnchanged)
+{
+    // What a listener that compares the replaced mode with the new one sees (the
+    // story transcript leaves out a replace that changes nothing): the walk's first
+    // step records the node the container already stands on, every later step moves.
+    GameEntity& container = Container("Walk", "walk-start", 7);
+    struct Heard {
+        std::string node;
+        bool moved;
+    };
+    std::vector<Heard> heard;
+    auto& modes = game().GetGroup(GameMatcher::LogicScriptMode());
+    const int token = modes.OnEntityUpdated.Add(
+        [&heard](Vorek::Platform::Ecs::GroupBase&, Vorek::Platform::Ecs::Entity&, int, Vorek::Platform::Ecs::IComponent* previous,
+                 Vorek::Platform::Ecs::IComponent* replacement) {
+            const auto& now = *static_cast<LogicScriptMode*>(replacement);
+            const auto& before = *static_cast<LogicScriptMode*>(previous);
+            const bool moved =
+                previous == replacement || before.ScriptId != now.ScriptId || before.ScriptNodeId != now.ScriptNodeId;
+            heard.push_back({now.ScriptNodeId, moved});
+        });
+    EXPECT_EQ(Walk(container, "walk-start"), (Names{"walk-start", "walk-act1", "walk-act2", "walk-wait"}));
+    modes.OnEntityUpdated.Remove(token);
+
+    ASSERT_EQ(heard.size(), 4u);
+    const Heard expected[] = {{"walk-start", false}, {"walk-act1", true}, {"walk-act2", true}, {"walk-wait", true}};
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(heard[i].node, expected[i].node);
+        EXPECT_EQ(heard[i].moved, expected[i].moved);
+    }
+    // Walking on from where it stands keeps the script and the priority set at its start.
+    EXPECT_EQ(container.logicScriptMode().ScriptId, "Walk");
+    EXPECT_EQ(container.logicScriptMode().Prioriy, 7);
+}
+
 TEST_F(ScriptFlowTest, ANodeOfAnotherScriptMovesTheContainerIntoThatScript)
 {
     GameEntity& container = Container("Walk", "walk-wait", 3);
