@@ -551,6 +551,43 @@ void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
 BENCHMARK(BM_DestroyAndRecreate16Flags_100Groups)
     ->RangeMultiplier(10)->Range(1000, 10000)->Complexity(benchmark::oN);
 
+// The same sixteen flags where, as on most of the game's entities, only a few are
+// named by any group: four, each by its own group (which holds every entity) and by
+// three that ask for a flag the entity lacks. A destroy settles four indices and takes
+// the other twelve, which no group names, without a settle.
+void BM_DestroyAndRecreate16Flags_4Watched(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    Contexts contexts;
+    GameContext& game = *contexts.game;
+    std::vector<Ecs::GroupBase*> holding;
+    for (const std::size_t watched : {std::size_t{2}, std::size_t{6}, std::size_t{9}, std::size_t{13}}) {
+        holding.push_back(&game.GetGroup(Ecs::Matcher::AllOf({heldFlagIndices[watched]})));
+        for (std::size_t m = 0; m < 3; ++m)
+            game.GetGroup(Ecs::Matcher::AllOf({heldFlagIndices[watched], missingFlagIndices[m + watched % 3]}));
+    }
+    std::vector<GameEntity*> entities;
+    entities.reserve(static_cast<std::size_t>(n));
+    const auto round = [&] {
+        for (GameEntity* entity : entities) entity->Destroy();
+        entities.clear();
+        for (int i = 0; i < n; ++i) entities.push_back(&CreateWith16Flags(game));
+    };
+    round();
+    for (const Ecs::GroupBase* group : holding)
+        if (group->count() != n) state.SkipWithError("the groups that hold every entity do not");
+    AllocationMeter meter;
+    meter.Begin();
+    for (auto _ : state) {
+        round();
+        benchmark::DoNotOptimize(entities.back());
+    }
+    meter.End();
+    Report(state, n, meter);
+}
+BENCHMARK(BM_DestroyAndRecreate16Flags_4Watched)
+    ->RangeMultiplier(10)->Range(1000, 10000)->Complexity(benchmark::oN);
+
 // --- 6. Flags -------------------------------------------------------------------
 
 // One item is one flag write: every entity is set, then unset.

@@ -37,7 +37,8 @@ ContextBase::ContextBase(int totalComponents, std::int64_t startCreationIndex, C
       columns_(std::make_unique<ComponentColumn[]>(static_cast<std::size_t>(totalComponents))),
       singleIndexGroups_(static_cast<std::size_t>(totalComponents), nullptr),
       groupsForIndex_(static_cast<std::size_t>(totalComponents)),
-      sieves_(static_cast<std::size_t>(totalComponents))
+      sieves_(static_cast<std::size_t>(totalComponents)),
+      namedIndices_((static_cast<std::size_t>(totalComponents) + 63) / 64, 0)
 {
     if (!contextInfo_.componentNames.empty() &&
         contextInfo_.componentNames.size() != static_cast<std::size_t>(totalComponents))
@@ -137,50 +138,7 @@ Entity& ContextBase::CreateEntity()
     return *entity;
 }
 
-void ContextBase::DestroyEntity(Entity& entity)
-{
-    if (&entity.context() == this && entity.destroying_) return;
-    if (&entity.context() != this || !entity.isEnabled())
-        throw EcsException("Cannot destroy " + entity.ToString() + "!",
-                           "The entity was already destroyed or belongs to another context.");
-    entity.destroying_ = true;
-    // From here on, references and snapshots see the entity as gone.
-    entity.lifeStamp_ = ++lifeClock_.ticks;
-    ++lifeClock_.destroys;
-    entities_.Remove(entity);
-
-    std::exception_ptr failure;
-    const auto keep = [&failure] {
-        if (!failure) failure = std::current_exception();
-    };
-    try {
-        OnEntityWillBeDestroyed(*this, entity);
-    } catch (...) {
-        keep();
-    }
-    entity.Disable();
-    try {
-        entity.RemoveAllComponents();
-    } catch (...) {
-        keep();
-    }
-    try {
-        OnEntityDestroyed(*this, entity);
-    } catch (...) {
-        keep();
-    }
-    entity.destroying_ = false;
-    entity.heldByContext_ = false;
-    if (entity.DropHold()) {
-        // Disabled, and the context's own hold was the last: ready for reuse.
-        reusableEntities_.push_back(&entity);
-    } else {
-        // Another owner still holds it: it is reused once that owner lets go.
-        entity.retainedAfterDestroy_ = true;
-        ++retainedEntitiesCount_;
-    }
-    if (failure) std::rethrow_exception(failure);
-}
+// DestroyEntity is in Entity.cpp, where the walk over the held components is made inline in it.
 
 void ContextBase::DestroyAllEntities()
 {
@@ -245,6 +203,7 @@ GroupBase& ContextBase::GetGroup(const Matcher& matcher)
         const bool leaving = in(matcher.noneOfIndices());
         const Reach reach = joining && leaving ? Reach::Both : joining ? Reach::JoinOnAdd : Reach::JoinOnRemove;
         groupsForIndex_[static_cast<std::size_t>(index)].push_back(SettlingEntry(group, index, reach));
+        namedIndices_[static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
         BuildSieve(static_cast<std::size_t>(index));
     }
     if (singleIndex) singleIndexGroups_[static_cast<std::size_t>(matcher.allOfIndices().front())] = &group;

@@ -231,6 +231,10 @@ private:
     };
     void BuildSieve(std::size_t index);
     std::vector<Sieve> sieves_;
+    // One bit an index, a 64-index word at a time, set once a group names the index:
+    // a destroy reads a word of it to pool the components no group names without a
+    // look at their lists of groups (their removal can move no group).
+    std::vector<std::uint64_t> namedIndices_;
     // A group whose membership changed at a change of an index: its position in
     // the index's list and the change, in the list's order.
     struct Moved {

@@ -503,18 +503,19 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
             out.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
 }
 
-void Entity::RemoveAllComponents()
+[[gnu::always_inline]] inline void Entity::TakeAllComponents(std::exception_ptr& failure)
 {
     // Ascending index order, each held component taken as the walk reaches it: a
     // handler that adds a component above the walk sees it removed too, one below is
     // kept. The walk reads the held bits, so it costs the words of bits and the held
     // components only. A throwing handler does not stop it: every held component
-    // goes, and the first exception is rethrown at the end.
-    std::exception_ptr failure;
+    // goes, and the first exception is kept for the caller.
     const EntityBlock& block = EntityBlock::Of(this);
     ContextBase& context = *block.context;
     const auto total = static_cast<std::size_t>(block.totalComponents);
     const int at = SlotIn(block);
+    // Set once a group names the index.
+    const std::uint64_t* named = context.namedIndices_.data();
     std::size_t from = 0;
     while (from < total) {
         std::size_t word = from / 64;
@@ -538,23 +539,28 @@ void Entity::RemoveAllComponents()
         // the walk changes them until a change raises something, and after that the
         // word is read again (a handler may have added or removed components). A
         // settle that moved groups without raising anything keeps the walk on the bits.
+        // The indices a group names are read once a word too (a handler that makes a
+        // group raises nothing before the word is read again): a component no group
+        // names goes to its pool without a look at the index's list of groups.
+        const std::uint64_t namedInWord = named[word];
         while (bits != 0) {
             const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            const std::uint64_t bit = bits & (std::uint64_t{0} - bits);
             bits &= bits - 1;
             ComponentColumn& column = block.columns[i];
             IComponent*& place = column.Slot(at); // held: its page exists
             IComponent* previous = place;
             place = nullptr;
-            MarkFree(i);
-            const auto& groups = context.groupsForIndex_[i];
-            if (groups.empty()) {
+            MarkFree(word, bit);
+            if ((namedInWord & bit) == 0) {
                 column.pool().push_back(previous);
                 continue;
             }
             bool raised = true;
             try {
-                raised = groups.size() == 1 ? context.SettleGroup(*this, static_cast<int>(i), previous, false)
-                                            : context.SettleGroups(*this, static_cast<int>(i), previous, false);
+                raised = context.groupsForIndex_[i].size() == 1
+                             ? context.SettleGroup(*this, static_cast<int>(i), previous, false)
+                             : context.SettleGroups(*this, static_cast<int>(i), previous, false);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
@@ -563,6 +569,59 @@ void Entity::RemoveAllComponents()
             from = i + 1;
             break;
         }
+    }
+}
+
+void Entity::RemoveAllComponents()
+{
+    std::exception_ptr failure;
+    TakeAllComponents(failure);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void ContextBase::DestroyEntity(Entity& entity)
+{
+    if (&entity.context() == this && entity.destroying_) return;
+    if (&entity.context() != this || !entity.isEnabled())
+        throw EcsException("Cannot destroy " + entity.ToString() + "!",
+                           "The entity was already destroyed or belongs to another context.");
+    entity.destroying_ = true;
+    // From here on, references and snapshots see the entity as gone.
+    entity.lifeStamp_ = ++lifeClock_.ticks;
+    ++lifeClock_.destroys;
+    entities_.Remove(entity);
+
+    std::exception_ptr failure;
+    const auto keep = [&failure] {
+        if (!failure) failure = std::current_exception();
+    };
+    try {
+        OnEntityWillBeDestroyed(*this, entity);
+    } catch (...) {
+        keep();
+    }
+    entity.Disable();
+    // The walk keeps the first exception of its handlers itself, after any of the
+    // event above; what else leaves it is kept the same way.
+    try {
+        entity.TakeAllComponents(failure);
+    } catch (...) {
+        keep();
+    }
+    try {
+        OnEntityDestroyed(*this, entity);
+    } catch (...) {
+        keep();
+    }
+    entity.destroying_ = false;
+    entity.heldByContext_ = false;
+    if (entity.DropHold()) {
+        // Disabled, and the context's own hold was the last: ready for reuse.
+        reusableEntities_.push_back(&entity);
+    } else {
+        // Another owner still holds it: it is reused once that owner lets go.
+        entity.retainedAfterDestroy_ = true;
+        ++retainedEntitiesCount_;
     }
     if (failure) std::rethrow_exception(failure);
 }

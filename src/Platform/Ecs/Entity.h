@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <new>
 #include <span>
@@ -427,19 +428,24 @@ private:
     // Moves every word to the heap (once for the object's life).
     void Spill();
     void MarkHeld(std::size_t index) { WordToSet(index / 64) |= std::uint64_t{1} << (index % 64); }
-    void MarkFree(std::size_t index)
+    void MarkFree(std::size_t index) { MarkFree(index / 64, std::uint64_t{1} << (index % 64)); }
+    // The held `bits` of `word` let go.
+    void MarkFree(std::size_t word, std::uint64_t bits)
     {
-        const std::size_t word = index / 64;
-        const std::uint64_t bit = std::uint64_t{1} << (index % 64);
         if (spilled_) {
-            SpilledWords()[word] &= ~bit;
+            SpilledWords()[word] &= ~bits;
             return;
         }
         // Held, so mapped: a word left empty gives its room back.
         const std::uint8_t slot = wordSlot_[word];
-        words_[slot] &= ~bit;
+        words_[slot] &= ~bits;
         if (words_[slot] == 0) wordSlot_[word] = noSlot;
     }
+    // Takes every held component in ascending index order, settling the groups of
+    // each index a group names; a throwing handler stops nothing, and the first
+    // exception is kept in `failure` (when it holds none yet). Made inline where the
+    // destroy and RemoveAllComponents call it.
+    inline void TakeAllComponents(std::exception_ptr& failure);
     // The failures of the changes, out of their way: an add or a remove then keeps
     // its values in registers, without a frame for the message.
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowDestroyed(const char* verb) const;

@@ -786,6 +786,90 @@ TEST_F(EntityStorageTest, RemoveAllGoesOnPastSilentChangesAndReadsAgainAfterARai
     }
 }
 
+// The components no group names go without a settle, yet in their place in the
+// ascending order: when a named component's group hears its removal, every
+// component below it is gone (its object in its pool, its place empty) and every
+// one above still held, and the walk goes on past a named index whose groups raise
+// nothing. A group made by such a handler for an index above the walk hears that
+// index go too.
+TEST_F(EntityStorageTest, RemoveAllTakesUnnamedComponentsInOrderAroundTheNamedOnes)
+{
+    constexpr int total = 448;
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        std::vector<int> named;  // each named by a group of its own, heard on removal
+        std::vector<int> silent; // each named by a group nobody listens to
+        int madeLate;            // named by a group the first removal handler makes, or -1
+    };
+    const std::vector<Case> cases{
+        {"named in the middle of a word", {1, 2, 3, 9, 10, 40, 63}, {9}, {}, -1},
+        {"named first and last", {0, 5, 6, 7, 63}, {0, 63}, {}, -1},
+        {"nothing named", {4, 8, 15, 16, 23, 42}, {}, {}, -1},
+        {"runs in several words", {2, 30, 64, 65, 90, 128, 130, 191}, {30, 65, 130}, {}, -1},
+        {"every word on the heap", {1, 64, 100, 128, 192, 256, 300, 447}, {100, 300}, {}, -1},
+        {"a silent index below unnamed ones", {1, 4, 8, 20, 33}, {}, {8}, -1},
+        {"silent and heard in one word", {2, 5, 9, 12, 50, 70}, {50}, {5, 9}, -1},
+        {"a silent index in another word", {3, 64, 66, 100, 130}, {3}, {66}, -1},
+        {"a group made for an index above", {3, 7, 11, 70, 71}, {7}, {}, 70},
+        {"a group made in the word being walked", {3, 7, 11, 12}, {7}, {}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+        auto& entity = wide.CreateEntity();
+        std::map<int, IComponent*> objects;
+        for (int index : c.held) {
+            objects[index] = entity.CreateComponent<Level>(index);
+            entity.AddComponent(index, objects[index]);
+        }
+        std::map<int, std::vector<int>> heldAtRemoval;
+        std::vector<int> late;
+        const auto listen = [&](GroupBase& group) {
+            group.OnEntityRemoved.Add([&](GroupBase&, Entity& e, int index, IComponent* component) {
+                EXPECT_EQ(component, objects[index]);
+                for (int below : c.held) {
+                    if (below >= index) break;
+                    EXPECT_EQ(wide.GetComponentPool(below), std::vector<IComponent*>{objects[below]}) << below;
+                }
+                std::vector<int> indices;
+                e.GetComponentIndices(indices);
+                heldAtRemoval[index] = indices;
+                if (c.madeLate >= 0 && late.empty()) {
+                    late.push_back(c.madeLate);
+                    wide.GetGroup(Matcher::AllOf({c.madeLate})).OnEntityRemoved.Add(
+                        [&](GroupBase&, Entity&, int lost, IComponent*) { late.push_back(lost); });
+                }
+            });
+        };
+        for (int index : c.named) listen(wide.GetGroup(Matcher::AllOf({index})));
+        for (int index : c.silent) wide.GetGroup(Matcher::AllOf({index}));
+
+        entity.RemoveAllComponents();
+
+        for (int index : c.named) {
+            std::vector<int> above;
+            for (int h : c.held)
+                if (h > index) above.push_back(h);
+            EXPECT_EQ(heldAtRemoval[index], above) << index;
+        }
+        EXPECT_EQ(heldAtRemoval.size(), c.named.size());
+        if (c.madeLate >= 0) {
+            EXPECT_EQ(late, (std::vector<int>{c.madeLate, c.madeLate}));
+        }
+        EXPECT_EQ(entity.componentCount(), 0);
+        for (int index : c.held) {
+            EXPECT_FALSE(entity.HasComponent(index)) << index;
+            EXPECT_EQ(wide.GetComponentPool(index), std::vector<IComponent*>{objects[index]}) << index;
+        }
+        // The entity takes components again in words it left empty.
+        entity.AddComponent(c.held.back(), entity.CreateComponent<Level>(c.held.back()));
+        std::vector<int> indices;
+        entity.GetComponentIndices(indices);
+        EXPECT_EQ(indices, std::vector<int>{c.held.back()});
+    }
+}
+
 // Many entities, each with its own random sequence of adds and removes over every
 // word: each answers as its reference set, whatever its neighbours did.
 TEST_F(EntityStorageTest, HeldBitsOfNeighboursStayTheirOwnUnderRandomChanges)
