@@ -517,18 +517,11 @@ GameEntity& CreateWith16Flags(GameContext& game)
     return entity;
 }
 
-void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
+// One item is one destroy and one creation of a sixteen-flag entity, n a round;
+// every group of `holding` must hold every entity.
+void RunSixteenFlagRounds(benchmark::State& state, GameContext& game, int n,
+                          const std::vector<Ecs::GroupBase*>& holding)
 {
-    const int n = SizeOf(state);
-    Contexts contexts;
-    GameContext& game = *contexts.game;
-    for (const int held : heldFlagIndices)
-        for (const int missing : missingFlagIndices) game.GetGroup(Ecs::Matcher::AllOf({held, missing}));
-    const auto& h = heldFlagIndices;
-    auto& pair = game.GetGroup(Ecs::Matcher::AllOf({h[0], h[1]}));
-    auto& four = game.GetGroup(Ecs::Matcher::AllOf({h[2], h[3], h[4], h[5]}));
-    auto& excluding = game.GetGroup(Ecs::Matcher::AllOf({h[8]}).NoneOf({missingFlagIndices[0]}));
-    auto& single = game.GetGroup(Ecs::Matcher::AllOf({h[15]}));
     std::vector<GameEntity*> entities;
     entities.reserve(static_cast<std::size_t>(n));
     const auto round = [&] {
@@ -537,8 +530,8 @@ void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
         for (int i = 0; i < n; ++i) entities.push_back(&CreateWith16Flags(game));
     };
     round();
-    if (pair.count() != n || four.count() != n || excluding.count() != n || single.count() != n)
-        state.SkipWithError("the groups that hold every entity do not");
+    for (const Ecs::GroupBase* group : holding)
+        if (group->count() != n) state.SkipWithError("the groups that hold every entity do not");
     AllocationMeter meter;
     meter.Begin();
     for (auto _ : state) {
@@ -547,6 +540,23 @@ void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
     }
     meter.End();
     Report(state, n, meter);
+}
+
+void BM_DestroyAndRecreate16Flags_100Groups(benchmark::State& state)
+{
+    const int n = SizeOf(state);
+    Contexts contexts;
+    GameContext& game = *contexts.game;
+    for (const int held : heldFlagIndices)
+        for (const int missing : missingFlagIndices) game.GetGroup(Ecs::Matcher::AllOf({held, missing}));
+    const auto& h = heldFlagIndices;
+    const std::vector<Ecs::GroupBase*> holding{
+        &game.GetGroup(Ecs::Matcher::AllOf({h[0], h[1]})),
+        &game.GetGroup(Ecs::Matcher::AllOf({h[2], h[3], h[4], h[5]})),
+        &game.GetGroup(Ecs::Matcher::AllOf({h[8]}).NoneOf({missingFlagIndices[0]})),
+        &game.GetGroup(Ecs::Matcher::AllOf({h[15]})),
+    };
+    RunSixteenFlagRounds(state, game, n, holding);
 }
 BENCHMARK(BM_DestroyAndRecreate16Flags_100Groups)
     ->RangeMultiplier(10)->Range(1000, 10000)->Complexity(benchmark::oN);
@@ -566,24 +576,7 @@ void BM_DestroyAndRecreate16Flags_4Watched(benchmark::State& state)
         for (std::size_t m = 0; m < 3; ++m)
             game.GetGroup(Ecs::Matcher::AllOf({heldFlagIndices[watched], missingFlagIndices[m + watched % 3]}));
     }
-    std::vector<GameEntity*> entities;
-    entities.reserve(static_cast<std::size_t>(n));
-    const auto round = [&] {
-        for (GameEntity* entity : entities) entity->Destroy();
-        entities.clear();
-        for (int i = 0; i < n; ++i) entities.push_back(&CreateWith16Flags(game));
-    };
-    round();
-    for (const Ecs::GroupBase* group : holding)
-        if (group->count() != n) state.SkipWithError("the groups that hold every entity do not");
-    AllocationMeter meter;
-    meter.Begin();
-    for (auto _ : state) {
-        round();
-        benchmark::DoNotOptimize(entities.back());
-    }
-    meter.End();
-    Report(state, n, meter);
+    RunSixteenFlagRounds(state, game, n, holding);
 }
 BENCHMARK(BM_DestroyAndRecreate16Flags_4Watched)
     ->RangeMultiplier(10)->Range(1000, 10000)->Complexity(benchmark::oN);
