@@ -116,28 +116,16 @@ void EventHandlerSystem::TrackedEntities::Forget(std::uint64_t id)
 void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
                                             Logic::EventDataContainerDictionaryPool::Dictionary& map)
 {
-    // Most parameters track the object itself, read once a call; the rest Vorek's
-    // state or the room state, each also looked up once a call.
+    // Most parameters track the object itself, the rest Vorek's state or the room
+    // state: each is looked up once a call.
     tracked_.Clear();
-    GameEntity* object = nullptr;
-    bool objectRead = false;
     // Without permanent lookups only a parameter's own index could be in the map
     // already, and the indices of the parameters differ: nothing needs a look.
     const bool look = !map.empty() || !distinctParamIndices_;
     for (const Param& param : params_) {
         if (look && map.contains(param.componentIndex)) continue;
-        std::uint64_t trackedId = objectId;
-        GameEntity* tracked = nullptr;
-        if (param.getter == nullptr) {
-            if (!objectRead) {
-                object = ContextsExtensions::GetEntityWithUnsavableId(game_, objectId);
-                objectRead = true;
-            }
-            tracked = object;
-        } else {
-            trackedId = param.getter->GetTrackableObjId(objectId, game_);
-            tracked = tracked_.Get(game_, trackedId);
-        }
+        const std::uint64_t trackedId = param.getter != nullptr ? param.getter->GetTrackableObjId(objectId, game_) : objectId;
+        GameEntity* tracked = tracked_.Get(game_, trackedId);
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.componentIndex)) continue;
 
         GameEntity& lookup = game_.CreateEntity();
@@ -145,7 +133,6 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
         lookup.AddUnsavableId(lookupId);
         // A new id may be one looked up as missing.
         tracked_.Forget(lookupId);
-        if (lookupId == objectId) objectRead = false;
         lookup.AddEventReactionLoockup(objectId, trackedId, param.componentIndex);
         lookup.isDestructed(true);
         map.try_emplace(param.componentIndex, lookupId);
