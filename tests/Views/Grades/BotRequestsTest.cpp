@@ -150,8 +150,10 @@ TEST_F(BotRequestsTest, FeedbackTextArrivesExactlyAsTyped)
     bot->SendFeedbackMessage(std::string("bad \xff byte"));
     RunFrames();
 
-    const auto requests = server.requests();
+    // The two requests travel at once, so the server may see them in either order.
+    auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
+    if (requests[0].target.find("text=bad") != std::string::npos) std::swap(requests[0], requests[1]);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/bot" + kToken + "/sendMessage?chat_id=" + kFeedbackChat +
                                       "&text=a%26b%3Dc%23d%2Fe%2Bf%20g");
