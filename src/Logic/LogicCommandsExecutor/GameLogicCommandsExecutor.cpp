@@ -174,10 +174,10 @@ void GameLogicCommandsExecutor::ExecuteCommands()
         } else if (command == filler_) {
             command = fillerTaken ? CommandRef() : Reference(NewEmptyCommand());
             fillerTaken = true;
-        } else if (entity->ExecuteReactionActions()) {
-            command = CommandRef(); // flagged already
         }
     }
+    // A command flagged already (taken twice, or flagged by hand) is left as it is by
+    // the flag's own test.
     for (const auto& [id, command] : takenCommands)
         if (LogicConfigEntity* entity = command.Raw()) entity->ExecuteReactionActions(true);
 }

@@ -102,12 +102,13 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
     (void)triggeredObjectId;
     (void)actionsExecutionProcessDataId;
     const RecordedTexts recorded = RecordNodeTexts(scriptModeContainerEntity, node);
-    if (!scriptModeContainerEntity.hasLogicScriptMode()) return;
     // The base step has recorded the node's script and id in the mode unless the node
-    // lacks them; only then is the visit made, out of this way, with copies of the
-    // mode's former script and node.
+    // lacks them or the container has no mode; only then is the mode looked at again,
+    // and the visit made, out of this way, with copies of the mode's former script and
+    // node.
     if (recorded.nodeId == nullptr) [[unlikely]] {
-        VisitWithFormerTexts(scriptModeContainerEntity, contexts, node);
+        if (scriptModeContainerEntity.hasLogicScriptMode())
+            VisitWithFormerTexts(scriptModeContainerEntity, contexts, node);
         return;
     }
     Visit visit{scriptModeContainerEntity, contexts, node, *recorded.scriptId, *recorded.nodeId};
