@@ -66,20 +66,60 @@ void Unmap(void* at, std::size_t bytes)
 }
 
 // Blocks come from the system's pages, not from the heap, so that they do not
-// break up the heap's memory for the small objects around them.
-std::byte* MapBlocks(std::size_t count)
+// break up the heap's memory for the small objects around them. The run starts at
+// a multiple of `align` (of blockBytes or more, a power of two).
+std::byte* MapBlocks(std::size_t count, std::size_t align = blockBytes)
 {
     const std::size_t bytes = count * blockBytes;
-    void* mapped = ::mmap(nullptr, bytes + blockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped = ::mmap(nullptr, bytes + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     auto* start = static_cast<std::byte*>(mapped);
-    const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (blockBytes - 1);
-    std::byte* first = misalignment == 0 ? start : start + (blockBytes - misalignment);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (align - 1);
+    std::byte* first = misalignment == 0 ? start : start + (align - misalignment);
     // What lies before the first block and after the last goes back at once: whole
     // pages, as a block is a whole number of them.
     if (first != start) Unmap(start, static_cast<std::size_t>(first - start));
-    std::byte* end = start + bytes + blockBytes;
+    std::byte* end = start + bytes + align;
     if (end != first + bytes) Unmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
+    return first;
+}
+
+// Blocks are mapped a large page's worth at a time (2 MB, aligned to it) and the
+// system is asked to back the run with one large page where it can: a walk over the
+// component objects and entity heads of a large context then misses the address
+// cache once for 128 blocks instead of once for every four pages. Where the system
+// has no large pages the advice changes nothing. Handed out 16 blocks at a time,
+// from the lowest address up.
+constexpr std::size_t largePageBytes = std::size_t{2} << 20;
+constexpr std::size_t blocksInLargePage = largePageBytes / blockBytes;
+static_assert(blocksInLargePage % BlockSource::blocksMapped == 0, "a run hands out whole sets of blocks");
+
+struct LargePageRun {
+    // The blocks of the run not handed out yet go back with their thread.
+    ~LargePageRun()
+    {
+        if (blocksLeft != 0) Unmap(next, blocksLeft * blockBytes);
+        blocksLeft = 0;
+    }
+    std::byte* next = nullptr;
+    std::size_t blocksLeft = 0;
+};
+thread_local LargePageRun largePageRun;
+
+std::byte* TakeMappedBlocks()
+{
+    LargePageRun& run = largePageRun;
+    if (run.blocksLeft == 0) {
+        run.next = MapBlocks(blocksInLargePage, largePageBytes);
+        run.blocksLeft = blocksInLargePage;
+#ifdef MADV_HUGEPAGE
+        // Advice only: a refusal leaves the run on small pages.
+        static_cast<void>(::madvise(run.next, largePageBytes, MADV_HUGEPAGE));
+#endif
+    }
+    std::byte* first = run.next;
+    run.next += BlockSource::blocksMapped * blockBytes;
+    run.blocksLeft -= BlockSource::blocksMapped;
     return first;
 }
 
@@ -159,7 +199,7 @@ void BlockSource::Make(std::vector<std::byte*>& out) const
         out.push_back(AllocateObjects(blockBytes, blockBytes));
         return;
     }
-    std::byte* first = MapBlocks(blocksMapped);
+    std::byte* first = TakeMappedBlocks();
     // Taken from the back: in address order.
     for (std::size_t i = blocksMapped; i-- > 0;) out.push_back(first + i * blockBytes);
 }

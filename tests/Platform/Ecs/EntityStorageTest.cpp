@@ -539,6 +539,39 @@ TEST_F(EntityStorageTest, BlocksComeFromThePagesOrFromTheHeapByThePageSize)
     EXPECT_EQ(BlockUnmapFailures(), 0u);
 }
 
+// Mapped blocks come in runs of a large page (2 MB, aligned to it), each set a Make
+// adds lying side by side within one run, so that the system can back a run with
+// one large page. Twice a run's worth, whatever an earlier taker left of the run.
+TEST_F(EntityStorageTest, MappedBlocksLieTogetherWithinOneLargePage)
+{
+    constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
+    constexpr std::size_t sets = 2 * largePage / (BlockSource::blocksMapped * blockBytes);
+    const BlockSource source(4096);
+    std::vector<std::byte*> blocks;
+    for (std::size_t set = 0; set < sets; ++set) {
+        SCOPED_TRACE(set);
+        std::vector<std::byte*> made;
+        source.Make(made);
+        ASSERT_EQ(made.size(), BlockSource::blocksMapped);
+        // Handed out from the back, in address order.
+        std::byte* const lowest = made.back();
+        for (std::size_t i = 0; i < made.size(); ++i)
+            EXPECT_EQ(made[made.size() - 1 - i], lowest + i * blockBytes);
+        // A run is cut into whole sets from its start: a set starts at a multiple of
+        // its own length within the large page, so it never crosses one's end.
+        const auto start = reinterpret_cast<std::uintptr_t>(lowest);
+        EXPECT_EQ(start % largePage % (BlockSource::blocksMapped * blockBytes), 0u);
+        EXPECT_EQ(start / largePage, (reinterpret_cast<std::uintptr_t>(made.front()) + blockBytes - 1) / largePage);
+        blocks.insert(blocks.end(), made.begin(), made.end());
+    }
+    EXPECT_EQ(std::set<std::byte*>(blocks.begin(), blocks.end()).size(), blocks.size());
+    for (std::byte* block : blocks) {
+        std::memset(block, 0x5a, blockBytes);
+        source.Free(block);
+    }
+    EXPECT_EQ(BlockUnmapFailures(), 0u);
+}
+
 // A context of more component indices than an entity object has bits for keeps its
 // entities' bits on the heap: they are set, found, matched and cleared as the
 // object's own are, on both sides of where the object's bits would end.
