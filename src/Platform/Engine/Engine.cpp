@@ -267,4 +267,6 @@ Engine& Engine::Current()
 
 bool Engine::HasCurrent() { return Installed() != nullptr; }
 
+void Debug::LogError(std::string_view text) { Engine::Current().log().Error(text); }
+
 } // namespace Vorek::Platform::Engine

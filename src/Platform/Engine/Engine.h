@@ -242,7 +242,9 @@ private:
 // The static face of the engine log, as game code writes to it.
 struct Debug {
     static void Log(std::string_view text) { Engine::Current().log().Info(text); }
-    static void LogError(std::string_view text) { Engine::Current().log().Error(text); }
+    // Out of line and cold: the paths that report an error are laid out apart from
+    // the code around them, which keeps the frame's busy code dense.
+    [[gnu::cold, gnu::noinline]] static void LogError(std::string_view text);
 };
 
 } // namespace Vorek::Platform::Engine
