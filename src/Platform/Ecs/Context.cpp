@@ -372,6 +372,33 @@ namespace {
     return !(change == GroupBase::Change::Added ? group.OnEntityAdded : group.OnEntityRemoved).idle();
 }
 
+// The raise of the groups a change moved, among the first 64 entries of the index's
+// list (`groups`): those that took the entity in (`joined`) and those that let it go
+// (`left`), a bit a position, raised in the list's order. Every group that moved
+// raises its event, even after a handler threw (a primary index refusing a taken
+// key): the first exception follows at the end. The list is read again at each
+// group, as a handler may make a group, which joins the list at its end.
+template <class Entries>
+[[gnu::noinline]] bool RaiseSettled(const Entries& groups, std::uint64_t joined, std::uint64_t left, Entity& entity,
+                                    int index, IComponent* component)
+{
+    std::exception_ptr failure;
+    for (std::uint64_t moved = joined | left; moved != 0; moved &= moved - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(moved));
+        const GroupBase::Change change =
+            ((joined >> at) & 1u) != 0 ? GroupBase::Change::Added : GroupBase::Change::Removed;
+        GroupBase& group = *groups[at].group;
+        if (!Hears(group, change)) continue;
+        try {
+            group.Raise(change, entity, index, component);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    return true;
+}
+
 } // namespace
 
 bool ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, bool added)
@@ -386,85 +413,118 @@ bool ContextBase::SettleGroup(Entity& entity, int index, IComponent* component, 
 
 bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component, bool added)
 {
+    // An index of more than 64 groups: the walk keeps its record of the groups that
+    // moved in a list, a call of its own.
+    static constexpr auto many = [](ContextBase& self, Entity& entity, int index, IComponent* component,
+                                    bool added) __attribute__((noinline)) {
+        const auto& groups = self.groupsForIndex_[static_cast<std::size_t>(index)];
+        const std::size_t count = groups.size();
+        // Every group settles its membership before any handler runs; handlers may
+        // change components again, so each call keeps its own record of the groups that
+        // changed: on the stack for a few groups, else in a buffer of its nesting level.
+        constexpr std::size_t stackChanges = 32;
+        Moved onStack[stackChanges];
+        Moved* changes = onStack;
+        if (count > stackChanges) {
+            if (self.changeDepth_ == self.changeBuffers_.size()) self.changeBuffers_.emplace_back();
+            auto& buffer = self.changeBuffers_[self.changeDepth_];
+            buffer.resize(count);
+            changes = buffer.data();
+        }
+        // A handler may throw (a primary index refusing a key): the level is left all the same.
+        struct Level {
+            std::size_t& depth;
+            const bool entered;
+            ~Level()
+            {
+                if (entered) --depth;
+            }
+        };
+        const Level level{self.changeDepth_, count > stackChanges};
+        if (level.entered) ++self.changeDepth_;
+        std::size_t moved = 0;
+        bool heard = false;
+        const auto slot = static_cast<std::size_t>(entity.slot());
+        // Inline in each walk below: it runs once for every entry visited.
+        const auto settle = [&](std::size_t at) __attribute__((always_inline)) {
+            const GroupBase::Change change = Settle(groups[at], entity, slot, added);
+            if (change == GroupBase::Change::None) return;
+            changes[moved++] = {static_cast<std::uint32_t>(at), change};
+            heard = heard || Hears(*groups[at].group, change);
+        };
+        const Sieve& sieve = self.sieves_[static_cast<std::size_t>(index)];
+        if (const std::size_t words = sieve.positionWords; words == 0) {
+            for (std::size_t at = 0; at < count; ++at) settle(at);
+        } else {
+            // The entries without a key, and those of the keys the entity holds.
+            const std::uint64_t* positions = sieve.positions.data();
+            std::uint64_t sets[Sieve::maxPositionWords] = {};
+            for (std::size_t w = 0; w < words; ++w) sets[w] = sieve.open[w];
+            const std::uint16_t* keySets = sieve.keySets.data();
+            for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
+                for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0;
+                     held &= held - 1) {
+                    const std::size_t key = keySets[std::countr_zero(held)];
+                    for (std::size_t w = 0; w < words; ++w) sets[w] |= positions[key * words + w];
+                }
+                keySets += 64;
+            }
+            for (std::size_t w = 0; w < words; ++w)
+                for (std::uint64_t bits = sets[w]; bits != 0; bits &= bits - 1)
+                    settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+        if (!heard) return false;
+        // Every group that changed raises its event, even after a handler threw (a
+        // primary index refusing a taken key): the first exception follows at the end.
+        std::exception_ptr failure;
+        for (std::size_t i = 0; i < moved; ++i) {
+            GroupBase& group = *groups[changes[i].at].group;
+            if (!Hears(group, changes[i].change)) continue;
+            try {
+                group.Raise(changes[i].change, entity, index, component);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
+        return true;
+    };
+    // Up to 64 entries, the entries to visit are a set of one word: every entry of a
+    // short list, else those without a key and those of the keys the entity holds
+    // (the set of each held key by the place of its bit). The groups that moved are
+    // two more such sets (joined, left), so the settle keeps no record in memory, and
+    // the raise of the groups that moved, in the list's order, is its last call.
     const auto& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
-    // Every group settles its membership before any handler runs; handlers may
-    // change components again, so each call keeps its own record of the groups that
-    // changed: on the stack for a few groups, else in a buffer of its nesting level.
-    constexpr std::size_t stackChanges = 32;
-    Moved onStack[stackChanges];
-    Moved* changes = onStack;
-    if (count > stackChanges) {
-        if (changeDepth_ == changeBuffers_.size()) changeBuffers_.emplace_back();
-        auto& buffer = changeBuffers_[changeDepth_];
-        buffer.resize(count);
-        changes = buffer.data();
-    }
-    // A handler may throw (a primary index refusing a key): the level is left all the same.
-    struct Level {
-        std::size_t& depth;
-        const bool entered;
-        ~Level()
-        {
-            if (entered) --depth;
-        }
-    };
-    const Level level{changeDepth_, count > stackChanges};
-    if (level.entered) ++changeDepth_;
-    std::size_t moved = 0;
-    bool heard = false;
-    const auto slot = static_cast<std::size_t>(entity.slot());
-    // Inline in each walk below: it runs once for every entry visited.
-    const auto settle = [&](std::size_t at) __attribute__((always_inline)) {
-        const GroupBase::Change change = Settle(groups[at], entity, slot, added);
-        if (change == GroupBase::Change::None) return;
-        changes[moved++] = {static_cast<std::uint32_t>(at), change};
-        heard = heard || Hears(*groups[at].group, change);
-    };
     const Sieve& sieve = sieves_[static_cast<std::size_t>(index)];
-    // The entries without a key, and those of the keys the entity holds: the set of
-    // each held key by the place of its bit.
-    const std::uint64_t* positions = sieve.positions.data();
-    const auto heldKeys = [&](auto&& add) {
+    std::uint64_t visit = 0;
+    if (sieve.positionWords == 1) {
+        visit = sieve.open.front();
+        const std::uint64_t* positions = sieve.positions.data();
         const std::uint16_t* keySets = sieve.keySets.data();
         for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
             for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0; held &= held - 1)
-                add(keySets[std::countr_zero(held)]);
+                visit |= positions[keySets[std::countr_zero(held)]];
             keySets += 64;
         }
-    };
-    if (const std::size_t words = sieve.positionWords; words == 0) {
-        for (std::size_t at = 0; at < count; ++at) settle(at);
-    } else if (words == 1) {
-        // Up to 64 entries: the set is one word, kept in a register.
-        std::uint64_t visit = sieve.open.front();
-        heldKeys([&visit, positions](std::size_t key) { visit |= positions[key]; });
-        for (; visit != 0; visit &= visit - 1) settle(static_cast<std::size_t>(std::countr_zero(visit)));
+    } else if (sieve.positionWords == 0 && count < 64) {
+        visit = (std::uint64_t{1} << count) - 1;
     } else {
-        std::uint64_t visit[Sieve::maxPositionWords] = {};
-        for (std::size_t w = 0; w < words; ++w) visit[w] = sieve.open[w];
-        heldKeys([&visit, positions, words](std::size_t key) {
-            for (std::size_t w = 0; w < words; ++w) visit[w] |= positions[key * words + w];
-        });
-        for (std::size_t w = 0; w < words; ++w)
-            for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1)
-                settle(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        return many(*this, entity, index, component, added);
+    }
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    std::uint64_t joined = 0;
+    std::uint64_t left = 0;
+    bool heard = false;
+    for (; visit != 0; visit &= visit - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(visit));
+        const GroupBase::Change change = Settle(groups[at], entity, slot, added);
+        if (change == GroupBase::Change::None) continue;
+        (change == GroupBase::Change::Added ? joined : left) |= visit & (std::uint64_t{0} - visit);
+        heard = heard || Hears(*groups[at].group, change);
     }
     if (!heard) return false;
-    // Every group that changed raises its event, even after a handler threw (a
-    // primary index refusing a taken key): the first exception follows at the end.
-    std::exception_ptr failure;
-    for (std::size_t i = 0; i < moved; ++i) {
-        GroupBase& group = *groups[changes[i].at].group;
-        if (!Hears(group, changes[i].change)) continue;
-        try {
-            group.Raise(changes[i].change, entity, index, component);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
-    return true;
+    return RaiseSettled(groups, joined, left, entity, index, component);
 }
 
 void ContextBase::ReplacedAfterFailure(std::size_t from, Entity& entity, int index, IComponent* previous,

@@ -272,6 +272,69 @@ TEST_F(GroupTest, HandlerAddedByAnEarlierGroupsHandlerHearsTheSameChange)
     }
 }
 
+// A handler of the first group a change moved makes groups naming the same index,
+// so that index's list of groups grows (and moves) while the moved groups raise:
+// the other moved groups still raise, once and in the list's order, the new ones
+// start with the entities they match, and every later change settles them too.
+TEST_F(GroupTest, GroupsMadeWhileTheMovedGroupsRaiseJoinTheIndexsList)
+{
+    struct Case {
+        const char* label;
+        bool add; // the change: Position added, else removed
+    };
+    const Case cases[] = {{"added", true}, {"removed", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestContext world;
+        auto& first = world.GetGroup(AllOf<Position>());
+        auto& second = world.GetGroup(AllOf<Position>().NoneOf({Flag::index}));
+        auto& third = world.GetGroup(AnyOf<Position, Level>());
+        auto& entity = world.CreateEntity();
+        if (!c.add) entity.Add<Position>(1.0f);
+        std::vector<std::string> heard;
+        const auto hear = [&heard](std::string what) {
+            return [&heard, what](GroupBase&, Entity&, int, IComponent*) { heard.push_back(what); };
+        };
+        std::vector<Group<TestEntity>*> made;
+        // Each selects an entity that holds Position alone.
+        const std::vector<Matcher> later{AllOf<Position>().NoneOf({Level::index}), AnyOf<Position, Name>(),
+                                         AllOf<Position>().NoneOf({Name::index}), AnyOf<Position, Flag>(),
+                                         AllOf<Position>().NoneOf({Flag::index, Level::index}),
+                                         Matcher::Any({Position::index, Name::index, Flag::index})};
+        auto& firstEvent = c.add ? first.OnEntityAdded : first.OnEntityRemoved;
+        firstEvent.Add([&](GroupBase&, Entity&, int, IComponent*) {
+            heard.emplace_back("first");
+            if (!made.empty()) return;
+            for (const Matcher& matcher : later) {
+                made.push_back(&world.GetGroup(matcher));
+                made.back()->OnEntityAdded.Add(hear("made added"));
+                made.back()->OnEntityRemoved.Add(hear("made removed"));
+            }
+        });
+        (c.add ? second.OnEntityAdded : second.OnEntityRemoved).Add(hear("second"));
+        (c.add ? third.OnEntityAdded : third.OnEntityRemoved).Add(hear("third"));
+
+        if (c.add)
+            entity.Add<Position>(2.0f);
+        else
+            entity.Remove<Position>();
+
+        EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
+        ASSERT_EQ(made.size(), later.size());
+        for (std::size_t g = 0; g < made.size(); ++g) EXPECT_EQ(made[g]->ContainsEntity(entity), c.add) << g;
+
+        // The next change of the index settles the new groups with the old ones.
+        heard.clear();
+        if (c.add)
+            entity.Remove<Position>();
+        else
+            entity.Add<Position>(3.0f);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), c.add ? "made removed" : "made added"),
+                  static_cast<std::ptrdiff_t>(later.size()));
+        for (std::size_t g = 0; g < made.size(); ++g) EXPECT_EQ(made[g]->ContainsEntity(entity), !c.add) << g;
+    }
+}
+
 TEST_F(GroupTest, EqualMatchersShareOneGroupAndOthersGetTheirOwn)
 {
     int created = 0;
