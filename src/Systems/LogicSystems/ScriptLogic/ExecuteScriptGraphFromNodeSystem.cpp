@@ -152,18 +152,29 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
         if (!logic->MoveToNextNodeAfterExecute(contexts_)) return;
         // Read after the step: a selector's step may have changed the link.
         NodeMarks& here = marks_[at];
-        LogicConfigEntity* next = here.seen == nodeChanges_ ? here.linked : nullptr;
-        if (next == nullptr) {
+        LogicConfigEntity* next = nullptr;
+        std::size_t nextAt = 0;
+        if (here.seen == nodeChanges_ && here.linked != nullptr) {
+            // The next node's marks are where they were: it still lives, as no node
+            // has gone since, so no other entity has taken its slot.
+            next = here.linked;
+            nextAt = here.linkedAt;
+        } else {
             const auto* link = Logic::HeldComponent<const ::NextScriptNode>(*node, LogicConfigComponentsLookup::NextScriptNode);
             if (link == nullptr) return;
             next = NextOf(here, link->Id);
-            if (next == nullptr) return;
-            if (here.seen == nodeChanges_) here.linked = next;
+            // A loop selector without its loop branch names itself: the index keeps one
+            // node per id, so the link leads back to the node exactly when it names it.
+            if (next == nullptr || next == node) return;
+            // The table may grow here: `here` is not read after.
+            nextAt = static_cast<std::size_t>(&MarksOf(*next) - marks_.data());
+            NodeMarks& marks = marks_[at];
+            if (marks.seen == nodeChanges_) {
+                marks.linked = next;
+                marks.linkedAt = nextAt;
+            }
         }
-        // A loop selector without its loop branch names itself: the index keeps one
-        // node per id, so the link leads back to the node exactly when it names it.
-        if (next == node) return;
-        NodeMarks& nextMarks = MarksOf(*next);
+        NodeMarks& nextMarks = marks_[nextAt];
         if (nextMarks.walk == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
             Debug::LogError("Script: " + script + " loops at node: " + node->nextScriptNode().Id +
@@ -171,7 +182,7 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
             return;
         }
         nextMarks.walk = walk;
-        at = static_cast<std::size_t>(&nextMarks - marks_.data());
+        at = nextAt;
         node = next;
     }
 }

@@ -53,7 +53,8 @@ private:
     // is cleared between walks), and the node its NextScriptNode led to last time.
     // While no node's kind, id or link has changed since `seen` (the count of such
     // changes then), the node's logic and the node its link leads to (`linked`, once a
-    // step found it) hold as they were found, and a step reads neither again.
+    // step found it, with the place of its marks) hold as they were found, and a step
+    // reads neither again.
     struct NodeMarks {
         std::int64_t creation = -1;
         std::uint64_t walk = 0;
@@ -62,6 +63,7 @@ private:
         std::uint64_t seen = 0;
         Logic::ScriptLogicNode* logic = nullptr;
         LogicConfigEntity* linked = nullptr;
+        std::size_t linkedAt = 0;
     };
     // Every step asks for two nodes' marks and one node's next: the answers that need
     // no lookup are made in the walk itself, the others out of its way.
