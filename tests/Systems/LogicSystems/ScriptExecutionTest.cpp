@@ -433,6 +433,43 @@ TEST_F(ScriptExecutionTest, ASelectorWhoseChosenBranchIsNotConnectedEndsTheWalkI
     EXPECT_EQ(world.Errors().size(), 1u);
 }
 
+TEST_F(ScriptExecutionTest, ASelectorLeadsToItsChosenBranchWhateverItsLinkWasMadeToNameBetweenVisits)
+{
+    // Without a Vorek the selector chooses "TheyBranch": the walk runs the They actions
+    // group and waits at gender-wait. Between walks the selector's link is changed by
+    // hand; the next visit must lead to the chosen branch again.
+    GameEntity& container = Container(703, "Gender", "gender-start");
+    const auto walk = [&] {
+        Walk(703, "Gender", "gender-start");
+        world.Frame();
+        const Names& frame = probe->frames.back();
+        const bool acted = std::find(frame.begin(), frame.end(), "action They | main at -") != frame.end();
+        return container.logicScriptMode().ScriptNodeId + (acted ? " after They" : "");
+    };
+    ASSERT_EQ(walk(), "gender-wait after They");
+    ASSERT_EQ(walk(), "gender-wait after They"); // the second visit goes by what the first found
+    LogicConfigEntity* select = ContextsExtensions::GetEntityWithLogicScriptNode(*world.contexts.logicConfig, "gender-select");
+    ASSERT_NE(select, nullptr);
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"the link names the node after the branch", [&] { select->ReplaceNextScriptNode("gender-wait"); }},
+        {"the link is gone", [&] { select->RemoveNextScriptNode(); }},
+        {"the link names no node", [&] { select->ReplaceNextScriptNode("gender-none"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(walk(), "gender-wait after They");
+        EXPECT_EQ(select->nextScriptNode().Id, "gender-they");
+        EXPECT_EQ(walk(), "gender-wait after They");
+        EXPECT_EQ(world.Errors(), Names{});
+    }
+}
+
 TEST(ScriptExecutionFailuresTest, ScriptCommandsThatCannotBeCarriedOutAreLoggedAndDoNothing)
 {
     struct Case {

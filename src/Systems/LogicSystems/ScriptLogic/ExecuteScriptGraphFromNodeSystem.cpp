@@ -23,6 +23,7 @@ ExecuteScriptGraphFromNodeSystem::ExecuteScriptGraphFromNodeSystem(
       nodes_(Logic::LogicCommandIterator::IdentityHashCode(this), std::move(reactionsLogicConfig))
 {
     nodes_.Initialize();
+    nodes_.WatchNodeChanges(&nodeChanges_);
     // A change to any node's kind, id or link is counted, so that a step can tell in
     // one comparison that what it found at a node before still holds.
     for (const auto* matcher : {&LogicConfigMatcher::ScriptNodeType(), &LogicConfigMatcher::LogicScriptNode(),
