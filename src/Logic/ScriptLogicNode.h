@@ -34,6 +34,11 @@ public:
     // Whether the walk goes on after this kind's step.
     virtual bool MoveToNextNodeAfterExecute(Contexts& contexts) const = 0;
 
+    // The count of changes to the compiled nodes' kinds, ids and links that the walk
+    // keeps (null: none is kept). A kind may keep what it found at a node for as long
+    // as the count stands.
+    void WatchNodeChanges(const std::uint64_t* changes) { nodeChanges_ = changes; }
+
 protected:
     // The base step: records the node in the container's LogicScriptMode, or logs why
     // it cannot, answering with the texts it recorded: the node's script and id,
@@ -47,6 +52,8 @@ protected:
     static RecordedTexts RecordNodeTexts(GameEntity& scriptModeContainerEntity, LogicConfigEntity& node);
     static void LogNoScriptMode(const GameEntity& scriptModeContainerEntity);
     static void LogNoScriptTexts(const LogicConfigEntity& node);
+
+    const std::uint64_t* nodeChanges_ = nullptr;
 };
 
 } // namespace Vorek::Logic

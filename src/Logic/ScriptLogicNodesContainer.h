@@ -5,6 +5,7 @@
 #include "Logic/ScriptLogicNode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,14 @@ public:
     {
         const auto at = static_cast<std::size_t>(type);
         return at < logicsByType_.size() ? logicsByType_[at].get() : nullptr;
+    }
+
+    // Gives every logic the count of node changes the walk keeps (see
+    // ScriptLogicNode::WatchNodeChanges). After Initialize.
+    void WatchNodeChanges(const std::uint64_t* changes)
+    {
+        for (const auto& logic : logicsByType_)
+            if (logic) logic->WatchNodeChanges(changes);
     }
 
     const int systemHash;

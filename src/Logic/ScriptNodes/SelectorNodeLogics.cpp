@@ -42,20 +42,29 @@ GameEntity* EntityWithTag(GameContext& game, const std::string& tag) { return Co
 
 // ---- The shared visit -----------------------------------------------------------
 
-[[gnu::always_inline]] inline SelectorNodeLogic::KnownSelector&
-SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId) const
+[[gnu::always_inline]] inline SelectorNodeLogic::KnownBySlot&
+SelectorNodeLogic::Known(const LogicConfigEntity& node, const std::string& nodeId, bool ownId) const
 {
     const auto slot = static_cast<std::size_t>(node.slot());
     if (slot < knownBySlot_.size()) {
-        const KnownBySlot& bySlot = knownBySlot_[slot];
-        if (bySlot.creation == node.creationIndex() && SameText(bySlot.selector->nodeId, nodeId))
-            return *bySlot.selector;
+        KnownBySlot& bySlot = knownBySlot_[slot];
+        if (bySlot.creation == node.creationIndex()) {
+            // Found for the node's own id, and no node's id has changed since.
+            if (ownId && nodeChanges_ != nullptr && bySlot.seen == *nodeChanges_) return bySlot;
+            if (SameText(bySlot.selector->nodeId, nodeId)) {
+                if (ownId && nodeChanges_ != nullptr) {
+                    bySlot.seen = *nodeChanges_;
+                    bySlot.linkedPort = noPort;
+                }
+                return bySlot;
+            }
+        }
     }
-    return LookUpKnown(node, nodeId);
+    return LookUpKnown(node, nodeId, ownId);
 }
 
-SelectorNodeLogic::KnownSelector& SelectorNodeLogic::LookUpKnown(const LogicConfigEntity& node,
-                                                                 const std::string& nodeId) const
+SelectorNodeLogic::KnownBySlot& SelectorNodeLogic::LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId,
+                                                               bool ownId) const
 {
     const auto slot = static_cast<std::size_t>(node.slot());
     if (slot >= knownBySlot_.size()) knownBySlot_.resize(slot + 1);
@@ -68,32 +77,37 @@ SelectorNodeLogic::KnownSelector& SelectorNodeLogic::LookUpKnown(const LogicConf
         found = known_.emplace(nodeId, std::move(selector)).first;
     }
     // The map's entries stay where they are as it grows.
-    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second};
-    return found->second;
+    const std::uint64_t seen = ownId && nodeChanges_ != nullptr ? *nodeChanges_ : 0;
+    knownBySlot_[slot] = KnownBySlot{node.creationIndex(), &found->second, seen, noPort};
+    return knownBySlot_[slot];
 }
 
-[[gnu::always_inline]] inline const std::optional<std::string>&
-SelectorNodeLogic::ConnectionOf(KnownSelector& selector, std::string_view port) const
+[[gnu::always_inline]] inline std::size_t SelectorNodeLogic::ConnectionOf(KnownSelector& selector,
+                                                                         std::string_view port) const
 {
     // A kind that names its ports by literals names a port at the same address every
     // time: the address tells it without reading the text.
+    const std::size_t count = selector.ports.size();
     if (hooks_.namesPortsByLiteral)
-        for (const KnownPort& known : selector.ports)
-            if (known.literal == port.data() && known.name.size() == port.size()) return known.target;
-    for (KnownPort& known : selector.ports) {
+        for (std::size_t at = 0; at < count; ++at) {
+            const KnownPort& known = selector.ports[at];
+            if (known.literal == port.data() && known.name.size() == port.size()) return at;
+        }
+    for (std::size_t at = 0; at < count; ++at) {
+        KnownPort& known = selector.ports[at];
         if (!SameText(known.name, port)) continue;
         if (hooks_.namesPortsByLiteral) known.literal = port.data();
-        return known.target;
+        return at;
     }
     return LookUpConnection(selector, port);
 }
 
-const std::optional<std::string>& SelectorNodeLogic::LookUpConnection(KnownSelector& selector, std::string_view port) const
+std::size_t SelectorNodeLogic::LookUpConnection(KnownSelector& selector, std::string_view port) const
 {
     std::string name(port);
     std::optional<std::string> target = selector.connections->GetConnectionByName(name);
     selector.ports.push_back(KnownPort{std::move(name), std::move(target), hooks_.namesPortsByLiteral ? port.data() : nullptr});
-    return selector.ports.back().target;
+    return selector.ports.size() - 1;
 }
 
 void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node,
@@ -112,7 +126,7 @@ void SelectorNodeLogic::Execute(GameEntity& scriptModeContainerEntity, Contexts&
         return;
     }
     Visit visit{scriptModeContainerEntity, contexts, node, *recorded.scriptId, *recorded.nodeId};
-    Choose(visit);
+    Choose(visit, true);
 }
 
 void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEntity, Contexts& contexts,
@@ -122,10 +136,10 @@ void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEnti
     const std::string scriptId = mode.ScriptId;
     const std::string nodeId = mode.ScriptNodeId;
     Visit visit{scriptModeContainerEntity, contexts, node, scriptId, nodeId};
-    Choose(visit);
+    Choose(visit, false);
 }
 
-[[gnu::always_inline]] inline void SelectorNodeLogic::Choose(Visit& visit)
+[[gnu::always_inline]] inline void SelectorNodeLogic::Choose(Visit& visit, bool ownTexts)
 {
     LogicConfigEntity& node = visit.node;
     if (hooks_.checksData && !CheckData(visit)) {
@@ -133,7 +147,9 @@ void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEnti
         return;
     }
 
-    KnownSelector& selector = Known(node, visit.nodeId);
+    // Kept by the node's slot: the record table may grow while the kind chooses.
+    const auto slot = static_cast<std::size_t>(&Known(node, visit.nodeId, ownTexts) - knownBySlot_.data());
+    KnownSelector& selector = *knownBySlot_[slot].selector;
     if (selector.connections == nullptr) {
         Debug::LogError("Cant find selector node with connections: " + visit.nodeId + "; " + visit.scriptId);
         EndWalkHere(node);
@@ -146,16 +162,26 @@ void SelectorNodeLogic::VisitWithFormerTexts(GameEntity& scriptModeContainerEnti
         return;
     }
 
-    const std::optional<std::string>& target = ConnectionOf(selector, *port);
+    const std::size_t portAt = ConnectionOf(selector, *port);
+    const std::optional<std::string>& target = selector.ports[portAt].target;
     if (!target || target->empty()) {
         LogMissingConnection(visit, *port);
         EndWalkHere(node);
         return;
     }
-    // A node that already leads there keeps its record: nothing listens to the link,
-    // and most visits choose the branch the last one chose.
-    const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
-    if (link == nullptr || !SameText(link->Id, *target)) node.ReplaceNextScriptNode(*target);
+    // A node that already leads there keeps its record: a replace would count as a
+    // change of a link for the walk, and most visits choose the branch the last one
+    // chose. While no node has changed since the link was found to lead there, it
+    // still does.
+    KnownBySlot& bySlot = knownBySlot_[slot];
+    const bool counted = ownTexts && nodeChanges_ != nullptr && bySlot.seen == *nodeChanges_;
+    if (!counted || bySlot.linkedPort != portAt) {
+        const auto* link = HeldComponent<const ::NextScriptNode>(node, LogicConfigComponentsLookup::NextScriptNode);
+        if (link == nullptr || !SameText(link->Id, *target))
+            node.ReplaceNextScriptNode(*target);
+        else if (counted)
+            bySlot.linkedPort = portAt;
+    }
     if (hooks_.actsOnChoice) OnBranchChosen(visit, *target);
 }
 

@@ -6,6 +6,7 @@
 #include "Logic/ScriptLogicNode.h"
 #include "Platform/Ecs/Group.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,23 +126,33 @@ private:
         const ReactionConditionsEditor::INodeConnectionContainer* connections = nullptr;
         std::vector<KnownPort> ports;
     };
+    struct KnownBySlot;
     // The selector of the node id, found by the compiled node's slot while that slot
-    // holds the same entity and the id is the one found there last time.
+    // holds the same entity and the id is the one found there last time (`ownId`: the
+    // id is the node's own, which, while the walk's count of node changes stands,
+    // needs no comparing).
     // Both answer a visit that finds what it found before in the visit itself; what
     // has to be looked up is done out of its way.
-    KnownSelector& Known(const LogicConfigEntity& node, const std::string& nodeId) const;
-    // Steps 2 to 6 of a visit.
-    void Choose(Visit& visit);
+    KnownBySlot& Known(const LogicConfigEntity& node, const std::string& nodeId, bool ownId) const;
+    // Steps 2 to 6 of a visit; `ownTexts`: the visit's node id is the node's own.
+    void Choose(Visit& visit, bool ownTexts);
     // A visit whose node lacks its script or id (the base step recorded nothing): the
     // visit goes by copies of the container's former script and node.
     void VisitWithFormerTexts(GameEntity& scriptModeContainerEntity, Contexts& contexts, LogicConfigEntity& node);
-    KnownSelector& LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId) const;
-    const std::optional<std::string>& ConnectionOf(KnownSelector& selector, std::string_view port) const;
-    const std::optional<std::string>& LookUpConnection(KnownSelector& selector, std::string_view port) const;
+    KnownBySlot& LookUpKnown(const LogicConfigEntity& node, const std::string& nodeId, bool ownId) const;
+    // The place of the port in the selector's known ports.
+    std::size_t ConnectionOf(KnownSelector& selector, std::string_view port) const;
+    std::size_t LookUpConnection(KnownSelector& selector, std::string_view port) const;
 
+    // `seen`: the walk's count of node changes when the record was last found for
+    // the node's own id (0: not so found); `linkedPort`: while that count stands, the
+    // port whose target the node's link was found to name (noPort: none).
+    static constexpr std::size_t noPort = static_cast<std::size_t>(-1);
     struct KnownBySlot {
         std::int64_t creation = -1;
         KnownSelector* selector = nullptr;
+        std::uint64_t seen = 0;
+        std::size_t linkedPort = noPort;
     };
 
     const Hooks hooks_;

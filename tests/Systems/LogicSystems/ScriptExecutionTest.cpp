@@ -302,6 +302,66 @@ TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWa
     }
 }
 
+TEST_F(ScriptExecutionTest, AWalkRunsEachNodeAsItsKindAndIdStandNowWhateverEarlierWalksFound)
+{
+    // Each walk runs start -> middle -> end; between walks a node changes its kind or
+    // its id, or the middle one is made again, and the next walk must see it.
+    const auto node = [&](const std::string& id, ScriptLogicNodeType type) -> LogicConfigEntity& {
+        return HandNode("Kinds", id, type);
+    };
+    LogicConfigEntity& start = node("kind-start", ScriptLogicNodeType::StartScript);
+    start.AddNextScriptNode("kind-middle");
+    LogicConfigEntity* middle = &node("kind-middle", ScriptLogicNodeType::StartScript);
+    middle->AddNextScriptNode("kind-end");
+    node("kind-end", ScriptLogicNodeType::TriggersGroup);
+    GameEntity& container = Container(703, "Kinds", "kind-start");
+    const auto walkFromStart = [&] {
+        Walk(703, "Kinds", "kind-start");
+        world.Frame();
+        return container.logicScriptMode().ScriptNodeId;
+    };
+    ASSERT_EQ(walkFromStart(), "kind-end");
+    ASSERT_EQ(walkFromStart(), "kind-end"); // the second walk goes by what the first found
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::string endsAt;
+    };
+    const std::vector<Change> changes = {
+        {"the middle node waits now", [&] { middle->ReplaceScriptNodeType(ScriptLogicNodeType::TriggersGroup); },
+         "kind-middle"},
+        {"the middle node goes on again", [&] { middle->ReplaceScriptNodeType(ScriptLogicNodeType::StartScript); },
+         "kind-end"},
+        {"the middle node takes another id", [&] { middle->ReplaceLogicScriptNode("kind-renamed"); }, "kind-start"},
+        {"the link names the new id", [&] { start.ReplaceNextScriptNode("kind-renamed"); }, "kind-end"},
+        {"the middle node is made again under the id, waiting",
+         [&] {
+             middle->Destroy();
+             middle = &node("kind-renamed", ScriptLogicNodeType::TriggersGroup);
+         },
+         "kind-renamed"},
+        {"the middle node loses its kind", [&] { middle->RemoveScriptNodeType(); }, "kind-start"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        // Twice: the first walk after the change finds the nodes again, the second
+        // goes by what the first found.
+        EXPECT_EQ(walkFromStart(), c.endsAt);
+        EXPECT_EQ(walkFromStart(), c.endsAt);
+        Names errors = world.Errors();
+        if (std::string(c.what) == "the middle node loses its kind") {
+            // The node without a kind stops the walk with an error naming it, at each walk.
+            ASSERT_EQ(errors.size(), 2u);
+            EXPECT_NE(errors[0].find("No logic for script node type"), std::string::npos);
+            EXPECT_NE(errors[0].find("kind-renamed"), std::string::npos);
+        } else {
+            EXPECT_EQ(errors, Names{});
+        }
+    }
+}
+
 TEST_F(ScriptExecutionTest, AWalkStartsFromTheNodeItsCommandNamesNowWhateverEarlierWalksFound)
 {
     // Compiled by hand, so that the first node can change between walks.
@@ -371,6 +431,43 @@ TEST_F(ScriptExecutionTest, ASelectorWhoseChosenBranchIsNotConnectedEndsTheWalkI
     EXPECT_EQ(second.logicScriptMode().ScriptNodeId, "gender-select");
     EXPECT_EQ(probe->frames.at(1), (Names{" | main at -", "walk gender-start | main at -"}));
     EXPECT_EQ(world.Errors().size(), 1u);
+}
+
+TEST_F(ScriptExecutionTest, ASelectorLeadsToItsChosenBranchWhateverItsLinkWasMadeToNameBetweenVisits)
+{
+    // Without a Vorek the selector chooses "TheyBranch": the walk runs the They actions
+    // group and waits at gender-wait. Between walks the selector's link is changed by
+    // hand; the next visit must lead to the chosen branch again.
+    GameEntity& container = Container(703, "Gender", "gender-start");
+    const auto walk = [&] {
+        Walk(703, "Gender", "gender-start");
+        world.Frame();
+        const Names& frame = probe->frames.back();
+        const bool acted = std::find(frame.begin(), frame.end(), "action They | main at -") != frame.end();
+        return container.logicScriptMode().ScriptNodeId + (acted ? " after They" : "");
+    };
+    ASSERT_EQ(walk(), "gender-wait after They");
+    ASSERT_EQ(walk(), "gender-wait after They"); // the second visit goes by what the first found
+    LogicConfigEntity* select = ContextsExtensions::GetEntityWithLogicScriptNode(*world.contexts.logicConfig, "gender-select");
+    ASSERT_NE(select, nullptr);
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"the link names the node after the branch", [&] { select->ReplaceNextScriptNode("gender-wait"); }},
+        {"the link is gone", [&] { select->RemoveNextScriptNode(); }},
+        {"the link names no node", [&] { select->ReplaceNextScriptNode("gender-none"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(walk(), "gender-wait after They");
+        EXPECT_EQ(select->nextScriptNode().Id, "gender-they");
+        EXPECT_EQ(walk(), "gender-wait after They");
+        EXPECT_EQ(world.Errors(), Names{});
+    }
 }
 
 TEST(ScriptExecutionFailuresTest, ScriptCommandsThatCannotBeCarriedOutAreLoggedAndDoNothing)

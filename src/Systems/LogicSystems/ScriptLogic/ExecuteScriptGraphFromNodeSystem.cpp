@@ -23,6 +23,37 @@ ExecuteScriptGraphFromNodeSystem::ExecuteScriptGraphFromNodeSystem(
       nodes_(Logic::LogicCommandIterator::IdentityHashCode(this), std::move(reactionsLogicConfig))
 {
     nodes_.Initialize();
+    nodes_.WatchNodeChanges(&nodeChanges_);
+    // A change to any node's kind, id or link is counted, so that a step can tell in
+    // one comparison that what it found at a node before still holds.
+    for (const auto* matcher : {&LogicConfigMatcher::ScriptNodeType(), &LogicConfigMatcher::LogicScriptNode(),
+                                &LogicConfigMatcher::NextScriptNode()}) {
+        Platform::Ecs::GroupBase& group = contexts.logicConfig->GetGroup(*matcher);
+        watches_.push_back({&group, group.OnEntityAdded.Add(&OnNodeChanged, this),
+                            group.OnEntityRemoved.Add(&OnNodeChanged, this),
+                            group.OnEntityUpdated.Add(&OnNodeReplaced, this)});
+    }
+}
+
+ExecuteScriptGraphFromNodeSystem::~ExecuteScriptGraphFromNodeSystem()
+{
+    for (const Watch& watch : watches_) {
+        watch.group->OnEntityAdded.Remove(watch.added);
+        watch.group->OnEntityRemoved.Remove(watch.removed);
+        watch.group->OnEntityUpdated.Remove(watch.updated);
+    }
+}
+
+void ExecuteScriptGraphFromNodeSystem::OnNodeChanged(void* system, Platform::Ecs::GroupBase&, Platform::Ecs::Entity&,
+                                                     int, Platform::Ecs::IComponent*)
+{
+    ++static_cast<ExecuteScriptGraphFromNodeSystem*>(system)->nodeChanges_;
+}
+
+void ExecuteScriptGraphFromNodeSystem::OnNodeReplaced(void* system, Platform::Ecs::GroupBase&, Platform::Ecs::Entity&,
+                                                      int, Platform::Ecs::IComponent*, Platform::Ecs::IComponent*)
+{
+    ++static_cast<ExecuteScriptGraphFromNodeSystem*>(system)->nodeChanges_;
 }
 
 int ExecuteScriptGraphFromNodeSystem::hash() const { return Logic::LogicCommandIterator::IdentityHashCode(this); }
@@ -94,37 +125,65 @@ void ExecuteScriptGraphFromNodeSystem::ExecuteNode(GameEntity& scriptModeContain
 {
     const std::uint64_t walk = ++walk_;
     LogicConfigEntity* node = &firstNode;
-    // The node's marks are found once a step, and read by place, as the table may
-    // grow while the node's logic runs.
-    MarksOf(firstNode).walk = walk;
-    while (node != nullptr) {
-        // Each of the node's components is read once, where a has-then-get pair would
-        // read it twice.
-        const auto* typed = Logic::HeldComponent<const ::ScriptNodeType>(*node, LogicConfigComponentsLookup::ScriptNodeType);
-        const ScriptLogicNodeType type = typed != nullptr ? typed->Id : ScriptLogicNodeType::None;
-        Logic::ScriptLogicNode* logic = nodes_.GetNodeLogic(type);
+    // The node's marks are found once a step and kept by their place in the table,
+    // which may grow while the node's logic runs.
+    NodeMarks& firstMarks = MarksOf(firstNode);
+    firstMarks.walk = walk;
+    auto at = static_cast<std::size_t>(&firstMarks - marks_.data());
+    while (true) {
+        Logic::ScriptLogicNode* logic = marks_[at].seen == nodeChanges_ ? marks_[at].logic : nullptr;
         if (logic == nullptr) {
-            Debug::LogError("No logic for script node type " + std::to_string(static_cast<int>(type)) +
-                            ": " + node->logicScriptNode().ID);
-            return;
+            // Each of the node's components is read once, where a has-then-get pair
+            // would read it twice.
+            const auto* typed =
+                Logic::HeldComponent<const ::ScriptNodeType>(*node, LogicConfigComponentsLookup::ScriptNodeType);
+            const ScriptLogicNodeType type = typed != nullptr ? typed->Id : ScriptLogicNodeType::None;
+            logic = nodes_.GetNodeLogic(type);
+            if (logic == nullptr) {
+                Debug::LogError("No logic for script node type " + std::to_string(static_cast<int>(type)) +
+                                ": " + node->logicScriptNode().ID);
+                return;
+            }
+            NodeMarks& marks = marks_[at];
+            marks.seen = nodeChanges_;
+            marks.logic = logic;
+            marks.linked = nullptr;
         }
         logic->Execute(scriptModeContainer, contexts_, *node, triggeredObjectId, actionsExecutionProcessDataId);
         if (!logic->MoveToNextNodeAfterExecute(contexts_)) return;
-        const auto* link = Logic::HeldComponent<const ::NextScriptNode>(*node, LogicConfigComponentsLookup::NextScriptNode);
-        if (link == nullptr) return;
-        const std::string& nextId = link->Id;
-        LogicConfigEntity* next = NextOf(marks_[static_cast<std::size_t>(node->slot())], nextId);
-        // A loop selector without its loop branch names itself: the index keeps one
-        // node per id, so the link leads back to the node exactly when it names it.
-        if (next == nullptr || next == node) return;
-        NodeMarks& nextMarks = MarksOf(*next);
+        // Read after the step: a selector's step may have changed the link.
+        NodeMarks& here = marks_[at];
+        LogicConfigEntity* next = nullptr;
+        std::size_t nextAt = 0;
+        if (here.seen == nodeChanges_ && here.linked != nullptr) {
+            // The next node's marks are where they were: it still lives, as no node
+            // has gone since, so no other entity has taken its slot.
+            next = here.linked;
+            nextAt = here.linkedAt;
+        } else {
+            const auto* link = Logic::HeldComponent<const ::NextScriptNode>(*node, LogicConfigComponentsLookup::NextScriptNode);
+            if (link == nullptr) return;
+            next = NextOf(here, link->Id);
+            // A loop selector without its loop branch names itself: the index keeps one
+            // node per id, so the link leads back to the node exactly when it names it.
+            if (next == nullptr || next == node) return;
+            // The table may grow here: `here` is not read after.
+            nextAt = static_cast<std::size_t>(&MarksOf(*next) - marks_.data());
+            NodeMarks& marks = marks_[at];
+            if (marks.seen == nodeChanges_) {
+                marks.linked = next;
+                marks.linkedAt = nextAt;
+            }
+        }
+        NodeMarks& nextMarks = marks_[nextAt];
         if (nextMarks.walk == walk) {
             const std::string script = node->hasBindToLogicScript() ? node->bindToLogicScript().ScriptName : std::string();
-            Debug::LogError("Script: " + script + " loops at node: " + nextId +
+            Debug::LogError("Script: " + script + " loops at node: " + node->nextScriptNode().Id +
                             " without a node that waits or ends; the walk stops at: " + node->logicScriptNode().ID);
             return;
         }
         nextMarks.walk = walk;
+        at = nextAt;
         node = next;
     }
 }
