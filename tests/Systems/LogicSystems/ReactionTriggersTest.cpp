@@ -277,6 +277,37 @@ TEST(ReactionTriggersTest, TrustAndVoreksRoomComeFromVoreksStateAndTheRoomStateF
     }
 }
 
+TEST(ReactionTriggersTest, VoreksStateAndTheRoomStateAreReadAgainForEveryContainer)
+{
+    constexpr std::uint64_t object = 92'101, firstVorek = 92'102, secondVorek = 92'103, roomId = 92'104;
+    TriggerWorld t;
+    GameEntity& tapped = t.Object(object);
+    GameEntity& vorek = t.Object(firstVorek);
+    vorek.isVorekState(true);
+    vorek.AddTrust(4);
+    tapped.ReplaceTapped(0.1f);
+    t.world.Frame();
+
+    // Vorek's state moves to another entity and a room state appears: the next
+    // container tracks them, not what the first one was given.
+    vorek.isVorekState(false);
+    GameEntity& moved = t.Object(secondVorek);
+    moved.isVorekState(true);
+    moved.AddTrust(5);
+    moved.AddCurrentVorekRoom("Hall");
+    t.Object(roomId).AddRoomState("Hall", RoomsType::Black);
+    tapped.ReplaceTapped(0.1f);
+    t.world.Frame();
+
+    const auto containers = t.ContainersOf(object);
+    ASSERT_EQ(containers.size(), 2u);
+    EXPECT_EQ(containers[0].trackedBy, (std::map<int, std::uint64_t>{{L::Trust, firstVorek}, {L::Tapped, object}}));
+    EXPECT_EQ(containers[1].trackedBy, (std::map<int, std::uint64_t>{{L::Trust, secondVorek},
+                                                                     {L::Tapped, object},
+                                                                     {L::RoomState, roomId},
+                                                                     {L::CurrentVorekRoom, secondVorek}}));
+}
+
 TEST(ReactionTriggersTest, ATriggerOnVoreksStateTakesThePermanentLookupForVorekStateAndTheRestFromTheTable)
 {
     TriggerWorld t;

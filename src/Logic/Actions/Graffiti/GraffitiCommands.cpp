@@ -82,10 +82,12 @@ bool AttachInscriptionLogic(Contexts& contexts, const LogicConfigEntity& command
     const Configs::RoomsConfig* rooms = EcsExtentions::ServicesExtentions::RoomsConfigOf(*contexts.services);
     Configs::InscriptionScriptLogic* logic = rooms != nullptr ? rooms->GetInscriptionType(type) : nullptr;
     if (logic == nullptr) return false;
+    // Fixed tables: read once, not at every attach.
+    static const int userPriority =
+        Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object);
+    static const int priority = Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::Default);
     return Systems::LogicSystems::SetEntityLogicScriptActionSystem::ExecuteAction(
-        contexts, inscription, inscription.tag().Value, *logic,
-        Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
-        Constants::LogicReactionsPriority::GetScriptGraphPriority(ScriptGraphPriority::Default), TriggeredObject(command),
+        contexts, inscription, inscription.tag().Value, *logic, userPriority, priority, TriggeredObject(command),
         LogicControlExtentions::OrderKey(command));
 }
 

@@ -8,6 +8,7 @@
 #include "Systems/LogicSystems/GameLogicPassSystems.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -26,12 +27,25 @@ EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
       containers_(contexts.logicConfig->GetGroup(LogicConfigMatcher::EventDataContainer()))
 {
     std::vector<int> indices;
+    std::size_t slots = 0;
+    std::size_t vorekSlot = SIZE_MAX;
+    std::size_t roomSlot = SIZE_MAX;
+    const auto shared = [&slots](std::size_t& slot) {
+        if (slot == SIZE_MAX) slot = slots++;
+        return slot;
+    };
     for (const Logic::GameLogicTrackableParam& param : trackableParams_.TrackableParams) {
         indices.push_back(param.ComponentIndex);
         Logic::TrackableObjectGetterBase* getter = param.TrackableObjectType.get();
         if (dynamic_cast<Logic::SelfTrackableObjectGetter*>(getter) != nullptr) getter = nullptr;
-        params_.push_back(Param{param.ComponentIndex, getter});
+        std::size_t slot = 0; // unread without a getter
+        if (dynamic_cast<Logic::VorekTrackableobjectGetter*>(getter) != nullptr) slot = shared(vorekSlot);
+        else if (dynamic_cast<Logic::RoomStateObjectGetter*>(getter) != nullptr) slot = shared(roomSlot);
+        else if (getter != nullptr) slot = slots++;
+        params_.push_back(Param{param.ComponentIndex, getter, slot});
     }
+    slotIds_.assign(slots, 0);
+    slotAsked_.assign(slots, 0);
     std::sort(indices.begin(), indices.end());
     distinctParamIndices_ = std::adjacent_find(indices.begin(), indices.end()) == indices.end();
 }
@@ -122,9 +136,18 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
     // Without permanent lookups only a parameter's own index could be in the map
     // already, and the indices of the parameters differ: nothing needs a look.
     const bool look = !map.empty() || !distinctParamIndices_;
+    // Nothing below moves Vorek or the room state: one ask a kind holds for the call.
+    std::fill(slotAsked_.begin(), slotAsked_.end(), static_cast<unsigned char>(0));
     for (const Param& param : params_) {
         if (look && map.contains(param.componentIndex)) continue;
-        const std::uint64_t trackedId = param.getter != nullptr ? param.getter->GetTrackableObjId(objectId, game_) : objectId;
+        std::uint64_t trackedId = objectId;
+        if (param.getter != nullptr) {
+            if (!slotAsked_[param.slot]) {
+                slotIds_[param.slot] = param.getter->GetTrackableObjId(objectId, game_);
+                slotAsked_[param.slot] = 1;
+            }
+            trackedId = slotIds_[param.slot];
+        }
         GameEntity* tracked = tracked_.Get(game_, trackedId);
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.componentIndex)) continue;
 

@@ -70,12 +70,17 @@ private:
     Platform::Core::FlatKeyMap<std::uint64_t, bool> handledObjects_;
     Logic::GameLogicEventTrackableParams trackableParams_;
     // The parameters in their order, the getter left out (null) where it names the
-    // triggered object itself.
+    // triggered object itself. Getters of one stateless kind (Vorek's state, the room
+    // state) share a slot, so a call asks each kind once.
     struct Param {
         int componentIndex;
         Logic::TrackableObjectGetterBase* getter;
+        std::size_t slot;
     };
     std::vector<Param> params_;
+    // A call's tracked ids by slot, and whether the slot was asked yet.
+    std::vector<std::uint64_t> slotIds_;
+    std::vector<unsigned char> slotAsked_;
     // Whether no two trackable parameters share a component index.
     bool distinctParamIndices_ = false;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;

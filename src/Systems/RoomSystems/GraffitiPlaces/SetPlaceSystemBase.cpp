@@ -71,7 +71,8 @@ GameEntity& SetPlaceSystemBase::CreateGraffitiLogic(GameContext& game, ServicesC
     inscription.AddOrderInLayer(order, order);
     inscription.isSavableEntity(true);
     if (place.hasGraffitiGroup()) inscription.AddGraffitiGroup(place.graffitiGroup().Value);
-    if (game.hasRoomState() && game.roomState().Value == roomId) inscription.isInNeedView(true);
+    const GameEntity* roomState = game.roomStateEntity();
+    if (roomState != nullptr && roomState->roomState().Value == roomId) inscription.isInNeedView(true);
     return inscription;
 }
 
