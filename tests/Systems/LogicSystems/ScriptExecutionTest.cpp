@@ -132,6 +132,21 @@ struct ScriptStory {
         return entity;
     }
 
+    // A change made by hand between walks, and the node the walks after it stop at.
+    struct NodeChange {
+        const char* what;
+        std::function<void()> change;
+        std::string endsAt;
+    };
+
+    // Walks the container's script from the node in a frame; answers where it stops.
+    std::string WalkAndStop(GameEntity& container, const std::string& script, const std::string& node)
+    {
+        Walk(container.unsavableId().Value, script, node);
+        world.Frame();
+        return container.logicScriptMode().ScriptNodeId;
+    }
+
     // Between frames: a command that walks the script from the node, with its process
     // data and bound to the container, as the entity-script action makes its own.
     LogicConfigEntity& Walk(std::uint64_t containerId, const std::string& script, const std::string& node,
@@ -269,19 +284,10 @@ TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWa
     start.AddNextScriptNode("hop-wait");
     LogicConfigEntity* wait = &node("hop-wait", ScriptLogicNodeType::TriggersGroup);
     GameEntity& container = Container(701, "Hops", "hop-start");
-    const auto walkFromStart = [&] {
-        Walk(701, "Hops", "hop-start");
-        world.Frame();
-        return container.logicScriptMode().ScriptNodeId;
-    };
+    const auto walkFromStart = [&] { return WalkAndStop(container, "Hops", "hop-start"); };
     ASSERT_EQ(walkFromStart(), "hop-wait");
 
-    struct Change {
-        const char* what;
-        std::function<void()> change;
-        std::string endsAt;
-    };
-    const std::vector<Change> changes = {
+    const std::vector<NodeChange> changes = {
         {"the link names another node", [&] { start.ReplaceNextScriptNode("hop-other"); }, "hop-start"},
         {"a node is made under the id", [&] { node("hop-other", ScriptLogicNodeType::TriggersGroup); }, "hop-other"},
         {"the link names the first node again", [&] { start.ReplaceNextScriptNode("hop-wait"); }, "hop-wait"},
@@ -294,7 +300,7 @@ TEST_F(ScriptExecutionTest, AWalkGoesOnToTheNodeItsLinkNamesNowWhateverEarlierWa
          "hop-other"},
         {"the node loses its id", [&] { wait->RemoveLogicScriptNode(); }, "hop-start"},
     };
-    for (const Change& c : changes) {
+    for (const NodeChange& c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
         EXPECT_EQ(walkFromStart(), c.endsAt);
@@ -315,20 +321,11 @@ TEST_F(ScriptExecutionTest, AWalkRunsEachNodeAsItsKindAndIdStandNowWhateverEarli
     middle->AddNextScriptNode("kind-end");
     node("kind-end", ScriptLogicNodeType::TriggersGroup);
     GameEntity& container = Container(703, "Kinds", "kind-start");
-    const auto walkFromStart = [&] {
-        Walk(703, "Kinds", "kind-start");
-        world.Frame();
-        return container.logicScriptMode().ScriptNodeId;
-    };
+    const auto walkFromStart = [&] { return WalkAndStop(container, "Kinds", "kind-start"); };
     ASSERT_EQ(walkFromStart(), "kind-end");
     ASSERT_EQ(walkFromStart(), "kind-end"); // the second walk goes by what the first found
 
-    struct Change {
-        const char* what;
-        std::function<void()> change;
-        std::string endsAt;
-    };
-    const std::vector<Change> changes = {
+    const std::vector<NodeChange> changes = {
         {"the middle node waits now", [&] { middle->ReplaceScriptNodeType(ScriptLogicNodeType::TriggersGroup); },
          "kind-middle"},
         {"the middle node goes on again", [&] { middle->ReplaceScriptNodeType(ScriptLogicNodeType::StartScript); },
@@ -343,7 +340,7 @@ TEST_F(ScriptExecutionTest, AWalkRunsEachNodeAsItsKindAndIdStandNowWhateverEarli
          "kind-renamed"},
         {"the middle node loses its kind", [&] { middle->RemoveScriptNodeType(); }, "kind-start"},
     };
-    for (const Change& c : changes) {
+    for (const NodeChange& c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
         // Twice: the first walk after the change finds the nodes again, the second
@@ -375,19 +372,12 @@ TEST_F(ScriptExecutionTest, AWalkStartsFromTheNodeItsCommandNamesNowWhateverEarl
     GameEntity& container = Container(702, "Hops", "hop-wait");
     const auto walkFromStart = [&] {
         container.ReplaceLogicScriptMode("Hops", "hop-none", 0);
-        Walk(702, "Hops", "hop-start");
-        world.Frame();
-        return container.logicScriptMode().ScriptNodeId;
+        return WalkAndStop(container, "Hops", "hop-start");
     };
     ASSERT_EQ(walkFromStart(), "hop-wait");
     ASSERT_EQ(walkFromStart(), "hop-wait");
 
-    struct Change {
-        const char* what;
-        std::function<void()> change;
-        std::string endsAt;
-    };
-    const std::vector<Change> changes = {
+    const std::vector<NodeChange> changes = {
         {"the first node is made again, linked elsewhere",
          [&] {
              start->Destroy();
@@ -403,7 +393,7 @@ TEST_F(ScriptExecutionTest, AWalkStartsFromTheNodeItsCommandNamesNowWhateverEarl
          },
          "hop-wait"},
     };
-    for (const Change& c : changes) {
+    for (const NodeChange& c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
         EXPECT_EQ(walkFromStart(), c.endsAt);
