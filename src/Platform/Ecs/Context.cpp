@@ -372,6 +372,20 @@ namespace {
     return !(change == GroupBase::Change::Added ? group.OnEntityAdded : group.OnEntityRemoved).idle();
 }
 
+// Raises the group's event of the change when it may call anything. A throwing
+// handler (a primary index refusing a taken key) stops nothing: the first exception
+// is kept in `failure`, for the caller to rethrow once every moved group has raised.
+[[gnu::always_inline]] inline void RaiseKeepingFailure(GroupBase& group, GroupBase::Change change, Entity& entity,
+                                                       int index, IComponent* component, std::exception_ptr& failure)
+{
+    if (!Hears(group, change)) return;
+    try {
+        group.Raise(change, entity, index, component);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+}
+
 // The raise of the groups a change moved, among the first 64 entries of the index's
 // list (`groups`): those that took the entity in (`joined`) and those that let it go
 // (`left`), a bit a position, raised in the list's order. Every group that moved
@@ -387,13 +401,7 @@ template <class Entries>
         const auto at = static_cast<std::size_t>(std::countr_zero(moved));
         const GroupBase::Change change =
             ((joined >> at) & 1u) != 0 ? GroupBase::Change::Added : GroupBase::Change::Removed;
-        GroupBase& group = *groups[at].group;
-        if (!Hears(group, change)) continue;
-        try {
-            group.Raise(change, entity, index, component);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
+        RaiseKeepingFailure(*groups[at].group, change, entity, index, component, failure);
     }
     if (failure) std::rethrow_exception(failure);
     return true;
@@ -477,15 +485,8 @@ bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
         // Every group that changed raises its event, even after a handler threw (a
         // primary index refusing a taken key): the first exception follows at the end.
         std::exception_ptr failure;
-        for (std::size_t i = 0; i < moved; ++i) {
-            GroupBase& group = *groups[changes[i].at].group;
-            if (!Hears(group, changes[i].change)) continue;
-            try {
-                group.Raise(changes[i].change, entity, index, component);
-            } catch (...) {
-                if (!failure) failure = std::current_exception();
-            }
-        }
+        for (std::size_t i = 0; i < moved; ++i)
+            RaiseKeepingFailure(*groups[changes[i].at].group, changes[i].change, entity, index, component, failure);
         if (failure) std::rethrow_exception(failure);
         return true;
     };

@@ -44,8 +44,7 @@ EventHandlerSystem::EventHandlerSystem(Contexts& contexts)
         else if (getter != nullptr) slot = slots++;
         params_.push_back(Param{param.ComponentIndex, getter, slot});
     }
-    slotIds_.assign(slots, 0);
-    slotAsked_.assign(slots, 0);
+    slotIds_.assign(slots, std::nullopt);
     std::sort(indices.begin(), indices.end());
     distinctParamIndices_ = std::adjacent_find(indices.begin(), indices.end()) == indices.end();
 }
@@ -137,16 +136,14 @@ void EventHandlerSystem::AddTrackableParams(std::uint64_t objectId,
     // already, and the indices of the parameters differ: nothing needs a look.
     const bool look = !map.empty() || !distinctParamIndices_;
     // Nothing below moves Vorek or the room state: one ask a kind holds for the call.
-    std::fill(slotAsked_.begin(), slotAsked_.end(), static_cast<unsigned char>(0));
+    std::fill(slotIds_.begin(), slotIds_.end(), std::nullopt);
     for (const Param& param : params_) {
         if (look && map.contains(param.componentIndex)) continue;
         std::uint64_t trackedId = objectId;
         if (param.getter != nullptr) {
-            if (!slotAsked_[param.slot]) {
-                slotIds_[param.slot] = param.getter->GetTrackableObjId(objectId, game_);
-                slotAsked_[param.slot] = 1;
-            }
-            trackedId = slotIds_[param.slot];
+            std::optional<std::uint64_t>& asked = slotIds_[param.slot];
+            if (!asked) asked = param.getter->GetTrackableObjId(objectId, game_);
+            trackedId = *asked;
         }
         GameEntity* tracked = tracked_.Get(game_, trackedId);
         if (tracked == nullptr || tracked->isDestructed() || !tracked->HasComponent(param.componentIndex)) continue;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Contexts;
@@ -78,9 +79,8 @@ private:
         std::size_t slot;
     };
     std::vector<Param> params_;
-    // A call's tracked ids by slot, and whether the slot was asked yet.
-    std::vector<std::uint64_t> slotIds_;
-    std::vector<unsigned char> slotAsked_;
+    // A call's tracked ids by slot, once the slot was asked.
+    std::vector<std::optional<std::uint64_t>> slotIds_;
     // Whether no two trackable parameters share a component index.
     bool distinctParamIndices_ = false;
     Platform::Ecs::Group<LogicConfigEntity>& containers_;
