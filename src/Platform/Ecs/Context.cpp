@@ -223,7 +223,7 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
         return std::binary_search(part.begin(), part.end(), index);
     };
     const bool leavesSurely = reach == Reach::JoinOnRemove || (reach == Reach::JoinOnAdd && in(matcher.allOfIndices()));
-    IndexGroup entry{&group, reach, leavesSurely, false, 0, 0, 0};
+    IndexGroup entry{&group, reach, leavesSurely, false, 0, 0, 0, 0};
     const auto all = other(matcher.allOfIndices());
     const auto none = other(matcher.noneOfIndices());
     const bool surelyIfWithin = leavesSurely && matcher.anyOfIndices().empty();
@@ -234,6 +234,7 @@ ContextBase::IndexGroup ContextBase::SettlingEntry(GroupBase& group, int index, 
     const int first = all != matcher.allOfIndices().end() ? *all : *none;
     const auto word = static_cast<std::size_t>(first) / 64;
     entry.word = static_cast<std::uint32_t>(word);
+    entry.mapShift = static_cast<std::uint8_t>(Entity::MapShiftOf(word));
     const auto within = [index, word](const std::vector<int>& part) {
         return std::all_of(part.begin(), part.end(),
                            [index, word](int i) { return i == index || static_cast<std::size_t>(i) / 64 == word; });
@@ -291,7 +292,7 @@ void ContextBase::BuildSieve(std::size_t index)
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const auto word = static_cast<std::uint32_t>(sorted[k] / 64);
         if (made.keyWords.empty() || made.keyWords.back().word != word) {
-            made.keyWords.push_back({word, 0});
+            made.keyWords.push_back({word, Entity::MapShiftOf(word), 0});
             made.keySets.resize(made.keySets.size() + 64, 0);
         }
         made.keyWords.back().keys |= std::uint64_t{1} << (sorted[k] % 64);
@@ -470,8 +471,8 @@ bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
             for (std::size_t w = 0; w < words; ++w) sets[w] = sieve.open[w];
             const std::uint16_t* keySets = sieve.keySets.data();
             for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
-                for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0;
-                     held &= held - 1) {
+                for (std::uint64_t held = entity.HeldBits(keyWord.word, keyWord.mapShift) & keyWord.keys;
+                     held != 0; held &= held - 1) {
                     const std::size_t key = keySets[std::countr_zero(held)];
                     for (std::size_t w = 0; w < words; ++w) sets[w] |= positions[key * words + w];
                 }
@@ -504,7 +505,8 @@ bool ContextBase::SettleGroups(Entity& entity, int index, IComponent* component,
         const std::uint64_t* positions = sieve.positions.data();
         const std::uint16_t* keySets = sieve.keySets.data();
         for (const Sieve::KeyWord& keyWord : sieve.keyWords) {
-            for (std::uint64_t held = entity.HeldBits(keyWord.word) & keyWord.keys; held != 0; held &= held - 1)
+            for (std::uint64_t held = entity.HeldBits(keyWord.word, keyWord.mapShift) & keyWord.keys; held != 0;
+                 held &= held - 1)
                 visit |= positions[keySets[std::countr_zero(held)]];
             keySets += 64;
         }
@@ -550,8 +552,8 @@ void ContextBase::EntityReleased(Entity& entity)
     if (entity.isEnabled())
         throw EcsException("Cannot release " + entity.ToString() + "!",
                            "An entity that is not destroyed is still held by its context.");
-    if (entity.retainedAfterDestroy_) {
-        entity.retainedAfterDestroy_ = false;
+    if (entity.Marked(Entity::retainedAfterDestroy)) {
+        entity.Mark(Entity::retainedAfterDestroy, false);
         --retainedEntitiesCount_;
     }
     reusableEntities_.push_back(&entity);

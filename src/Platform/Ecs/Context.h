@@ -192,12 +192,13 @@ private:
         // the none-of part alone: an entity the word does not leave out matches after
         // the change that can only bring it in, and joins without asking the matcher.
         bool joinsSurely;
+        std::uint8_t mapShift; // Entity::MapShiftOf(word)
         std::uint32_t word;
         std::uint64_t required;
         std::uint64_t forbidden;
         bool Unmoved(const Entity& entity) const
         {
-            const std::uint64_t held = entity.HeldBits(word);
+            const std::uint64_t held = entity.HeldBits(word, mapShift);
             return (held & required) != required || (held & forbidden) != 0;
         }
     };
@@ -221,6 +222,7 @@ private:
         // The keys held in one word of bits.
         struct KeyWord {
             std::uint32_t word;
+            std::uint32_t mapShift; // Entity::MapShiftOf(word)
             std::uint64_t keys;
         };
         std::vector<KeyWord> keyWords;

@@ -1,17 +1,6 @@
 #include "Platform/Ecs/ContextMembers.h"
 
-#include <algorithm>
-
 namespace Vorek::Platform::Ecs {
-
-void ContextMembers::GrowPositions(std::size_t slot)
-{
-    while ((slot >> pageShift) >= positions_.size()) {
-        auto page = std::make_unique_for_overwrite<std::uint32_t[]>(pageSize);
-        std::fill(page.get(), page.get() + pageSize, absent);
-        positions_.push_back(std::move(page));
-    }
-}
 
 void ContextMembers::GrowEntries() { entries_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(pageSize)); }
 

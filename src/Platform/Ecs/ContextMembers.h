@@ -15,10 +15,12 @@ namespace Vorek::Platform::Ecs {
 // (by the entity's slot), ordered like a group's list (an entity joins at the end,
 // and the last one takes the place of one that leaves), so the order depends only
 // on the sequence of creations and destroys. An entry is the entity's 32-bit slot,
-// and the position of each slot in the list is kept beside it: both in pages of
-// fixed size, so the list costs 8 bytes an entity and grows without the slack of
-// doubling. Entities are found from their slots through the context's blocks,
-// which are filled in slot order: every block holds `perBlock` entities.
+// in pages of fixed size, so the list costs 4 bytes an entity and grows without the
+// slack of doubling; each member keeps its own position in the list in its object.
+// A position is trusted only when the entry there names the entity back, so an
+// object's stale position (from before its destroy) answers no. Entities are found
+// from their slots through the context's blocks, which are filled in slot order:
+// every block holds `perBlock` entities.
 // Its snapshot is cached until the list changes, its buffer reused once nobody
 // holds it.
 class ContextMembers {
@@ -33,39 +35,30 @@ public:
     ContextMembers& operator=(const ContextMembers&) = delete;
 
     std::size_t size() const { return size_; }
+    // Any entity, of this context or another.
     bool Contains(const Entity& entity) const
     {
         const auto slot = static_cast<std::size_t>(entity.slot());
-        const std::size_t page = slot >> pageShift;
-        return page < positions_.size() && positions_[page][slot & (pageSize - 1)] != absent;
+        return Listed(entity, slot) && EntityAt(slot) == &entity;
     }
-    bool Add(Entity& entity)
+    // An entity of this context that is no member (one just created).
+    void Add(Entity& entity)
     {
-        const auto slot = static_cast<std::size_t>(entity.slot());
-        if ((slot >> pageShift) >= positions_.size()) GrowPositions(slot);
-        std::uint32_t& position = PositionOf(slot);
-        if (position != absent) return false;
         if ((size_ >> pageShift) == entries_.size()) GrowEntries();
-        position = static_cast<std::uint32_t>(size_);
-        EntryAt(size_) = static_cast<std::uint32_t>(slot);
+        entity.memberPosition_ = static_cast<std::uint32_t>(size_);
+        EntryAt(size_) = static_cast<std::uint32_t>(entity.slot());
         ++size_;
         snapshotValid_ = false;
-        return true;
     }
-    bool Remove(Entity& entity)
+    // A member (an entity whose destroy begins).
+    void Remove(Entity& entity)
     {
-        const auto slot = static_cast<std::size_t>(entity.slot());
-        if ((slot >> pageShift) >= positions_.size()) return false;
-        std::uint32_t& position = PositionOf(slot);
-        if (position == absent) return false;
-        const std::uint32_t at = position;
+        const std::uint32_t at = entity.memberPosition_;
         const std::uint32_t last = EntryAt(size_ - 1);
         EntryAt(at) = last;
-        PositionOf(last) = at;
-        position = absent;
+        EntityAt(last)->memberPosition_ = at;
         --size_;
         snapshotValid_ = false;
-        return true;
     }
 
     // The entity at `slot` of the context.
@@ -114,18 +107,19 @@ public:
     std::shared_ptr<const std::vector<Entity*>> Snapshot();
 
 private:
-    static constexpr std::uint32_t absent = ~std::uint32_t{0};
-
-    std::uint32_t& PositionOf(std::size_t slot) const { return positions_[slot >> pageShift][slot & (pageSize - 1)]; }
+    // The entity's position names an entry of the list, and that entry its slot: a
+    // member of this list, or an entity of another context at the slot of one.
+    bool Listed(const Entity& entity, std::size_t slot) const
+    {
+        const std::size_t at = entity.memberPosition_;
+        return at < size_ && EntryAt(at) == slot;
+    }
     std::uint32_t& EntryAt(std::size_t at) const { return entries_[at >> pageShift][at & (pageSize - 1)]; }
-    void GrowPositions(std::size_t slot);
     void GrowEntries();
 
     const std::vector<std::byte*>& blocks_;
-    // The slots of the members, in list order, and the place in that list of each
-    // slot made so far (`absent` where its entity is no member).
+    // The slots of the members, in list order.
     std::vector<std::unique_ptr<std::uint32_t[]>> entries_;
-    std::vector<std::unique_ptr<std::uint32_t[]>> positions_;
     std::size_t size_ = 0;
     std::shared_ptr<std::vector<Entity*>> snapshot_;
     bool snapshotValid_ = false;

@@ -312,12 +312,12 @@ std::size_t ComponentColumn::pageCount() const
 
 Entity::~Entity()
 {
-    if (spilled_) delete[] SpilledWords();
+    if (Marked(spilled)) delete[] SpilledWords();
 }
 
 int Entity::componentCount() const
 {
-    if (!spilled_) {
+    if (!Marked(spilled)) {
         int count = 0;
         for (const std::uint64_t word : words_) count += std::popcount(word);
         return count;
@@ -331,9 +331,9 @@ int Entity::componentCount() const
 std::uint64_t& Entity::NewWord(std::size_t word)
 {
     // A word of its own that no word maps to is zero.
-    for (std::uint8_t slot = 0; slot < ownWords; ++slot) {
+    for (std::uint32_t slot = 0; slot < ownWords; ++slot) {
         if (words_[slot] == 0) {
-            wordSlot_[word] = slot;
+            MapWord(word, slot);
             return words_[slot];
         }
     }
@@ -346,10 +346,9 @@ void Entity::Spill()
     const std::size_t count = HeldWords();
     auto* words = new std::uint64_t[count]{};
     for (std::size_t word = 0; word < std::min(count, mappedWords); ++word) words[word] = HeldBits(word);
-    wordSlot_.fill(noSlot);
+    wordMap_ = (wordMap_ & ~mapBits) | spilled;
     words_.fill(0);
     words_[0] = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(words));
-    spilled_ = true;
 }
 
 const ContextInfo& Entity::contextInfo() const { return context().contextInfo(); }
@@ -392,11 +391,12 @@ void Entity::AddComponent(int index, IComponent* component)
         ThrowDestroyed("add a component to");
     const auto i = static_cast<std::size_t>(index);
     std::uint64_t* word = nullptr;
-    std::uint8_t newSlot = noSlot;
-    if (spilled_) {
+    std::uint32_t newSlot = ownWords;
+    const std::uint32_t map = wordMap_;
+    if ((map & spilled) != 0) {
         word = &SpilledWords()[i / 64];
-    } else if (const std::uint8_t slot = wordSlot_[i / 64]; slot != noSlot) {
-        word = &words_[slot];
+    } else if (const std::uint32_t entry = map >> MapShiftOf(i / 64); (entry & ownWords) != 0) {
+        word = &words_[entry & slotMask];
     } else {
         // Nothing held in the word yet: it takes the first word of the object's own
         // that no word maps to (such a word is zero), mapped once the add is sure.
@@ -411,7 +411,7 @@ void Entity::AddComponent(int index, IComponent* component)
     IComponent** place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
     if (place == nullptr) return AddMakingRoom(index, component);
     *place = component;
-    if (newSlot != noSlot) wordSlot_[i / 64] = newSlot;
+    if (newSlot != ownWords) MapWord(i / 64, newSlot);
     *word |= bit;
     block.context->ComponentAddedOrRemoved(*this, index, component, true);
 }
@@ -559,20 +559,28 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
     std::size_t from = 0;
     while (from < total) {
         std::size_t word = from / 64;
-        std::uint64_t bits = 0;
-        if (spilled_) {
-            bits = SpilledWords()[word];
+        // The word of bits the walk takes from, and the map without its entry (the
+        // whole map once spilled): nothing but the walk changes the map until a change
+        // raises something, so the word stays where it is until the walk reads it again.
+        std::uint64_t* held = nullptr;
+        std::uint32_t keptOnEmpty = ~std::uint32_t{0};
+        if (const std::uint32_t map = wordMap_; (map & spilled) != 0) {
+            held = &SpilledWords()[word];
         } else {
             // Once nothing is held the walk ends (the usual end: every component
-            // taken). Words that hold no bit are passed over by their map entry
-            // alone, a byte at a time: the walk has just written those bytes, and
-            // reading them back as one number waits for the writes.
+            // taken). Words that hold no bit are passed over by their map entry alone.
             if ((words_[0] | words_[1] | words_[2] | words_[3]) == 0) break;
-            while (word < mappedWords && wordSlot_[word] == noSlot) ++word;
+            std::uint32_t entries = map >> MapShiftOf(word);
+            while (word < mappedWords && (entries & ownWords) == 0) {
+                ++word;
+                entries >>= entryBits;
+            }
             if (word >= mappedWords) break;
             if (word != from / 64) from = word * 64;
-            bits = words_[wordSlot_[word]];
+            held = &words_[entries & slotMask];
+            keptOnEmpty = ~(entryMask << MapShiftOf(word));
         }
+        std::uint64_t bits = *held;
         bits &= ~std::uint64_t{0} << (from % 64);
         from = (word + 1) * 64;
         // The held components of the word in turn, from the bits read: nothing but
@@ -591,7 +599,9 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
             IComponent*& place = column.Slot(at); // held: its page exists
             IComponent* previous = place;
             place = nullptr;
-            MarkFree(word, bit);
+            // A word left empty gives its room back.
+            *held &= ~bit;
+            if (*held == 0) wordMap_ &= keptOnEmpty;
             if ((namedInWord & bit) == 0) {
                 column.pool().push_back(previous);
                 continue;
@@ -621,11 +631,11 @@ void Entity::RemoveAllComponents()
 
 void ContextBase::DestroyEntity(Entity& entity)
 {
-    if (&entity.context() == this && entity.destroying_) return;
+    if (&entity.context() == this && entity.Marked(Entity::destroying)) return;
     if (&entity.context() != this || !entity.isEnabled())
         throw EcsException("Cannot destroy " + entity.ToString() + "!",
                            "The entity was already destroyed or belongs to another context.");
-    entity.destroying_ = true;
+    entity.Mark(Entity::destroying, true);
     // From here on, references and snapshots see the entity as gone.
     entity.lifeStamp_ = ++lifeClock_.ticks;
     ++lifeClock_.destroys;
@@ -653,14 +663,13 @@ void ContextBase::DestroyEntity(Entity& entity)
     } catch (...) {
         keep();
     }
-    entity.destroying_ = false;
-    entity.heldByContext_ = false;
+    entity.Mark(Entity::destroying | Entity::heldByContext, false);
     if (entity.DropHold()) {
         // Disabled, and the context's own hold was the last: ready for reuse.
         reusableEntities_.push_back(&entity);
     } else {
         // Another owner still holds it: it is reused once that owner lets go.
-        entity.retainedAfterDestroy_ = true;
+        entity.Mark(Entity::retainedAfterDestroy, true);
         ++retainedEntitiesCount_;
     }
     if (failure) std::rethrow_exception(failure);
@@ -672,7 +681,7 @@ void Entity::Retain(const void* owner)
         throw EcsException("Entity is already retained by this object: " + ToString() + "!",
                            "The same object may retain an entity only once.");
     if (owner == &context())
-        heldByContext_ = true;
+        Mark(heldByContext, true);
     else
         context().AddOwner(*this, owner);
     Hold();
@@ -680,17 +689,17 @@ void Entity::Retain(const void* owner)
 
 void Entity::Release(const void* owner)
 {
-    const bool held = owner == &context() ? heldByContext_ : context().RemoveOwner(*this, owner);
+    const bool held = owner == &context() ? Marked(heldByContext) : context().RemoveOwner(*this, owner);
     if (!held)
         throw EcsException("Entity is not retained by this object: " + ToString() + "!",
                            "An entity can only be released by an object that retained it.");
-    if (owner == &context()) heldByContext_ = false;
+    if (owner == &context()) Mark(heldByContext, false);
     LetGo();
 }
 
 bool Entity::IsRetainedBy(const void* owner) const
 {
-    if (owner == &context()) return heldByContext_;
+    if (owner == &context()) return Marked(heldByContext);
     return context().IsOwner(*this, owner);
 }
 
@@ -707,7 +716,7 @@ void Entity::MoveHoldsOut()
     // The byte went from 255 to 0 at this hold: 256 holds, of which the byte keeps 128.
     Retains() = EntityBlock::retainsMoved;
     context().retainsBeyond_[this] += EntityBlock::retainsMoved;
-    holdsBeyond_ = true;
+    Mark(holdsBeyond, true);
 }
 
 bool Entity::TakeHoldsBack()
@@ -718,7 +727,7 @@ bool Entity::TakeHoldsBack()
     found->second -= EntityBlock::retainsMoved;
     if (found->second == 0) {
         beyond.erase(found);
-        holdsBeyond_ = false;
+        Mark(holdsBeyond, false);
     }
     return false;
 }

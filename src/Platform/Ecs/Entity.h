@@ -245,9 +245,11 @@ public:
 // component index; the entity keeps one bit per index saying which it holds. The
 // bits are kept a 64-index word at a time, and only the words that hold a bit take
 // room: the object has four words of its own and a map from each of the first
-// seven words to one of them (or to none). An entity that needs a fifth word, or
-// whose context has more than seven, keeps all its words on the heap from then on
-// (made once for the object, kept while it is reused).
+// seven words to one of them (or to none), 3 bits a word, in one 32-bit number
+// with the object's marks. An entity that needs a fifth word, or whose context has
+// more than seven, keeps all its words on the heap from then on (made once for the
+// object, kept while it is reused). The object also keeps its place in its
+// context's list of live entities (ContextMembers).
 // Entity objects belong to their context, which reuses them once destroyed and
 // released, so an entity's address stays valid for the life of the context; but
 // the object at an address may be another entity after a destroy. Code that keeps
@@ -304,12 +306,24 @@ public:
         return ((HeldBits(at / 64) >> (at % 64)) & 1u) != 0;
     }
     // The held bits of indices 64 * word to 64 * word + 63.
-    std::uint64_t HeldBits(std::size_t word) const
+    std::uint64_t HeldBits(std::size_t word) const { return HeldBits(word, MapShiftOf(word)); }
+    // Where the object's map of words keeps the entry of `word`: a reader that names
+    // the same words again and again (a matcher, a group's entry) works it out once.
+    static constexpr std::uint32_t MapShiftOf(std::size_t word)
     {
-        if (spilled_) return SpilledWords()[word];
-        // A word held nowhere maps past the object's words: read as zero, without a branch.
-        const unsigned slot = wordSlot_[word];
-        return words_[slot % ownWords] & (std::uint64_t{0} - std::uint64_t{slot < ownWords});
+        return entryBits * static_cast<std::uint32_t>(word);
+    }
+    // The same as HeldBits(word), given MapShiftOf(word).
+    std::uint64_t HeldBits(std::size_t word, std::uint32_t mapShift) const
+    {
+        // One read of the map and marks: the spilled mark, then the word's entry. A
+        // word held nowhere reads as zero, without a branch: the entry's mapped bit,
+        // moved to the top and back, is the mask of the word read.
+        const std::uint32_t map = wordMap_;
+        if ((map & spilled) != 0) return SpilledWords()[word];
+        const std::uint64_t entry = map >> mapShift;
+        const auto mask = static_cast<std::uint64_t>(static_cast<std::int64_t>(entry << (63 - mappedBit)) >> 63);
+        return words_[entry % ownWords] & mask;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
@@ -326,7 +340,7 @@ public:
     // Reference counting by owner: an owner retains once and releases once.
     void Retain(const void* owner);
     void Release(const void* owner);
-    int retainCount() const { return Retains() + (holdsBeyond_ ? RetainsBeyond() : 0); }
+    int retainCount() const { return Retains() + (Marked(holdsBeyond) ? RetainsBeyond() : 0); }
     bool IsRetainedBy(const void* owner) const;
 
     void Destroy();
@@ -341,6 +355,7 @@ public:
 
 private:
     friend class ContextBase;
+    friend class ContextMembers;
     friend class CollectorBase;
     template <class>
     friend class ReactiveSystem;
@@ -361,7 +376,7 @@ private:
     bool DropHold()
     {
         if (--Retains() != 0) return false;
-        if (holdsBeyond_) [[unlikely]]
+        if (Marked(holdsBeyond)) [[unlikely]]
             return TakeHoldsBack();
         return true;
     }
@@ -392,7 +407,7 @@ private:
         creationIndex_ = creationIndex;
         lifeStamp_ = lifeStamp;
         block.SetEnabled(place, true);
-        heldByContext_ = true;
+        Mark(heldByContext, true);
         ++block.retains[place];
     }
     void Disable() { EntityBlock::Of(this).SetEnabled(EntityBlock::PlaceOf(this), false); }
@@ -408,8 +423,36 @@ private:
     // The words of held bits the object keeps itself, and the words it maps onto them.
     static constexpr std::size_t ownWords = 4;
     static constexpr std::size_t mappedWords = 7;
-    static constexpr std::uint8_t noSlot = ownWords;
     static_assert((ownWords & (ownWords - 1)) == 0, "a slot is read modulo the words, a power of two");
+    // The map keeps each word's entry in 3 bits, word w at bit 3w: the object's word
+    // that holds it, and above it the mapped bit; the entry of a word no word of the
+    // object holds is zero. The marks stand above the entries.
+    static constexpr unsigned entryBits = 3;
+    static constexpr unsigned mappedBit = 2;
+    static_assert(ownWords == 1u << mappedBit && mappedBit + 1 == entryBits, "an entry is a slot and its mapped bit");
+    static constexpr std::uint32_t slotMask = ownWords - 1;
+    static constexpr std::uint32_t entryMask = slotMask | ownWords;
+    static constexpr std::uint32_t mapBits = (1u << (entryBits * mappedWords)) - 1;
+    // The marks. The entity is held by another owner after its destroy; the context
+    // holds it; its destroy is under way; its words are on the heap; the context
+    // keeps holds past the byte of the block's head.
+    static constexpr std::uint32_t retainedAfterDestroy = mapBits + 1;
+    static constexpr std::uint32_t heldByContext = retainedAfterDestroy << 1;
+    static constexpr std::uint32_t destroying = retainedAfterDestroy << 2;
+    static constexpr std::uint32_t spilled = retainedAfterDestroy << 3;
+    static constexpr std::uint32_t holdsBeyond = retainedAfterDestroy << 4;
+    bool Marked(std::uint32_t mark) const { return (wordMap_ & mark) != 0; }
+    void Mark(std::uint32_t mark, bool on) { wordMap_ = on ? wordMap_ | mark : wordMap_ & ~mark; }
+    // Whether `word` (below mappedWords) is mapped in `map`, and the object's word
+    // that holds it when it is.
+    static bool IsMapped(std::uint32_t map, std::size_t word)
+    {
+        return (map & (ownWords << MapShiftOf(word))) != 0;
+    }
+    static std::size_t SlotOf(std::uint32_t map, std::size_t word) { return (map >> MapShiftOf(word)) & slotMask; }
+    // Maps a word that is not mapped (its entry is zero).
+    void MapWord(std::size_t word, std::uint32_t slot) { wordMap_ |= (slot | ownWords) << MapShiftOf(word); }
+    void UnmapWord(std::size_t word) { wordMap_ &= ~(entryMask << MapShiftOf(word)); }
     std::size_t HeldWords() const { return (static_cast<std::size_t>(totalComponents()) + 63) / 64; }
     std::uint64_t* SpilledWords() const
     {
@@ -418,8 +461,9 @@ private:
     // The word that holds the bits of `word`, given room when it holds none yet.
     std::uint64_t& WordToSet(std::size_t word)
     {
-        if (spilled_) return SpilledWords()[word];
-        if (const std::uint8_t slot = wordSlot_[word]; slot != noSlot) return words_[slot];
+        const std::uint32_t map = wordMap_;
+        if ((map & spilled) != 0) return SpilledWords()[word];
+        if (IsMapped(map, word)) return words_[SlotOf(map, word)];
         return NewWord(word);
     }
     std::uint64_t& NewWord(std::size_t word);
@@ -432,14 +476,15 @@ private:
     // The held `bits` of `word` let go.
     void MarkFree(std::size_t word, std::uint64_t bits)
     {
-        if (spilled_) {
+        const std::uint32_t map = wordMap_;
+        if ((map & spilled) != 0) {
             SpilledWords()[word] &= ~bits;
             return;
         }
         // Held, so mapped: a word left empty gives its room back.
-        const std::uint8_t slot = wordSlot_[word];
+        const std::size_t slot = SlotOf(map, word);
         words_[slot] &= ~bits;
-        if (words_[slot] == 0) wordSlot_[word] = noSlot;
+        if (words_[slot] == 0) UnmapWord(word);
     }
     // Takes every held component in ascending index order, settling the groups of
     // each index a group names; a throwing handler stops nothing, and the first
@@ -458,14 +503,12 @@ private:
     // The held bits: a word the map names is never zero, and one no word maps to is
     // zero. Once spilled, words_[0] is the address of the heap words.
     std::array<std::uint64_t, ownWords> words_{};
-    std::array<std::uint8_t, mappedWords> wordSlot_{noSlot, noSlot, noSlot, noSlot, noSlot, noSlot, noSlot};
-    static_assert(mappedWords == 7, "the map's starting value names every word");
-    bool retainedAfterDestroy_ : 1 = false;
-    bool heldByContext_ : 1 = false;
-    bool destroying_ : 1 = false;
-    bool spilled_ : 1 = false;
-    // The context keeps holds past the byte of the block's head.
-    bool holdsBeyond_ : 1 = false;
+    // The map of the words onto words_, and the marks.
+    std::uint32_t wordMap_ = 0;
+    // The entity's place in its context's list of live entities, kept by the list
+    // while the entity is live (of no meaning before its first creation or after its
+    // destroy).
+    std::uint32_t memberPosition_ = 0;
 };
 
 // A reference to one entity that survives the entity's destroy: Get() gives the

@@ -129,9 +129,9 @@ void Matcher::Update()
     hash_ = HashPart(HashPart(HashPart(0, allOf_, 1), anyOf_, 2), noneOf_, 3);
     words_.clear();
     const auto mark = [this](int index, std::uint64_t Word::*part) {
-        const auto at = static_cast<std::size_t>(index) / 64;
+        const auto at = static_cast<std::uint32_t>(index / 64);
         auto word = std::find_if(words_.begin(), words_.end(), [at](const Word& w) { return w.at == at; });
-        if (word == words_.end()) word = words_.insert(words_.end(), Word{at, 0, 0, 0});
+        if (word == words_.end()) word = words_.insert(words_.end(), Word{at, Entity::MapShiftOf(at), 0, 0, 0});
         (*word).*part |= std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
     };
     for (int index : allOf_) mark(index, &Word::all);

@@ -46,7 +46,7 @@ public:
     {
         bool any = anyOf_.empty();
         for (const Word& word : words_) {
-            const std::uint64_t held = entity.HeldBits(word.at);
+            const std::uint64_t held = entity.HeldBits(word.at, word.mapShift);
             if ((held & word.all) != word.all || (held & word.none) != 0) return false;
             any = any || (held & word.any) != 0;
         }
@@ -71,7 +71,8 @@ private:
     std::vector<int> indices_;
     // The three parts as bit masks over the words of held bits that they touch.
     struct Word {
-        std::size_t at;
+        std::uint32_t at;
+        std::uint32_t mapShift; // Entity::MapShiftOf(at)
         std::uint64_t all;
         std::uint64_t any;
         std::uint64_t none;

@@ -986,5 +986,95 @@ TEST_F(EntityStorageTest, ContextMembersKeepTheOrderOfADenseListOverBlocksAndPag
     for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(members[i], model[i]) << i;
 }
 
+TEST_F(EntityStorageTest, MembersOverEveryWordKeepListOrderHeldBitsAndMarksAcrossDestroysAndReuse)
+{
+    // The object keeps its place in the context's list beside its map of words and its
+    // marks: entities holding bits in every word, some spilled to the heap, some held
+    // past their destroy by another owner, are destroyed in the middle of the list and
+    // their objects reused. After every step the list keeps a dense list's order, every
+    // object made (and an entity of another context at the same slots) answers its
+    // membership, each entity holds exactly its own components, and a group made late
+    // takes the members in list order.
+    constexpr int total = 448;
+    Context<TestEntity> wide(total, 0, ContextInfo{"Wide", {}, {}});
+    Context<TestEntity> other(total, 0, ContextInfo{"Other", {}, {}});
+    std::vector<TestEntity*> strangers;
+    for (int i = 0; i < 600; ++i) strangers.push_back(&other.CreateEntity());
+    std::mt19937 random(4471);
+    std::vector<TestEntity*> model;
+    std::vector<TestEntity*> everyObject;
+    std::map<TestEntity*, std::set<int>> held;
+    const int owner = 0;
+    std::vector<TestEntity*> retained;
+    const auto create = [&] {
+        TestEntity& entity = wide.CreateEntity();
+        if (std::find(everyObject.begin(), everyObject.end(), &entity) == everyObject.end())
+            everyObject.push_back(&entity);
+        model.push_back(&entity);
+        std::set<int>& indices = held[&entity];
+        indices.clear();
+        // Most stay within the object's own words; every fifth takes a fifth word and
+        // spills, every seventh holds a bit in the last mapped word.
+        const std::size_t n = model.size();
+        const int words = n % 5 == 0 ? 5 : (n % 7 == 0 ? 7 : 2);
+        for (int k = 0; k < 6; ++k) indices.insert(static_cast<int>(random() % static_cast<unsigned>(words * 64)));
+        if (n % 5 == 0)
+            for (int word = 0; word < 5; ++word) indices.insert(word * 64 + 3);
+        if (n % 7 == 0) indices.insert(total - 1);
+        for (int index : indices) entity.AddComponent(index, entity.CreateComponent<Level>(index));
+    };
+    const auto expectListed = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(wide.count(), static_cast<int>(model.size()));
+        const auto listed = wide.GetEntities();
+        ASSERT_EQ(listed.size(), model.size());
+        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(listed[i], model[i]) << i;
+        const std::set<TestEntity*> alive(model.begin(), model.end());
+        for (TestEntity* entity : everyObject) ASSERT_EQ(wide.HasEntity(*entity), alive.count(entity) == 1);
+        for (TestEntity* stranger : strangers) ASSERT_FALSE(wide.HasEntity(*stranger));
+        for (TestEntity* entity : model) {
+            std::vector<int> indices;
+            entity->GetComponentIndices(indices);
+            ASSERT_EQ(indices, std::vector<int>(held[entity].begin(), held[entity].end()));
+            ASSERT_TRUE(entity->IsRetainedBy(&wide));
+            ASSERT_EQ(entity->retainCount(), 1);
+        }
+    };
+    for (int i = 0; i < 600; ++i) create();
+    expectListed("made");
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 250; ++i) {
+            const auto at = static_cast<std::size_t>(random() % model.size());
+            TestEntity* leaving = model[at];
+            model[at] = model.back();
+            model.pop_back();
+            // Some are held past their destroy, and so reused only once let go.
+            if (i % 9 == 0) {
+                leaving->Retain(&owner);
+                retained.push_back(leaving);
+            }
+            leaving->Destroy();
+            ASSERT_FALSE(wide.HasEntity(*leaving));
+        }
+        expectListed("destroyed");
+        EXPECT_EQ(wide.retainedEntitiesCount(), static_cast<int>(retained.size()));
+        for (TestEntity* entity : retained) {
+            EXPECT_FALSE(entity->IsRetainedBy(&wide));
+            EXPECT_EQ(entity->componentCount(), 0);
+            entity->Release(&owner);
+        }
+        retained.clear();
+        EXPECT_EQ(wide.retainedEntitiesCount(), 0);
+        for (int i = 0; i < 150 + 40 * round; ++i) create();
+        expectListed("created again");
+    }
+    const auto members = wide.GetGroup(AllOf<Level>()).GetEntities();
+    std::vector<TestEntity*> withLevel;
+    for (TestEntity* entity : model)
+        if (held[entity].count(Level::index) == 1) withLevel.push_back(entity);
+    ASSERT_EQ(members.size(), withLevel.size());
+    for (std::size_t i = 0; i < withLevel.size(); ++i) ASSERT_EQ(members[i], withLevel[i]) << i;
+}
+
 } // namespace
 } // namespace Vorek::Platform::Ecs::Testing
