@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <new>
 
 #include <sys/mman.h>
@@ -180,6 +181,169 @@ private:
 
 thread_local BlockCache blockCache;
 
+// The component region (see Entity.h). Chunks are powers of two from 64 bytes, each
+// aligned to its size: fresh ones are cut from the region's unused end, and the
+// space an alignment passes over is cut into the largest aligned chunks that fill it,
+// kept for takers of those sizes. Chunks given back are kept by size, the last given
+// the first taken.
+class ComponentRegion {
+public:
+    static constexpr int smallestShift = 6;
+    static constexpr std::size_t largestBytes = std::size_t{32} << 30;
+    static constexpr std::size_t smallestBytes = std::size_t{1} << 30;
+    // Kept chunks beyond this have their pages given back to the system.
+    static constexpr std::size_t keptBytes = std::size_t{64} << 20;
+    static_assert(largestBytes >> 3 == std::size_t{1} << 32, "a place of 32 bits reaches the whole region");
+
+    std::byte* Take(std::size_t bytes)
+    {
+        const std::lock_guard lock(mutex_);
+        return TakeLocked(ShiftOf(bytes));
+    }
+
+    void GiveBack(std::byte* chunk, std::size_t bytes)
+    {
+        const int shift = ShiftOf(bytes);
+        const std::size_t size = std::size_t{1} << shift;
+        const std::lock_guard lock(mutex_);
+        inUse_.fetch_sub(size, std::memory_order_relaxed);
+        PoisonMemory(chunk, size);
+        if (keptBytes_ + size > keptBytes && size >= pageBytes_ && pageBytes_ != 0 &&
+            ::madvise(chunk, size, MADV_DONTNEED) == 0) {
+            // Its pages are the system's again; the chunk is taken after the others.
+            Class(shift).released.push_back(chunk);
+            return;
+        }
+        Class(shift).kept.push_back(chunk);
+        keptBytes_ += size;
+    }
+
+    std::byte* TakeLasting(std::size_t bytes, std::size_t align)
+    {
+        if (bytes > lastingBytes || align > lastingBytes) throw std::bad_alloc();
+        const std::lock_guard lock(mutex_);
+        std::size_t at = (lastingUsed_ + align - 1) & ~(align - 1);
+        if (lasting_ == nullptr || at + bytes > lastingBytes) {
+            // A new chunk for objects made once; the rest of the last one stays unused.
+            lasting_ = TakeLocked(ShiftOf(lastingBytes));
+            at = 0;
+        }
+        lastingUsed_ = at + bytes;
+        return lasting_ + at;
+    }
+
+    std::size_t inUse() const { return inUse_.load(std::memory_order_relaxed); }
+    std::size_t reserved()
+    {
+        const std::lock_guard lock(mutex_);
+        Reserve();
+        return bytes_;
+    }
+    static std::size_t ChunkBytes(std::size_t bytes) { return std::size_t{1} << ShiftOf(bytes); }
+
+private:
+    static constexpr std::size_t lastingBytes = 4096;
+    static constexpr int classCount = 36 - smallestShift;
+
+    static int ShiftOf(std::size_t bytes)
+    {
+        if (bytes > largestBytes) throw std::bad_alloc();
+        return std::max(smallestShift, static_cast<int>(std::bit_width(std::max(bytes, std::size_t{1}) - 1)));
+    }
+
+    // Reserves the region once: as large as the system lets, halving down to 1 GB,
+    // aligned to a large page and advised to be backed by large pages where it can.
+    void Reserve()
+    {
+        if (base_ != nullptr) return;
+        for (std::size_t bytes = largestBytes; bytes >= smallestBytes; bytes /= 2) {
+            const std::size_t mapped = bytes + largePageBytes;
+            void* at = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                              -1, 0);
+            if (at == MAP_FAILED) continue;
+            auto* start = static_cast<std::byte*>(at);
+            const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (largePageBytes - 1);
+            std::byte* first = misalignment == 0 ? start : start + (largePageBytes - misalignment);
+            if (first != start) Unmap(start, static_cast<std::size_t>(first - start));
+            std::byte* end = start + mapped;
+            if (end != first + bytes) Unmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
+#ifdef MADV_HUGEPAGE
+            static_cast<void>(::madvise(first, bytes, MADV_HUGEPAGE));
+#endif
+            base_ = first;
+            bytes_ = bytes;
+            // The first chunk is never handed out: place 0 is null.
+            end_ = std::size_t{1} << smallestShift;
+            componentRegionBase = reinterpret_cast<std::uintptr_t>(first);
+            return;
+        }
+        throw std::bad_alloc();
+    }
+
+    std::byte* TakeLocked(int shift)
+    {
+        Reserve();
+        const std::size_t size = std::size_t{1} << shift;
+        SizeClass& sizeClass = Class(shift);
+        std::byte* chunk = nullptr;
+        if (!sizeClass.kept.empty()) {
+            chunk = sizeClass.kept.back();
+            sizeClass.kept.pop_back();
+            keptBytes_ -= size;
+        } else if (!sizeClass.released.empty()) {
+            chunk = sizeClass.released.back();
+            sizeClass.released.pop_back();
+        } else {
+            const std::size_t at = (end_ + size - 1) & ~(size - 1);
+            if (at > bytes_ || bytes_ - at < size) throw std::bad_alloc();
+            KeepGap(end_, at);
+            end_ = at + size;
+            chunk = base_ + at;
+        }
+        UnpoisonMemory(chunk, size);
+        inUse_.fetch_add(size, std::memory_order_relaxed);
+        return chunk;
+    }
+
+    // Keeps [from, to) of the fresh end as the largest aligned chunks that fill it.
+    void KeepGap(std::size_t from, std::size_t to)
+    {
+        while (from < to) {
+            int shift = std::countr_zero(from);
+            while ((std::size_t{1} << shift) > to - from) --shift;
+            // Never touched: kept as pages the system holds none of.
+            Class(shift).released.push_back(base_ + from);
+            PoisonMemory(base_ + from, std::size_t{1} << shift);
+            from += std::size_t{1} << shift;
+        }
+    }
+
+    struct SizeClass {
+        std::vector<std::byte*> kept;     // given back, their pages touched
+        std::vector<std::byte*> released; // pages not held (given back to the system, or never touched)
+    };
+    SizeClass& Class(int shift) { return classes_[static_cast<std::size_t>(shift - smallestShift)]; }
+
+    std::mutex mutex_;
+    std::byte* base_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::size_t end_ = 0;
+    std::size_t keptBytes_ = 0;
+    const std::size_t pageBytes_ = BlockSource::SystemPageBytes();
+    std::array<SizeClass, classCount> classes_{};
+    std::atomic<std::size_t> inUse_{0};
+    std::byte* lasting_ = nullptr;
+    std::size_t lastingUsed_ = 0;
+};
+
+// Made once and never destroyed: contexts ended at the process's end give their
+// chunks back after static objects are gone.
+ComponentRegion& Region()
+{
+    static ComponentRegion* const region = new ComponentRegion();
+    return *region;
+}
+
 } // namespace
 
 BlockSource::BlockSource(std::size_t pageBytes)
@@ -247,14 +411,37 @@ std::size_t BlockBytesInUse() { return blocksInUse.load(std::memory_order_relaxe
 
 std::size_t BlockUnmapFailures() { return unmapFailures.load(std::memory_order_relaxed); }
 
+std::size_t RegionChunkBytes(std::size_t bytes) { return ComponentRegion::ChunkBytes(bytes); }
+
+std::byte* TakeRegionChunk(std::size_t bytes) { return Region().Take(bytes); }
+
+void GiveBackRegionChunk(std::byte* chunk, std::size_t bytes)
+{
+    if (chunk != nullptr) Region().GiveBack(chunk, bytes);
+}
+
+std::size_t RegionBytesInUse() { return Region().inUse(); }
+
+std::size_t RegionBytesReserved() { return Region().reserved(); }
+
+std::byte* TakeLastingMemory(std::size_t bytes, std::size_t align) { return Region().TakeLasting(bytes, align); }
+
+void ThrowOutsideRegion(const IComponent* component)
+{
+    char at[32];
+    std::snprintf(at, sizeof at, "%p", static_cast<const void*>(component));
+    throw EcsException(std::string("Cannot hold the component object at ") + at + "!",
+                       "Component objects are made by a context (CreateComponent, or the generated "
+                       "accessors): an object made elsewhere cannot be held.");
+}
+
 ComponentArena::~ComponentArena()
 {
-    for (Chunk& chunk : chunks_) {
-        for (std::size_t i = 0; i < chunk.made; ++i) chunk.destroy(chunk.memory + i * chunk.stride);
-        if (chunk.block)
-            GiveBackBlock(chunk.memory);
-        else
-            FreeObjects(chunk.memory, chunk.align);
+    // The last chunk goes back first: the region hands the last given back out first,
+    // so an arena of the next context that grows as this one did takes them in order.
+    for (auto chunk = chunks_.rbegin(); chunk != chunks_.rend(); ++chunk) {
+        for (std::size_t i = 0; i < chunk->made; ++i) chunk->destroy(chunk->memory + i * chunk->stride);
+        GiveBackRegionChunk(chunk->memory, chunk->bytes);
     }
 }
 
@@ -262,14 +449,17 @@ void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
 {
     const std::size_t stride = (size + align - 1) / align * align;
     std::size_t capacity = chunks_.empty() ? firstChunkObjects : chunks_.back().capacity * 2;
-    // Chunks as large as a block are blocks: their memory is reused by the next context.
-    const bool fitsBlocks = stride <= blockBytes / firstChunkObjects;
-    const bool block = fitsBlocks && stride * capacity >= blockBytes;
-    if (block) capacity = blockBytes / stride;
-    if (!fitsBlocks) capacity = std::min(capacity, largestChunkObjects);
+    // Chunks grow up to a block's worth, or to 512 objects of a class too large for that.
+    if (stride <= blockBytes / firstChunkObjects)
+        capacity = std::min(capacity, blockBytes / stride);
+    else
+        capacity = std::min(capacity, largestChunkObjects);
+    // The chunk takes its whole size class: it holds as many objects as fit.
+    const std::size_t bytes = RegionChunkBytes(stride * capacity);
+    capacity = bytes / stride;
     if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 4);
-    std::byte* memory = block ? TakeBlock() : AllocateObjects(stride * capacity, align);
-    chunks_.push_back({memory, stride, capacity, 0, align, destroy, block});
+    std::byte* memory = TakeRegionChunk(bytes);
+    chunks_.push_back({memory, stride, capacity, 0, bytes, destroy});
 }
 
 std::size_t ComponentArena::count() const
@@ -279,7 +469,7 @@ std::size_t ComponentArena::count() const
     return made;
 }
 
-IComponent* const ComponentColumn::emptyPageEntries[ComponentColumn::pageSize] = {};
+const ComponentPlace ComponentColumn::emptyPageEntries[ComponentColumn::pageSize] = {};
 
 ComponentColumn::~ComponentColumn()
 {
@@ -292,20 +482,20 @@ void ComponentColumn::MakePage(std::size_t page)
 {
     if (page >= pageCount_) {
         const std::size_t count = page + 1 + page / 2;
-        auto* grown = new IComponent** [count];
+        auto* grown = new ComponentPlace* [count];
         std::copy(pages_, pages_ + pageCount_, grown);
         std::fill(grown + pageCount_, grown + count, emptyPage);
         delete[] pages_;
         pages_ = grown;
         pageCount_ = count;
     }
-    pages_[page] = new IComponent* [pageSize] {};
+    pages_[page] = new ComponentPlace[pageSize]{};
 }
 
 std::size_t ComponentColumn::pageCount() const
 {
     return static_cast<std::size_t>(
-        std::count_if(pages_, pages_ + pageCount_, [](IComponent** p) { return p != emptyPage; }));
+        std::count_if(pages_, pages_ + pageCount_, [](const ComponentPlace* p) { return p != emptyPage; }));
 }
 
 // --- Entity --------------------------------------------------------------------
@@ -386,6 +576,7 @@ void Entity::AddComponent(int index, IComponent* component)
     // The usual add finds its page made and its word of bits made or free in the
     // object: it ends in the call of the settle alone, and what makes more room is a
     // call of its own, so the add keeps its values in registers without saving any.
+    const ComponentPlace placed = PlaceOf(component);
     EntityBlock& block = EntityBlock::Of(this);
     const std::size_t at = EntityBlock::PlaceOf(this);
     if (!block.IsEnabled(at)) [[unlikely]]
@@ -402,24 +593,24 @@ void Entity::AddComponent(int index, IComponent* component)
         // that no word maps to (such a word is zero), mapped once the add is sure.
         newSlot = 0;
         while (newSlot < ownWords && words_[newSlot] != 0) ++newSlot;
-        if (newSlot == ownWords) return AddMakingRoom(index, component);
+        if (newSlot == ownWords) return AddMakingRoom(index, component, placed);
         word = &words_[newSlot];
     }
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
     if ((*word & bit) != 0) [[unlikely]]
         ThrowHeld(index);
-    IComponent** place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
-    if (place == nullptr) return AddMakingRoom(index, component);
-    *place = component;
+    ComponentPlace* place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
+    if (place == nullptr) return AddMakingRoom(index, component, placed);
+    *place = placed;
     if (newSlot != noSlot) wordSlot_[i / 64] = newSlot;
     *word |= bit;
     block.context->ComponentAddedOrRemoved(*this, index, component, true);
 }
 
-void Entity::AddMakingRoom(int index, IComponent* component)
+void Entity::AddMakingRoom(int index, IComponent* component, ComponentPlace place)
 {
     if (HasComponent(index)) ThrowHeld(index);
-    Columns()[index].Place(slot()) = component;
+    Columns()[index].Place(slot()) = place;
     MarkHeld(static_cast<std::size_t>(index));
     context().ComponentAddedOrRemoved(*this, index, component, true);
 }
@@ -433,9 +624,9 @@ void Entity::RemoveComponent(int index)
     if (!HasComponent(index)) [[unlikely]]
         ThrowNotHeld(index);
     ComponentColumn& column = block.columns[index];
-    IComponent*& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
-    IComponent* previous = place;
-    place = nullptr;
+    ComponentPlace& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
+    IComponent* const previous = ComponentOrNullAt(place);
+    place = 0;
     MarkFree(static_cast<std::size_t>(index));
     try {
         block.context->ComponentAddedOrRemoved(*this, index, previous, false);
@@ -460,10 +651,10 @@ void Entity::ReplaceComponent(int index, IComponent* component)
     if (!block.IsEnabled(at)) ThrowDestroyed("replace a component on");
     ComponentColumn& column = block.columns[index];
     const int slot = block.firstSlot + static_cast<int>(at);
-    if (component == nullptr || column.Find(slot) == nullptr) return ReplaceOtherwise(index, component);
-    IComponent*& place = column.Slot(slot); // held: its page exists
-    IComponent* previous = place;
-    place = component;
+    const ComponentPlace found = column.FindPlace(slot);
+    if (component == nullptr || found == 0) return ReplaceOtherwise(index, component);
+    column.Slot(slot) = PlaceOf(component); // held: its page exists
+    IComponent* const previous = ComponentAt(found);
     const auto& groups = block.context->groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
     const auto held = static_cast<std::size_t>(slot);
@@ -491,9 +682,10 @@ void Entity::ReplaceOtherwise(int index, IComponent* component)
         return;
     }
     // A held null, replaced by an object.
-    IComponent*& place = Columns()[index].Slot(slot()); // held: its page exists
-    IComponent* previous = place;
-    place = component;
+    const ComponentPlace placed = PlaceOf(component);
+    ComponentPlace& place = Columns()[index].Slot(slot()); // held: its page exists
+    IComponent* const previous = ComponentOrNullAt(place);
+    place = placed;
     ReplaceRaising(0, index, previous, component);
 }
 
@@ -588,9 +780,9 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
             const std::uint64_t bit = bits & (std::uint64_t{0} - bits);
             bits &= bits - 1;
             ComponentColumn& column = block.columns[i];
-            IComponent*& place = column.Slot(at); // held: its page exists
-            IComponent* previous = place;
-            place = nullptr;
+            ComponentPlace& place = column.Slot(at); // held: its page exists
+            IComponent* const previous = ComponentOrNullAt(place);
+            place = 0;
             MarkFree(word, bit);
             if ((namedInWord & bit) == 0) {
                 column.pool().push_back(previous);
