@@ -29,10 +29,12 @@ std::string ComponentName(const Entity& entity, int index)
     return at < names.size() ? names[at] : std::to_string(index);
 }
 
-// Chunks grow with the objects made, from a few to a block's worth (or 512 objects
-// of a class too large for blocks).
+// Chunks grow with the objects made, from a few to half a block's worth (or 512
+// objects of a class too large for that): a chunk takes its whole size class, so the
+// last chunk of an index, partly filled, costs at most 8 KB.
 constexpr std::size_t firstChunkObjects = 8;
 constexpr std::size_t largestChunkObjects = 512;
+constexpr std::size_t largestChunkBytes = blockBytes / 2;
 
 } // namespace
 
@@ -182,18 +184,17 @@ private:
 thread_local BlockCache blockCache;
 
 // The component region (see Entity.h). Chunks are powers of two from 64 bytes, each
-// aligned to its size: fresh ones are cut from the region's unused end, and the
+// at a multiple of its size from the start: fresh ones are cut from the region's unused end, and the
 // space an alignment passes over is cut into the largest aligned chunks that fill it,
 // kept for takers of those sizes. Chunks given back are kept by size, the last given
 // the first taken.
 class ComponentRegion {
 public:
     static constexpr int smallestShift = 6;
-    static constexpr std::size_t largestBytes = std::size_t{32} << 30;
-    static constexpr std::size_t smallestBytes = std::size_t{1} << 30;
+    static constexpr std::size_t largestBytes = std::size_t{28} << 30;
+    static constexpr std::size_t smallestBytes = std::size_t{256} << 20;
     // Kept chunks beyond this have their pages given back to the system.
     static constexpr std::size_t keptBytes = std::size_t{64} << 20;
-    static_assert(largestBytes >> 3 == std::size_t{1} << 32, "a place of 32 bits reaches the whole region");
 
     std::byte* Take(std::size_t bytes)
     {
@@ -233,11 +234,11 @@ public:
     }
 
     std::size_t inUse() const { return inUse_.load(std::memory_order_relaxed); }
-    std::size_t reserved()
+    std::pair<const std::byte*, std::size_t> reserved()
     {
         const std::lock_guard lock(mutex_);
         Reserve();
-        return bytes_;
+        return {base_, bytes_};
     }
     static std::size_t ChunkBytes(std::size_t bytes) { return std::size_t{1} << ShiftOf(bytes); }
 
@@ -251,31 +252,36 @@ private:
         return std::max(smallestShift, static_cast<int>(std::bit_width(std::max(bytes, std::size_t{1}) - 1)));
     }
 
-    // Reserves the region once: as large as the system lets, halving down to 1 GB,
-    // aligned to a large page and advised to be backed by large pages where it can.
+    // Reserves the region once, below the places' reach of 32 GB: as large as the
+    // system lets there (from 28 GB, halving down to 256 MB: under AddressSanitizer
+    // only the lowest 2 GB hold memory of the program), on a large page's boundary,
+    // advised to be backed by large pages where it can.
     void Reserve()
     {
         if (base_ != nullptr) return;
+        constexpr std::size_t reach = std::size_t{32} << 30;
         for (std::size_t bytes = largestBytes; bytes >= smallestBytes; bytes /= 2) {
-            const std::size_t mapped = bytes + largePageBytes;
-            void* at = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                              -1, 0);
-            if (at == MAP_FAILED) continue;
-            auto* start = static_cast<std::byte*>(at);
-            const auto misalignment = reinterpret_cast<std::uintptr_t>(start) & (largePageBytes - 1);
-            std::byte* first = misalignment == 0 ? start : start + (largePageBytes - misalignment);
-            if (first != start) Unmap(start, static_cast<std::size_t>(first - start));
-            std::byte* end = start + mapped;
-            if (end != first + bytes) Unmap(first + bytes, static_cast<std::size_t>(end - (first + bytes)));
+            for (const std::size_t start : {reach - bytes, std::size_t{4} << 30, std::size_t{1} << 30,
+                                            std::size_t{256} << 20}) {
+                if (start + bytes > reach) continue;
+                void* wanted = reinterpret_cast<void*>(start);
+                constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+                void* at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags | MAP_FIXED_NOREPLACE, -1, 0);
+                // A system that does not know the flag (or a tool between) may refuse it
+                // or take the address as a hint only, and map elsewhere.
+                if (at == MAP_FAILED && errno != EEXIST) at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+                if (at == MAP_FAILED) continue;
+                if (at != wanted) {
+                    Unmap(at, bytes);
+                    continue;
+                }
 #ifdef MADV_HUGEPAGE
-            static_cast<void>(::madvise(first, bytes, MADV_HUGEPAGE));
+                static_cast<void>(::madvise(at, bytes, MADV_HUGEPAGE));
 #endif
-            base_ = first;
-            bytes_ = bytes;
-            // The first chunk is never handed out: place 0 is null.
-            end_ = std::size_t{1} << smallestShift;
-            componentRegionBase = reinterpret_cast<std::uintptr_t>(first);
-            return;
+                base_ = static_cast<std::byte*>(at);
+                bytes_ = bytes;
+                return;
+            }
         }
         throw std::bad_alloc();
     }
@@ -422,7 +428,9 @@ void GiveBackRegionChunk(std::byte* chunk, std::size_t bytes)
 
 std::size_t RegionBytesInUse() { return Region().inUse(); }
 
-std::size_t RegionBytesReserved() { return Region().reserved(); }
+const std::byte* RegionStart() { return Region().reserved().first; }
+
+std::size_t RegionBytesReserved() { return Region().reserved().second; }
 
 std::byte* TakeLastingMemory(std::size_t bytes, std::size_t align) { return Region().TakeLasting(bytes, align); }
 
@@ -449,9 +457,8 @@ void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
 {
     const std::size_t stride = (size + align - 1) / align * align;
     std::size_t capacity = chunks_.empty() ? firstChunkObjects : chunks_.back().capacity * 2;
-    // Chunks grow up to a block's worth, or to 512 objects of a class too large for that.
-    if (stride <= blockBytes / firstChunkObjects)
-        capacity = std::min(capacity, blockBytes / stride);
+    if (stride <= largestChunkBytes / firstChunkObjects)
+        capacity = std::min(capacity, largestChunkBytes / stride);
     else
         capacity = std::min(capacity, largestChunkObjects);
     // The chunk takes its whole size class: it holds as many objects as fit.
@@ -576,7 +583,6 @@ void Entity::AddComponent(int index, IComponent* component)
     // The usual add finds its page made and its word of bits made or free in the
     // object: it ends in the call of the settle alone, and what makes more room is a
     // call of its own, so the add keeps its values in registers without saving any.
-    const ComponentPlace placed = PlaceOf(component);
     EntityBlock& block = EntityBlock::Of(this);
     const std::size_t at = EntityBlock::PlaceOf(this);
     if (!block.IsEnabled(at)) [[unlikely]]
@@ -593,23 +599,25 @@ void Entity::AddComponent(int index, IComponent* component)
         // that no word maps to (such a word is zero), mapped once the add is sure.
         newSlot = 0;
         while (newSlot < ownWords && words_[newSlot] != 0) ++newSlot;
-        if (newSlot == ownWords) return AddMakingRoom(index, component, placed);
+        if (newSlot == ownWords) return AddMakingRoom(index, component);
         word = &words_[newSlot];
     }
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
     if ((*word & bit) != 0) [[unlikely]]
         ThrowHeld(index);
     ComponentPlace* place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
-    if (place == nullptr) return AddMakingRoom(index, component, placed);
-    *place = placed;
+    if (place == nullptr) return AddMakingRoom(index, component);
+    // The place is found last, where it is written: the add changes nothing before.
+    *place = PlaceOf(component);
     if (newSlot != noSlot) wordSlot_[i / 64] = newSlot;
     *word |= bit;
     block.context->ComponentAddedOrRemoved(*this, index, component, true);
 }
 
-void Entity::AddMakingRoom(int index, IComponent* component, ComponentPlace place)
+void Entity::AddMakingRoom(int index, IComponent* component)
 {
     if (HasComponent(index)) ThrowHeld(index);
+    const ComponentPlace place = PlaceOf(component);
     Columns()[index].Place(slot()) = place;
     MarkHeld(static_cast<std::size_t>(index));
     context().ComponentAddedOrRemoved(*this, index, component, true);
@@ -625,7 +633,7 @@ void Entity::RemoveComponent(int index)
         ThrowNotHeld(index);
     ComponentColumn& column = block.columns[index];
     ComponentPlace& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
-    IComponent* const previous = ComponentOrNullAt(place);
+    IComponent* const previous = ComponentAt(place);
     place = 0;
     MarkFree(static_cast<std::size_t>(index));
     try {
@@ -684,7 +692,7 @@ void Entity::ReplaceOtherwise(int index, IComponent* component)
     // A held null, replaced by an object.
     const ComponentPlace placed = PlaceOf(component);
     ComponentPlace& place = Columns()[index].Slot(slot()); // held: its page exists
-    IComponent* const previous = ComponentOrNullAt(place);
+    IComponent* const previous = ComponentAt(place);
     place = placed;
     ReplaceRaising(0, index, previous, component);
 }
@@ -781,7 +789,7 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
             bits &= bits - 1;
             ComponentColumn& column = block.columns[i];
             ComponentPlace& place = column.Slot(at); // held: its page exists
-            IComponent* const previous = ComponentOrNullAt(place);
+            IComponent* const previous = ComponentAt(place);
             place = 0;
             MarkFree(word, bit);
             if ((namedInWord & bit) == 0) {

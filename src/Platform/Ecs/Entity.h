@@ -61,18 +61,17 @@ private:
     bool mapped_;
 };
 
-// The component region: one range of address space, reserved once for the process,
-// from which every context's component objects are made, so that a component is
-// found by 32 bits: its distance from the region's start in 8-byte units (objects
-// are 8-aligned, having a vtable), 0 meaning null (the region's first bytes are
-// never handed out). The region is taken in chunks of powers of two, each at a
-// multiple of its size from the start (which lies on a 2 MB boundary); a chunk given back is kept for the next taker (the next context), and
+// The component region: one range of address space below 32 GB, reserved once for
+// the process, from which every context's component objects are made, so that a
+// component is found by 32 bits: its address in 8-byte units (objects are 8-aligned,
+// having a vtable), which makes null 0 and a read of a place one shift, folded into
+// the read of the component's field. The region is taken in chunks of powers of two,
+// each at a multiple of its size from the region's start (which lies on a 2 MB
+// boundary); a chunk given back is kept for the next taker (the next context), and
 // past 64 MB kept the system takes back its pages (the range stays reserved). Under
 // AddressSanitizer a kept chunk is marked unusable until it is taken again. Chunks
 // are rare (an arena's growth), so one lock keeps the region for every thread.
 using ComponentPlace = std::uint32_t;
-// Where the region starts; set, once, before the first object is made in it.
-inline std::uintptr_t componentRegionBase = 0;
 // The chunk a request of `bytes` takes (its size class), the region's largest at most.
 std::size_t RegionChunkBytes(std::size_t bytes);
 // A chunk of RegionChunkBytes(bytes), at a multiple of that size from the start.
@@ -80,7 +79,9 @@ std::byte* TakeRegionChunk(std::size_t bytes);
 void GiveBackRegionChunk(std::byte* chunk, std::size_t bytes);
 // The bytes of the chunks taken and not given back, each its whole size class.
 std::size_t RegionBytesInUse();
-// The bytes reserved (up to 32 GB, less where the system refuses as much).
+// Where the region starts, and the bytes reserved there (up to 28 GB, less where the
+// system refuses as much).
+const std::byte* RegionStart();
 std::size_t RegionBytesReserved();
 // Memory in the region for objects made once for the process and never destroyed.
 std::byte* TakeLastingMemory(std::size_t bytes, std::size_t align);
@@ -92,26 +93,20 @@ T& MakeLasting()
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowOutsideRegion(const IComponent* component);
 
-// The place of `component`, null as 0. An object made outside the region (not by a
-// context) cannot be held: that fails.
+// The place of `component`, null as 0. An object out of the places' reach (not made
+// by a context, which makes them in the region) cannot be held: that fails.
 [[gnu::always_inline]] inline ComponentPlace PlaceOf(const IComponent* component)
 {
-    if (component == nullptr) return 0;
-    // Rotated, a misaligned address reads as a distance past any region.
-    const std::uintptr_t units = std::rotr(reinterpret_cast<std::uintptr_t>(component) - componentRegionBase, 3);
+    // Rotated, a misaligned address reads as one past the reach.
+    const std::uintptr_t units = std::rotr(reinterpret_cast<std::uintptr_t>(component), 3);
     if (units > std::numeric_limits<ComponentPlace>::max()) [[unlikely]]
         ThrowOutsideRegion(component);
     return static_cast<ComponentPlace>(units);
 }
-// The component at a place that is not 0.
+// The component at a place, null at 0.
 [[gnu::always_inline]] inline IComponent* ComponentAt(ComponentPlace place)
 {
-    return reinterpret_cast<IComponent*>(componentRegionBase + (static_cast<std::uintptr_t>(place) << 3));
-}
-// The component at any place, null at 0.
-[[gnu::always_inline]] inline IComponent* ComponentOrNullAt(ComponentPlace place)
-{
-    return place == 0 ? nullptr : ComponentAt(place);
+    return reinterpret_cast<IComponent*>(static_cast<std::uintptr_t>(place) << 3);
 }
 
 // A context's count of its entities' creations and destroys (`ticks`) and of the
@@ -186,7 +181,7 @@ public:
     IComponent* At(int slot) const
     {
         const auto at = static_cast<std::size_t>(slot);
-        return ComponentOrNullAt(pages_[at >> pageShift][at & (pageSize - 1)]);
+        return ComponentAt(pages_[at >> pageShift][at & (pageSize - 1)]);
     }
     // The place of `slot` in a page that exists: a slot whose entity holds one.
     ComponentPlace& Slot(int slot)
@@ -219,7 +214,7 @@ public:
         return page < pageCount_ ? pages_[page][at & (pageSize - 1)] : 0;
     }
     // The component at `slot`, or null when the slot holds none.
-    IComponent* Find(int slot) const { return ComponentOrNullAt(FindPlace(slot)); }
+    IComponent* Find(int slot) const { return ComponentAt(FindPlace(slot)); }
 
     std::vector<IComponent*>& pool() { return pool_; }
     ComponentArena& arena() { return arena_; }
@@ -341,16 +336,13 @@ public:
     {
         // The place is read first: it is 0 only where nothing is held (or null
         // itself was added), so the held bits, in the object, are read only when
-        // nothing is found, and a held component is the place's distance from the
-        // region's start. The failure does not return: a loop of reads keeps its
+        // nothing is found. The failure does not return: a loop of reads keeps its
         // values in registers across it.
         const EntityBlock& block = EntityBlock::Of(this);
-        const ComponentPlace place = block.columns[index].FindPlace(SlotIn(block));
-        if (place == 0) [[unlikely]] {
-            if (!HasComponent(index)) ThrowMissing(index);
-            return nullptr;
-        }
-        return ComponentAt(place);
+        IComponent* component = block.columns[index].Find(SlotIn(block));
+        if (component == nullptr && !HasComponent(index)) [[unlikely]]
+            ThrowMissing(index);
+        return component;
     }
     // The same answer as HasComponent, asked of the index's column first: when the
     // entity holds the component, the entity object itself is not read.
@@ -486,7 +478,7 @@ private:
     }
     std::uint64_t& NewWord(std::size_t word);
     // The add of a component whose word of bits or page of places is not made yet.
-    [[gnu::noinline]] void AddMakingRoom(int index, IComponent* component, ComponentPlace place);
+    [[gnu::noinline]] void AddMakingRoom(int index, IComponent* component);
     // Moves every word to the heap (once for the object's life).
     void Spill();
     void MarkHeld(std::size_t index) { WordToSet(index / 64) |= std::uint64_t{1} << (index % 64); }

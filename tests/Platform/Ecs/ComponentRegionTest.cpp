@@ -38,10 +38,12 @@ TEST(ComponentRegionTest, ChunksTakeTheirWholeSizeClassAlignedToIt)
         ASSERT_EQ(RegionChunkBytes(c.asked), c.taken);
         std::byte* chunk = TakeRegionChunk(c.asked);
         const auto at = reinterpret_cast<std::uintptr_t>(chunk);
-        EXPECT_EQ((at - componentRegionBase) % c.taken, 0u);
+        const auto start = reinterpret_cast<std::uintptr_t>(RegionStart());
+        EXPECT_EQ((at - start) % c.taken, 0u);
         EXPECT_EQ(at % std::min<std::size_t>(c.taken, 4096), 0u);
-        EXPECT_GE(at, componentRegionBase + 8); // place 0 is never a chunk's
-        EXPECT_LE(at + c.taken, componentRegionBase + RegionBytesReserved());
+        EXPECT_GE(at, start);
+        EXPECT_LE(at + c.taken, start + RegionBytesReserved());
+        EXPECT_LE(at + c.taken, std::uintptr_t{32} << 30); // within a place's reach
         for (const auto& [other, bytes] : held) // no two chunks overlap
             EXPECT_TRUE(chunk + c.taken <= other || other + bytes <= chunk);
         chunk[0] = std::byte{1};
