@@ -184,10 +184,10 @@ private:
 thread_local BlockCache blockCache;
 
 // The component region (see Entity.h). Chunks are powers of two from 64 bytes, each
-// at a multiple of its size from the start: fresh ones are cut from the region's unused end, and the
-// space an alignment passes over is cut into the largest aligned chunks that fill it,
-// kept for takers of those sizes. Chunks given back are kept by size, the last given
-// the first taken.
+// at a multiple of its size from the start: fresh ones are cut from the region's
+// unused end, and the space an alignment passes over is cut into the largest aligned
+// chunks that fill it, kept for takers of those sizes. Chunks given back are kept by
+// size, the last given the first taken.
 class ComponentRegion {
 public:
     static constexpr int smallestShift = 6;
@@ -269,7 +269,8 @@ private:
                 void* at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags | MAP_FIXED_NOREPLACE, -1, 0);
                 // A system that does not know the flag (or a tool between) may refuse it
                 // or take the address as a hint only, and map elsewhere.
-                if (at == MAP_FAILED && errno != EEXIST) at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+                if (at == MAP_FAILED && errno != EEXIST)
+                    at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
                 if (at == MAP_FAILED) continue;
                 if (at != wanted) {
                     Unmap(at, bytes);
