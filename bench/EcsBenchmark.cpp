@@ -184,10 +184,11 @@ void BM_CreateEntity3Components_FreshContext_TeardownUntimed(benchmark::State& s
 BENCHMARK(BM_CreateEntity3Components_FreshContext_TeardownUntimed)
     ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
-// The memory one entity with three components costs in `game`: the heap and the
-// blocks the world holds once built (entity objects, components, the places that
-// find them, the context's own lists), less what the fresh contexts held, per
-// entity. Not a time: bytes/entity is the figure.
+// The memory one entity with three components costs in `game`: the heap, the
+// blocks and the component region's chunks (each its whole size class) the world
+// holds once built (entity objects, components, the places that find them, the
+// context's own lists), less what the fresh contexts held, per entity. Not a time:
+// bytes/entity is the figure.
 void BM_MemoryPerEntity3Components(benchmark::State& state)
 {
     const int n = SizeOf(state);
@@ -196,7 +197,9 @@ void BM_MemoryPerEntity3Components(benchmark::State& state)
         state.PauseTiming();
         auto contexts = std::make_unique<Contexts>();
         GameContext& game = *contexts->game;
-        const auto blockBytes = [] { return static_cast<std::int64_t>(Ecs::BlockBytesInUse()); };
+        const auto blockBytes = [] {
+            return static_cast<std::int64_t>(Ecs::BlockBytesInUse() + Ecs::RegionBytesInUse());
+        };
         const std::int64_t before = liveBytes + blockBytes();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(&CreateWith3Components(game, i));

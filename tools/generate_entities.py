@@ -683,9 +683,10 @@ def write_entity(model, writer, ctx, table):
             f"    {entity}() = default;", ""]
     flags = [m for m in members if m["form"] == "flag"]
     if flags:
-        out.append("    // One shared object per flag, attached when the flag's pool is empty.")
+        out.append("    // One shared object per flag, attached when the flag's pool is empty (made in the")
+        out.append("    // component region, as every held object is).")
     for member in flags:
-        out.append(f"    static ::{member['class']} {lower_first(member['name'])}Component;")
+        out.append(f"    static ::{member['class']}& {lower_first(member['name'])}Component;")
     shared_flags = [m for m in shared if m["form"] == "flag"]
     if shared_flags:
         out += ["", "    // The shared object of a flag the shared-member interfaces set.",
@@ -707,8 +708,8 @@ def write_entity(model, writer, ctx, table):
     pieces = [bodies[at:at + ENTITY_SOURCE_MEMBERS] for at in range(0, len(bodies), ENTITY_SOURCE_MEMBERS)] or [[]]
     for number, piece in enumerate(pieces, start=1):
         cpp = [HEADER, f'#include "{ctx}/{entity}.h"', '#include "Platform/Ecs/ComponentTypeOf.h"\n']
-        cpp += [f"::{m['class']} {entity}::{lower_first(m['name'])}Component{{}};" for m, _ in piece
-                if m["form"] == "flag"]
+        cpp += [f"::{m['class']}& {entity}::{lower_first(m['name'])}Component = {ECS}::MakeLasting<::{m['class']}>();"
+                for m, _ in piece if m["form"] == "flag"]
         cpp.append("")
         cpp += [f"template const {ECS}::ComponentType {ECS[2:]}::ComponentTypeOf<::{m['class']}>::description;"
                 for m, _ in piece if model.classes[m["class"]][0][0] == ctx]

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <new>
 
 #include <sys/mman.h>
@@ -28,10 +29,12 @@ std::string ComponentName(const Entity& entity, int index)
     return at < names.size() ? names[at] : std::to_string(index);
 }
 
-// Chunks grow with the objects made, from a few to a block's worth (or 512 objects
-// of a class too large for blocks).
+// Chunks grow with the objects made, from a few to half a block's worth (or 512
+// objects of a class too large for that): a chunk takes its whole size class, so the
+// last chunk of an index, partly filled, costs at most 8 KB.
 constexpr std::size_t firstChunkObjects = 8;
 constexpr std::size_t largestChunkObjects = 512;
+constexpr std::size_t largestChunkBytes = blockBytes / 2;
 
 } // namespace
 
@@ -180,6 +183,174 @@ private:
 
 thread_local BlockCache blockCache;
 
+// The component region (see Entity.h). Chunks are powers of two from 64 bytes, each
+// at a multiple of its size from the start: fresh ones are cut from the region's
+// unused end, and the space an alignment passes over is cut into the largest aligned
+// chunks that fill it, kept for takers of those sizes. Chunks given back are kept by
+// size, the last given the first taken.
+class ComponentRegion {
+public:
+    static constexpr int smallestShift = 6;
+    static constexpr std::size_t largestBytes = std::size_t{28} << 30;
+    static constexpr std::size_t smallestBytes = std::size_t{256} << 20;
+    // Kept chunks beyond this have their pages given back to the system.
+    static constexpr std::size_t keptBytes = std::size_t{64} << 20;
+
+    std::byte* Take(std::size_t bytes)
+    {
+        const std::lock_guard lock(mutex_);
+        return TakeLocked(ShiftOf(bytes));
+    }
+
+    void GiveBack(std::byte* chunk, std::size_t bytes)
+    {
+        const int shift = ShiftOf(bytes);
+        const std::size_t size = std::size_t{1} << shift;
+        const std::lock_guard lock(mutex_);
+        inUse_.fetch_sub(size, std::memory_order_relaxed);
+        PoisonMemory(chunk, size);
+        if (keptBytes_ + size > keptBytes && size >= pageBytes_ && pageBytes_ != 0 &&
+            ::madvise(chunk, size, MADV_DONTNEED) == 0) {
+            // Its pages are the system's again; the chunk is taken after the others.
+            Class(shift).released.push_back(chunk);
+            return;
+        }
+        Class(shift).kept.push_back(chunk);
+        keptBytes_ += size;
+    }
+
+    std::byte* TakeLasting(std::size_t bytes, std::size_t align)
+    {
+        if (bytes > lastingBytes || align > lastingBytes) throw std::bad_alloc();
+        const std::lock_guard lock(mutex_);
+        std::size_t at = (lastingUsed_ + align - 1) & ~(align - 1);
+        if (lasting_ == nullptr || at + bytes > lastingBytes) {
+            // A new chunk for objects made once; the rest of the last one stays unused.
+            lasting_ = TakeLocked(ShiftOf(lastingBytes));
+            at = 0;
+        }
+        lastingUsed_ = at + bytes;
+        return lasting_ + at;
+    }
+
+    std::size_t inUse() const { return inUse_.load(std::memory_order_relaxed); }
+    std::pair<const std::byte*, std::size_t> reserved()
+    {
+        const std::lock_guard lock(mutex_);
+        Reserve();
+        return {base_, bytes_};
+    }
+    static std::size_t ChunkBytes(std::size_t bytes) { return std::size_t{1} << ShiftOf(bytes); }
+
+private:
+    static constexpr std::size_t lastingBytes = 4096;
+    static constexpr int classCount = 36 - smallestShift;
+
+    static int ShiftOf(std::size_t bytes)
+    {
+        if (bytes > largestBytes) throw std::bad_alloc();
+        return std::max(smallestShift, static_cast<int>(std::bit_width(std::max(bytes, std::size_t{1}) - 1)));
+    }
+
+    // Reserves the region once, below the places' reach of 32 GB: as large as the
+    // system lets there (from 28 GB, halving down to 256 MB: under AddressSanitizer
+    // only the lowest 2 GB hold memory of the program), on a large page's boundary,
+    // advised to be backed by large pages where it can.
+    void Reserve()
+    {
+        if (base_ != nullptr) return;
+        constexpr std::size_t reach = std::size_t{32} << 30;
+        for (std::size_t bytes = largestBytes; bytes >= smallestBytes; bytes /= 2) {
+            for (const std::size_t start : {reach - bytes, std::size_t{4} << 30, std::size_t{1} << 30,
+                                            std::size_t{256} << 20}) {
+                if (start + bytes > reach) continue;
+                void* wanted = reinterpret_cast<void*>(start);
+                constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+                void* at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags | MAP_FIXED_NOREPLACE, -1, 0);
+                // A system that does not know the flag (or a tool between) may refuse it
+                // or take the address as a hint only, and map elsewhere.
+                if (at == MAP_FAILED && errno != EEXIST)
+                    at = ::mmap(wanted, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+                if (at == MAP_FAILED) continue;
+                if (at != wanted) {
+                    Unmap(at, bytes);
+                    continue;
+                }
+#ifdef MADV_HUGEPAGE
+                static_cast<void>(::madvise(at, bytes, MADV_HUGEPAGE));
+#endif
+                base_ = static_cast<std::byte*>(at);
+                bytes_ = bytes;
+                return;
+            }
+        }
+        throw std::bad_alloc();
+    }
+
+    std::byte* TakeLocked(int shift)
+    {
+        Reserve();
+        const std::size_t size = std::size_t{1} << shift;
+        SizeClass& sizeClass = Class(shift);
+        std::byte* chunk = nullptr;
+        if (!sizeClass.kept.empty()) {
+            chunk = sizeClass.kept.back();
+            sizeClass.kept.pop_back();
+            keptBytes_ -= size;
+        } else if (!sizeClass.released.empty()) {
+            chunk = sizeClass.released.back();
+            sizeClass.released.pop_back();
+        } else {
+            const std::size_t at = (end_ + size - 1) & ~(size - 1);
+            if (at > bytes_ || bytes_ - at < size) throw std::bad_alloc();
+            KeepGap(end_, at);
+            end_ = at + size;
+            chunk = base_ + at;
+        }
+        UnpoisonMemory(chunk, size);
+        inUse_.fetch_add(size, std::memory_order_relaxed);
+        return chunk;
+    }
+
+    // Keeps [from, to) of the fresh end as the largest aligned chunks that fill it.
+    void KeepGap(std::size_t from, std::size_t to)
+    {
+        while (from < to) {
+            int shift = std::countr_zero(from);
+            while ((std::size_t{1} << shift) > to - from) --shift;
+            // Never touched: kept as pages the system holds none of.
+            Class(shift).released.push_back(base_ + from);
+            PoisonMemory(base_ + from, std::size_t{1} << shift);
+            from += std::size_t{1} << shift;
+        }
+    }
+
+    struct SizeClass {
+        std::vector<std::byte*> kept;     // given back, their pages touched
+        std::vector<std::byte*> released; // pages not held (given back to the system, or never touched)
+    };
+    SizeClass& Class(int shift) { return classes_[static_cast<std::size_t>(shift - smallestShift)]; }
+
+    std::mutex mutex_;
+    std::byte* base_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::size_t end_ = 0;
+    std::size_t keptBytes_ = 0;
+    const std::size_t pageBytes_ = BlockSource::SystemPageBytes();
+    std::array<SizeClass, classCount> classes_{};
+    std::atomic<std::size_t> inUse_{0};
+    std::byte* lasting_ = nullptr;
+    std::size_t lastingUsed_ = 0;
+};
+
+// Made once and never destroyed: contexts ended at the process's end give their
+// chunks back after static objects are gone.
+ComponentRegion& Region()
+{
+    static ComponentRegion* const region = new ComponentRegion();
+    return *region;
+}
+
 } // namespace
 
 BlockSource::BlockSource(std::size_t pageBytes)
@@ -247,14 +418,39 @@ std::size_t BlockBytesInUse() { return blocksInUse.load(std::memory_order_relaxe
 
 std::size_t BlockUnmapFailures() { return unmapFailures.load(std::memory_order_relaxed); }
 
+std::size_t RegionChunkBytes(std::size_t bytes) { return ComponentRegion::ChunkBytes(bytes); }
+
+std::byte* TakeRegionChunk(std::size_t bytes) { return Region().Take(bytes); }
+
+void GiveBackRegionChunk(std::byte* chunk, std::size_t bytes)
+{
+    if (chunk != nullptr) Region().GiveBack(chunk, bytes);
+}
+
+std::size_t RegionBytesInUse() { return Region().inUse(); }
+
+const std::byte* RegionStart() { return Region().reserved().first; }
+
+std::size_t RegionBytesReserved() { return Region().reserved().second; }
+
+std::byte* TakeLastingMemory(std::size_t bytes, std::size_t align) { return Region().TakeLasting(bytes, align); }
+
+void ThrowOutsideRegion(const IComponent* component)
+{
+    char at[32];
+    std::snprintf(at, sizeof at, "%p", static_cast<const void*>(component));
+    throw EcsException(std::string("Cannot hold the component object at ") + at + "!",
+                       "Component objects are made by a context (CreateComponent, or the generated "
+                       "accessors): an object made elsewhere cannot be held.");
+}
+
 ComponentArena::~ComponentArena()
 {
-    for (Chunk& chunk : chunks_) {
-        for (std::size_t i = 0; i < chunk.made; ++i) chunk.destroy(chunk.memory + i * chunk.stride);
-        if (chunk.block)
-            GiveBackBlock(chunk.memory);
-        else
-            FreeObjects(chunk.memory, chunk.align);
+    // The last chunk goes back first: the region hands the last given back out first,
+    // so an arena of the next context that grows as this one did takes them in order.
+    for (auto chunk = chunks_.rbegin(); chunk != chunks_.rend(); ++chunk) {
+        for (std::size_t i = 0; i < chunk->made; ++i) chunk->destroy(chunk->memory + i * chunk->stride);
+        GiveBackRegionChunk(chunk->memory, chunk->bytes);
     }
 }
 
@@ -262,14 +458,16 @@ void ComponentArena::Grow(std::size_t size, std::size_t align, Destroy destroy)
 {
     const std::size_t stride = (size + align - 1) / align * align;
     std::size_t capacity = chunks_.empty() ? firstChunkObjects : chunks_.back().capacity * 2;
-    // Chunks as large as a block are blocks: their memory is reused by the next context.
-    const bool fitsBlocks = stride <= blockBytes / firstChunkObjects;
-    const bool block = fitsBlocks && stride * capacity >= blockBytes;
-    if (block) capacity = blockBytes / stride;
-    if (!fitsBlocks) capacity = std::min(capacity, largestChunkObjects);
+    if (stride <= largestChunkBytes / firstChunkObjects)
+        capacity = std::min(capacity, largestChunkBytes / stride);
+    else
+        capacity = std::min(capacity, largestChunkObjects);
+    // The chunk takes its whole size class: it holds as many objects as fit.
+    const std::size_t bytes = RegionChunkBytes(stride * capacity);
+    capacity = bytes / stride;
     if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 4);
-    std::byte* memory = block ? TakeBlock() : AllocateObjects(stride * capacity, align);
-    chunks_.push_back({memory, stride, capacity, 0, align, destroy, block});
+    std::byte* memory = TakeRegionChunk(bytes);
+    chunks_.push_back({memory, stride, capacity, 0, bytes, destroy});
 }
 
 std::size_t ComponentArena::count() const
@@ -279,7 +477,7 @@ std::size_t ComponentArena::count() const
     return made;
 }
 
-IComponent* const ComponentColumn::emptyPageEntries[ComponentColumn::pageSize] = {};
+const ComponentPlace ComponentColumn::emptyPageEntries[ComponentColumn::pageSize] = {};
 
 ComponentColumn::~ComponentColumn()
 {
@@ -292,20 +490,20 @@ void ComponentColumn::MakePage(std::size_t page)
 {
     if (page >= pageCount_) {
         const std::size_t count = page + 1 + page / 2;
-        auto* grown = new IComponent** [count];
+        auto* grown = new ComponentPlace* [count];
         std::copy(pages_, pages_ + pageCount_, grown);
         std::fill(grown + pageCount_, grown + count, emptyPage);
         delete[] pages_;
         pages_ = grown;
         pageCount_ = count;
     }
-    pages_[page] = new IComponent* [pageSize] {};
+    pages_[page] = new ComponentPlace[pageSize]{};
 }
 
 std::size_t ComponentColumn::pageCount() const
 {
     return static_cast<std::size_t>(
-        std::count_if(pages_, pages_ + pageCount_, [](IComponent** p) { return p != emptyPage; }));
+        std::count_if(pages_, pages_ + pageCount_, [](const ComponentPlace* p) { return p != emptyPage; }));
 }
 
 // --- Entity --------------------------------------------------------------------
@@ -408,9 +606,10 @@ void Entity::AddComponent(int index, IComponent* component)
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
     if ((*word & bit) != 0) [[unlikely]]
         ThrowHeld(index);
-    IComponent** place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
+    ComponentPlace* place = block.columns[index].MadePlace(block.firstSlot + static_cast<int>(at));
     if (place == nullptr) return AddMakingRoom(index, component);
-    *place = component;
+    // The place is found last, where it is written: the add changes nothing before.
+    *place = PlaceOf(component);
     if (newSlot != ownWords) MapWord(i / 64, newSlot);
     *word |= bit;
     block.context->ComponentAddedOrRemoved(*this, index, component, true);
@@ -419,7 +618,8 @@ void Entity::AddComponent(int index, IComponent* component)
 void Entity::AddMakingRoom(int index, IComponent* component)
 {
     if (HasComponent(index)) ThrowHeld(index);
-    Columns()[index].Place(slot()) = component;
+    const ComponentPlace place = PlaceOf(component);
+    Columns()[index].Place(slot()) = place;
     MarkHeld(static_cast<std::size_t>(index));
     context().ComponentAddedOrRemoved(*this, index, component, true);
 }
@@ -433,9 +633,9 @@ void Entity::RemoveComponent(int index)
     if (!HasComponent(index)) [[unlikely]]
         ThrowNotHeld(index);
     ComponentColumn& column = block.columns[index];
-    IComponent*& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
-    IComponent* previous = place;
-    place = nullptr;
+    ComponentPlace& place = column.Slot(block.firstSlot + static_cast<int>(at)); // held: its page exists
+    IComponent* const previous = ComponentAt(place);
+    place = 0;
     MarkFree(static_cast<std::size_t>(index));
     try {
         block.context->ComponentAddedOrRemoved(*this, index, previous, false);
@@ -460,10 +660,10 @@ void Entity::ReplaceComponent(int index, IComponent* component)
     if (!block.IsEnabled(at)) ThrowDestroyed("replace a component on");
     ComponentColumn& column = block.columns[index];
     const int slot = block.firstSlot + static_cast<int>(at);
-    if (component == nullptr || column.Find(slot) == nullptr) return ReplaceOtherwise(index, component);
-    IComponent*& place = column.Slot(slot); // held: its page exists
-    IComponent* previous = place;
-    place = component;
+    const ComponentPlace found = column.FindPlace(slot);
+    if (component == nullptr || found == 0) return ReplaceOtherwise(index, component);
+    column.Slot(slot) = PlaceOf(component); // held: its page exists
+    IComponent* const previous = ComponentAt(found);
     const auto& groups = block.context->groupsForIndex_[static_cast<std::size_t>(index)];
     const std::size_t count = groups.size();
     const auto held = static_cast<std::size_t>(slot);
@@ -491,9 +691,10 @@ void Entity::ReplaceOtherwise(int index, IComponent* component)
         return;
     }
     // A held null, replaced by an object.
-    IComponent*& place = Columns()[index].Slot(slot()); // held: its page exists
-    IComponent* previous = place;
-    place = component;
+    const ComponentPlace placed = PlaceOf(component);
+    ComponentPlace& place = Columns()[index].Slot(slot()); // held: its page exists
+    IComponent* const previous = ComponentAt(place);
+    place = placed;
     ReplaceRaising(0, index, previous, component);
 }
 
@@ -596,9 +797,9 @@ void Entity::GetComponentIndices(std::vector<int>& out) const
             const std::uint64_t bit = bits & (std::uint64_t{0} - bits);
             bits &= bits - 1;
             ComponentColumn& column = block.columns[i];
-            IComponent*& place = column.Slot(at); // held: its page exists
-            IComponent* previous = place;
-            place = nullptr;
+            ComponentPlace& place = column.Slot(at); // held: its page exists
+            IComponent* const previous = ComponentAt(place);
+            place = 0;
             // A word left empty gives its room back.
             *held &= ~bit;
             if (*held == 0) wordMap_ &= keptOnEmpty;

@@ -3,9 +3,11 @@
 #include "Platform/Ecs/IComponent.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -59,6 +61,54 @@ private:
     bool mapped_;
 };
 
+// The component region: one range of address space below 32 GB, reserved once for
+// the process, from which every context's component objects are made, so that a
+// component is found by 32 bits: its address in 8-byte units (objects are 8-aligned,
+// having a vtable), which makes null 0 and a read of a place one shift, folded into
+// the read of the component's field. The region is taken in chunks of powers of two,
+// each at a multiple of its size from the region's start (which lies on a 2 MB
+// boundary); a chunk given back is kept for the next taker (the next context), and
+// past 64 MB kept the system takes back its pages (the range stays reserved). Under
+// AddressSanitizer a kept chunk is marked unusable until it is taken again. Chunks
+// are rare (an arena's growth), so one lock keeps the region for every thread.
+using ComponentPlace = std::uint32_t;
+// The chunk a request of `bytes` takes (its size class), the region's largest at most.
+std::size_t RegionChunkBytes(std::size_t bytes);
+// A chunk of RegionChunkBytes(bytes), at a multiple of that size from the start.
+std::byte* TakeRegionChunk(std::size_t bytes);
+void GiveBackRegionChunk(std::byte* chunk, std::size_t bytes);
+// The bytes of the chunks taken and not given back, each its whole size class.
+std::size_t RegionBytesInUse();
+// Where the region starts, and the bytes reserved there (up to 28 GB, less where the
+// system refuses as much).
+const std::byte* RegionStart();
+std::size_t RegionBytesReserved();
+// Memory in the region for objects made once for the process and never destroyed.
+std::byte* TakeLastingMemory(std::size_t bytes, std::size_t align);
+template <class T>
+T& MakeLasting()
+{
+    return *::new (TakeLastingMemory(sizeof(T), alignof(T))) T();
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOutsideRegion(const IComponent* component);
+
+// The place of `component`, null as 0. An object out of the places' reach (not made
+// by a context, which makes them in the region) cannot be held: that fails.
+[[gnu::always_inline]] inline ComponentPlace PlaceOf(const IComponent* component)
+{
+    // Rotated, a misaligned address reads as one past the reach.
+    const std::uintptr_t units = std::rotr(reinterpret_cast<std::uintptr_t>(component), 3);
+    if (units > std::numeric_limits<ComponentPlace>::max()) [[unlikely]]
+        ThrowOutsideRegion(component);
+    return static_cast<ComponentPlace>(units);
+}
+// The component at a place, null at 0.
+[[gnu::always_inline]] inline IComponent* ComponentAt(ComponentPlace place)
+{
+    return reinterpret_cast<IComponent*>(static_cast<std::uintptr_t>(place) << 3);
+}
+
 // A context's count of its entities' creations and destroys (`ticks`) and of the
 // destroys alone. Never goes back, not even on Reset.
 struct LifeClock {
@@ -66,9 +116,10 @@ struct LifeClock {
     std::uint64_t destroys = 0;
 };
 
-// The component objects of one index, made in chunks so that the objects of one
-// index lie close together. Every object stays where it was made, and is destroyed
-// with the arena (its context). A chunk holds objects of one class.
+// The component objects of one index, made in chunks of the component region so
+// that the objects of one index lie close together. Every object stays where it was
+// made, and is destroyed with the arena (its context). A chunk holds objects of one
+// class.
 class ComponentArena {
 public:
     ComponentArena() = default;
@@ -79,6 +130,7 @@ public:
     template <class T>
     T* Make()
     {
+        static_assert(alignof(T) >= 8, "a place counts 8-byte units");
         if (chunks_.empty() || !chunks_.back().Takes(&DestroyAs<T>)) Grow(sizeof(T), alignof(T), &DestroyAs<T>);
         Chunk& chunk = chunks_.back();
         T* made = ::new (chunk.memory + chunk.made * chunk.stride) T();
@@ -101,9 +153,8 @@ private:
         std::size_t stride;
         std::size_t capacity;
         std::size_t made;
-        std::size_t align;
+        std::size_t bytes; // its size class in the region
         Destroy destroy;
-        bool block; // taken with TakeBlock
         bool Takes(Destroy of) const { return destroy == of && made < capacity; }
     };
     void Grow(std::size_t size, std::size_t align, Destroy destroy);
@@ -114,7 +165,8 @@ private:
 // The components of one index in a context: where each entity's component is,
 // found by the entity's slot through pages of 256 places made when first needed (so
 // an index costs memory for the entities that hold it, not for every entity), the
-// pool of recycled objects, and the arena that makes new ones.
+// pool of recycled objects, and the arena that makes new ones. A place is the
+// component's ComponentPlace in the region, 0 where none (or null itself) is held.
 class ComponentColumn {
 public:
     static constexpr int pageShift = 8;
@@ -129,38 +181,40 @@ public:
     IComponent* At(int slot) const
     {
         const auto at = static_cast<std::size_t>(slot);
-        return pages_[at >> pageShift][at & (pageSize - 1)];
+        return ComponentAt(pages_[at >> pageShift][at & (pageSize - 1)]);
     }
     // The place of `slot` in a page that exists: a slot whose entity holds one.
-    IComponent*& Slot(int slot)
+    ComponentPlace& Slot(int slot)
     {
         const auto at = static_cast<std::size_t>(slot);
         return pages_[at >> pageShift][at & (pageSize - 1)];
     }
-    IComponent*& Place(int slot)
+    ComponentPlace& Place(int slot)
     {
         const auto at = static_cast<std::size_t>(slot);
         const std::size_t page = at >> pageShift;
         if (page >= pageCount_ || pages_[page] == emptyPage) MakePage(page);
         return pages_[page][at & (pageSize - 1)];
     }
-    void Clear(int slot) { Place(slot) = nullptr; }
+    void Clear(int slot) { Place(slot) = 0; }
     // The place of `slot` when its page was made, else null.
-    IComponent** MadePlace(int slot)
+    ComponentPlace* MadePlace(int slot)
     {
         const auto at = static_cast<std::size_t>(slot);
         const std::size_t page = at >> pageShift;
         if (page >= pageCount_ || pages_[page] == emptyPage) return nullptr;
         return &pages_[page][at & (pageSize - 1)];
     }
-    // The component at `slot`, or null when the slot holds none (or its page was
+    // The place at `slot`: 0 when the slot holds nothing or null (or its page was
     // never made: such a page is the shared empty one).
-    IComponent* Find(int slot) const
+    ComponentPlace FindPlace(int slot) const
     {
         const auto at = static_cast<std::size_t>(slot);
         const std::size_t page = at >> pageShift;
-        return page < pageCount_ ? pages_[page][at & (pageSize - 1)] : nullptr;
+        return page < pageCount_ ? pages_[page][at & (pageSize - 1)] : 0;
     }
+    // The component at `slot`, or null when the slot holds none.
+    IComponent* Find(int slot) const { return ComponentAt(FindPlace(slot)); }
 
     std::vector<IComponent*>& pool() { return pool_; }
     ComponentArena& arena() { return arena_; }
@@ -170,11 +224,11 @@ public:
 private:
     void MakePage(std::size_t page);
 
-    // The page of every range of slots not made yet: all null, never written.
-    static IComponent* const emptyPageEntries[pageSize];
-    static inline IComponent** const emptyPage = const_cast<IComponent**>(emptyPageEntries);
+    // The page of every range of slots not made yet: all 0, never written.
+    static const ComponentPlace emptyPageEntries[pageSize];
+    static inline ComponentPlace* const emptyPage = const_cast<ComponentPlace*>(emptyPageEntries);
 
-    IComponent*** pages_ = nullptr;
+    ComponentPlace** pages_ = nullptr;
     std::size_t pageCount_ = 0;
     std::vector<IComponent*> pool_;
     ComponentArena arena_;
@@ -282,7 +336,7 @@ public:
     // Fails when the entity holds nothing at `index`.
     [[gnu::always_inline]] IComponent* GetComponent(int index) const
     {
-        // The place is read first: it is null only where nothing is held (or null
+        // The place is read first: it is 0 only where nothing is held (or null
         // itself was added), so the held bits, in the object, are read only when
         // nothing is found. The failure does not return: a loop of reads keeps its
         // values in registers across it.
@@ -297,7 +351,7 @@ public:
     [[gnu::always_inline]] bool HasComponentByColumn(int index) const
     {
         const EntityBlock& block = EntityBlock::Of(this);
-        return block.columns[index].Find(SlotIn(block)) != nullptr || HasComponent(index);
+        return block.columns[index].FindPlace(SlotIn(block)) != 0 || HasComponent(index);
     }
 
     bool HasComponent(int index) const

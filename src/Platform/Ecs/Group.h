@@ -146,8 +146,9 @@ public:
         return 1;
     }
     bool Remove(Entity& entity) { return RemoveAt(static_cast<std::size_t>(entity.slot())); }
-    // The same for the entity at `slot`, for a caller that has the slot at hand.
-    bool RemoveAt(std::size_t slot)
+    // The same for the entity at `slot`, for a caller that has the slot at hand;
+    // inline in the settles, as the add is.
+    [[gnu::always_inline]] bool RemoveAt(std::size_t slot)
     {
         if (slot >= places_.size() || places_[slot].round != round_) return false;
         const auto at = static_cast<std::size_t>(places_[slot].at);
