@@ -31,6 +31,19 @@ std::string NameOf(int i)
     return name;
 }
 
+// The context lists exactly the live entities of `model`, in its order, and answers
+// HasEntity for every object ever made by whether it is among them.
+void ExpectListedInOrder(Context<TestEntity>& context, const std::vector<TestEntity*>& model,
+                         const std::vector<TestEntity*>& everyObject)
+{
+    ASSERT_EQ(context.count(), static_cast<int>(model.size()));
+    const auto listed = context.GetEntities();
+    ASSERT_EQ(listed.size(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(listed[i], model[i]) << i;
+    const std::set<TestEntity*> alive(model.begin(), model.end());
+    for (TestEntity* entity : everyObject) ASSERT_EQ(context.HasEntity(*entity), alive.count(entity) == 1);
+}
+
 class EntityStorageTest : public ::testing::Test {
 protected:
     TestContext context;
@@ -955,12 +968,7 @@ TEST_F(EntityStorageTest, ContextMembersKeepTheOrderOfADenseListOverBlocksAndPag
     }
     const auto expectListed = [&](const char* step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(context.count(), static_cast<int>(model.size()));
-        const auto listed = context.GetEntities();
-        ASSERT_EQ(listed.size(), model.size());
-        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(listed[i], model[i]) << i;
-        const std::set<TestEntity*> alive(model.begin(), model.end());
-        for (TestEntity* entity : everyObject) ASSERT_EQ(context.HasEntity(*entity), alive.count(entity) == 1);
+        ExpectListedInOrder(context, model, everyObject);
     };
     expectListed("made");
     for (int round = 0; round < 6; ++round) {
@@ -1025,12 +1033,7 @@ TEST_F(EntityStorageTest, MembersOverEveryWordKeepListOrderHeldBitsAndMarksAcros
     };
     const auto expectListed = [&](const char* step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(wide.count(), static_cast<int>(model.size()));
-        const auto listed = wide.GetEntities();
-        ASSERT_EQ(listed.size(), model.size());
-        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(listed[i], model[i]) << i;
-        const std::set<TestEntity*> alive(model.begin(), model.end());
-        for (TestEntity* entity : everyObject) ASSERT_EQ(wide.HasEntity(*entity), alive.count(entity) == 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectListedInOrder(wide, model, everyObject));
         for (TestEntity* stranger : strangers) ASSERT_FALSE(wide.HasEntity(*stranger));
         for (TestEntity* entity : model) {
             std::vector<int> indices;
