@@ -31,6 +31,17 @@ std::string NameOf(int i)
     return name;
 }
 
+// Takes an entity of `model` at random out of it, the last moving into its place (as
+// the context's own list does when the entity is destroyed).
+TestEntity* TakeAtRandom(std::vector<TestEntity*>& model, std::mt19937& random)
+{
+    const auto at = static_cast<std::size_t>(random() % model.size());
+    TestEntity* taken = model[at];
+    model[at] = model.back();
+    model.pop_back();
+    return taken;
+}
+
 // The context lists exactly the live entities of `model`, in its order, and answers
 // HasEntity for every object ever made by whether it is among them.
 void ExpectListedInOrder(Context<TestEntity>& context, const std::vector<TestEntity*>& model,
@@ -973,10 +984,7 @@ TEST_F(EntityStorageTest, ContextMembersKeepTheOrderOfADenseListOverBlocksAndPag
     expectListed("made");
     for (int round = 0; round < 6; ++round) {
         for (int i = 0; i < 300; ++i) {
-            const auto at = static_cast<std::size_t>(random() % model.size());
-            TestEntity* leaving = model[at];
-            model[at] = model.back();
-            model.pop_back();
+            TestEntity* leaving = TakeAtRandom(model, random);
             leaving->Destroy();
         }
         expectListed("destroyed");
@@ -1047,10 +1055,7 @@ TEST_F(EntityStorageTest, MembersOverEveryWordKeepListOrderHeldBitsAndMarksAcros
     expectListed("made");
     for (int round = 0; round < 5; ++round) {
         for (int i = 0; i < 250; ++i) {
-            const auto at = static_cast<std::size_t>(random() % model.size());
-            TestEntity* leaving = model[at];
-            model[at] = model.back();
-            model.pop_back();
+            TestEntity* leaving = TakeAtRandom(model, random);
             // Some are held past their destroy, and so reused only once let go.
             if (i % 9 == 0) {
                 leaving->Retain(&owner);
