@@ -64,14 +64,14 @@ void SetEntityLogicScriptActionNode::Initialize() const
     if (story == nullptr) return;
     const auto found = story->InscriptionLogics.find(LogicScriptConfig);
     if (found != story->InscriptionLogics.end() && found->second)
-        runtime_ = found->second->GetEntityScriptLogicRuntime();
+        ScriptLogicRuntime = found->second->GetEntityScriptLogicRuntime();
 }
 
 void SetEntityLogicScriptActionNode::InitializeAction(LogicConfigEntity& entity) const
 {
     Initialize();
     entity.AddSetEntityLogicScriptAction(
-        runtime_, GetActionTargetInfo(),
+        ScriptLogicRuntime, GetActionTargetInfo(),
         Constants::LogicReactionsPriority::GetScriptGraphUserPriority(::ScriptGraphUserType::Object),
         Constants::LogicReactionsPriority::GetScriptGraphPriority(GraphPriority));
 }
@@ -79,6 +79,8 @@ void SetEntityLogicScriptActionNode::InitializeAction(LogicConfigEntity& entity)
 void SetGraffitiScriptLogic::ReadFields(Platform::Graph::NodeFields& fields)
 {
     SetEntityLogicScriptActionNode::ReadFields(fields);
+    SetCustomParams = fields.Bool("SetCustomParams", SetCustomParams);
+    Test = fields.Bool("Test", Test);
     Params.clear();
     const nlohmann::json* list = fields.Raw("Params");
     if (list == nullptr || list->is_null()) return;
@@ -100,8 +102,8 @@ void SetGraffitiScriptLogic::Initialize() const
 {
     if (initialized_) return;
     SetEntityLogicScriptActionNode::Initialize();
-    if (!runtime_ || !runtime_->Modifiers) return;
-    for (const auto& modifier : *runtime_->Modifiers) {
+    if (!ScriptLogicRuntime || !ScriptLogicRuntime->Modifiers) return;
+    for (const auto& modifier : *ScriptLogicRuntime->Modifiers) {
         if (!modifier) continue;
         const auto current = modifier->ModifierParams();
         if (!current) continue;

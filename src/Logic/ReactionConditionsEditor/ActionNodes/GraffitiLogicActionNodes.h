@@ -54,18 +54,24 @@ protected:
     virtual void Initialize() const;
 
     const Platform::Graph::GraphAssetTable* assets_ = nullptr;
-    mutable std::shared_ptr<EntityScriptLogicRuntime> runtime_;
+    mutable std::shared_ptr<EntityScriptLogicRuntime> ScriptLogicRuntime;
     mutable bool initialized_ = false;
 };
 
 // The same for an inscription logic, whose modifiers take the node's own params
 // objects ("Params": a list of {"class": ..., fields}, one per params class) in the
-// place of theirs when they have params of that class.
+// place of theirs when they have params of that class. "SetCustomParams" and "Test"
+// are the editor's switches, read and kept, with no effect in the game.
 class SetGraffitiScriptLogic final : public SetEntityLogicScriptActionNode {
 public:
     void ReadFields(Platform::Graph::NodeFields& fields) override;
 
     std::vector<std::shared_ptr<EntityLogicModifierParams>> Params;
+    bool SetCustomParams = false;
+    bool Test = false;
+
+    // The runtime built at the first command, shared by the node's commands.
+    const std::shared_ptr<EntityScriptLogicRuntime>& RuntimeScriptLogic() const { return ScriptLogicRuntime; }
 
 protected:
     void Initialize() const override;

@@ -81,10 +81,14 @@ TEST(InscriptionLife, TheGraffitiLogicNodeGivesItsParamsToTheModifiersOfTheirCla
     const auto& story = *world.configs.ReactionsLogicConfig;
     const nlohmann::json json = nlohmann::json::parse(R"({"LogicScriptConfig": "WallLogic", "GraphPriority": "HightPriority",
         "Params": [{"class": "CompleteDestructableEndInscriptionLogicParams", "LoveChange": 4},
-                   {"class": "InscriptionRubLogicParams"}]})");
+                   {"class": "InscriptionRubLogicParams"}], "SetCustomParams": true, "Test": true})");
     Vorek::ReactionConditionsEditor::SetGraffitiScriptLogic node;
     Vorek::Platform::Graph::NodeFields fields(json, "Wall.json", "attach", &story);
     node.ReadFields(fields);
+    // The editor's switches are fields of the node, not unknown ones.
+    EXPECT_TRUE(fields.UnreadFields().empty());
+    EXPECT_TRUE(node.SetCustomParams);
+    EXPECT_TRUE(node.Test);
     EXPECT_EQ(node.DisplayName(), "Set graffiti logic: WallLogic");
 
     LogicConfigEntity& first = world.contexts.logicConfig->CreateEntity();
@@ -94,6 +98,7 @@ TEST(InscriptionLife, TheGraffitiLogicNodeGivesItsParamsToTheModifiersOfTheirCla
     const SetEntityLogicScriptActionComponent& action = first.setEntityLogicScriptAction();
     ASSERT_NE(action.EntityLogicScriptConfig, nullptr);
     EXPECT_EQ(action.EntityLogicScriptConfig, second.setEntityLogicScriptAction().EntityLogicScriptConfig);
+    EXPECT_EQ(action.EntityLogicScriptConfig, node.RuntimeScriptLogic());
     EXPECT_EQ(action.TargetInfo.TargetType, ActionTargetType::ProcessingTag);
     EXPECT_EQ(action.TargetInfo.ProcessingTag, "defaultProcessingTag");
     EXPECT_EQ(action.GraphPriority,
